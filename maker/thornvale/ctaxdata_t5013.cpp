@@ -1,0 +1,75 @@
+#include "ctaxdata_t5013.h"
+
+namespace {
+
+const FieldTable &formFields()
+{
+    static const FieldTable table{
+        {"TotalNonLossNetIncome", FieldKind::Amount}
+    };
+    return table;
+}
+
+const FieldTable &rowFields()
+{
+    static const FieldTable table{
+        {"Partnership", FieldKind::Text},
+        {"Filer", FieldKind::Text},
+        {"Kind", FieldKind::Int},
+        {"IsSFD", FieldKind::Flag},
+        {"NetIncome", FieldKind::Amount},
+        {"Share", FieldKind::Amount, 0, 100}
+    };
+    return table;
+}
+
+} // namespace
+
+CTaxData_T5013::CTaxData_T5013() : CTaxData_Form(formFields(), KindForm, 38)
+{
+    addRowList(rowFields());
+}
+
+void CTaxData_T5013::Calculate01()
+{
+    setAmount(F_TotalNonLossNetIncome, GetTotalNonLossNetIncome());
+}
+
+int CTaxData_T5013::countKind(int kind) const
+{
+    int n = 0;
+    for (int i = 0; i < rows(0).count(); ++i)
+        if (int(rows(0).row(i).number(C_Kind)) == kind)
+            ++n;
+    return n;
+}
+
+bool CTaxData_T5013::IsThisSFD(int row) const
+{
+    return row >= 0 && row < rows(0).count() && rows(0).row(row).number(C_IsSFD) != 0.0;
+}
+
+int CTaxData_T5013::GetCountOfSFDForms(int mode) const
+{
+    int n = 0;
+    for (int i = 0; i < rows(0).count(); ++i)
+        if (IsThisSFD(i) && (mode == 0 || int(rows(0).row(i).number(C_Kind)) != Farming))
+            ++n;
+    return n;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
+{
+    return GetCountOfSFDForms(1);
+}
+
+double CTaxData_T5013::GetTotalNonLossNetIncome() const
+{
+    double total = 0.0;
+    for (int i = 0; i < rows(0).count(); ++i) {
+        const double v = rows(0).row(i).number(C_NetIncome);
+        if (v > 0)
+            total += v;
+    }
+    return total;
+}
