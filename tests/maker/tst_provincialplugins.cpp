@@ -1,0 +1,320 @@
+// The provincial and territorial plug-ins work the 2024 provincial tax of a
+// person from the T1, called as the calculation stages call them. Every
+// expected line is worked by hand from the published 2024 figures; the working
+// is in the comment beside the row (amounts rounded to the cent at each line).
+#include "bqtest.h"
+#include "cmultiprovstaxmgr.h"
+#include "dependantinfostruct.h"
+#include "formtables.h"
+#include "taxdata_sch9.h"
+#include "taxdata_t1ksnew.h"
+#include "taxdata_t1new.h"
+
+#include <cstring>
+
+namespace {
+
+using Lines = QVariantMap;
+
+int formOfProvince(int province, const char *suffix)
+{
+    const ProvinceForms &p = Province_Forms_Info[province];
+    for (int i = 0; i < p.count; ++i) {
+        const char *name = Global_Forms_Info[p.rows[i].type].name;
+        const size_t n = std::strlen(name), m = std::strlen(suffix);
+        if (n >= m && std::strcmp(name + n - m, suffix) == 0)
+            return p.rows[i].type;
+    }
+    return 0;
+}
+
+// An employee's T1: pay on line 10100, base CPP (30800), EI (31200), net and taxable income.
+Lines employee(double pay, double cpp, double ei, double net)
+{
+    return {{"10100", pay}, {"30800", cpp}, {"31200", ei}, {"23600", net}, {"26000", net}, {"MaritalStatus", 5}};
+}
+
+Lines with(Lines lines, const Lines &more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        lines.insert(it.key(), it.value());
+    return lines;
+}
+
+bool sameCents(double a, double b)
+{
+    return qAbs(a - b) < 0.005;
+}
+
+// The stages' calls on the plug-ins of one person (stage 0, 4, 5), with the
+// lines each stage clears before it hands the T1 over.
+void runStages(CMultiProvsTaxMgr &mgr, TaxData_T1New &t1, CTaxData_Form *sch9)
+{
+    mgr.setTaxFormInfo(&t1, nullptr);
+    mgr.calculateStagePart3(false, 0, &t1);
+    mgr.calculateStagePart1(&t1);
+    ProvStageForms forms;
+    forms.t1 = &t1;
+    forms.sch9 = sch9;
+    mgr.calculateStagePart4(forms);
+    for (int line : {TaxData_T1New::F_42800, TaxData_T1New::F_47900})
+        t1.setAmount(line, 0.0);
+    mgr.calculateStagePart5(&t1, forms);
+    for (int line : {TaxData_T1New::F_42800, TaxData_T1New::F_47900})
+        t1.setAmount(line, 0.0);
+    mgr.calculateStagePart2(&t1, 0, nullptr, nullptr);
+}
+
+} // namespace
+
+class TestProvincialPlugins : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CMultiProvsTaxMgr::setLibraryFolder(QStringLiteral(BQ_BIN_DIR));
+    }
+
+    void provincialTax_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<Lines>("t1");
+        QTest::addColumn<int>("children");      // born 2016 and later
+        QTest::addColumn<double>("donations");  // entered on Schedule 9
+        QTest::addColumn<double>("tuition");    // carried forward on the provincial S11
+        QTest::addColumn<Lines>("expected");    // lines of the 428 by key; "42800" the T1's line
+
+        // Employee of 60,000: CPP 4.95 % x 56,500 = 2,796.75; EI 1.66 % x 60,000 = 996.00;
+        // net 60,000 - enhanced CPP 565.00 = 59,435.
+        const Lines pay60 = employee(60000, 2796.75, 996.00, 59435);
+        // Employee of 100,000 (250,000): CPP 3,217.50, EI 1,049.12 (maxima); net less 650 + 188 = 838.
+        // Employee of 30,000: CPP 4.95 % x 26,500 = 1,311.75; EI 498.00; net 30,000 - 265 = 29,735.
+        const Lines pay30 = employee(30000, 1311.75, 498.00, 29735);
+
+        // AB: pay 60,000, interest 500, eligible dividends 2,000 (x 1.38 = 2,760), other 1,000
+        // (x 1.15 = 1,150), gifts 1,000. Net 59,435 + 3,910 + 500 = 63,845 x 10 % = 6,384.50;
+        // (21,885 + 2,796.75 + 996) = 25,677.75 x 10 % = 2,567.78; gifts 200 x 60 % + 800 x 21 % = 288;
+        // dividends 2,760 x 8.12 % (224.11) + 1,150 x 2.18 % (25.07) = 249.18; 6,384.50 - 2,855.78 - 249.18
+        QTest::newRow("AB dividends and gifts")
+            << 1 << with(pay60, {{"12000", 3910}, {"12010", 1150}, {"12100", 500}, {"23600", 63845}, {"26000", 63845}})
+            << 0 << 1000.0 << 0.0
+            << Lines{{"TaxOnIncome", 6384.50}, {"NonRefundableCredits", 2567.78}, {"Donations", 288.0},
+                     {"DividendCredit", 249.18}, {"42800", 3279.54}};
+        // BC senior (born 1954): OAS 8,500, CPP 8,000, pension 20,000; net 36,500; federal pension 2,000.
+        // 36,500 x 5.06 % = 1,846.90; (12,580 + age 5,641 + pension 1,000) x 5.06 % = 972.58;
+        // BC reduction 547 - 3.56 % x (36,500 - 24,338) (432.97) = 114.03; 1,846.90 - 972.58 - 114.03
+        QTest::newRow("BC senior with pension")
+            << 2 << Lines{{"DateOfBirth", "1954-05-01"}, {"MaritalStatus", 2}, {"11300", 8500}, {"11400", 8000},
+                          {"11500", 20000}, {"31400", 2000}, {"23600", 36500}, {"26000", 36500}}
+            << 0 << 0.0 << 0.0
+            << Lines{{"Age", 5641.0}, {"Pension", 1000.0}, {"NonRefundableCredits", 972.58},
+                     {"LowIncomeReduction", 114.03}, {"42800", 760.29}};
+        // MB: pay 40,000 and taxable capital gains; net 44,635; CPP 1,806.75, EI 664.00; gifts 500.
+        // 44,635 x 10.8 % = 4,820.58; (15,780 + 1,806.75 + 664) x 10.8 % = 1,971.08;
+        // gifts 200 x 10.8 % + 300 x 17.4 % = 73.80; family benefit 2,065 - 9 % x 44,635 < 0
+        QTest::newRow("MB capital gains and gifts")
+            << 3 << with(employee(40000, 1806.75, 664.00, 44635), {{"12700", 5000}})
+            << 0 << 500.0 << 0.0
+            << Lines{{"TaxOnIncome", 4820.58}, {"Donations", 73.80}, {"LowIncomeReduction", 0.0}, {"42800", 2775.70}};
+        // NB married, spouse's net income 5,000: pay 40,000, net 39,635. 39,635 x 9.4 % = 3,725.69;
+        // spouse 11,246 - 5,000 = 6,246; (13,044 + 6,246 + 1,806.75 + 664) x 9.4 % = 2,045.51;
+        // reduction 781 x 2 - 3 % x (44,635 - 21,343) (698.76) = 863.24; 3,725.69 - 2,045.51 - 863.24
+        QTest::newRow("NB spouse and low-income reduction")
+            << 4 << with(employee(40000, 1806.75, 664.00, 39635),
+                         {{"MaritalStatus", 0}, {"SpouseNetIncome", 5000}, {"30300", 10705}})
+            << 0 << 0.0 << 0.0
+            << Lines{{"Spouse", 6246.0}, {"NonRefundableCredits", 2045.51}, {"LowIncomeReduction", 863.24},
+                     {"42800", 816.94}};
+        // NL: pay 26,100, CPP 1,118.70, EI 433.26, net 25,874. 25,874 x 8.7 % = 2,251.04;
+        // (10,818 + 1,118.70 + 433.26) x 8.7 % = 1,076.19; reduction 974 - 16 % x 2,484 = 576.56
+        QTest::newRow("NL low-income reduction")
+            << 5 << employee(26100, 1118.70, 433.26, 25874) << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 2251.04}, {"LowIncomeReduction", 576.56}, {"42800", 598.29}};
+        // NT: pay 80,000, net 79,162. 50,597 x 5.9 % (2,985.22) + 28,565 x 8.6 % (2,456.59) = 5,441.81;
+        // (17,373 + 3,217.50 + 1,049.12) x 5.9 % = 1,276.74
+        QTest::newRow("NT employee")
+            << 6 << employee(80000, 3217.50, 1049.12, 79162) << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 5441.81}, {"NonRefundableCredits", 1276.74}, {"42800", 4165.07}};
+        // NS self-employed, business income 45,100: CPP credit 4.95 % x 41,600 = 2,059.20; deductions
+        // 5.95 % x 41,600 + 1 % x 41,600 = 2,891.20; net 42,208.80. Tax 29,590 x 8.79 % (2,600.96)
+        // + 12,618.80 x 14.95 % (1,886.51) = 4,487.47; basic 8,481 + 3,000 - 6 % x 17,208.80 (1,032.53)
+        // = 10,448.47; (10,448.47 + 2,059.20) x 8.79 % = 1,099.42; reduction 300 - 5 % x 27,208.80 < 0
+        QTest::newRow("NS self-employed")
+            << 7 << Lines{{"MaritalStatus", 5}, {"13500", 45100}, {"31000", 2059.20}, {"23600", 42208.80},
+                          {"26000", 42208.80}}
+            << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 4487.47}, {"BasicPersonal", 10448.47}, {"CPPSelf", 2059.20},
+                     {"NonRefundableCredits", 1099.42}, {"42800", 3388.05}};
+        // NU: pay 100,000, net 99,162. 53,268 x 4 % (2,130.72) + 45,894 x 7 % (3,212.58) = 5,343.30;
+        // (18,767 + 3,217.50 + 1,049.12) x 4 % = 921.34
+        QTest::newRow("NU employee")
+            << 8 << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 5343.30}, {"NonRefundableCredits", 921.34}, {"42800", 4421.96}};
+        // ON 60,000: 51,446 x 5.05 % (2,598.02) + 7,989 x 9.15 % (730.99) = 3,329.01;
+        // (12,399 + 2,796.75 + 996) x 5.05 % = 817.68; 2,511.33 under the surtax threshold;
+        // no reduction (572 < tax); LIFT 875 - 5 % x 26,935 < 0; premium 600 (48,600 to 72,000)
+        QTest::newRow("ON 60,000")
+            << 9 << pay60 << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 3329.01}, {"NonRefundableCredits", 817.68}, {"Surtax", 0.0},
+                     {"LowIncomeReduction", 0.0}, {"HealthPremium", 600.0}, {"42800", 3111.33}};
+        // ON single parent of two, 30,000: eligible dependant 10,528 (the child has no income).
+        // 29,735 x 5.05 % = 1,501.62; (12,399 + 10,528 + 1,311.75 + 498) x 5.05 % = 1,249.21; 252.41
+        // left; reduction 2 x (286 + 2 x 529) = 2,688 - 252.41 covers it; premium 300 (25,000 to 36,000)
+        QTest::newRow("ON 30,000 reduction with children")
+            << 9 << with(pay30, {{"30400", 15705}}) << 2 << 0.0 << 0.0
+            << Lines{{"EligibleDependant", 10528.0}, {"NonRefundableCredits", 1249.21},
+                     {"LowIncomeReduction", 252.41}, {"HealthPremium", 300.0}, {"42800", 300.0}};
+        // ON 30,000, spouse earns 50,000 and claims the children; (12,399 + 1,311.75 + 498) x 5.05 %
+        // = 717.54; 1,501.62 - 717.54 = 784.08; no reduction (572 < tax); LIFT 875 - 5 % x
+        // (79,735 - 65,000) (736.75) = 138.25; 784.08 - 138.25 + premium 300
+        QTest::newRow("ON 30,000 lower-earning spouse")
+            << 9 << with(pay30, {{"MaritalStatus", 0}, {"SpouseNetIncome", 50000}}) << 2 << 0.0 << 0.0
+            << Lines{{"Spouse", 0.0}, {"LowIncomeReduction", 0.0}, {"LowIncomeCredit", 138.25}, {"42800", 945.83}};
+        // ON 100,000, net 99,162: 2,598.02 + 47,716 x 9.15 % (4,366.01) = 6,964.03;
+        // (12,399 + 3,217.50 + 1,049.12) x 5.05 % = 841.61; 6,122.42; surtax 20 % x 568.42 = 113.68
+        // (under 7,108 no second tier); premium 750
+        QTest::newRow("ON 100,000 first surtax tier")
+            << 9 << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
+            << Lines{{"TaxAfterCredits", 6122.42}, {"Surtax", 113.68}, {"HealthPremium", 750.0}, {"42800", 6986.10}};
+        // ON 250,000, net 249,162, medical 4,000 (federal 4,000 - 2,759 = 1,241), gifts 5,000.
+        // Tax: 21,074.54 to 220,000 + 29,162 x 13.16 % (3,837.72) = 24,912.26; medical 4,000 - 2,806
+        // = 1,194; (12,399 + 3,217.50 + 1,049.12 + 1,194) x 5.05 % = 901.91; gifts 200 x 5.05 % +
+        // 4,800 x 11.16 % = 545.78; 23,464.57; surtax 20 % x 17,910.57 (3,582.11) + 36 % x 16,356.57
+        // (5,888.37) = 9,470.48; premium 900
+        QTest::newRow("ON 250,000 both surtax tiers")
+            << 9 << with(employee(250000, 3217.50, 1049.12, 249162), {{"33099", 1241}}) << 0 << 5000.0 << 0.0
+            << Lines{{"TaxOnIncome", 24912.26}, {"Medical", 1194.0}, {"Donations", 545.78},
+                     {"TaxAfterCredits", 23464.57}, {"Surtax", 9470.48}, {"HealthPremium", 900.0},
+                     {"42800", 33835.05}};
+        // ON senior (born 1954), pension 30,000, OAS 8,500, CPP 9,000, net 47,500: age 6,054 - 15 %
+        // x 2,432 = 5,689.20; pension 1,714; (12,399 + 5,689.20 + 1,714) x 5.05 % = 1,000.01;
+        // 47,500 x 5.05 % = 2,398.75; premium 450 (38,500 to 48,000)
+        QTest::newRow("ON senior")
+            << 9 << Lines{{"DateOfBirth", "1954-03-01"}, {"MaritalStatus", 5}, {"11300", 8500}, {"11400", 9000},
+                          {"11500", 30000}, {"31400", 2000}, {"23600", 47500}, {"26000", 47500}}
+            << 0 << 0.0 << 0.0
+            << Lines{{"Age", 5689.20}, {"Pension", 1714.0}, {"NonRefundableCredits", 1000.01},
+                     {"HealthPremium", 450.0}, {"42800", 1848.74}};
+        // ON 60,000 with 50,000 of tuition carried forward: claimed up to 3,329.01 / 5.05 %
+        // (65,920.99) - 16,191.75 = 49,729.24, which leaves no tax; premium 600
+        QTest::newRow("ON tuition up to the tax")
+            << 9 << pay60 << 0 << 0.0 << 50000.0
+            << Lines{{"Tuition", 49729.24}, {"TaxAfterCredits", 0.0}, {"42800", 600.0}};
+        // PE: pay 30,000 and eligible dividends 1,000 (x 1.38 = 1,380); net 31,115.
+        // 31,115 x 9.65 % = 3,002.60; (13,500 + 1,311.75 + 498) x 9.65 % = 1,477.39;
+        // dividends 1,380 x 10.5 % = 144.90; reduction 350 - 5 % x 9,615 < 0
+        QTest::newRow("PE dividends")
+            << 10 << with(pay30, {{"12000", 1380}, {"23600", 31115}, {"26000", 31115}}) << 0 << 0.0 << 0.0
+            << Lines{{"TaxOnIncome", 3002.60}, {"DividendCredit", 144.90}, {"42800", 1380.31}};
+        // SK married with two children, spouse's net income 10,000: pay 70,000, net 70,000 - 650 - 60
+        // = 69,290. Tax 52,057 x 10.5 % (5,465.99) + 17,233 x 12.5 % (2,154.13) = 7,620.12;
+        // spouse 20,340 - 10,000 = 10,340; children 2 x 7,015; (18,491 + 10,340 + 14,030 + 3,217.50
+        // + 1,049.12) x 10.5 % = 4,948.40
+        QTest::newRow("SK family")
+            << 12 << with(employee(70000, 3217.50, 1049.12, 69290),
+                          {{"MaritalStatus", 1}, {"SpouseNetIncome", 10000}, {"30300", 5705}})
+            << 2 << 0.0 << 0.0
+            << Lines{{"Spouse", 10340.0}, {"ChildAmount", 14030.0}, {"NonRefundableCredits", 4948.40},
+                     {"42800", 2671.72}};
+        // YT 60,000: 55,867 x 6.4 % (3,575.49) + 3,568 x 9 % (321.12) = 3,896.61; (15,705 + 2,796.75
+        // + 996 + employment 1,433) x 6.4 % = 1,339.57
+        QTest::newRow("YT 60,000")
+            << 13 << pay60 << 0 << 0.0 << 0.0
+            << Lines{{"EmploymentAmount", 1433.0}, {"NonRefundableCredits", 1339.57}, {"42800", 2557.04}};
+        // Quebec: no provincial tax on the T1 (a stale amount is cleared)
+        QTest::newRow("QC none")
+            << 11 << with(pay60, {{"42800", 500}, {"47900", 20}}) << 0 << 0.0 << 0.0 << Lines{{"42800", 0.0}};
+    }
+
+    void provincialTax()
+    {
+        QFETCH(int, province);
+        QFETCH(Lines, t1);
+        QFETCH(int, children);
+        QFETCH(double, donations);
+        QFETCH(double, tuition);
+        QFETCH(Lines, expected);
+
+        DependantInfoStruct dependants;
+        dependants.AllocData(children);
+        for (int i = 0; i < children; ++i) {
+            dependants.at(i).relation = DependantInfo::Child;
+            dependants.at(i).birthDate = QDate(2016 + i, 6, 1);
+        }
+        CMultiProvsTaxMgr mgr(0, &dependants);
+        QVERIFY(mgr.getManager(province, true));
+        mgr.setCurrentProvince(province);
+
+        TaxData_T1New return1;
+        return1.setMainTaxProvince(province);
+        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
+            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        TaxData_Sch9 sch9;
+        sch9.setAmount(TaxData_Sch9::F_Donations, donations);
+
+        // the person's own 428 and, with tuition, the provincial S11
+        const int taxForm = formOfProvince(province, "428");
+        CTaxData_Form *form428 = taxForm ? mgr.createProvincialForm(taxForm, true) : nullptr;
+        QCOMPARE(form428 != nullptr, province != 11);
+        if (tuition > 0) {
+            CTaxData_Form *s11 = mgr.createProvincialForm(formOfProvince(province, "(S11)"), true);
+            QVERIFY(s11);
+            s11->setValueByCode(11001, tuition);
+        }
+
+        runStages(mgr, return1, &sch9);
+
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const double want = it.value().toDouble();
+            const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)
+                                                                  : form428->valueByKey(it.key()).toDouble();
+            QVERIFY2(sameCents(got, want),
+                     qPrintable(QStringLiteral("%1: got %2, expected %3").arg(it.key()).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2)));
+        }
+        if (form428) // the 428 and the T1 agree
+            QCOMPARE(form428->valueByCode(42800), return1.amount(TaxData_T1New::F_42800));
+        double instalmentTax = -1.0;
+        QVERIFY(mgr.getProvincialValue(63855, instalmentTax));
+        QCOMPARE(instalmentTax, return1.amount(TaxData_T1New::F_42800));
+        QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
+    }
+
+    // Without a 428 of its own the person still gets the tax; the credits of the
+    // 479, the instalment values and the summary follow the last calculation.
+    void creditsInstalmentsAndSummary()
+    {
+        CMultiProvsTaxMgr mgr(0, nullptr);
+        QVERIFY(mgr.getManager(9, true));
+        mgr.setCurrentProvince(9);
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(9);
+        const Lines pay60 = employee(60000, 2796.75, 996.00, 59435);
+        for (auto it = pay60.cbegin(); it != pay60.cend(); ++it)
+            t1.setValueByKey(it.key(), it.value().toString());
+        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(9, "479"), true);
+        QVERIFY(credits);
+        credits->setValueByKey(QStringLiteral("OtherCredits"), QStringLiteral("150"));
+
+        runStages(mgr, t1, nullptr);
+        QCOMPARE(t1.amount(TaxData_T1New::F_42800), 3111.33);  // as the "ON 60,000" row
+        QCOMPARE(t1.amount(TaxData_T1New::F_47900), 150.0);
+        double v = 0.0;
+        QVERIFY(mgr.getProvincialValue(63856, v));
+        QCOMPARE(v, 150.0);
+
+        TaxData_T1KSNew summary;
+        mgr.fillResultForm(true, &t1, &summary);
+        QCOMPARE(summary.amount(TaxData_T1KSNew::F_ProvincialTax), 3111.33);
+
+        // a return of another province is left alone
+        TaxData_T1New other;
+        other.setMainTaxProvince(2);
+        other.setValueByKey(QStringLiteral("26000"), QStringLiteral("60000"));
+        runStages(mgr, other, nullptr);
+        QCOMPARE(other.amount(TaxData_T1New::F_42800), 0.0);
+    }
+};
+
+BQ_TEST_MAIN_CORE(TestProvincialPlugins)
+#include "tst_provincialplugins.moc"
