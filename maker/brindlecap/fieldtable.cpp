@@ -88,7 +88,8 @@ std::vector<FieldSpec> FieldTable::withCaptions(int kind, int type) const
             spec.section = row->section;
             spec.choices = row->choices;
             spec.calculated = row->flags & FieldCaption::Calculated;
-            spec.internal = row->flags & FieldCaption::Internal;
+            // a field its class keeps internal (one a province does not use) stays off the pages
+            spec.internal = spec.internal || (row->flags & FieldCaption::Internal);
             spec.sin = row->flags & FieldCaption::Sin;
             spec.noPrint = row->flags & FieldCaption::NoPrint;
         }

@@ -19,7 +19,8 @@ enum class FieldKind : quint8 { Amount = 1, Int = 2, Flag = 3, Date = 4, Text = 
 //
 // What a page shows (caption, line, section, choices and the calculated and
 // internal flags) is not written in the calculator's rows: describedSpecs
-// fills it from the caption tables of the form type.
+// fills it from the caption tables of the form type. A class may still mark a
+// field internal in its rows: the captions do not show it.
 struct FieldSpec
 {
     const char *key;

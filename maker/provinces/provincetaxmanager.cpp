@@ -1,5 +1,6 @@
 #include "provincetaxmanager.h"
 #include "formtables.h"
+#include "formtypes.h"
 #include "provincetaxmanager_checks.h"
 #include "taxdata_provbenefitapp.h"
 #include "taxdata_provcredits479.h"
@@ -10,6 +11,7 @@
 #include "taxdata_provwizard.h"
 #include "taxdata_provworksheet.h"
 #include "taxdata_t1273.h"
+#include "taxdata_t1new.h"
 #include <cstring>
 
 namespace {
@@ -113,6 +115,110 @@ bool ProvinceTaxManager::releaseWizardData()
     return true;
 }
 
+namespace {
+
+using W = TaxData_ProvWizard;
+
+// A field of the wizard record and the field of the province's form that holds it.
+struct RecordField
+{
+    int record;
+    int form;
+};
+constexpr RecordField kOnBenFields[] = {
+    {W::F_RentPaid, TaxData_ProvBenefitApp::F_RentPaid},
+    {W::F_PropertyTax, TaxData_ProvBenefitApp::F_PropertyTax},
+    {W::F_ApplyBenefits, TaxData_ProvBenefitApp::F_ApplyEnergyPropertyTax},
+};
+constexpr RecordField k479Fields[] = {
+    {W::F_RentPaid, TaxData_ProvCredits479::F_RentPaid},
+    {W::F_PropertyTax, TaxData_ProvCredits479::F_PropertyTax},
+};
+
+template <size_t N>
+QList<RecordField> usedOf(int province, const RecordField (&fields)[N])
+{
+    QList<RecordField> used;
+    for (const RecordField &f : fields)
+        if (W::usesField(province, f.record))
+            used.append(f);
+    return used;
+}
+
+// The record's fields that the form holds for the province.
+QList<RecordField> recordFieldsOn(int province, const CTaxData_Form *form)
+{
+    if (dynamic_cast<const TaxData_ProvBenefitApp *>(form))
+        return usedOf(province, kOnBenFields);
+    if (dynamic_cast<const TaxData_ProvCredits479 *>(form))
+        return usedOf(province, k479Fields);
+    return {};
+}
+
+} // namespace
+
+int ProvinceTaxManager::wizardRecordFormType() const
+{
+    switch (m_provinceId) {
+    case Province::Ontario: return FormType::ON_BEN;
+    case Province::BritishColumbia: return FormType::BC479;
+    case Province::Manitoba: return FormType::MB479;
+    default: return 0;
+    }
+}
+
+CTaxData_Form *ProvinceTaxManager::wizardRecordForm() const
+{
+    const int type = wizardRecordFormType();
+    if (type <= 0)
+        return nullptr;
+    for (CTaxData_Form *f : m_forms)
+        if (f && f->kind() == CTaxData_Form::KindForm && f->formType() == type)
+            return f;
+    return nullptr;
+}
+
+// The form that takes the record's answers is made only for an answer to put on it.
+bool ProvinceTaxManager::recordNeedsForm() const
+{
+    if (!m_wizard || wizardRecordFormType() <= 0 || wizardRecordForm())
+        return false;
+    for (int f : {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits})
+        if (W::usesField(m_provinceId, f) && isAmountEntered(m_wizard->amount(f)))
+            return true;
+    return false;
+}
+
+void ProvinceTaxManager::applyWizardData()
+{
+    if (!m_wizard)
+        return;
+    if (W::usesField(m_provinceId, W::F_ProvUnusedTuition))
+        setProvincialAmount(kUnusedTuitionCode, m_wizard->amount(W::F_ProvUnusedTuition));
+    CTaxData_Form *form = wizardRecordForm();
+    for (const RecordField &f : recordFieldsOn(m_provinceId, form))
+        form->setAmount(f.form, m_wizard->amount(f.record));
+}
+
+// The record's answers as the return holds them: a field the province does not use is left as it is.
+void ProvinceTaxManager::fillWizardData()
+{
+    if (!m_wizard)
+        return;
+    if (W::usesField(m_provinceId, W::F_ProvUnusedTuition)) {
+        double tuition = 0.0;
+        if (!getProvincialValue(kUnusedTuitionCode, tuition) && t1())
+            tuition = t1()->amount(TaxData_T1New::F_LYProvTuition);
+        m_wizard->setAmount(W::F_ProvUnusedTuition, tuition);
+    }
+    const CTaxData_Form *form = wizardRecordForm();
+    for (int f : {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits})
+        if (W::usesField(m_provinceId, f))
+            m_wizard->setAmount(f, 0.0);
+    for (const RecordField &f : recordFieldsOn(m_provinceId, form))
+        m_wizard->setAmount(f.record, form->amount(f.form));
+}
+
 // Answers the instalment amounts of the last calculation (0 before one), and the
 // unused tuition only once the plug-in knows it: from a tuition schedule it made
 // or from a value it was given.
@@ -120,6 +226,10 @@ bool ProvinceTaxManager::getProvincialValue(int code, double &amount)
 {
     if (code == kEnergyPropertyApplicationCode || code == kNorthernEnergyApplicationCode) {
         amount = appliesFor(benefitApplication(), code) ? 1.0 : 0.0;
+        return true;
+    }
+    if (code == kWizardRecordFormCode) {
+        amount = recordNeedsForm() ? wizardRecordFormType() : 0.0;
         return true;
     }
     if (code == kInstalmentTaxCode || code == kInstalmentCreditsCode) {

@@ -32,6 +32,9 @@ public:
     bool releaseForm(CTaxData_Form *form, bool flag) override;
     CTaxData_Form *createWizardData() override;
     bool releaseWizardData() override;
+    // The wizard record into the forms that take its answers (ON-BEN, 479) and back.
+    void applyWizardData() override;
+    void fillWizardData() override;
     bool getProvincialValue(int code, double &amount) override;
     void setProvincialAmount(int code, double amount) override;
     // Schedule 2 and Schedule 11 are paired with the province's own schedules.
@@ -70,6 +73,11 @@ private:
     CTaxData_Form *makeForm(int formType) const;
     // The benefit application this manager made, when it made one.
     const class TaxData_ProvBenefitApp *benefitApplication() const;
+    // The form that holds the record's rent and property tax (ON-BEN, 479), null when
+    // the province has none or it is not made.
+    CTaxData_Form *wizardRecordForm() const;
+    int wizardRecordFormType() const;
+    bool recordNeedsForm() const;
     template <class T> T *ownForm() const;
     bool ownsReturn(const TaxData_T1New *t1) const;
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);

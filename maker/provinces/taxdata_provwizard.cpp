@@ -1,22 +1,58 @@
 #include "taxdata_provwizard.h"
 #include "cprovincialtaxmanager.h"
+#include "formtables.h"
+#include "formtypes.h"
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
-const FieldTable &formFields()
+std::vector<FieldSpec> fieldSpecs()
 {
-    static const FieldTable table{
+    return {
         {"ProvUnusedTuition", FieldKind::Amount, CProvincialTaxManager::kUnusedTuitionCode},
         {"RentPaid", FieldKind::Amount},
         {"PropertyTax", FieldKind::Amount},
         {"ApplyBenefits", FieldKind::Flag}
     };
-    return table;
+}
+
+// One table a province: the same fields in the same order, those it does not use internal.
+const FieldTable &formFields(int province)
+{
+    static const auto tables = [] {
+        std::array<std::unique_ptr<FieldTable>, kProvinceCount> t;
+        for (int p = 0; p < kProvinceCount; ++p) {
+            std::vector<FieldSpec> specs = fieldSpecs();
+            for (int f = 0; f < TaxData_ProvWizard::F_Count; ++f)
+                specs[size_t(f)].internal = !TaxData_ProvWizard::usesField(p, f);
+            t[size_t(p)] = std::make_unique<FieldTable>(specs);
+        }
+        return t;
+    }();
+    return *tables[size_t(province >= 0 && province < kProvinceCount ? province : 0)];
 }
 
 } // namespace
 
-TaxData_ProvWizard::TaxData_ProvWizard(int province) : CTaxData_Form(formFields(), KindOther, 6)
+TaxData_ProvWizard::TaxData_ProvWizard(int province) : CTaxData_Form(formFields(province), KindOther, 6)
 {
     setMainTaxProvince(province);
+}
+
+bool TaxData_ProvWizard::usesField(int province, int field)
+{
+    switch (field) {
+    case F_ProvUnusedTuition:
+        return province >= Province::Alberta && province < kProvinceCount && province != Province::Quebec;
+    case F_RentPaid:
+        return province == Province::Ontario || province == Province::BritishColumbia || province == Province::Manitoba;
+    case F_PropertyTax:
+        return province == Province::Ontario || province == Province::Manitoba;
+    case F_ApplyBenefits:
+        return province == Province::Ontario;
+    default:
+        return false;
+    }
 }

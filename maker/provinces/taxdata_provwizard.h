@@ -9,5 +9,13 @@ public:
         F_ProvUnusedTuition, F_RentPaid, F_PropertyTax, F_ApplyBenefits, F_Count
     };
 
+    // The record's table for the province: a field the province does not use is kept
+    // by the program and shown on no page.
     explicit TaxData_ProvWizard(int province);
+
+    // True when the province's forms take the field: the unused tuition where the
+    // province has a tuition schedule; Ontario's benefit application (ON-BEN) takes the
+    // rent, the property tax and the request; British Columbia's 479 the rent (the
+    // renter's tax credit); Manitoba's 479 the rent and the property tax.
+    static bool usesField(int province, int field);
 };

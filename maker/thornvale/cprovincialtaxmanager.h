@@ -35,6 +35,10 @@ class CProvincialTaxManager
 public:
     // Value code of the provincial unused tuition carried from last year.
     static constexpr int kUnusedTuitionCode = 11001;
+    // Value code (outside the line codes) answering the form type that the answers of the
+    // provincial wizard record go on, when the return must make it first; no answer or 0
+    // when nothing needs making.
+    static constexpr int kWizardRecordFormCode = 990003;
 
     explicit CProvincialTaxManager(int provinceId = 0);
     virtual ~CProvincialTaxManager();

@@ -60,9 +60,15 @@ CTaxData_Form *IndividualTaxData::applyWizardRecord(int type)
     case WizardRecord::Dependants: return applyDependantRecord(record);
     case WizardRecord::MedicalExpenses: return applyMedicalRecord(record);
     case WizardRecord::RrspContributions: return applyRrspRecord(record);
-    case WizardRecord::Provincial:
+    case WizardRecord::Provincial: {
+        // the plug-in puts the answers on its forms: one they need is made first
+        double formType = 0.0;
+        if (m_provinceManager.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, formType)
+            && formType > 0.0)
+            findFormEntry(int(formType), 0, true);
         m_provinceManager.applyWizardData();
         return record;
+    }
     default:
         return nullptr;
     }

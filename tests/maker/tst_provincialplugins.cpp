@@ -4,8 +4,10 @@
 // is in the comment beside the row (amounts rounded to the cent at each line).
 #include "bqtest.h"
 #include "cmultiprovstaxmgr.h"
+#include "cprovincialtaxmanager.h"
 #include "dependantinfostruct.h"
 #include "formtables.h"
+#include "formtypes.h"
 #include "taxdata_sch9.h"
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
@@ -337,6 +339,93 @@ private slots:
         double instalment = -1.0;
         QVERIFY(mgr.getProvincialValue(63856, instalment));
         QCOMPARE(instalment, credit);
+    }
+
+    // The Provincial Information record of each province: the fields its page shows are
+    // those its forms take (the unused tuition wherever a provincial tuition schedule exists;
+    // Ontario's ON-BEN the rent, the property tax and the request for the energy and property
+    // tax credit; the 479 of British Columbia the rent, of Manitoba the rent and the property
+    // tax), the form they go on is asked for when missing, and the record's answers go on it
+    // and come back from it.
+    void provincialRecordByProvince_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QString>("formSuffix");  // of the form that holds the rent, "" for none
+        QTest::addColumn<QStringList>("shown");
+        const QStringList tuition{"ProvUnusedTuition"};
+        const QStringList all{"ProvUnusedTuition", "RentPaid", "PropertyTax", "ApplyBenefits"};
+        for (int province = 1; province < kProvinceCount; ++province) {
+            const QByteArray name = Global_Provs_Info[province].word[1];
+            if (province == Province::Ontario)
+                QTest::newRow(name) << province << "-BEN" << all;
+            else if (province == Province::BritishColumbia)
+                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid"};
+            else if (province == Province::Manitoba)
+                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "PropertyTax"};
+            else if (province == Province::Quebec)
+                QTest::newRow(name) << province << "" << QStringList();   // Quebec: no provincial forms
+            else
+                QTest::newRow(name) << province << "" << tuition;
+        }
+    }
+    void provincialRecordByProvince()
+    {
+        QFETCH(int, province);
+        QFETCH(QString, formSuffix);
+        QFETCH(QStringList, shown);
+        CMultiProvsTaxMgr mgr(0, nullptr);
+        QVERIFY(mgr.getManager(province, true));
+        mgr.setCurrentProvince(province);
+        CTaxData_Form *record = mgr.createWizardData();
+        QVERIFY(record);
+        const FieldTable &table = record->fieldTable();
+        const std::vector<FieldSpec> &specs = table.describedSpecs(record->kind(), record->formType());
+        QStringList onPage;
+        for (int i : table.shownOrder(record->kind(), record->formType()))
+            if (!specs[size_t(i)].internal)
+                onPage << QString::fromLatin1(specs[size_t(i)].key);
+        QCOMPARE(onPage, shown);
+
+        record->setValueByKey(QStringLiteral("ProvUnusedTuition"), QStringLiteral("750"));
+        record->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("18000"));
+        record->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("2500"));
+        record->setValueByKey(QStringLiteral("ApplyBenefits"), QStringLiteral("1"));
+        const int formType = formSuffix.isEmpty() ? 0 : formOfProvince(province, formSuffix.toLatin1().constData());
+        double asked = -1.0;
+        QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
+        QCOMPARE(int(asked), formType);
+        CTaxData_Form *form = formType ? mgr.createProvincialForm(formType, true) : nullptr;
+        mgr.applyWizardData();
+        QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
+        QCOMPARE(asked, 0.0);   // made: nothing more to ask for
+
+        // apply: the record onto the form; the unused tuition to the plug-in
+        double tuition = 0.0;
+        QCOMPARE(mgr.getProvincialValue(CProvincialTaxManager::kUnusedTuitionCode, tuition), shown.contains("ProvUnusedTuition"));
+        if (shown.contains("ProvUnusedTuition"))
+            QCOMPARE(tuition, 750.0);
+        if (form) {
+            QCOMPARE(form->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
+            QCOMPARE(form->valueByKey(QStringLiteral("PropertyTax")).toDouble(), shown.contains("PropertyTax") ? 2500.0 : 0.0);
+            if (shown.contains("ApplyBenefits"))
+                QCOMPARE(form->valueByKey(QStringLiteral("ApplyEnergyPropertyTax")).toDouble(), 1.0);
+            // fill: the form back into the record
+            form->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("12000"));
+            form->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("0"));
+            if (shown.contains("ApplyBenefits"))
+                form->setValueByKey(QStringLiteral("ApplyEnergyPropertyTax"), QStringLiteral("0"));
+        }
+        if (shown.contains("ProvUnusedTuition"))
+            mgr.setProvincialAmount(CProvincialTaxManager::kUnusedTuitionCode, 300.0);
+        mgr.fillWizardData();
+        if (shown.contains("ProvUnusedTuition"))
+            QCOMPARE(record->valueByKey(QStringLiteral("ProvUnusedTuition")).toDouble(), 300.0);
+        if (shown.contains("RentPaid"))
+            QCOMPARE(record->valueByKey(QStringLiteral("RentPaid")).toDouble(), 12000.0);
+        if (shown.contains("PropertyTax"))
+            QCOMPARE(record->valueByKey(QStringLiteral("PropertyTax")).toDouble(), 0.0);
+        if (shown.contains("ApplyBenefits"))
+            QCOMPARE(record->valueByKey(QStringLiteral("ApplyBenefits")).toDouble(), 0.0);
     }
 
     // Without a 428 of its own the person still gets the tax; the credits of the

@@ -5,13 +5,16 @@
 #include "formtypes.h"
 #include "ctaxdata_t1dd.h"
 #include "messages.h"
+#include "returnbuilder.h"
 #include "returnfilefixture.h"
 #include "taxdata_sch5.h"
 #include "taxdata_sch7.h"
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1mnew.h"
 #include <QFile>
+#include <QJsonDocument>
 #include <QtEndian>
+#include <memory>
 #include <QTemporaryDir>
 
 using namespace returnfixture;
@@ -449,6 +452,74 @@ private slots:
         ksA->setText(KS::F_Password, QString());
         a.estimateBenefits(true, &b);
         QVERIFY(a.password().isEmpty() && b.password().isEmpty());
+    }
+
+    // The Provincial Information page of an Ontario single parent (Sofia aged 4, Lucas aged 9
+    // and infirm with 3,000 of medical expenses; a T4 of 48,000 with CPP 2,647.75, EI 796.80,
+    // RPP 3,600 and tax 6,000: net income 48,000 - 3,600 - enhanced CPP 445 = 43,955): the rent
+    // of 18,000 and the request go on the ON-BEN and into the Trillium Benefit, and the page's
+    // answers come back after save and open.
+    void provincialRecordIntoTrilliumBenefit()
+    {
+        // Before: Ontario child benefit 2 x 1,727 - 8 % x (43,955 - 26,364) = 3,454 - 1,407.28
+        // = 2,046.72; sales tax credit 3 x 371 - 4 % x (43,955 - 35,632) = 1,113 - 332.92 = 780.08.
+        // Energy and property tax credit (2025-26 figures): occupancy cost 20 % x 18,000 = 3,600;
+        // energy lesser of 285 and 3,600 = 285; property lesser of 3,600 and 71 + lesser of
+        // (10 % x 3,600 = 360) and 927 = 431; family threshold 35,632: 716 - 2 % x 8,323 (166.46)
+        // = 549.54. After: 2,826.80 + 549.54 = 3,376.34.
+        const double before = 2826.80;
+        const double after = 3376.34;
+        const QByteArray family = R"({"persons": [{"firstName": "Dana", "lastName": "Reyes", "sin": "046454286",
+            "birthDate": "1988-03-15", "province": 9, "maritalStatus": 5,
+            "t1Rows": [{"Expenses": 3000}],
+            "slips": [{"type": 1, "fields": {"Province": 9, "Box14": 48000, "Box16": 2647.75,
+                "Box18": 796.80, "Box20": 3600, "Box22": 6000, "Box24": 48000, "Box26": 48000}}]}],
+          "dependants": [{"firstName": "Sofia", "lastName": "Reyes", "birthDate": "2020-06-10"},
+                         {"firstName": "Lucas", "lastName": "Reyes", "birthDate": "2015-02-20", "infirm": true}]})";
+        QString error;
+        std::unique_ptr<CReturnFile> rf(returnbuilder::build(QJsonDocument::fromJson(family).object(), &error));
+        QVERIFY2(rf, qPrintable(error));
+        rf->recalculate(-1, nullptr);
+        auto estimate = [](CReturnFile &file) {
+            return dynamic_cast<KS *>(file.self()->getForm(FormType::T1Summary, 0, false))
+                ->amount(KS::F_ProvincialBenefitEstimate);
+        };
+        QCOMPARE(rf->self()->t1()->netIncome(), 43955.0);
+        QCOMPARE(estimate(*rf), before);
+
+        // typed on the page: the window recalculates with the record as the edited item
+        CTaxData_Form *record = rf->self()->findWizardData(WizardRecord::Provincial, false);
+        QVERIFY(record);
+        record->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("18000"));
+        record->setValueByKey(QStringLiteral("ApplyBenefits"), QStringLiteral("1"));
+        rf->recalculate(2, record);
+        QCOMPARE(estimate(*rf), after);
+        const CTaxData_Form *application = rf->self()->getForm(FormType::ON_BEN, 0, false);
+        QVERIFY(application);
+        QCOMPARE(application->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
+        QCOMPARE(application->valueByKey(QStringLiteral("ApplyEnergyPropertyTax")).toDouble(), 1.0);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = savedFile(dir, *rf, QStringLiteral("family.r24"));
+        QVERIFY(!path.isEmpty());
+        int code = -1;
+        std::unique_ptr<CReturnFile> opened(CReturnFile::load(path, code));
+        QCOMPARE(code, 0);
+        opened->recalculate(-1, nullptr);
+        CTaxData_Form *reopened = opened->self()->findWizardData(WizardRecord::Provincial, false);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
+        QCOMPARE(reopened->valueByKey(QStringLiteral("ApplyBenefits")).toDouble(), 1.0);
+        QCOMPARE(estimate(*opened), after);
+
+        // the next edit of the page keeps the figure; clearing the request takes the credit out
+        opened->recalculate(2, reopened);
+        QCOMPARE(estimate(*opened), after);
+        reopened->setValueByKey(QStringLiteral("ApplyBenefits"), QStringLiteral("0"));
+        opened->recalculate(2, reopened);
+        QCOMPARE(estimate(*opened), before);
+        QCOMPARE(reopened->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
     }
 
     // A protected file keeps its password through open, recalculation and save; a file
