@@ -601,6 +601,21 @@ const FieldCaption kT479[] = {
     BQ_479_COMMON_ROWS,
     BQ_479_TERRITORY_ROWS,
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+};
+// NU479 – Nunavut credits: the common rows and the political contribution tax credit
+const FieldCaption kNU479[] = {
+    BQ_479_COMMON_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "63991", "Nunavut political contributions made in 2024", 0, nullptr, 0},
+    {"PoliticalCredit", "", "Nunavut political contribution tax credit (up to the tax less the cost of living credit)",
+     0, nullptr, FieldCaption::Calculated},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // MB479 – Manitoba credits: its fitness and arts amounts are on the MB428
 const FieldCaption kMB479[] = {
@@ -610,6 +625,10 @@ const FieldCaption kMB479[] = {
     BQ_479_OTHER_ROWS,
     BQ_479_TERRITORY_ROWS,
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // YT479 – Yukon credits: its arts amount is on the YT428
 const FieldCaption kYT479[] = {
@@ -619,6 +638,10 @@ const FieldCaption kYT479[] = {
     BQ_479_OTHER_ROWS,
     BQ_479_TERRITORY_ROWS,
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // NS479 – Nova Scotia credits: the common rows and the volunteer credit
 const FieldCaption kNS479[] = {
@@ -626,6 +649,10 @@ const FieldCaption kNS479[] = {
     BQ_479_TERRITORY_ROWS,
     {"VolunteerCredit", "62400", "Volunteer firefighters and ground search and rescue tax credit", 0, nullptr,
      FieldCaption::Calculated},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // ON479 – Ontario credits: the common rows and the seniors' credits
 const FieldCaption kON479[] = {
@@ -640,6 +667,10 @@ const FieldCaption kON479[] = {
     {"FamilyNetIncome", "", "Family net income", 0, nullptr, FieldCaption::Calculated},
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 #undef BQ_479_COMMON_ROWS
 #undef BQ_479_FITNESS_ROW
@@ -1554,7 +1585,7 @@ extern const FormCaptions kFormCaptions[] = {
     {0, 63, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
     {0, 67, kNS479, int(sizeof kNS479 / sizeof kNS479[0]), nullptr, 0},
     {0, 71, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
-    {0, 75, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
+    {0, 75, kNU479, int(sizeof kNU479 / sizeof kNU479[0]), nullptr, 0},
     {0, 84, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
     {0, 87, kMB479, int(sizeof kMB479 / sizeof kMB479[0]), nullptr, 0},
     {0, 112, kYT479, int(sizeof kYT479 / sizeof kYT479[0]), nullptr, 0},

@@ -91,6 +91,12 @@ private:
     void typedLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
     double typedAmountCap(const tax2024::PerPersonLimit &limit, bool adults, const TaxData_T1New &t1) const;
     void federalCopies(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
+    // Lines found later: PEI's refundable volunteer credit and the lines typed as worked on the
+    // form and held to the maximum for each person (provincetaxmanager_later.cpp).
+    void laterLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
+    int infirmAdultDependants() const;
+    int disabledMinors(const TaxData_T1New &t1, bool &self) const;
+    void heldLineWarnings(const TaxData_ProvTax428 &form, const TaxData_T1New *t1, QStringList &texts) const;
     static void typedAmountWarnings(const TaxData_ProvTax428 &form, QStringList &texts);
     void amountsOnTheWrongFormWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
     void adoptionMaximumWarning(const TaxData_ProvTax428 &form, const TaxData_T1New &t1, QStringList &texts) const;

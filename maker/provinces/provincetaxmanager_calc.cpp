@@ -247,6 +247,7 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
     m_lastForm = form;
     m_provincialTax = form->amount(F428::F_ProvincialTax);
     m_provincialCredits = calculateCredits(*t1);
+    m_provincialCredits = tax2024::cents(m_provincialCredits + form->amount(F428::F_VolunteerRefundCredit));
     writeLines(t1);
 }
 
@@ -267,6 +268,8 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1)
                      volunteerCredit);
     using C = TaxData_ProvCredits479;
     credits->setAmount(C::F_VolunteerCredit, volunteerCredit);
+    credits->setAmount(C::F_TerritorialTax, m_provincialTax);
+    credits->setAmount(C::F_CreditsWorkedOutside, personal);
     credits->setAmount(C::F_AdjustedNetIncome, adjusted);
     credits->setIntValue(C::F_Age, t1.GetAge());
     credits->setAmount(C::F_FamilyNetIncome,
@@ -378,7 +381,8 @@ void ProvinceTaxManager::foreignTaxCredit(TaxData_ProvTax428 &form, const ProvSt
     const double provincialTax =
         nonNegative(form.amount(F428::F_ProvincialTax) - form.amount(F428::F_HealthPremium) +
                     form.amount(F428::F_FoodDonationCreditBC) + form.amount(F428::F_FoodDonationCredit) +
-                    form.amount(F428::F_PoliticalCredit) + form.amount(F428::F_VolunteerCredit));
+                    form.amount(F428::F_PoliticalCredit) + form.amount(F428::F_VolunteerCredit) +
+                    form.amount(F428::F_ContributionCredit) + form.amount(F428::F_AgeTaxCredit));
     double credit = 0.0;
     for (const Part &p : parts)
         credit += std::min(p.left, tax2024::cents(provincialTax * p.share));

@@ -68,6 +68,7 @@ void ProvinceTaxManager::collectWarnings(TaxData_T1New *t1, CTaxData_Form *, QSt
     if (m_lastForm) {
         typedAmountWarnings(*m_lastForm, texts);
         amountsOnTheWrongFormWarnings(*m_lastForm, texts);
+        heldLineWarnings(*m_lastForm, t1, texts);
         if (t1)
             adoptionMaximumWarning(*m_lastForm, *t1, texts);
     }

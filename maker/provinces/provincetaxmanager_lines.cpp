@@ -77,6 +77,7 @@ void ProvinceTaxManager::fillCreditLines(TaxData_ProvTax428 &form, const TaxData
     childrenLines(form, t1);
     typedLines(form, t1);
     federalCopies(form, t1);
+    laterLines(form, t1);
     const auto *t1206 = dynamic_cast<const TaxData_T1206New *>(forms.t1206);
     form.setAmount(F428::F_SplitIncome, t1206 ? std::max(0.0, t1206->amount(TaxData_T1206New::F_SplitIncome)) : 0.0);
     // Manitoba's family tax benefit has a part for a disabled spouse

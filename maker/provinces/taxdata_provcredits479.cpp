@@ -1,6 +1,8 @@
 #include "taxdata_provcredits479.h"
 #include "taxrates2024.h"
 
+#include <algorithm>
+
 namespace {
 
 const FieldTable &formFields()
@@ -21,7 +23,11 @@ const FieldTable &formFields()
         {"CareExpenses", FieldKind::Amount},
         {"CareCredit", FieldKind::Amount, 63095},
         {"FamilyNetIncome", FieldKind::Amount},
-        {"VolunteerCredit", FieldKind::Amount, 62400}
+        {"VolunteerCredit", FieldKind::Amount, 62400},
+        {"PoliticalContributions", FieldKind::Amount, 63991},
+        {"PoliticalCredit", FieldKind::Amount},
+        {"TerritorialTax", FieldKind::Amount},
+        {"CreditsWorkedOutside", FieldKind::Amount}
     };
     return table;
 }
@@ -55,4 +61,12 @@ void TaxData_ProvCredits479::Calculate01()
                                 typedAmount(*this, province, TypedAmount::Arts, F_ChildrenArts);
     setAmount(F_Total, cents(costOfLiving + amount(F_TransitCredit) + amount(F_CareCredit) + amount(F_SpouseCredit) +
                              typedAmounts + amount(F_OtherCredits) + amount(F_VolunteerCredit)));
+    // NU479: the political contribution credit, up to the tax the cost of living credit leaves
+    const double taxLeft =
+        std::max(0.0, cents(amount(F_TerritorialTax) - costOfLiving - amount(F_CreditsWorkedOutside)));
+    const double contributions = amount(F_PoliticalContributions);
+    const double political =
+        province == Province::NU ? std::min(taxLeft, politicalContributionCredit(province, contributions)) : 0.0;
+    setAmount(F_PoliticalCredit, political);
+    setAmount(F_Total, cents(amount(F_Total) + political));
 }

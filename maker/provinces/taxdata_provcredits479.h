@@ -15,6 +15,10 @@ public:
         F_TransitCosts, F_TransitCredit, F_CareExpenses, F_CareCredit, F_FamilyNetIncome,
         // Nova Scotia: the volunteer firefighters and ground search and rescue credit (62400)
         F_VolunteerCredit,
+        // Nunavut: the political contributions made in 2024 (63991) and their credit, up to the
+        // territorial tax (line 42800, filled in) less the cost of living credit (with the single
+        // parent supplement, which the return works outside the form: filled in)
+        F_PoliticalContributions, F_PoliticalCredit, F_TerritorialTax, F_CreditsWorkedOutside,
         F_Count
     };
 

@@ -104,7 +104,22 @@ const FieldTable &formFields()
         {"SpouseDisabled", FieldKind::Flag},
         {"FirefighterClaimed", FieldKind::Flag},
         {"ImpairedDependants", FieldKind::Int},
-        {"AdoptionClaimed", FieldKind::Amount}
+        {"AdoptionClaimed", FieldKind::Amount},
+        {"PoliticalContributionsAB", FieldKind::Amount, 60030},
+        {"PoliticalContributionsBC", FieldKind::Amount, 60400},
+        {"PoliticalContributionsMB", FieldKind::Amount, 61794},
+        {"PoliticalContributionsNL", FieldKind::Amount, 61750},
+        {"PoliticalContributionsNS", FieldKind::Amount, 62100},
+        {"PoliticalContributionsPE", FieldKind::Amount, 63420},
+        {"PoliticalContributionsSK", FieldKind::Amount, 63554},
+        {"PoliticalContributionsYT", FieldKind::Amount, 63850},
+        {"PoliticalContributionsNT", FieldKind::Amount, 62550},
+        {"ContributionCredit", FieldKind::Amount},
+        {"AgeTaxCredit", FieldKind::Amount},
+        {"VolunteerRefundCredit", FieldKind::Amount, 63510},
+        {"InfirmDependantsClaimed", FieldKind::Amount},
+        {"CaregiverClaimed", FieldKind::Amount},
+        {"DisabilitySupplementClaimed", FieldKind::Amount}
     };
     return table;
 }
@@ -222,6 +237,7 @@ void TaxData_ProvTax428::Calculate01()
     double tax = cents(r.netTax - r.healthPremium);
     tax = cents(tax - std::min(std::max(0.0, amount(F_ForeignCredit)), tax));
     tax = otherCredits(tax);
+    tax = laterCredits(tax);
     setAmount(F_ProvincialTax, cents(tax + r.healthPremium));
 }
 
@@ -246,4 +262,29 @@ double TaxData_ProvTax428::otherCredits(double tax)
     setAmount(F_PoliticalCredit, claim(provincialPoliticalContributionCredit(province, contributions)));
     setAmount(F_VolunteerCredit, claim(firefighter ? territorialVolunteerFirefighterCredit(province) : 0.0));
     return tax;
+}
+
+// The province's political contribution credit (its own contributions line) and Nova Scotia's age
+// tax credit, each up to the tax left.
+double TaxData_ProvTax428::laterCredits(double tax)
+{
+    using namespace tax2024;
+    struct Line { Province province; int field; };
+    static constexpr Line kContributions[] = {
+        {Province::AB, F_PoliticalContributionsAB}, {Province::BC, F_PoliticalContributionsBC},
+        {Province::MB, F_PoliticalContributionsMB}, {Province::NL, F_PoliticalContributionsNL},
+        {Province::NS, F_PoliticalContributionsNS}, {Province::PE, F_PoliticalContributionsPE},
+        {Province::SK, F_PoliticalContributionsSK}, {Province::YT, F_PoliticalContributionsYT},
+        {Province::NT, F_PoliticalContributionsNT}};
+    const auto province = static_cast<Province>(getMainTaxProvince());
+    double contributions = 0.0;
+    for (const Line &l : kContributions)
+        if (l.province == province)
+            contributions = amount(l.field);
+    const double political = std::min(tax, politicalContributionCredit(province, contributions));
+    setAmount(F_ContributionCredit, political);
+    tax = cents(tax - political);
+    const double age = std::min(tax, ageTaxCredit(province, flag(F_Age65), amount(F_TaxableIncome)));
+    setAmount(F_AgeTaxCredit, age);
+    return cents(tax - age);
 }

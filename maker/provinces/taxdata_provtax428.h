@@ -56,6 +56,17 @@ public:
         // typed: line 58330 as the preparer works it, where the province's maximum per child
         // is not known to the program (NL) and allows more than the amount the line is held to
         F_AdoptionClaimed,
+        // typed: the political contributions made in 2024, on each province's own line (AB 60030,
+        // BC 60400, MB 61794, NL 61750, NS 62100, PE 63420, SK 63554, YT 63850, NT 62550), and
+        // their credit in Part C; Nova Scotia's age tax credit (Part C); Prince Edward Island's
+        // refundable volunteer firefighter and search and rescue credit (63510, to line 47900)
+        F_PoliticalContributionsAB, F_PoliticalContributionsBC, F_PoliticalContributionsMB,
+        F_PoliticalContributionsNL, F_PoliticalContributionsNS, F_PoliticalContributionsPE,
+        F_PoliticalContributionsSK, F_PoliticalContributionsYT, F_PoliticalContributionsNT, F_ContributionCredit,
+        F_AgeTaxCredit, F_VolunteerRefundCredit,
+        // typed as worked on the form, where only the line's maximum for each person is known:
+        // 58200, 58400 and Saskatchewan's supplement for a person under 18 (58440, 58480)
+        F_InfirmDependantsClaimed, F_CaregiverClaimed, F_DisabilitySupplementClaimed,
         F_Count
     };
 
@@ -76,4 +87,5 @@ private:
     void setWorkedAmounts(const tax2024::ProvincialResult &r);
     tax2024::ProvincialInput provincialInput() const;
     double otherCredits(double tax);
+    double laterCredits(double tax);
 };

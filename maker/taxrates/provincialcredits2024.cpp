@@ -215,4 +215,83 @@ double provincialOtherDependantMedicalMax(Province province)
     return province == Province::ON ? kOnOtherDependantMedicalMax : 0.0;
 }
 
+// ==== Lines found later (2024) ==============================================
+namespace {
+
+struct PoliticalTiers
+{
+    Province province;
+    ContributionTier tiers[3];
+    double maximum;
+};
+constexpr double kThird = 1.0 / 3.0;
+constexpr PoliticalTiers kPoliticalTiers[] = {
+    {Province::AB, {{200.0, 0.75}, {900.0, 0.50}, {1200.0, kThird}}, 1000.0},
+    {Province::BC, {{100.0, 0.75}, {450.0, 0.50}, {600.0, kThird}}, 500.0},
+    {Province::MB, {{400.0, 0.75}, {350.0, 0.50}, {1575.0, kThird}}, 1000.0},
+    {Province::NL, {{100.0, 0.75}, {450.0, 0.50}, {600.0, kThird}}, 500.0},
+    {Province::NS, {{1000.0, 0.75}, {0.0, 0.0}, {0.0, 0.0}}, 750.0},
+    {Province::PE, {{100.0, 0.75}, {450.0, 0.50}, {600.0, kThird}}, 500.0},
+    {Province::SK, {{400.0, 0.75}, {350.0, 0.50}, {525.0, kThird}}, 650.0},
+    {Province::YT, {{400.0, 0.75}, {350.0, 0.50}, {525.0, kThird}}, 650.0},
+    {Province::NT, {{100.0, 1.0}, {800.0, 0.50}, {0.0, 0.0}}, 500.0},
+    {Province::NU, {{100.0, 1.0}, {800.0, 0.50}, {0.0, 0.0}}, 500.0},
+};
+
+constexpr double kPeVolunteerCredit = 1000.0;
+
+struct HeldMaximum
+{
+    Province province;
+    HeldLine line;
+    double maximum;
+};
+constexpr HeldMaximum kHeldMaxima[] = {
+    {Province::NL, HeldLine::InfirmDependants, 3435.0},  {Province::NS, HeldLine::InfirmDependants, 2798.0},
+    {Province::PE, HeldLine::InfirmDependants, 2446.0},  {Province::SK, HeldLine::InfirmDependants, 10894.0},
+    {Province::NT, HeldLine::InfirmDependants, 5757.0},  {Province::NS, HeldLine::Caregiver, 4898.0},
+    {Province::SK, HeldLine::Caregiver, 10894.0},        {Province::SK, HeldLine::DisabilitySupplement, 10894.0},
+};
+
+} // namespace
+
+double politicalContributionCredit(Province province, double contributions)
+{
+    const PoliticalTiers *rule = rowOf(std::begin(kPoliticalTiers), std::end(kPoliticalTiers), province);
+    if (!rule)
+        return 0.0;
+    double left = std::max(0.0, contributions), credit = 0.0;
+    for (const ContributionTier &t : rule->tiers) {
+        const double part = std::min(left, t.size);
+        credit += part * t.rate;
+        left -= part;
+    }
+    return std::min(rule->maximum, cents(credit));
+}
+
+double politicalContributionMaximum(Province province)
+{
+    const PoliticalTiers *rule = rowOf(std::begin(kPoliticalTiers), std::end(kPoliticalTiers), province);
+    return rule ? rule->maximum : 0.0;
+}
+
+double ageTaxCredit(Province province, bool age65OrOlder, double taxableIncome)
+{
+    const bool eligible = province == Province::NS && age65OrOlder && taxableIncome < kNsAgeTaxCreditIncomeLimit;
+    return eligible ? kNsAgeTaxCredit : 0.0;
+}
+
+double refundableVolunteerCredit428(Province province)
+{
+    return province == Province::PE ? kPeVolunteerCredit : 0.0;
+}
+
+double heldLineMaximum(Province province, HeldLine line)
+{
+    for (const HeldMaximum &h : kHeldMaxima)
+        if (h.province == province && h.line == line)
+            return h.maximum;
+    return 0.0;
+}
+
 } // namespace tax2024

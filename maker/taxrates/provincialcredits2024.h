@@ -102,4 +102,33 @@ double provincialTaxOnSplitIncome(Province province, double splitIncome);
 // (0: no limit in the province).
 double provincialOtherDependantMedicalMax(Province province);
 
+// ==== Lines found later (2024) ==============================================
+// The political contribution tax credit of the contributions made in 2024 to the jurisdiction's
+// parties and candidates, by its tiers, up to its maximum (nil in NB, whose credit is above, and
+// where there is none): AB 75 % of the first 200, 50 % of the next 900, 33 1/3 % of the next 1,200
+// (1,000); BC, NL and PE 75 % of 100, 50 % of 450, 33 1/3 % of 600 (500); MB 75 % of 400, 50 % of
+// 350, 33 1/3 % of 1,575 (1,000); NS 75 % of 1,000 (750); SK and YT 75 % of 400, 50 % of 350,
+// 33 1/3 % of 525 (650); NT and NU 100 % of 100, 50 % of 800 (500). Claimed on the 428 (NU: the
+// NU479), each never more than the tax it reduces.
+double politicalContributionCredit(Province province, double contributions);
+double politicalContributionMaximum(Province province);
+
+// NS428 line 94, the age tax credit: 1,000 for a resident 65 or older at the end of the year with a
+// taxable income (line 26000) under 24,000.
+double ageTaxCredit(Province province, bool age65OrOlder, double taxableIncome);
+constexpr double kNsAgeTaxCredit = 1000.0;
+constexpr double kNsAgeTaxCreditIncomeLimit = 24000.0;
+
+// PE428 line 63510 (Part D, refundable, to line 47900): the volunteer firefighter and ground search
+// and rescue tax credit of a volunteer who claims line 31220 or 31240 (1,000).
+double refundableVolunteerCredit428(Province province);
+
+// Lines of which only the 2024 maximum for each person is known (not the income threshold): the
+// preparer types them as worked on the form, and they are held to that maximum. 58200 (infirm
+// dependants 18 or older): NL 3,435, NS 2,798, PE 2,446, SK 10,894, NT 5,757 (2023's 5,499
+// indexed by 4.7 %); 58400 (caregiver): NS 4,898, SK 10,894; SK's supplement to the disability
+// amount of a person under 18 (58440, 58480): 10,894. 0: the line is not typed in the province.
+enum class HeldLine { InfirmDependants, Caregiver, DisabilitySupplement };
+double heldLineMaximum(Province province, HeldLine line);
+
 } // namespace tax2024

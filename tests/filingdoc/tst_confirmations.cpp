@@ -187,6 +187,8 @@ private slots:
     void typedProvincialAmounts();
     void nlAdoptionMaximum_data();
     void nlAdoptionMaximum();
+    void heldProvincialLines_data();
+    void heldProvincialLines();
     void declinedSlipWarning();
     void withoutT1();
 
@@ -497,6 +499,47 @@ void TestConfirmations::nlAdoptionMaximum()
     QVERIFY(confirm(*file, kEFile));
     const QStringList adoption = shown().filter(QStringLiteral("adoption expenses"));
     QCOMPARE(adoption, expected.isEmpty() ? QStringList() : QStringList{expected});
+}
+
+// A 428 line of which only the 2024 maximum for each person is known, typed over it, is held there
+// and confirmed before filing (no dependant listed: one person; the SK supplement needs a disability
+// amount of a person under 18 claimed, so without one nothing is claimed).
+void TestConfirmations::heldProvincialLines_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QString>("forms");
+    QTest::addColumn<QString>("expected");
+    const QString typed = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
+    QTest::newRow("NS428 58400 over 4,898")
+        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(6000)
+        << "The caregiver amount typed on form NS428 for line 58400 (6000.00) is more than its 2024 maximum of "
+           "4898.00 for each dependant (1 claimed for): 4898.00 is claimed. Please confirm the amount worked on the "
+           "form and the persons in the dependants list.";
+    QTest::newRow("NS428 58400 within 4,898")
+        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(4000) << QString();
+    QTest::newRow("SK428 supplement without a person under 18")
+        << 12 << typed.arg(FormType::SK428).arg(QStringLiteral("DisabilitySupplementClaimed")).arg(2000)
+        << "The supplement to the disability amount for a person under 18 typed on form SK428 for lines 58440 and "
+           "58480 (2000.00) is more than its 2024 maximum of 10894.00 for each person under 18 (0 claimed for): "
+           "0.00 is claimed. Please confirm the amount worked on the form and the persons in the dependants list.";
+    // 58200 is typed only where its maximum is known (PE), not in Manitoba (its figure is not used)
+    QTest::newRow("PE428 58200 over 2,446")
+        << 10 << typed.arg(FormType::PE428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000)
+        << "The amount for infirm dependants age 18 or older typed on form PE428 for line 58200 (3000.00) is more "
+           "than its 2024 maximum of 2446.00 for each dependant (1 claimed for): 2446.00 is claimed. Please confirm "
+           "the amount worked on the form and the persons in the dependants list.";
+    QTest::newRow("MB428 58200 not typed there")
+        << 3 << typed.arg(FormType::MB428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+}
+
+void TestConfirmations::heldProvincialLines()
+{
+    QFETCH(int, province);
+    QFETCH(QString, forms);
+    QFETCH(QString, expected);
+    QVERIFY(confirmProvincial(province, forms, true));
+    const QStringList held = shown().filter(QStringLiteral("2024 maximum of"));
+    QCOMPARE(held, expected.isEmpty() ? QStringList() : QStringList{expected});
 }
 
 void TestConfirmations::provincialWarnings()

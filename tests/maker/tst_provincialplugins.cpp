@@ -291,6 +291,152 @@ private slots:
             QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
     }
 
+    // The lines found later: political contribution credits (up to the tax they reduce; Nunavut's
+    // on the NU479, up to its tax less the cost of living credit), Nova Scotia's age tax credit,
+    // PEI's refundable volunteer credit (63510, to line 47900), and the lines typed as worked on
+    // the form, held to their maximum for each person.
+    void laterLines_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<Lines>("t1");
+        QTest::addColumn<Lines>("typed428");
+        QTest::addColumn<Lines>("typed479");     // the 479 is made when not empty
+        QTest::addColumn<int>("infirmAdults");   // infirm dependants aged 50
+        QTest::addColumn<int>("infirmChildren"); // infirm children aged 10
+        QTest::addColumn<Lines>("expected");     // 428 lines by key, "479:" lines of the 479, "42800", "47900"
+
+        // interest only: net and taxable income the same
+        auto interest = [](double amount) {
+            return Lines{{"12100", amount}, {"23600", amount}, {"26000", amount}, {"MaritalStatus", 5}};
+        };
+        // AB 60,000: 6,000 - 21,885 x 10 % (2,188.50) = 3,811.50; contributions 2,000:
+        // 75 % x 200 + 50 % x 900 + 900 / 3 = 900
+        QTest::newRow("AB political, third tier")
+            << 1 << interest(60000) << Lines{{"PoliticalContributionsAB", 2000}} << Lines() << 0 << 0
+            << Lines{{"ContributionCredit", 900.0}, {"42800", 2911.50}};
+        // AB 25,000: 2,500 - 2,188.50 = 311.50; contributions 2,300 give the maximum 1,000, held to the tax
+        QTest::newRow("AB political, up to the tax")
+            << 1 << interest(25000) << Lines{{"PoliticalContributionsAB", 2300}} << Lines() << 0 << 0
+            << Lines{{"ContributionCredit", 311.50}, {"42800", 0.0}};
+        // NS 65, 20,000: 20,000 x 8.79 % = 1,758.00; (basic 8,481 + 3,000 + age 4,141 + 1,465) = 17,087 x
+        // 8.79 % = 1,501.95; 256.05 less the low-income reduction 300 - 5 % x 5,000 = 50: 206.05; the age
+        // tax credit 1,000 is held to it
+        QTest::newRow("NS age tax credit, up to the tax")
+            << 7 << with(interest(20000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
+            << Lines{{"AgeTaxCredit", 206.05}, {"42800", 0.0}};
+        // NS 65, 24,000 (not under 24,000): 2,109.60 - 1,501.95 = 607.65; reduction 300 - 450 < 0
+        QTest::newRow("NS 65 at 24,000: no age tax credit")
+            << 7 << with(interest(24000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
+            << Lines{{"AgeTaxCredit", 0.0}, {"42800", 607.65}};
+        // NS 64, 20,000: 1,758.00 - 11,481 x 8.79 % (1,009.18) - 50 = 698.82; contributions 400 x 75 % = 300
+        QTest::newRow("NS 64: political, no age tax credit")
+            << 7 << with(interest(20000), {{"DateOfBirth", "1960-03-01"}}) << Lines{{"PoliticalContributionsNS", 400}}
+            << Lines() << 0 << 0 << Lines{{"AgeTaxCredit", 0.0}, {"ContributionCredit", 300.0}, {"42800", 398.82}};
+        // PE 40,000 and a volunteer firefighter (line 31220): 32,656 x 9.65 % (3,151.30) + 7,344 x 13.63 %
+        // (1,000.99) = 4,152.29 - 13,500 x 9.65 % (1,302.75) = 2,849.54; contributions 1,150: 75 + 225 + 200
+        // = 500; the refundable credit 1,000 (63510) goes to line 47900
+        QTest::newRow("PE political and volunteer firefighter")
+            << 10 << with(interest(40000), {{"31220", 6000}}) << Lines{{"PoliticalContributionsPE", 1150}} << Lines()
+            << 0 << 0
+            << Lines{{"ContributionCredit", 500.0}, {"VolunteerRefundCredit", 1000.0}, {"42800", 2349.54},
+                     {"47900", 1000.0}};
+        // NT 30,000: 1,770.00 - 17,373 x 5.9 % (1,025.01) = 744.99; contributions 900: 100 + 400 = 500;
+        // cost of living credit 312 + 1.25 % x 18,000 = 537
+        QTest::newRow("NT political")
+            << 6 << interest(30000) << Lines{{"PoliticalContributionsNT", 900}} << Lines() << 0 << 0
+            << Lines{{"ContributionCredit", 500.0}, {"42800", 244.99}, {"47900", 537.0}};
+        // NU 60,000: 53,268 x 4 % (2,130.72) + 6,732 x 7 % (471.24) - 18,767 x 4 % (750.68) = 1,851.28;
+        // NU479: cost of living 2 % x 60,000 = 1,200; contributions 900 give 500, within 1,851.28 - 1,200
+        QTest::newRow("NU479 political")
+            << 8 << interest(60000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
+            << Lines{{"479:PoliticalCredit", 500.0}, {"42800", 1851.28}, {"47900", 1700.0}};
+        // NU 40,000: 1,600 - 750.68 = 849.32; cost of living 800; the credit is held to 849.32 - 800 = 49.32
+        QTest::newRow("NU479 political, up to the tax less the cost of living credit")
+            << 8 << interest(40000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
+            << Lines{{"479:PoliticalCredit", 49.32}, {"42800", 849.32}, {"47900", 849.32}};
+        // NL 40,000: 3,480.00; 58200 typed 4,000 for one infirm dependant, held to 3,435:
+        // (10,818 + 3,435) x 8.7 % = 1,240.01; reduction 974 - 16 % x 16,610 < 0
+        QTest::newRow("NL 58200 held to 3,435")
+            << 5 << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 1 << 0
+            << Lines{{"InfirmDependants", 3435.0}, {"42800", 2239.99}};
+        // two infirm dependants: up to 6,870, so 4,000 stands: 14,818 x 8.7 % = 1,289.17
+        QTest::newRow("NL 58200 within two maxima")
+            << 5 << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 2 << 0
+            << Lines{{"InfirmDependants", 4000.0}, {"42800", 2190.83}};
+        // SK 60,000: 52,057 x 10.5 % (5,465.99) + 7,943 x 12.5 % (992.88) = 6,458.87; 58400 typed 12,000,
+        // held to 10,894: (18,491 + 10,894) x 10.5 % = 3,085.43
+        QTest::newRow("SK 58400 held to 10,894")
+            << 12 << interest(60000) << Lines{{"CaregiverClaimed", 12000}} << Lines() << 1 << 0
+            << Lines{{"CaregiverAmount", 10894.0}, {"42800", 3373.44}};
+        // SK parent of an infirm child (10) whose disability amount is transferred (31800 9,872): 58480 the
+        // SK 10,894 plus the supplement typed 12,000, held to 10,894; the child on 58210 (7,015):
+        // (18,491 + 7,015 + 21,788) = 47,294 x 10.5 % = 4,965.87
+        QTest::newRow("SK under-18 supplement held to 10,894")
+            << 12 << with(interest(60000), {{"31800", 9872}}) << Lines{{"DisabilitySupplementClaimed", 12000}}
+            << Lines() << 0 << 1 << Lines{{"DisabilityTransferred", 21788.0}, {"42800", 1493.00}};
+    }
+
+    void laterLines()
+    {
+        QFETCH(int, province);
+        QFETCH(Lines, t1);
+        QFETCH(Lines, typed428);
+        QFETCH(Lines, typed479);
+        QFETCH(int, infirmAdults);
+        QFETCH(int, infirmChildren);
+        QFETCH(Lines, expected);
+
+        DependantInfoStruct dependants;
+        dependants.AllocData(infirmAdults + infirmChildren);
+        for (int i = 0; i < infirmAdults + infirmChildren; ++i) {
+            DependantInfo &d = dependants.at(i);
+            const bool adult = i < infirmAdults;
+            d.relation = adult ? DependantInfo::Other : DependantInfo::Child;
+            d.birthDate = adult ? QDate(1974, 5, 1) : QDate(2014, 5, 1);
+            d.infirm = true;
+        }
+        CMultiProvsTaxMgr mgr(0, &dependants);
+        QVERIFY(mgr.getManager(province, true));
+        mgr.setCurrentProvince(province);
+        TaxData_T1New return1;
+        return1.setMainTaxProvince(province);
+        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
+            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        QVERIFY(form428);
+        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
+            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        CTaxData_Form *form479 = nullptr;
+        if (!typed479.isEmpty()) {
+            form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
+            QVERIFY(form479);
+            for (auto it = typed479.cbegin(); it != typed479.cend(); ++it)
+                QVERIFY2(form479->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        }
+
+        runStages(mgr, return1, nullptr);
+
+        const QString of479 = QStringLiteral("479:");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            double got = 0.0;
+            if (it.key() == QLatin1String("42800"))
+                got = return1.amount(TaxData_T1New::F_42800);
+            else if (it.key() == QLatin1String("47900"))
+                got = return1.amount(TaxData_T1New::F_47900);
+            else if (it.key().startsWith(of479))
+                got = form479 ? form479->valueByKey(it.key().mid(of479.size())).toDouble() : -1.0;
+            else
+                got = form428->valueByKey(it.key()).toDouble();
+            QVERIFY2(sameCents(got, it.value().toDouble()),
+                     qPrintable(QStringLiteral("%1: got %2, expected %3")
+                                    .arg(it.key())
+                                    .arg(got, 0, 'f', 2)
+                                    .arg(it.value().toDouble(), 0, 'f', 2)));
+        }
+        if (!expected.contains(QStringLiteral("47900")))
+            QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
+    }
+
     // The territories' cost of living credit reaches line 47900 from the
     // adjusted net income, with or without the 479 form made.
     void costOfLivingCredit_data()

@@ -905,6 +905,74 @@ private slots:
         COMPARE_CENTS(got, expected);
     }
 
+    // Political contribution tax credits of 2024 by the tiers of each jurisdiction, up to its maximum.
+    void politicalContributionCredits_data()
+    {
+        QTest::addColumn<Province>("province");
+        QTest::addColumn<double>("contributions");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("AB 150: 75 %") << Province::AB << 150.0 << 112.50;
+        QTest::newRow("AB 1,100: 150 + 50 % x 900") << Province::AB << 1100.0 << 600.0;
+        QTest::newRow("AB 2,000: 600 + 900 / 3") << Province::AB << 2000.0 << 900.0;
+        QTest::newRow("AB 5,000: the maximum") << Province::AB << 5000.0 << 1000.0;
+        QTest::newRow("BC 550: 75 + 50 % x 450") << Province::BC << 550.0 << 300.0;
+        QTest::newRow("BC 1,000: 300 + 450 / 3") << Province::BC << 1000.0 << 450.0;
+        QTest::newRow("BC 2,000: the maximum") << Province::BC << 2000.0 << 500.0;
+        QTest::newRow("MB 750: 300 + 50 % x 350") << Province::MB << 750.0 << 475.0;
+        QTest::newRow("MB 1,500: 475 + 750 / 3") << Province::MB << 1500.0 << 725.0;
+        QTest::newRow("MB 3,000: the maximum") << Province::MB << 3000.0 << 1000.0;
+        QTest::newRow("NL 300: 75 + 50 % x 200") << Province::NL << 300.0 << 175.0;
+        QTest::newRow("NL 1,150: 75 + 225 + 200") << Province::NL << 1150.0 << 500.0;
+        QTest::newRow("NS 400: 75 %") << Province::NS << 400.0 << 300.0;
+        QTest::newRow("NS 1,500: the maximum") << Province::NS << 1500.0 << 750.0;
+        QTest::newRow("PE 700: 75 + 225 + 150 / 3") << Province::PE << 700.0 << 350.0;
+        QTest::newRow("PE 1,500: the maximum") << Province::PE << 1500.0 << 500.0;
+        QTest::newRow("SK 1,000: 300 + 175 + 250 / 3") << Province::SK << 1000.0 << 558.33;
+        QTest::newRow("SK 2,000: the maximum") << Province::SK << 2000.0 << 650.0;
+        QTest::newRow("YT 600: 300 + 50 % x 200") << Province::YT << 600.0 << 400.0;
+        QTest::newRow("YT 1,275: 300 + 175 + 175") << Province::YT << 1275.0 << 650.0;
+        QTest::newRow("NT 100: 100 %") << Province::NT << 100.0 << 100.0;
+        QTest::newRow("NT 500: 100 + 50 % x 400") << Province::NT << 500.0 << 300.0;
+        QTest::newRow("NT 1,200: the maximum") << Province::NT << 1200.0 << 500.0;
+        QTest::newRow("NU 300: 100 + 50 % x 200") << Province::NU << 300.0 << 200.0;
+        QTest::newRow("NU 900: the maximum") << Province::NU << 900.0 << 500.0;
+        // New Brunswick's credit is its own line; Ontario's is on the ON479; Quebec none
+        QTest::newRow("NB none here") << Province::NB << 500.0 << 0.0;
+        QTest::newRow("ON none here") << Province::ON << 500.0 << 0.0;
+        QTest::newRow("QC none") << Province::QC << 500.0 << 0.0;
+    }
+
+    void politicalContributionCredits()
+    {
+        QFETCH(Province, province);
+        QFETCH(double, contributions);
+        QFETCH(double, credit);
+        COMPARE_CENTS(politicalContributionCredit(province, contributions), credit);
+    }
+
+    // NS428 line 94: 1,000 for a resident 65 or older with taxable income under 24,000.
+    void novaScotiaAgeTaxCredit_data()
+    {
+        QTest::addColumn<Province>("province");
+        QTest::addColumn<bool>("age65");
+        QTest::addColumn<double>("taxableIncome");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("NS 65, 20,000") << Province::NS << true << 20000.0 << 1000.0;
+        QTest::newRow("NS 65, 23,999.99") << Province::NS << true << 23999.99 << 1000.0;
+        QTest::newRow("NS 65, 24,000: not under") << Province::NS << true << 24000.0 << 0.0;
+        QTest::newRow("NS 64, 20,000") << Province::NS << false << 20000.0 << 0.0;
+        QTest::newRow("PE 65, 20,000: none") << Province::PE << true << 20000.0 << 0.0;
+    }
+
+    void novaScotiaAgeTaxCredit()
+    {
+        QFETCH(Province, province);
+        QFETCH(bool, age65);
+        QFETCH(double, taxableIncome);
+        QFETCH(double, credit);
+        QCOMPARE(ageTaxCredit(province, age65, taxableIncome), credit);
+    }
+
     void tableCoversTwelve()
     {
         for (int p = 1; p <= 13; ++p) {
