@@ -312,6 +312,8 @@ private:
     QString m_recoveredFrom;
     // the recovery copy beside the return that this window loaded or wrote
     FileStamp m_ownCopyStamp;
+    // the return's file was missing when its recovery copy was opened, and not written since
+    bool m_absentWhenOpened = false;
     bool m_splitterRestored = false;
     QLabel *m_filingState = nullptr;
     bool m_inCalc = false;

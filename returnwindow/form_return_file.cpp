@@ -57,6 +57,7 @@ int Form_Return::writeReturn(const QString &path)
     }
     m_fileStamp = written;
     m_stampedPath = path;
+    m_absentWhenOpened = false;
     return status;
 }
 
@@ -69,7 +70,7 @@ void Form_Return::setFileStamp(const FileStamp &stamp)
 int Form_Return::askBeforeReplacing(const QString &path)
 {
     // a name the user has just chosen was confirmed in the save dialog
-    if (path != m_stampedPath || !m_fileStamp.known)
+    if (path != m_stampedPath || (!m_fileStamp.known && !m_absentWhenOpened))
         return MsgButton::Yes;
     const FileStamp now = FileStamp::ofPath(path);
     // a file that is gone holds nothing to lose
@@ -278,6 +279,8 @@ bool Form_Return::writeCopyInReturnsFolder(QString &copy, QString &failure)
 void Form_Return::takeRecoveredChanges(const FileStamp &original, const FileStamp &copy)
 {
     setFileStamp(original);
+    // a file another program makes under the missing return's name is not replaced unasked
+    m_absentWhenOpened = !original.known;
     m_ownCopyStamp = copy;
     m_recoveredFrom = fullPath();
     modifiedChanged();

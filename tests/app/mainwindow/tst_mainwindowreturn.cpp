@@ -866,17 +866,22 @@ private slots:
 
     // The copy of a return deleted while it was open is offered when the copy,
     // or the missing return, is opened; saving writes the return and the copy goes.
+    // A return another program writes under the missing name meanwhile is
+    // replaced only when the user says so.
     void copyOfADeletedReturnIsOffered_data()
     {
         QTest::addColumn<bool>("openTheCopy");
-        QTest::newRow("the copy opened") << true;
-        QTest::newRow("the missing return opened") << false;
+        QTest::addColumn<bool>("writtenMeanwhile");
+        QTest::newRow("the copy opened") << true << false;
+        QTest::newRow("the missing return opened") << false << false;
+        QTest::newRow("the return written anew meanwhile") << true << true;
     }
     void copyOfADeletedReturnIsOffered()
     {
         QFETCH(bool, openTheCopy);
+        QFETCH(bool, writtenMeanwhile);
         m_messages.clear();
-        const QString path = savedReturn(QStringLiteral("deleted-%1.r24").arg(openTheCopy), "Dee");
+        const QString path = savedReturn(QStringLiteral("deleted-%1.r24").arg(QTest::currentDataTag()), "Dee");
         const QString copy = path + QStringLiteral(".recovered");
         {
             MainWindow first(app());
@@ -900,6 +905,16 @@ private slots:
         QVERIFY(page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 1);
         QString saved;
+        if (writtenMeanwhile) {
+            QCOMPARE(savedReturn(QFileInfo(path).fileName(), "Other"), path);
+            m_messages.clear();
+            m_messages.scriptAnswer(MsgButton::Cancel);
+            QCOMPARE(page->saveReturn(saved, false), int(Form_Return::kSaveDeclined));
+            QVERIFY(m_messages.texts().value(0).startsWith(
+                QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(path))));
+            QCOMPARE(t4SlipsIn(path), 0);
+            m_messages.scriptAnswer(MsgButton::Yes);
+        }
         QCOMPARE(page->saveReturn(saved, false), 0);
         QCOMPARE(t4SlipsIn(path), 1);
         QVERIFY(!QFileInfo::exists(copy));
