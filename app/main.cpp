@@ -111,6 +111,7 @@ int main(int argc, char **argv)
         // the desktop's frame is known now: the whole window stays in sight
         window->placeOnScreen(window->geometry());
         checkSsl();
+        window->tellWhereWorkWasKept();
         if (!path.isEmpty())
             window->openReturnFile(path);
     });

@@ -102,14 +102,20 @@ public:
     // ---- recovery copy: unsaved work kept when the program is ended from outside
     // "<return file>.recovered", beside the return's file.
     static QString recoveryCopyPath(const QString &returnPath);
-    // Writes the return as it stands to its recovery copy (owner-only, never over
-    // the return's own file); a return without a file goes to a new file
-    // "<names>_recovered_<yyyyMMdd-HHmmss>.r24" in the returns folder. False with
-    // the reason when it could not be written.
-    bool writeRecoveryCopy(QString &copy, QString &error);
-    // The window holds the changes of the return's recovery copy, over the file
-    // as original stamps it: unsaved work until saved, when the copy goes.
-    void takeRecoveredChanges(const FileStamp &original);
+    // Writes the return as it stands to its recovery copy (owner-only, whole or
+    // not at all, never over the return's own file nor over a file it did not
+    // write or load). A return without a file, or one whose copy cannot stand
+    // beside it (its folder cannot take it, the name is taken, or another program
+    // changed the return since it was opened), goes to a new file
+    // "<name>_recovered_<yyyyMMdd-HHmmss>.r24" in the returns folder ("-2", "-3"
+    // ... added when that is taken), and keptApartBecause says why it is not
+    // beside the return (empty for a return without a file). False with the
+    // reason when no copy could be written.
+    bool writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause = nullptr);
+    // The window holds the changes of the return's recovery copy (stamped copy),
+    // over the file as original stamped it when it was opened: unsaved work until
+    // saved, when the copy goes.
+    void takeRecoveredChanges(const FileStamp &original, const FileStamp &copy = FileStamp());
 
     // ---- items and editing
     void goToForm(int formType);
@@ -260,6 +266,9 @@ private:
     int askBeforeReplacing(const QString &path);
     int saveUnderAnotherName(QString &path);
     void removeRecoveryCopy(const QString &returnPath);
+    QString returnChangedOnDisk() const;
+    bool writeCopyBeside(const QString &beside, QString &failure);
+    bool writeCopyInReturnsFolder(QString &copy, QString &failure);
     QString backupPath(const QString &path) const;
     // Re-File (form_return_refile.cpp)
     bool acceptReFileTerms();
@@ -301,6 +310,10 @@ private:
     QString m_stampedPath;
     // the return holds the changes of this file's recovery copy, not yet saved
     QString m_recoveredFrom;
+    // the recovery copy beside the return that this window loaded or wrote
+    FileStamp m_ownCopyStamp;
+    // the return's file was missing when its recovery copy was opened, and not written since
+    bool m_absentWhenOpened = false;
     bool m_splitterRestored = false;
     QLabel *m_filingState = nullptr;
     bool m_inCalc = false;

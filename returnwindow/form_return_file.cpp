@@ -3,6 +3,7 @@
 #include "form_return.h"
 #include "waitcursor.h"
 #include "privatefile.h"
+#include "recoverycopy.h"
 #include "returnwindowhost.h"
 #include "creturnfile.h"
 #include "folderview.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 bool settingOn(const char *name)
@@ -55,6 +57,7 @@ int Form_Return::writeReturn(const QString &path)
     }
     m_fileStamp = written;
     m_stampedPath = path;
+    m_absentWhenOpened = false;
     return status;
 }
 
@@ -67,7 +70,7 @@ void Form_Return::setFileStamp(const FileStamp &stamp)
 int Form_Return::askBeforeReplacing(const QString &path)
 {
     // a name the user has just chosen was confirmed in the save dialog
-    if (path != m_stampedPath || !m_fileStamp.known)
+    if (path != m_stampedPath || (!m_fileStamp.known && !m_absentWhenOpened))
         return MsgButton::Yes;
     const FileStamp now = FileStamp::ofPath(path);
     // a file that is gone holds nothing to lose
@@ -187,42 +190,109 @@ QString Form_Return::recoveryCopyPath(const QString &returnPath)
     return returnPath + QStringLiteral(".recovered");
 }
 
-bool Form_Return::writeRecoveryCopy(QString &copy, QString &error)
+bool Form_Return::writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause)
 {
     if (!m_return)
         return false;
+    saveSelection();
+    QString apart;
     if (hasFile()) {
-        copy = recoveryCopyPath(fullPath());
-    } else {
-        const TabWndApp *app = TabWndApp::instance();
-        const QString folder = app ? QString(app->config().RetPath) : QDir::homePath();
-        copy = QStringLiteral("%1/%2_recovered_%3.r24")
-                   .arg(folder, m_return->fileBaseName(),
-                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        const QString beside = recoveryCopyPath(fullPath());
+        apart = returnChangedOnDisk();
+        if (apart.isEmpty() && writeCopyBeside(beside, apart)) {
+            copy = beside;
+            return true;
+        }
     }
-    // only our own regular file is replaced: a link or anything else there stays
-    const QFileInfo existing(copy);
-    if (existing.isSymLink() || (existing.exists() && !existing.isFile())) {
-        error = tr("%1 is there already and is not a regular file").arg(QDir::toNativeSeparators(copy));
+    // never saved, or the return's folder cannot take it: a file of its own in the returns folder
+    QString failure;
+    if (!writeCopyInReturnsFolder(copy, failure)) {
+        error = apart.isEmpty() ? failure : apart + QStringLiteral("; ") + failure;
         return false;
     }
-    saveSelection();
-    return m_return->save(copy, appEdition, &error) == 0;
+    if (keptApartBecause)
+        *keptApartBecause = apart;
+    return true;
 }
 
-void Form_Return::takeRecoveredChanges(const FileStamp &original)
+// Why the copy may not stand beside the return as its unsaved changes: a file
+// another program wrote since this window read or wrote it would be offered
+// the copy over its own changes. Empty when it may.
+QString Form_Return::returnChangedOnDisk() const
+{
+    if (!m_fileStamp.known || m_stampedPath != fullPath())
+        return QString();
+    const FileStamp now = FileStamp::ofPath(fullPath());
+    if (!now.known || now == m_fileStamp)
+        return QString();
+    return tr("the return file %1 was changed by another program after it was opened")
+        .arg(QDir::toNativeSeparators(fullPath()));
+}
+
+// The copy this window loaded (or wrote) is replaced; any other file of that
+// name stays, and so does a copy that could not be written whole.
+bool Form_Return::writeCopyBeside(const QString &beside, QString &failure)
+{
+    const recoverycopy::Examined there = recoverycopy::examine(beside, FileStamp());
+    FileStamp written;
+    int status = 0;
+    if (there.present && there.distrust.isEmpty() && m_ownCopyStamp.known && there.stamp == m_ownCopyStamp)
+        status = m_return->save(beside, appEdition, &failure, &written);
+    else
+        status = m_return->saveAsNewFile(beside, appEdition, &failure, &written);
+    if (status != 0)
+        return false;
+    m_ownCopyStamp = written;
+    return true;
+}
+
+// "<name>_recovered_<yyyyMMdd-HHmmss>.r24", or with "-2", "-3" ... added when
+// another copy took the name: each copy is a new file of its own.
+bool Form_Return::writeCopyInReturnsFolder(QString &copy, QString &failure)
+{
+    const TabWndApp *app = TabWndApp::instance();
+    const QString folder = app && !QString(app->config().RetPath).isEmpty() ? QString(app->config().RetPath)
+                                                                            : QDir::homePath();
+    if (!makePrivateFolder(folder)) {
+        failure = tr("the returns folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QString name = hasFile() ? QFileInfo(m_fileName).completeBaseName() : QString(m_return->fileBaseName());
+    const QString stem = QStringLiteral("%1/%2_recovered_%3")
+                             .arg(folder, name, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    constexpr int kNames = 100;
+    for (int n = 1; n <= kNames; ++n) {
+        copy = stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".r24");
+        struct stat taken{};
+        if (::lstat(QFile::encodeName(copy).constData(), &taken) == 0)
+            continue;
+        if (m_return->saveAsNewFile(copy, appEdition, &failure) == 0)
+            return true;
+        // taken meanwhile: the next name
+        if (::lstat(QFile::encodeName(copy).constData(), &taken) != 0)
+            return false;
+    }
+    failure = tr("every name for it in %1 is taken").arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+void Form_Return::takeRecoveredChanges(const FileStamp &original, const FileStamp &copy)
 {
     setFileStamp(original);
+    // a file another program makes under the missing return's name is not replaced unasked
+    m_absentWhenOpened = !original.known;
+    m_ownCopyStamp = copy;
     m_recoveredFrom = fullPath();
     modifiedChanged();
 }
 
+// Only the copy this window loaded or wrote: a file that took its name since stays.
 void Form_Return::removeRecoveryCopy(const QString &returnPath)
 {
     const QString copy = recoveryCopyPath(returnPath);
-    const QFileInfo info(copy);
-    if (info.isSymLink() || info.isFile())
-        QFile::remove(copy);
+    const recoverycopy::Examined there = recoverycopy::examine(copy, FileStamp());
+    if (there.present && m_ownCopyStamp.known && there.stamp == m_ownCopyStamp && QFile::remove(copy))
+        m_ownCopyStamp = FileStamp();
 }
 
 int Form_Return::showSlipSummary()

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+struct FileStamp;
 class QMenu;
 class TabWndApp;
 class ViewIntroduction;
@@ -140,6 +141,9 @@ public slots:
 
 public:
     // Loads one return file and shows it (callers check canOpenAnotherReturn).
+    // A recovery copy ("<file>.recovered") opens as its return; the return's
+    // copy is offered when it can be trusted (set aside when not), also when the
+    // return itself is missing.
     void openReturnFile(const QString &path) override;
     void importPriorYearReturn(const QString &path) override;
     // The return window's save result (0 done); 0 also when the user cancels the name.
@@ -159,8 +163,14 @@ public:
 
     // Nobody may be there to answer (a termination signal, the desktop session
     // ending): each open return with unsaved work is written to its recovery
-    // copy, each told in the log, and nothing is asked. The number written.
+    // copy, each told in the log, and nothing is asked. A copy that is not beside
+    // its return (a return never saved, or one whose folder could not take it) is
+    // noted for the next start. The number written whole.
     int keepUnsavedWork();
+    // At start: where the copies of the note were kept, told once.
+    void tellWhereWorkWasKept();
+    // The note of copies kept apart from their returns, in the run folder.
+    QString keptWorkNotePath() const;
     // A termination signal: the unsaved work is kept, then the event loop ends
     // with 128 + the signal's number. Only the first signal counts.
     void endOnTermination(int signalNumber);
@@ -169,13 +179,21 @@ private:
     void showOpenFailure(int code, const QString &path, const QString &reason);
     void offerToForgetMissingFile(const QString &path);
     void recordReturnSins(const CReturnFile *returnFile, const QString &path);
-    // A recovery copy beside the return: MsgButton::Yes to open it, No to open
-    // the return as saved (the copy is deleted), Cancel to open nothing. No
-    // without a question when there is no copy.
-    int askAboutRecoveryCopy(const QString &path);
+    // The return a recovery copy belongs to; any other path as it is.
+    static QString returnOfRecoveryCopy(const QString &path);
+    // A recovery copy beside the return (original: the return as it stands, or
+    // unknown when missing): MsgButton::Yes to open it (offered: the copy as it
+    // was examined), No to open the return as saved (the copy is deleted), Cancel
+    // to open nothing. No without a question when there is no copy, or when it
+    // cannot be trusted (then it is set aside).
+    int askAboutRecoveryCopy(const QString &path, const FileStamp &original, bool missing, FileStamp &offered);
+    void setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason);
     // Loads the return, or its recovery copy when recovered is set (false again
-    // when the copy cannot be read: the saved return is loaded instead).
-    CReturnFile *loadReturn(const QString &path, bool &recovered, int &code, QString &failure);
+    // when the copy cannot be read, or is no longer the file offeredCopy stamps:
+    // the saved return is loaded instead).
+    CReturnFile *loadReturn(const QString &path, const FileStamp &offeredCopy, bool &recovered, int &code,
+                            QString &failure);
+    void noteWorkKeptApart(const QStringList &lines);
     bool m_terminating = false;
     // ==== end of return files
 

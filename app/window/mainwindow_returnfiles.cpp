@@ -18,6 +18,7 @@
 #include "newreturnbasic_spouse.h"
 #include "newreturnbasic_tab1.h"
 #include "privatefile.h"
+#include "recoverycopy.h"
 #include "tabwndapp.h"
 #include "wizardbase.h"
 #include <QDateTime>
@@ -108,23 +109,27 @@ void MainWindow::actionOpenReturn()
     openReturnFile(path);
 }
 
-void MainWindow::openReturnFile(const QString &path)
+void MainWindow::openReturnFile(const QString &requested)
 {
-    if (!QFileInfo::exists(path)) {
-        offerToForgetMissingFile(path);
-        return;
-    }
+    // a recovery copy opens as the return it belongs to, and is offered there
+    const QString path = returnOfRecoveryCopy(requested);
+    const bool missing = !QFileInfo::exists(path);
     // the file as it stands before anything of it is read
     const FileStamp original = FileStamp::ofPath(path);
-    const int recovery = askAboutRecoveryCopy(path);
+    FileStamp offeredCopy;
+    const int recovery = askAboutRecoveryCopy(path, original, missing, offeredCopy);
     if (recovery == MsgButton::Cancel)
         return;
     bool recovered = recovery == MsgButton::Yes;
+    if (missing && !recovered) {
+        offerToForgetMissingFile(path);
+        return;
+    }
     int code = 0;
     QString failure;
     std::unique_ptr<CReturnFile> returnFile;
     try {
-        returnFile.reset(loadReturn(path, recovered, code, failure));
+        returnFile.reset(loadReturn(path, offeredCopy, recovered, code, failure));
     } catch (...) {
         if (returnFile)
             openReturnPage(-1, nullptr, returnFile.release());
@@ -152,11 +157,18 @@ void MainWindow::openReturnFile(const QString &path)
         openReturnPage(-1, &info, returnFile.release());
         if (Form_Return *page = currentReturn()) {
             if (recovered)
-                page->takeRecoveredChanges(original);
+                page->takeRecoveredChanges(original, offeredCopy);
             recordReturnSins(page->returnFile(), page->fullPath());
         }
     }
     statusBar()->showMessage(tr("File read successfully"));
+}
+
+QString MainWindow::returnOfRecoveryCopy(const QString &path)
+{
+    const QString suffix = Form_Return::recoveryCopyPath(QString());
+    const QString name = QFileInfo(path).fileName();
+    return name.endsWith(suffix) && name.size() > suffix.size() ? path.left(path.size() - suffix.size()) : path;
 }
 
 // One box: what failed, then the file and the reason it was not opened.
@@ -169,31 +181,66 @@ void MainWindow::showOpenFailure(int code, const QString &path, const QString &r
                     this);
 }
 
-int MainWindow::askAboutRecoveryCopy(const QString &path)
+int MainWindow::askAboutRecoveryCopy(const QString &path, const FileStamp &original, bool missing, FileStamp &offered)
 {
     const QString copy = Form_Return::recoveryCopyPath(path);
-    const QFileInfo info(copy);
-    if (info.isSymLink() || !info.isFile())
+    const recoverycopy::Examined found = recoverycopy::examine(copy, original);
+    if (!found.present)
         return MsgButton::No;
+    if (!found.distrust.isEmpty()) {
+        setRecoveryCopyAside(path, copy, found.distrust);
+        return MsgButton::No;
+    }
+    offered = found.stamp;
+    const QString when = QDateTime::fromSecsSinceEpoch(found.stamp.modifiedSecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownCopy = QDir::toNativeSeparators(copy);
+    if (missing)
+        return gMsgQuestion(
+            tr("The return file %1 is missing (it was moved, renamed or deleted), but the changes it had when the "
+               "program was ended on %2 were kept in the recovery copy %3.\n\n'Yes' to open the return with the "
+               "recovered changes (save it to keep them), or 'Cancel' to open nothing.")
+                .arg(shownPath, when, shownCopy),
+            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
     const int answer = gMsgQuestion(
         tr("The return file %1 had changes that were not saved when the program was ended on %2. They were kept in "
            "the recovery copy %3.\n\n'Yes' to open the return with the recovered changes (save it to keep them), "
            "'No' to open the return as it was last saved and delete the recovery copy, or 'Cancel' to open nothing.")
-            .arg(QDir::toNativeSeparators(path), info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 QDir::toNativeSeparators(copy)),
+            .arg(shownPath, when, shownCopy),
         MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgButton::Yes, this);
     if (answer == MsgButton::No && !QFile::remove(copy))
-        gMsgInformation(tr("The recovery copy %1 could not be deleted.").arg(QDir::toNativeSeparators(copy)), this);
+        gMsgInformation(tr("The recovery copy %1 could not be deleted.").arg(shownCopy), this);
     return answer;
 }
 
-CReturnFile *MainWindow::loadReturn(const QString &path, bool &recovered, int &code, QString &failure)
+// A copy that cannot be trusted is never loaded as unsaved changes: it is moved
+// out of the way (never deleted), and the log and the user are told why.
+void MainWindow::setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason)
+{
+    QString error;
+    const QString aside = recoverycopy::setAside(copy, error);
+    const QString shownCopy = QDir::toNativeSeparators(copy);
+    const QString where = aside.isEmpty() ? tr("It could not be set aside (%1) and was not opened.").arg(error)
+                                          : tr("It was set aside as %1 and was not opened.")
+                                                .arg(QDir::toNativeSeparators(aside));
+    m_app->log(qPrintable(QStringLiteral("The recovery copy %1 of the return %2 was not offered: %3. %4")
+                              .arg(shownCopy, QDir::toNativeSeparators(path), reason, where)));
+    gMsgInformation(tr("The recovery copy %1 was not offered as unsaved changes of the return %2: %3.\n\n%4")
+                        .arg(shownCopy, QDir::toNativeSeparators(path), reason, where),
+                    this);
+}
+
+CReturnFile *MainWindow::loadReturn(const QString &path, const FileStamp &offeredCopy, bool &recovered, int &code,
+                                    QString &failure)
 {
     if (recovered) {
         const QString copy = Form_Return::recoveryCopyPath(path);
         std::unique_ptr<CReturnFile> returnFile(CReturnFile::load(copy, code, appEdition, &failure));
-        if (returnFile && code == 0)
+        // the file read is the one that was examined, not one put in its place since
+        if (returnFile && code == 0 && returnFile->readStamp() == offeredCopy)
             return returnFile.release();
+        if (returnFile && code == 0)
+            failure = QStringLiteral("it was changed or replaced after it was examined");
         recovered = false;
         gMsgInformation(tr("The recovery copy %1 was not opened: %2. The return is opened as it was last saved.")
                             .arg(QDir::toNativeSeparators(copy), failure),
@@ -208,6 +255,7 @@ int MainWindow::keepUnsavedWork()
 {
     SilentMessages nobodyToAsk;
     int written = 0;
+    QStringList keptApart;
     for (int i = 0; i < ui->stackedWidget->count(); ++i) {
         auto *page = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i));
         if (!page)
@@ -217,17 +265,72 @@ int MainWindow::keepUnsavedWork()
             continue;
         QString copy;
         QString error;
+        QString apart;
         const QString title = page->returnTitle();
-        if (page->writeRecoveryCopy(copy, error)) {
-            ++written;
+        if (!page->writeRecoveryCopy(copy, error, &apart)) {
+            m_app->log(qPrintable(QStringLiteral("Unsaved changes of the return %1 could not be kept: %2")
+                                      .arg(title, error)));
+            continue;
+        }
+        ++written;
+        if (apart.isEmpty()) {
             m_app->log(qPrintable(QStringLiteral("Unsaved changes of the return %1 kept in the recovery copy %2")
                                       .arg(title, copy)));
         } else {
-            m_app->log(qPrintable(QStringLiteral("Unsaved changes of the return %1 could not be kept: %2")
-                                      .arg(title, error)));
+            m_app->log(qPrintable(QStringLiteral("Unsaved changes of the return %1 kept in the recovery copy %2 "
+                                                 "in the returns folder, not beside the return: %3")
+                                      .arg(title, copy, apart)));
         }
+        if (!page->hasFile() || !apart.isEmpty())
+            keptApart << QStringLiteral("%1\t%2\t%3").arg(title, copy, apart);
     }
+    noteWorkKeptApart(keptApart);
     return written;
+}
+
+QString MainWindow::keptWorkNotePath() const
+{
+    return QString(m_app->runFolder()) + QStringLiteral("/keptwork.txt");
+}
+
+// Added to what an earlier ending noted and no start has told yet.
+void MainWindow::noteWorkKeptApart(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QFile old(keptWorkNotePath());
+    QByteArray note = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    old.close();
+    note += lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    QString error;
+    if (!writeFileWhole(keptWorkNotePath(), note, &error))
+        m_app->log(qPrintable(error));
+}
+
+void MainWindow::tellWhereWorkWasKept()
+{
+    QFile file(keptWorkNotePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    file.close();
+    QStringList told;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 3)
+            continue;
+        const QString why = fields.at(2).isEmpty() ? tr("the return had never been saved") : fields.at(2);
+        told << tr("%1: in %2 (%3)").arg(fields.at(0), QDir::toNativeSeparators(fields.at(1)), why);
+    }
+    // told once: the copies stay where they are
+    QFile::remove(keptWorkNotePath());
+    if (told.isEmpty())
+        return;
+    gMsgInformation(tr("When the program was last ended, unsaved changes were kept in the returns folder, not "
+                       "beside their return files:\n\n%1\n\nOpen a copy with 'Open Return' to go on with its "
+                       "changes, and save it under the return's own name to keep them.")
+                        .arg(told.join(QLatin1Char('\n'))),
+                    this);
 }
 
 void MainWindow::endOnTermination(int signalNumber)

@@ -2,8 +2,7 @@
 #include <QFile>
 #include <sys/stat.h>
 
-namespace {
-FileStamp fromStat(const struct stat &st)
+FileStamp FileStamp::ofStat(const struct stat &st)
 {
     FileStamp stamp;
     stamp.known = true;
@@ -13,6 +12,12 @@ FileStamp fromStat(const struct stat &st)
     stamp.modifiedSecs = qint64(st.st_mtim.tv_sec);
     stamp.modifiedNanos = qint64(st.st_mtim.tv_nsec);
     return stamp;
+}
+
+namespace {
+FileStamp fromStat(const struct stat &st)
+{
+    return FileStamp::ofStat(st);
 }
 } // namespace
 
@@ -36,4 +41,11 @@ bool FileStamp::operator==(const FileStamp &other) const
 {
     return known == other.known && device == other.device && inode == other.inode && size == other.size
         && modifiedSecs == other.modifiedSecs && modifiedNanos == other.modifiedNanos;
+}
+
+bool FileStamp::changedAfter(const FileStamp &other) const
+{
+    return known && other.known
+        && (modifiedSecs > other.modifiedSecs
+            || (modifiedSecs == other.modifiedSecs && modifiedNanos > other.modifiedNanos));
 }

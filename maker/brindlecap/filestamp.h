@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct stat;
+
 // What tells the file at a path apart from another one: its identity (device
 // and inode), its size and its last change. A file replaced, rewritten or
 // touched behind the program's back has another stamp.
@@ -18,6 +20,11 @@ struct FileStamp
     static FileStamp ofPath(const QString &path);
     // The open file of the descriptor.
     static FileStamp ofDescriptor(int fd);
+    // The file that st describes.
+    static FileStamp ofStat(const struct stat &st);
+
+    // Last changed after other was (both known).
+    bool changedAfter(const FileStamp &other) const;
 
     bool operator==(const FileStamp &other) const;
     bool operator!=(const FileStamp &other) const { return !(*this == other); }

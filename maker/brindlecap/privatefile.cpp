@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <cctype>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -182,7 +183,7 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
     return true;
 }
 
-ReplacingFile::ReplacingFile(const QString &target) : m_target(target) {}
+ReplacingFile::ReplacingFile(const QString &target, Mode mode) : m_target(target), m_mode(mode) {}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -195,8 +196,11 @@ bool ReplacingFile::open(OpenMode)
         setErrorString(QStringLiteral("the file is already open"));
         return false;
     }
-    const QFileInfo target(finalTarget(m_target));
+    const QFileInfo target(m_mode == NewFileOnly ? m_target : finalTarget(m_target));
     m_replaced = target.absoluteFilePath();
+    struct stat existing{};
+    if (m_mode == NewFileOnly && ::lstat(QFile::encodeName(m_replaced).constData(), &existing) == 0)
+        return fail(systemReason(EEXIST));
     if (target.isDir())
         return fail(QStringLiteral("it is a folder"));
     if (target.exists() && ::access(QFile::encodeName(target.filePath()).constData(), W_OK) != 0)
@@ -260,7 +264,10 @@ bool ReplacingFile::commit()
     m_fd = -1;
     if (::close(fd) != 0)
         return failWithSystemError();
-    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_replaced).constData()) != 0)
+    const bool placed = m_mode == NewFileOnly ? renameWithoutReplacing(m_temporary, m_replaced)
+                                              : ::rename(QFile::encodeName(m_temporary).constData(),
+                                                         QFile::encodeName(m_replaced).constData()) == 0;
+    if (!placed)
         return failWithSystemError();
     m_temporary.clear();
     m_written = written;
@@ -320,6 +327,31 @@ int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, in
             ++removed;
     }
     return removed;
+}
+
+bool renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+#endif
+    // a file system without the exclusive rename: a hard link is made only on a free name
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    struct stat taken{};
+    if (::lstat(target.constData(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(source.constData(), target.constData()) == 0;
 }
 
 bool makePrivateFolder(const QString &path)

@@ -24,10 +24,15 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
 // A target that is a symbolic link stays: the file it led to at open() is
 // replaced. A failure before the rename leaves the target as it was, removes
 // the temporary and gives the system's reason in errorString().
+//
+// A new-file-only ReplacingFile never replaces anything: open() fails when a file
+// (or a link) already has the target's name, and the commit puts the temporary in
+// place only if the name is still free (it fails with "File exists" otherwise).
 class ReplacingFile : public QIODevice
 {
 public:
-    explicit ReplacingFile(const QString &target);
+    enum Mode { ReplaceTarget, NewFileOnly };
+    explicit ReplacingFile(const QString &target, Mode mode = ReplaceTarget);
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
@@ -57,6 +62,7 @@ private:
     void dropTemporary();
 
     QString m_target;
+    Mode m_mode = ReplaceTarget;
     QString m_replaced;   // the file the commit replaces: the target, or where its links led at open
     QString m_temporary;
     int m_fd = -1;
@@ -70,5 +76,8 @@ private:
 // this user older than minAgeSeconds (a save of another process may be under
 // way); the number removed. A file of any other name or content stays.
 int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds = 10);
+// Renames from to to only when nothing has the name to (a file there is never
+// replaced); false with errno (EEXIST when the name is taken).
+bool renameWithoutReplacing(const QString &from, const QString &to);
 // Creates a folder and its parents; the folders made here are owner-only (0700).
 bool makePrivateFolder(const QString &path);

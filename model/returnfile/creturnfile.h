@@ -200,6 +200,10 @@ public:
     // and error (when given) says why.
     // written (when given) receives the stamp of the file written.
     int save(const QString &path, int edition, QString *error = nullptr, FileStamp *written = nullptr);
+    // The same, to a new file: nothing already at path (a file, a link) is
+    // replaced; the file appears whole or not at all (107 with "File exists"
+    // when the name is taken).
+    int saveAsNewFile(const QString &path, int edition, QString *error = nullptr, FileStamp *written = nullptr);
     // The stamp of the file as load() read it (unknown for a return not loaded).
     const FileStamp &readStamp() const { return m_readStamp; }
     // Reads or writes a whole return file on an open stream; the result code.
@@ -208,6 +212,8 @@ public:
     int serializeSettings(int edition, MyDataStream &ar);
 
 private:
+    // mode: a ReplacingFile::Mode
+    int write(const QString &path, int edition, QString *error, FileStamp *written, int mode);
     bool askPassword() const;
     int refuseDamaged(MyDataStream &ar) const;
 

@@ -139,6 +139,16 @@ CReturnFile *CReturnFile::load(const QString &path, int &code, int edition, QStr
 
 int CReturnFile::save(const QString &path, int edition, QString *error, FileStamp *written)
 {
+    return write(path, edition, error, written, ReplacingFile::ReplaceTarget);
+}
+
+int CReturnFile::saveAsNewFile(const QString &path, int edition, QString *error, FileStamp *written)
+{
+    return write(path, edition, error, written, ReplacingFile::NewFileOnly);
+}
+
+int CReturnFile::write(const QString &path, int edition, QString *error, FileStamp *written, int mode)
+{
     // refuse before the file is touched
     const int province = self()->province();
     if (province < Province::Alberta || province > Province::Yukon) {
@@ -148,7 +158,7 @@ int CReturnFile::save(const QString &path, int edition, QString *error, FileStam
     }
     // a return file begins with self's person block
     removeStaleSaveFiles(path, IndividualTaxData::writtenBlockStart());
-    ReplacingFile file(path);
+    ReplacingFile file(path, ReplacingFile::Mode(mode));
     if (!file.open()) {
         if (error)
             *error = cannotWriteText(path, file.errorString());

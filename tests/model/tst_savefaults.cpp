@@ -272,6 +272,68 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
+    // A new file only (a recovery copy): a name already taken, by a file or a
+    // link (dangling or not), is never written through or replaced, and a full
+    // disk leaves no file of the name at all; a free name gets the whole return,
+    // owner-only.
+    void newFileOnly_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("free name") << QString() << -1;
+        QTest::newRow("a file has the name") << QStringLiteral("file") << -1;
+        QTest::newRow("a link to a file has the name") << QStringLiteral("link") << -1;
+        QTest::newRow("a dangling link has the name") << QStringLiteral("dangling") << -1;
+        QTest::newRow("free name, disk full") << QString() << 4096;
+    }
+    void newFileOnly()
+    {
+        QFETCH(QString, taken);
+        QFETCH(int, limit);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString file = path(QStringLiteral("new-%1.r24").arg(tag));
+        const QString other = path(QStringLiteral("other-%1.txt").arg(tag));
+        if (taken == QLatin1String("file"))
+            QVERIFY(writeFileWhole(file, "someone's file"));
+        if (taken == QLatin1String("link") || taken == QLatin1String("dangling"))
+            QVERIFY(QFile::link(other, file));
+        if (taken == QLatin1String("link"))
+            QVERIFY(writeFileWhole(other, "someone's file"));
+
+        CReturnFile rf;
+        makeReturn(rf, QStringLiteral("Nora"), -1);
+        const QByteArray wanted = write(rf);
+        QVERIFY(wanted.size() > 4096 * 2);
+        QString error;
+        int result = 0;
+        {
+            std::unique_ptr<FileSizeLimit> full(limit >= 0 ? new FileSizeLimit(rlim_t(limit)) : nullptr);
+            QVERIFY(!full || full->ok());
+            result = rf.saveAsNewFile(file, 1, &error);
+        }
+        // nothing but what the row put there, and the new file when it was made
+        const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
+                                     .filter(QStringLiteral("-%1.").arg(tag));
+        if (taken.isEmpty() && limit < 0) {
+            QCOMPARE(result, 0);
+            QCOMPARE(contents(file), wanted);
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(left, QStringList{QFileInfo(file).fileName()});
+            return;
+        }
+        QVERIFY(result != 0);
+        QCOMPARE(error, QStringLiteral("The file %1 cannot be written: %2")
+                            .arg(file, QString::fromLocal8Bit(std::strerror(taken.isEmpty() ? EFBIG : EEXIST))));
+        if (taken.isEmpty()) {
+            QVERIFY(left.isEmpty());
+            return;
+        }
+        QCOMPARE(QFileInfo(file).isSymLink(), taken != QLatin1String("file"));
+        QCOMPARE(contents(taken == QLatin1String("file") ? file : other),
+                 taken == QLatin1String("dangling") ? QByteArray("<unreadable>") : QByteArray("someone's file"));
+        QCOMPARE(left.size(), taken == QLatin1String("link") ? 2 : 1);
+    }
+
     void privateFiles()
     {
         // a new return, log or report: 0600

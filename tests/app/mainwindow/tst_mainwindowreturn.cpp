@@ -4,6 +4,9 @@
 #include "creturnfile.h"
 #include "datanewreturnbasic.h"
 #include "individualtaxdata.h"
+#include "ct1appconfig.h"
+#include "ctaxdata_form.h"
+#include "formentry.h"
 #include "form_return.h"
 #include "mainwindow.h"
 #include "messages.h"
@@ -17,8 +20,12 @@
 #include <memory>
 #include <sys/stat.h>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include "recoverycopy.h"
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const QString kSaveQuestion = QStringLiteral("Do you want to save changed data to return file before closing?\n\n"
@@ -99,6 +106,62 @@ bool listed(const QString &path)
         if (list->pathAt(r) == path)
             return true;
     return false;
+}
+
+constexpr int kT4Slip = 1;
+constexpr int kT1Form = 1;
+
+// Dated seconds before now, its link not followed: a file last written that long ago.
+bool makeOlder(const QString &path, int seconds)
+{
+    const timespec then{::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QString cityOf(CReturnFile &file)
+{
+    FormEntry *t1 = file.findFormEntry(kT1Form, 0, false);
+    return t1 && t1->object ? t1->object->valueByKey(QStringLiteral("City")) : QString();
+}
+
+// Another program writes the return at path anew, with this city.
+bool rewriteWithCity(const QString &path, const QString &city)
+{
+    int code = -1;
+    std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
+    FormEntry *t1 = file && code == 0 ? file->findFormEntry(kT1Form, 0, false) : nullptr;
+    return t1 && t1->object->setValueByKey(QStringLiteral("City"), city) && file->save(path, 1) == 0;
+}
+
+// The return at path with two T4 slips more, written as its recovery copy; the
+// return itself dated an hour back (saved before the copy was written).
+bool writeEditedCopy(const QString &path)
+{
+    int code = -1;
+    std::unique_ptr<CReturnFile> edited(CReturnFile::load(path, code));
+    return code == 0 && edited->addSlip(kT4Slip, 0, 0) && edited->addSlip(kT4Slip, 0, 0)
+        && edited->save(path + QStringLiteral(".recovered"), 1) == 0 && makeOlder(path, 3600);
+}
+
+int t4SlipsIn(const QString &path)
+{
+    int code = -1;
+    std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
+    return file && code == 0 ? file->self()->slips().count() : -1;
+}
+
+QString returnsFolder()
+{
+    return QString(TabWndApp::instance()->config().RetPath);
+}
+
+QString setAsideText(const QString &path, const QString &reason, const QString &aside)
+{
+    return QStringLiteral("The recovery copy %1 was not offered as unsaved changes of the return %2: %3.\n\n"
+                          "It was set aside as %4 and was not opened.")
+        .arg(QDir::toNativeSeparators(path + QStringLiteral(".recovered")), QDir::toNativeSeparators(path), reason,
+             QDir::toNativeSeparators(aside));
 }
 } // namespace
 
@@ -435,6 +498,8 @@ private slots:
             QVERIFY(edited->addSlip(1, 0, 0) && edited->addSlip(1, 0, 0));
             QCOMPARE(edited->save(copy, 1), 0);
         }
+        // the return was saved an hour before its copy was written
+        QVERIFY(makeOlder(path, 3600));
         m_messages.scriptAnswer(answer);
         window.openReturnFile(path);
         QCOMPARE(m_messages.shown().size(), 1);
@@ -467,6 +532,392 @@ private slots:
         int code = -1;
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
         QCOMPARE(reread->self()->slips().count(), 2);
+        window.actionCloseReturn();
+    }
+
+    // What a recovery copy must be to be offered as a return's unsaved changes:
+    // a regular file of the user's own, owner-only, with one name, written after
+    // the return's last write (any time when the return is missing).
+    void recoveryCopyTrust_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("usersOwn");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("secondsAfterReturn");
+        QTest::addColumn<bool>("returnExists");
+        QTest::addColumn<QString>("distrust");
+        const QString older = QStringLiteral("it is not newer than the return file, which was written after it");
+        const QString others = QStringLiteral("other users may read or change it");
+        QTest::newRow("own, owner-only, newer") << int(S_IFREG) << 0600 << true << 1 << 60 << true << QString();
+        QTest::newRow("own, owner may only read") << int(S_IFREG) << 0400 << true << 1 << 60 << true << QString();
+        QTest::newRow("the return is missing") << int(S_IFREG) << 0600 << true << 1 << -7200 << false << QString();
+        QTest::newRow("another user's") << int(S_IFREG) << 0600 << false << 1 << 60 << true
+                                        << QStringLiteral("it belongs to another user");
+        QTest::newRow("open to all (0666)") << int(S_IFREG) << 0666 << true << 1 << 60 << true << others;
+        QTest::newRow("group may read (0640)") << int(S_IFREG) << 0640 << true << 1 << 60 << true << others;
+        QTest::newRow("a second name (hard link)") << int(S_IFREG) << 0600 << true << 2 << 60 << true
+                                                   << QStringLiteral("it has another name as well (a hard link)");
+        QTest::newRow("a symbolic link") << int(S_IFLNK) << 0777 << true << 1 << 60 << true
+                                         << QStringLiteral("it is a symbolic link");
+        QTest::newRow("a FIFO") << int(S_IFIFO) << 0600 << true << 1 << 60 << true
+                                << QStringLiteral("it is not a regular file");
+        QTest::newRow("two hours older than the return") << int(S_IFREG) << 0600 << true << 1 << -7200 << true << older;
+        QTest::newRow("written in the same instant") << int(S_IFREG) << 0600 << true << 1 << 0 << true << older;
+        QTest::newRow("planted: another user's, 0666, two hours older")
+            << int(S_IFREG) << 0666 << false << 1 << -7200 << true << QStringLiteral("it belongs to another user");
+    }
+    void recoveryCopyTrust()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(bool, usersOwn);
+        QFETCH(int, links);
+        QFETCH(int, secondsAfterReturn);
+        QFETCH(bool, returnExists);
+        QFETCH(QString, distrust);
+        const uid_t user = 1000;
+        FileStamp returnFile;
+        returnFile.known = returnExists;
+        returnFile.modifiedSecs = 1700000000;
+        returnFile.modifiedNanos = 500;
+        struct stat copy{};
+        copy.st_mode = mode_t(type | mode);
+        copy.st_uid = usersOwn ? user : user + 1;
+        copy.st_nlink = nlink_t(links);
+        copy.st_mtim.tv_sec = time_t(returnFile.modifiedSecs + secondsAfterReturn);
+        copy.st_mtim.tv_nsec = 500;
+        QCOMPARE(recoverycopy::distrust(copy, returnFile, user), distrust);
+    }
+
+    // A copy written, then a newer return written by another program (Hamilton):
+    // opening it asks nothing, sets the copy aside and shows the newer return, and
+    // a save keeps Hamilton.
+    void copyOlderThanTheReturnIsSetAside()
+    {
+        m_messages.clear();
+        const QString path = savedReturn(QStringLiteral("stale.r24"), "Sam");
+        const QString copy = path + QStringLiteral(".recovered");
+        {
+            MainWindow first(app());
+            first.openReturnFile(path);
+            QVERIFY(first.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            QCOMPARE(first.keepUnsavedWork(), 1);
+            QCOMPARE(t4SlipsIn(copy), 1);
+        } // the program ended
+        QVERIFY(rewriteWithCity(path, QStringLiteral("Hamilton")));
+
+        MainWindow window(app());
+        window.openReturnFile(path);
+        const QString aside = copy + QStringLiteral(".set-aside");
+        const QString reason = QStringLiteral("it is not newer than the return file, which was written after it");
+        QCOMPARE(m_messages.texts(), QStringList{setAsideText(path, reason, aside)});
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(t4SlipsIn(aside), 1);   // set aside, not deleted
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        QVERIFY(!page->isModified());
+        QCOMPARE(cityOf(*page->returnFile()), QStringLiteral("Hamilton"));
+        QString saved;
+        QCOMPARE(page->saveReturn(saved, false), 0);
+        int code = -1;
+        std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
+        QCOMPARE(cityOf(*reread), QStringLiteral("Hamilton"));
+        QCOMPARE(reread->self()->slips().count(), 0);
+        QVERIFY(readBytes(app()->logPath()).contains(
+            QStringLiteral("The recovery copy %1 of the return %2 was not offered: %3.").arg(copy, path, reason).toUtf8()));
+        window.actionCloseReturn();
+    }
+
+    // A copy anyone could have planted or changed is never offered: it is set
+    // aside (its other name stays), the return opens as saved and one save keeps it so.
+    void untrustedCopyIsSetAside_data()
+    {
+        QTest::addColumn<QString>("flaw");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("open to all (0666)") << QStringLiteral("mode") << QStringLiteral("other users may read or change it");
+        QTest::newRow("a second name (hard link)") << QStringLiteral("link")
+                                                   << QStringLiteral("it has another name as well (a hard link)");
+        QTest::newRow("a symbolic link") << QStringLiteral("symlink") << QStringLiteral("it is a symbolic link");
+        QTest::newRow("another user's, 0666, two hours older")
+            << QStringLiteral("owner") << QStringLiteral("it belongs to another user");
+    }
+    void untrustedCopyIsSetAside()
+    {
+        QFETCH(QString, flaw);
+        QFETCH(QString, reason);
+        m_messages.clear();
+        const QString path = savedReturn(QStringLiteral("own-%1.r24").arg(flaw), "Una");
+        const QString copy = path + QStringLiteral(".recovered");
+        const QString elsewhere = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("elsewhere-%1.r24").arg(flaw));
+        if (flaw == QLatin1String("symlink")) {
+            QVERIFY(writeEditedCopy(path));
+            QVERIFY(QFile::rename(copy, elsewhere) && QFile::link(elsewhere, copy));
+        } else {
+            QVERIFY(writeEditedCopy(path));
+        }
+        if (flaw == QLatin1String("mode"))
+            QCOMPARE(::chmod(QFile::encodeName(copy).constData(), 0666), 0);
+        if (flaw == QLatin1String("link"))
+            QCOMPARE(::link(QFile::encodeName(copy).constData(), QFile::encodeName(elsewhere).constData()), 0);
+        if (flaw == QLatin1String("owner")) {
+            if (::chown(QFile::encodeName(copy).constData(), 65534, 65534) != 0)
+                QSKIP("files of another user are made only by root here (the check itself: recoveryCopyTrust)");
+            QCOMPARE(::chmod(QFile::encodeName(copy).constData(), 0666), 0);
+            QVERIFY(makeOlder(copy, 7200));
+        }
+
+        MainWindow window(app());
+        window.openReturnFile(path);
+        const QString aside = copy + QStringLiteral(".set-aside");
+        QCOMPARE(m_messages.texts(), QStringList{setAsideText(path, reason, aside)});
+        QVERIFY(!QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink());
+        QCOMPARE(t4SlipsIn(aside), 2);
+        if (flaw == QLatin1String("link") || flaw == QLatin1String("symlink"))
+            QCOMPARE(t4SlipsIn(elsewhere), 2);
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        QVERIFY(!page->isModified());
+        QCOMPARE(page->returnFile()->self()->slips().count(), 0);
+        QString saved;
+        QCOMPARE(page->saveReturn(saved, false), 0);
+        QCOMPARE(t4SlipsIn(path), 0);
+        window.actionCloseReturn();
+    }
+
+    // Recovered changes are saved over the return only as it stood when it was
+    // opened: a return another program wrote since is replaced only when the user says so.
+    void recoveredChangesAskBeforeReplacingANewerReturn()
+    {
+        m_messages.clear();
+        MainWindow window(app());
+        const QString path = savedReturn(QStringLiteral("newer.r24"), "Val");
+        QVERIFY(writeEditedCopy(path));
+        m_messages.scriptAnswer(MsgButton::Yes);
+        window.openReturnFile(path);
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page && page->isModified());
+        QVERIFY(rewriteWithCity(path, QStringLiteral("Hamilton")));
+        m_messages.clear();
+        m_messages.scriptAnswer(MsgButton::Cancel);
+        QString saved;
+        QCOMPARE(page->saveReturn(saved, false), int(Form_Return::kSaveDeclined));
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY(m_messages.texts().first().startsWith(
+            QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(path))));
+        int code = -1;
+        std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
+        QCOMPARE(cityOf(*reread), QStringLiteral("Hamilton"));
+        QCOMPARE(reread->self()->slips().count(), 0);
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".recovered")));
+        m_messages.scriptAnswer(MsgButton::No);
+        window.actionCloseReturn();
+    }
+
+    // Two never-saved returns of the same names: two copies, each a file of its
+    // own holding its own return, each logged as kept (without the S.I.N.), and
+    // the next start says where they are, once.
+    void neverSavedReturnsOfTheSameNamesKeepACopyEach()
+    {
+        m_messages.clear();
+        const QStringList sins{QStringLiteral("046454286"), QStringLiteral("130692544")};
+        const QRegularExpression copyName(QStringLiteral("^Nora_Vale_recovered_\\d{8}-\\d{6}(-\\d+)?\\.r24$"));
+        QStringList copies;
+        {
+            MainWindow window(app());
+            QFile::remove(window.keptWorkNotePath());
+            for (const QString &sin : sins)
+                window.openReturnPage(-1, nullptr, newReturn("Nora", "Vale", qPrintable(sin)));
+            QCOMPARE(window.keepUnsavedWork(), 2);
+            const QByteArray log = readBytes(app()->logPath());
+            for (const QString &name : QDir(returnsFolder()).entryList({QStringLiteral("Nora_Vale_recovered_*")})) {
+                QVERIFY2(copyName.match(name).hasMatch(), qPrintable(name));
+                copies << QDir(returnsFolder()).filePath(name);
+                QVERIFY(log.contains(QStringLiteral("Unsaved changes of the return Untitled (unsaved) kept in the "
+                                                    "recovery copy %1\n").arg(copies.last()).toUtf8()));
+            }
+            for (const QString &sin : sins)
+                QVERIFY(!log.contains(sin.toUtf8()));
+        }
+        QCOMPARE(copies.size(), 2);
+        QStringList kept;
+        for (const QString &copy : copies) {
+            int code = -1;
+            std::unique_ptr<CReturnFile> file(CReturnFile::load(copy, code));
+            QCOMPARE(code, 0);
+            kept << file->self()->sin();
+        }
+        kept.sort();
+        QCOMPARE(kept, sins);
+
+        MainWindow next(app());
+        next.tellWhereWorkWasKept();
+        QCOMPARE(m_messages.shown().size(), 1);
+        for (const QString &copy : copies)
+            QVERIFY(m_messages.texts().first().contains(
+                QStringLiteral("Untitled (unsaved): in %1 (the return had never been saved)").arg(copy)));
+        next.tellWhereWorkWasKept();
+        QCOMPARE(m_messages.shown().size(), 1);
+        for (const QString &copy : copies)
+            QFile::remove(copy);
+    }
+
+    // When the copy cannot stand beside the return, the changes go to a new file
+    // in the returns folder; the log and the next start say where and why.
+    void copyKeptInTheReturnsFolder_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the return's folder is gone, a file in its place")
+            << QStringLiteral("folder") << QStringLiteral("cannot be written: Not a directory");
+        QTest::newRow("a folder has the copy's name")
+            << QStringLiteral("name") << QStringLiteral("cannot be written: File exists");
+        QTest::newRow("another program wrote the return")
+            << QStringLiteral("changed") << QStringLiteral("was changed by another program after it was opened");
+    }
+    void copyKeptInTheReturnsFolder()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, why);
+        m_messages.clear();
+        const QString folder = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("apart-%1").arg(obstacle));
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("apart-%1").arg(obstacle);
+        const QString path = folder + QStringLiteral("/") + name + QStringLiteral(".r24");
+        {
+            std::unique_ptr<CReturnFile> file(newReturn("Ada", "Tester"));
+            QCOMPARE(file->save(path, 1), 0);
+        }
+        const QString beside = path + QStringLiteral(".recovered");
+        QString copy;
+        {
+            MainWindow window(app());
+            QFile::remove(window.keptWorkNotePath());
+            window.openReturnFile(path);
+            QVERIFY(window.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            if (obstacle == QLatin1String("folder"))
+                QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
+            if (obstacle == QLatin1String("name"))
+                QVERIFY(QDir().mkdir(beside));
+            if (obstacle == QLatin1String("changed"))
+                QVERIFY(rewriteWithCity(path, QStringLiteral("Hamilton")));
+            QCOMPARE(window.keepUnsavedWork(), 1);
+            const QStringList found = QDir(returnsFolder()).entryList({name + QStringLiteral("_recovered_*.r24")});
+            QCOMPARE(found.size(), 1);
+            copy = QDir(returnsFolder()).filePath(found.first());
+            const QByteArray log = readBytes(app()->logPath());
+            const int at = log.indexOf(QStringLiteral("Unsaved changes of the return %1 kept in the recovery copy %2 "
+                                                      "in the returns folder, not beside the return: ")
+                                           .arg(QDir::toNativeSeparators(path), copy)
+                                           .toUtf8());
+            QVERIFY2(at >= 0, log.constData());
+            QVERIFY(log.mid(at, log.indexOf('\n', at) - at).contains(why.toUtf8()));
+        }
+        QCOMPARE(t4SlipsIn(copy), 1);
+        QCOMPARE(QFileInfo(beside).isDir(), obstacle == QLatin1String("name"));
+        if (obstacle == QLatin1String("changed")) {
+            QVERIFY(!QFileInfo::exists(beside));
+            int code = -1;
+            std::unique_ptr<CReturnFile> theirs(CReturnFile::load(path, code));
+            QCOMPARE(cityOf(*theirs), QStringLiteral("Hamilton"));
+        }
+
+        MainWindow next(app());
+        next.tellWhereWorkWasKept();
+        QCOMPARE(m_messages.shown().size(), 1);
+        const QString told = m_messages.texts().first();
+        QVERIFY2(told.contains(QStringLiteral("%1: in %2 (").arg(QDir::toNativeSeparators(path), copy)), qPrintable(told));
+        QVERIFY(told.contains(why));
+        QFile::remove(copy);
+    }
+
+    // Nowhere to keep the changes: nothing is logged as kept, the reasons are.
+    void changesNowhereToKeepAreNotLoggedAsKept()
+    {
+        m_messages.clear();
+        const QString folder = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("nowhere"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/nowhere.r24");
+        {
+            std::unique_ptr<CReturnFile> file(newReturn("Ned", "Tester"));
+            QCOMPARE(file->save(path, 1), 0);
+        }
+        CT1AppConfig &config = app()->config();
+        const CString returns = config.RetPath;
+        const QString blocked = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("blocked"));
+        QVERIFY(writeBytes(blocked, "a file"));
+        config.RetPath = CString(blocked + QStringLiteral("/returns"));
+        MainWindow window(app());
+        window.openReturnFile(path);
+        QVERIFY(window.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+        QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
+        const int written = window.keepUnsavedWork();
+        config.RetPath = returns;
+        QCOMPARE(written, 0);
+        const QByteArray log = readBytes(app()->logPath());
+        QVERIFY(!log.contains(QStringLiteral("the return %1 kept").arg(QDir::toNativeSeparators(path)).toUtf8()));
+        const int at = log.indexOf(QStringLiteral("Unsaved changes of the return %1 could not be kept: ")
+                                       .arg(QDir::toNativeSeparators(path)).toUtf8());
+        QVERIFY2(at >= 0, log.constData());
+        QVERIFY(log.indexOf(QStringLiteral("the returns folder %1 cannot be made").arg(blocked + QStringLiteral("/returns"))
+                                .toUtf8(), at) > at);
+        QVERIFY(!QFileInfo::exists(window.keptWorkNotePath()));
+    }
+
+    // The copy of a return deleted while it was open is offered when the copy,
+    // or the missing return, is opened; saving writes the return and the copy goes.
+    // A return another program writes under the missing name meanwhile is
+    // replaced only when the user says so.
+    void copyOfADeletedReturnIsOffered_data()
+    {
+        QTest::addColumn<bool>("openTheCopy");
+        QTest::addColumn<bool>("writtenMeanwhile");
+        QTest::newRow("the copy opened") << true << false;
+        QTest::newRow("the missing return opened") << false << false;
+        QTest::newRow("the return written anew meanwhile") << true << true;
+    }
+    void copyOfADeletedReturnIsOffered()
+    {
+        QFETCH(bool, openTheCopy);
+        QFETCH(bool, writtenMeanwhile);
+        m_messages.clear();
+        const QString path = savedReturn(QStringLiteral("deleted-%1.r24").arg(QTest::currentDataTag()), "Dee");
+        const QString copy = path + QStringLiteral(".recovered");
+        {
+            MainWindow first(app());
+            first.openReturnFile(path);
+            QVERIFY(first.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(first.keepUnsavedWork(), 1);
+        }
+        QCOMPARE(t4SlipsIn(copy), 1);
+        MainWindow window(app());
+        m_messages.scriptAnswer(MsgButton::Yes);
+        window.openReturnFile(openTheCopy ? copy : path);
+        QCOMPARE(m_messages.shown().size(), 1);
+        QVERIFY2(m_messages.texts().first().startsWith(
+                     QStringLiteral("The return file %1 is missing (it was moved, renamed or deleted), but the changes")
+                         .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(m_messages.texts().first()));
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        QCOMPARE(QFileInfo(page->fullPath()), QFileInfo(path));
+        QVERIFY(page->isModified());
+        QCOMPARE(page->returnFile()->self()->slips().count(), 1);
+        QString saved;
+        if (writtenMeanwhile) {
+            QCOMPARE(savedReturn(QFileInfo(path).fileName(), "Other"), path);
+            m_messages.clear();
+            m_messages.scriptAnswer(MsgButton::Cancel);
+            QCOMPARE(page->saveReturn(saved, false), int(Form_Return::kSaveDeclined));
+            QVERIFY(m_messages.texts().value(0).startsWith(
+                QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(path))));
+            QCOMPARE(t4SlipsIn(path), 0);
+            m_messages.scriptAnswer(MsgButton::Yes);
+        }
+        QCOMPARE(page->saveReturn(saved, false), 0);
+        QCOMPARE(t4SlipsIn(path), 1);
+        QVERIFY(!QFileInfo::exists(copy));
         window.actionCloseReturn();
     }
 };
