@@ -75,7 +75,7 @@ private:
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);
     void fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
-    int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5) const;
+    int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5, double dependantNet) const;
     // The further credit lines (provincetaxmanager_lines.cpp).
     void fillCreditLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     void caregiverLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;

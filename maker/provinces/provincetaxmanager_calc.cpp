@@ -121,7 +121,6 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     const bool claimsDependant = !claimsSpouse && isAmountEntered(eligibleDependant);
     form.setFlag(F428::F_ClaimsSpouse, claimsSpouse);
     form.setFlag(F428::F_ClaimsEligibleDependant, claimsDependant);
-    m_eligibleDependant = claimsDependant ? eligibleDependantSlot(t1, sch5) : -1;
     double dependantNet = 0.0;
     if (claimsSpouse)
         dependantNet = spouseNet;
@@ -131,6 +130,7 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
                                          (isAmountEntered(t1.amount(T1::F_30425)) ? fed::kCaregiverInfirmAddOn : 0.0) -
                                          eligibleDependant / t1.residenceShare()));
     form.setAmount(F428::F_DependantNetIncome, dependantNet);
+    m_eligibleDependant = claimsDependant ? eligibleDependantSlot(t1, sch5, dependantNet) : -1;
     form.setAmount(F428::F_FederalSpouseAmount,
                    claimsSpouse ? t1.amount(T1::F_30300) : (claimsDependant ? eligibleDependant : 0.0));
 
@@ -209,9 +209,11 @@ int ProvinceTaxManager::familyDependants(const TaxData_ProvTax428 &form, const T
 
 // The household record's slot of the eligible dependant (line 58160): the dependant whose
 // S.I.N. Schedule 5 gives; else, with a Canada caregiver amount for the dependant (line 30425),
-// the oldest infirm dependant 18 or older; else the oldest child under 18 (the claim that leaves
-// the younger children their own amounts); -1 when the record holds no such dependant.
-int ProvinceTaxManager::eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5) const
+// the infirm dependant 18 or older whose net income is nearest the one behind line 30400; else
+// the oldest child under 18 (the claim that leaves the younger children their own amounts); -1
+// when the record holds no such dependant.
+int ProvinceTaxManager::eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5,
+                                              double dependantNet) const
 {
     const DependantInfoStruct *deps = depInfo();
     if (!deps)
@@ -229,16 +231,20 @@ int ProvinceTaxManager::eligibleDependantSlot(const TaxData_T1New &t1, const CTa
         if (deps->at(i).relation != DependantInfo::None && digits(deps->at(i).sin) == sin)
             return i;
     const bool adult = isAmountEntered(t1.amount(T1::F_30425));
-    int oldest = -1;
+    int slot = -1;
     for (int i = 0; i < deps->count(); ++i) {
         const DependantInfo &d = deps->at(i);
         const int age = d.ageAtYearEnd();
-        const bool fits = adult ? d.relation != DependantInfo::None && d.infirm && age >= 18
-                                : d.relation == DependantInfo::Child && age >= 0 && age < 18;
-        if (fits && (oldest < 0 || d.birthDate < deps->at(oldest).birthDate))
-            oldest = i;
+        if (adult) {
+            if (d.relation != DependantInfo::None && d.infirm && age >= 18 &&
+                (slot < 0 || std::abs(d.netIncome - dependantNet) < std::abs(deps->at(slot).netIncome - dependantNet)))
+                slot = i;
+        } else if (d.relation == DependantInfo::Child && age >= 0 && age < 18 &&
+                   (slot < 0 || d.birthDate < deps->at(slot).birthDate)) {
+            slot = i;
+        }
     }
-    return oldest;
+    return slot;
 }
 
 // Tuition is claimed up to what the tax still needs after the amounts before it.
