@@ -83,6 +83,7 @@ private:
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);
     void fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
+    int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5, double dependantNet) const;
     // The further credit lines (provincetaxmanager_lines.cpp).
     void fillCreditLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     void caregiverLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
@@ -120,6 +121,9 @@ private:
     double m_provincialCredits = 0.0;
     bool m_calculated = false;
     int m_taxFormType = -1; // the province's 428, -1 until looked up
+    // the household record's slot of the dependant claimed on line 58160 (-1: none), found
+    // with the facts of each calculation
+    mutable int m_eligibleDependant = -1;
 };
 
 // The plug-in's form classes are final, so the exact class decides: a comparison of

@@ -130,6 +130,7 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
                                          (isAmountEntered(t1.amount(T1::F_30425)) ? fed::kCaregiverInfirmAddOn : 0.0) -
                                          eligibleDependant / t1.residenceShare()));
     form.setAmount(F428::F_DependantNetIncome, dependantNet);
+    m_eligibleDependant = claimsDependant ? eligibleDependantSlot(t1, sch5, dependantNet) : -1;
     form.setAmount(F428::F_FederalSpouseAmount,
                    claimsSpouse ? t1.amount(T1::F_30300) : (claimsDependant ? eligibleDependant : 0.0));
 
@@ -138,10 +139,10 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     const bool familyClaimant = claimsForFamily(t1, familySpouseNet);
     form.setFlag(F428::F_FamilyClaimant, familyClaimant);
     form.setIntValue(F428::F_Dependants, familyDependants(form, t1));
-    // Ontario's tax reduction also counts the claimant's dependants with an impairment
+    // Ontario's tax reduction also counts the claimant's dependants with an impairment, of any
+    // age: a child under 19 with one counts on both lines (60969 and 60970)
     const bool impaired = familyClaimant && m_provinceId == kOntario && depInfo();
-    form.setIntValue(F428::F_ImpairedDependants,
-                     impaired ? depInfo()->GetInfirmDependantsNumberNotUnderAge(kChildMaxAge + 1) : 0);
+    form.setIntValue(F428::F_ImpairedDependants, impaired ? depInfo()->GetInfirmDependantsNumberNotUnderAge(-1) : 0);
 
     form.setAmount(F428::F_StudentLoanInterest, nonNegative(t1.amount(T1::F_31900)));
     form.setAmount(F428::F_ResidenceShare, t1.residenceShare());
@@ -186,15 +187,64 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
 }
 
 // The children the 428's family lines count: Saskatchewan's (58209) of the spouse with the
-// lower taxable income; elsewhere those of the family's claimant.
+// lower taxable income; elsewhere those of the family's claimant. Where the form says so
+// (SK, NS, PE) a child claimed on line 58160 is left out.
 int ProvinceTaxManager::familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const
 {
     if (!depInfo())
         return 0;
     const tax2024::ProvinceRates *rates = tax2024::provinceRates(m_provinceId);
+    int children = 0;
     if (rates && rates->childAmount > 0.0)
-        return claimsAsLowerIncome(form, t1, true) ? depInfo()->GetDepChildrenNumberBetweenAges(0, kChildMaxAge) : 0;
-    return form.flag(F428::F_FamilyClaimant) ? depInfo()->GetDepChildrenNumberBetweenAges(0, kChildMaxAge) : 0;
+        children = claimsAsLowerIncome(form, t1, true) ? depInfo()->GetDepChildrenNumberBetweenAges(0, kChildMaxAge) : 0;
+    else
+        children = form.flag(F428::F_FamilyClaimant) ? depInfo()->GetDepChildrenNumberBetweenAges(0, kChildMaxAge) : 0;
+    if (children <= 0 || m_eligibleDependant < 0 ||
+        !tax2024::childCountLeavesOutEligibleDependant(static_cast<tax2024::Province>(m_provinceId)))
+        return children;
+    const DependantInfo &d = depInfo()->at(m_eligibleDependant);
+    const int age = d.ageAtYearEnd();
+    return d.relation == DependantInfo::Child && age >= 0 && age <= kChildMaxAge ? children - 1 : children;
+}
+
+// The household record's slot of the eligible dependant (line 58160): the dependant whose
+// S.I.N. Schedule 5 gives; else, with a Canada caregiver amount for the dependant (line 30425),
+// the infirm dependant 18 or older whose net income is nearest the one behind line 30400; else
+// the oldest child under 18 (the claim that leaves the younger children their own amounts); -1
+// when the record holds no such dependant.
+int ProvinceTaxManager::eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5,
+                                              double dependantNet) const
+{
+    const DependantInfoStruct *deps = depInfo();
+    if (!deps)
+        return -1;
+    auto digits = [](const QString &text) {
+        QString out;
+        for (const QChar c : text)
+            if (c.isDigit())
+                out += c;
+        return out;
+    };
+    const auto *s5 = dynamic_cast<const TaxData_Sch5 *>(sch5);
+    const QString sin = s5 ? digits(s5->text(TaxData_Sch5::F_DependantSIN)) : QString();
+    for (int i = 0; !sin.isEmpty() && i < deps->count(); ++i)
+        if (deps->at(i).relation != DependantInfo::None && digits(deps->at(i).sin) == sin)
+            return i;
+    const bool adult = isAmountEntered(t1.amount(T1::F_30425));
+    int slot = -1;
+    for (int i = 0; i < deps->count(); ++i) {
+        const DependantInfo &d = deps->at(i);
+        const int age = d.ageAtYearEnd();
+        if (adult) {
+            if (d.relation != DependantInfo::None && d.infirm && age >= 18 &&
+                (slot < 0 || std::abs(d.netIncome - dependantNet) < std::abs(deps->at(slot).netIncome - dependantNet)))
+                slot = i;
+        } else if (d.relation == DependantInfo::Child && age >= 0 && age < 18 &&
+                   (slot < 0 || d.birthDate < deps->at(slot).birthDate)) {
+            slot = i;
+        }
+    }
+    return slot;
 }
 
 // Tuition is claimed up to what the tax still needs after the amounts before it.

@@ -114,7 +114,9 @@ void ProvinceTaxManager::caregiverLines(TaxData_ProvTax428 &form, const TaxData_
         if (depInfo())
             for (int i = 0; i < depInfo()->count(); ++i) {
                 const DependantInfo &d = depInfo()->at(i);
-                if (isDependant(d) && d.infirm && d.ageAtYearEnd() >= kAdultAge)
+                // the eligible dependant is not claimed on line 30450: the amount for that
+                // person (less 58160) is the one of line 30425 below
+                if (isDependant(d) && d.infirm && d.ageAtYearEnd() >= kAdultAge && i != m_eligibleDependant)
                     incomes.append(d.netIncome);
             }
         if (incomes.isEmpty())
@@ -168,10 +170,12 @@ void ProvinceTaxManager::childrenLines(TaxData_ProvTax428 &form, const TaxData_T
     const auto province = static_cast<Province>(m_provinceId);
     const YoungChildrenRule rule = provincialYoungChildrenRule(province);
     int count = 0;
+    // Nova Scotia: not for a child claimed on line 58160
+    const int leftOut = youngChildrenLeaveOutEligibleDependant(province) ? m_eligibleDependant : -1;
     if (rule != YoungChildrenRule::None && depInfo() && claimsAsLowerIncome(form, t1, false)) {
         for (int i = 0; i < depInfo()->count(); ++i) {
             const DependantInfo &d = depInfo()->at(i);
-            if (d.relation != DependantInfo::Child || !d.birthDate.isValid())
+            if (d.relation != DependantInfo::Child || !d.birthDate.isValid() || i == leftOut)
                 continue;
             if (rule == YoungChildrenRule::PerMonth)
                 count += youngChildMonths(d.birthDate.year(), d.birthDate.month(), d.birthDate.day());

@@ -153,6 +153,16 @@ int youngChildMonths(int birthYear, int birthMonth, int birthDay)
     return months;
 }
 
+bool childCountLeavesOutEligibleDependant(Province province)
+{
+    return province == Province::SK || province == Province::NS || province == Province::PE;
+}
+
+bool youngChildrenLeaveOutEligibleDependant(Province province)
+{
+    return province == Province::NS;
+}
+
 const PerPersonLimit *provincialTypedAmountLimit(Province province, TypedAmount line)
 {
     for (const TypedLimits &t : kTypedLimits)

@@ -58,6 +58,14 @@ constexpr int kYoungChildAge = 6;
 // The months of 2024 on whose first day a child born on the date was born and under 6.
 int youngChildMonths(int birthYear, int birthMonth, int birthDay);
 
+// A child claimed as an eligible dependant (line 58160) is left out of the province's count of
+// dependent children: SK428 58209/58210 and the low-income tax reductions of NS428 ("do not
+// include a child claimed on line 70") and PE428 ("a child you claimed on line 79"). Elsewhere
+// (ON428 60969, MB428-A 60760) the form counts every child.
+bool childCountLeavesOutEligibleDependant(Province province);
+// NS428 58230: not claimed for a child claimed on line 58160.
+bool youngChildrenLeaveOutEligibleDependant(Province province);
+
 // Amounts a preparer types, up to a limit for each person they are for: MB428 58325
 // fitness (500 a person under 25 at the start of the year, 500 more for a child under 18
 // eligible for the disability amount); 58326 children's arts (MB 500 a child under 16 at

@@ -253,7 +253,7 @@ private slots:
 
     // The ON428's Ontario tax reduction rows: 60969 the dependent children born in 2006 or
     // later, 60970 the dependants with a mental or physical impairment (here the infirm
-    // dependants 19 or older of the household), whatever disability amounts are claimed.
+    // dependants of the household, of any age), whatever disability amounts are claimed.
     void ontarioReductionRows_data()
     {
         QTest::addColumn<bool>("disabled");
