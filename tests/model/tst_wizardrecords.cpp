@@ -327,6 +327,32 @@ private slots:
         QCOMPARE(med->amount(M::F_SelfExpenses), 1000.0);
     }
 
+    // A T1 read from a file written before it kept the typed medical rows: the
+    // record is refilled from its line rows, the person's row (with the children's)
+    // as the person's own, each other dependant's row as its own.
+    void medicalRecordFromOlderT1()
+    {
+        DependantInfoStruct deps;
+        IndividualTaxData p(0, &deps);
+        T1 *t1 = setUpPerson(p);
+        miaAndRose(p);
+        t1->rows(T1::kDependantMedicalList).clear();
+        t1->setMedicalAmount(0, T1::M_Expenses, 1500.0);
+        t1->setMedicalAmount(0, T1::M_Reimbursed, 100.0);
+        t1->setMedicalAmount(1, T1::M_Expenses, 2000.0);
+        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        p.refreshWizardRecords(false);
+        QCOMPARE(med->amount(M::F_SelfExpenses), 1500.0);
+        QCOMPARE(med->amount(M::F_SelfReimbursed), 100.0);
+        QCOMPARE(med->dependantAmount(0, M::C_Expenses), 0.0);
+        QCOMPARE(med->dependantAmount(1, M::C_Expenses), 2000.0);
+        // applied again, the lines are what they were
+        p.applyWizardRecord(4);
+        QCOMPARE(t1->medicalAmount(0, T1::M_Expenses), 1500.0);
+        QCOMPARE(t1->medicalAmount(0, T1::M_Reimbursed), 100.0);
+        QCOMPARE(t1->medicalAmount(1, T1::M_Expenses), 2000.0);
+    }
+
     // A dependant taken out of the Dependants record takes its medical expenses
     // with it: the later dependants move up with theirs.
     void removedDependantTakesMedicalRow()
