@@ -252,10 +252,12 @@ void TestWizardFile::lucasMedicalExpenses()
     std::unique_ptr<CReturnFile> file =
         built(withWizard(family(), 0, {record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
     QVERIFY(file);
-    // Lucas is a child under 18: his expenses go with the person's on line 33099;
-    // line 33200 is 33099 less 3 % of net income (under the 2,759 cap)
+    // Lucas is a child under 18: his expenses go with the person's on line 33099.
+    // Net income 48,000 (the T4 reports no CPP or EI); 3 % of it, 1,440, is under
+    // the 2,759 cap: line 33200 = 3,000 - 1,440 = 1,560
+    QCOMPARE(line(*file, "23600"), 48000.0);
     QCOMPARE(line(*file, "33099"), 3000.0);
-    QCOMPARE(line(*file, "33200"), 3000.0 - qRound(line(*file, "23600") * 3.0) / 100.0);
+    QCOMPARE(line(*file, "33200"), 1560.0);
     QCOMPARE(medicalOf(*file)->dependantAmount(1, M::C_Expenses), 3000.0);
 
     std::unique_ptr<CReturnFile> read = reopened(*file, medicalOf(*file), dir, recoveryCopy);
@@ -391,8 +393,11 @@ void TestWizardFile::benefitEstimatesInLines()
     const QJsonObject self = returnbuilder::calculatedLines(*file).value(QStringLiteral("self")).toObject();
     for (const char *key : {"GSTCreditEstimate", "CCBEstimate", "CAIEstimate", "ProvincialBenefitEstimate"})
         QVERIFY2(self.contains(QLatin1String(key)), key);
-    // two children under 6 and 18 on a net income near 44,000: a child benefit is due
-    QVERIFY(self.value(QStringLiteral("CCBEstimate")).toDouble() > 0.0);
+    // Canada child benefit, July 2025 to June 2026, on the 2024 net income of 48,000:
+    // Sofia (under 6) 7,997 + Lucas (6 to 17) 6,748, less 13.5 % (two children) of
+    // 48,000 - 37,487, 1,419.26; with the child disability benefit of 3,411 for
+    // Lucas, infirm: 16,736.75
+    QVERIFY(qAbs(self.value(QStringLiteral("CCBEstimate")).toDouble() - 16736.75) < 0.01);
     QCOMPARE(self.value(QStringLiteral("CCBEstimate")).toDouble(),
              returnbuilder::benefitEstimates(*file->self()).value(QStringLiteral("CCBEstimate")).toDouble());
 }
