@@ -4,10 +4,12 @@
 #include "ctaxdata_form.h"
 #include "formentry.h"
 #include "individualtaxdata.h"
+#include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
 #include "utils.h"
 #include <QDate>
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace returnbuilder {
@@ -77,6 +79,8 @@ Identity identityOf(const QJsonObject &p)
     return id;
 }
 
+bool fillWizard(IndividualTaxData &person, const QJsonArray &records, const QString &who, QString *error);
+
 bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &who, QString *error)
 {
     TaxData_T1New *t1 = person.t1();
@@ -123,7 +127,52 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
         if (!setObject(object, f, where, error))
             return false;
     }
+    return fillWizard(person, p.value(QStringLiteral("wizard")).toArray(), who, error);
+}
+
+// The person's Express Wizard records from "wizard": [{"type", "fields", "rows"}]; the
+// rows are the record's own (dependant slots, medical rows), set in place from the first.
+bool fillWizard(IndividualTaxData &person, const QJsonArray &records, const QString &who, QString *error)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        const QJsonObject w = records.at(i).toObject();
+        const int type = w.value(QStringLiteral("type")).toInt();
+        const QString where = QStringLiteral("%1 wizard record %2 (type %3)").arg(who).arg(i).arg(type);
+        CTaxData_Form *record = type >= 1 && type <= 6 ? person.findWizardData(type, true) : nullptr;
+        if (!record) {
+            if (error)
+                *error = where + QStringLiteral(": no such record");
+            return false;
+        }
+        if (!setFields(record->fields(), w.value(QStringLiteral("fields")).toObject(), where, error))
+            return false;
+        const QJsonArray rows = w.value(QStringLiteral("rows")).toArray();
+        if (!rows.isEmpty() && (record->rowListCount() < 1 || rows.size() > record->rows(0).count())) {
+            if (error)
+                *error = where + QStringLiteral(": more rows than the record holds");
+            return false;
+        }
+        for (int r = 0; r < rows.size(); ++r)
+            if (!setFields(record->rows(0).row(r), rows.at(r).toObject(), where, error))
+                return false;
+    }
     return true;
+}
+
+// Each record described is applied as an edit of its page is: the dependants first.
+void applyWizard(CReturnFile &file, int personIndex, const QJsonArray &records)
+{
+    IndividualTaxData *person = personIndex == CReturnFile::kSelf ? file.self() : file.spouse();
+    QList<int> types;
+    for (const QJsonValue &w : records)
+        types.append(w.toObject().value(QStringLiteral("type")).toInt());
+    std::sort(types.begin(), types.end(), [](int a, int b) { return (a == 3 ? 0 : a) < (b == 3 ? 0 : b); });
+    const int before = file.currentPersonIndex();
+    file.setCurrentPerson(personIndex);
+    for (int type : types)
+        if (CTaxData_Form *record = person->findWizardData(type, false))
+            file.recalculate(2, record);
+    file.setCurrentPerson(before);
 }
 
 // "child" or "other" (or their codes 1 and 2), a child when not given; 0 for anything else.
@@ -203,6 +252,9 @@ CReturnFile *build(const QJsonObject &description, QString *error)
         delete file;
         return nullptr;
     }
+    applyWizard(*file, CReturnFile::kSelf, persons.at(0).toObject().value(QStringLiteral("wizard")).toArray());
+    if (coupled)
+        applyWizard(*file, CReturnFile::kSpouse, persons.at(1).toObject().value(QStringLiteral("wizard")).toArray());
     return file;
 }
 
@@ -227,12 +279,36 @@ QJsonObject t1Lines(const IndividualTaxData &person)
     return lines;
 }
 
+QJsonObject benefitEstimates(const IndividualTaxData &person)
+{
+    QJsonObject estimates;
+    const FormEntry *entry = person.forms().firstWithKey(93);
+    const auto *summary = entry ? dynamic_cast<const TaxData_T1KSNew *>(entry->object) : nullptr;
+    if (!summary)
+        return estimates;
+    using KS = TaxData_T1KSNew;
+    for (int field : {KS::F_GSTCreditEstimate, KS::F_CCBEstimate, KS::F_CAIEstimate, KS::F_ProvincialBenefitEstimate})
+        estimates.insert(QString::fromLatin1(summary->fieldTable().spec(field).key), roundToCent(summary->amount(field)));
+    return estimates;
+}
+
+namespace {
+QJsonObject personLines(const IndividualTaxData &person)
+{
+    QJsonObject lines = t1Lines(person);
+    const QJsonObject estimates = benefitEstimates(person);
+    for (auto it = estimates.begin(); it != estimates.end(); ++it)
+        lines.insert(it.key(), it.value());
+    return lines;
+}
+} // namespace
+
 QJsonObject calculatedLines(const CReturnFile &file)
 {
     QJsonObject all;
-    all.insert(QStringLiteral("self"), t1Lines(*file.self()));
+    all.insert(QStringLiteral("self"), personLines(*file.self()));
     if (file.isCoupled())
-        all.insert(QStringLiteral("spouse"), t1Lines(*file.spouse()));
+        all.insert(QStringLiteral("spouse"), personLines(*file.spouse()));
     return all;
 }
 

@@ -9,7 +9,12 @@
 //                    "t1Rows": [ { "<T1 medical row key>": value, ... } ],
 //                    "slips": [ { "type": 1, "fields": { "Box14": 60000, ... } } ],
 //                    "forms": [ { "type": 9, "fields": { ... },
-//                                 "rows": [ { "<row field key>": value, ... } ] } ] },
+//                                 "rows": [ { "<row field key>": value, ... } ] } ],
+//                    "wizard": [ { "type": 1 to 6, "fields": { ... }, "rows": [ { ... } ] } ] },
+//                      (Express Wizard records: 1 General Information, 2 Last Year's Amounts,
+//                       3 Dependants (rows: the 12 slots), 4 Medical Expenses (rows: one per
+//                       dependant slot), 5 RRSP Contributions, 6 Provincial Information; each is
+//                       applied as an edit of its page, the dependants first)
 //                  { the spouse of a coupled return, same shape } ],
 //   "dependants": [ { "firstName", "lastName", "birthDate": "2019-04-30", "relation": "child" (when left out)
 //                     or "other", "sin", "infirm": true, "netIncome": 0 } ] }      (optional; shared by both persons, at most 12)
@@ -34,7 +39,12 @@ void recalculate(CReturnFile &file);
 // The amounts of the person's T1 by line code ("15000": 60000.0), rounded to the cent.
 QJsonObject t1Lines(const IndividualTaxData &person);
 
-// Every person of the file: { "self": {lines}, "spouse": {lines} } (spouse only when coupled).
+// The Result page's benefit estimates ("GSTCreditEstimate", "CCBEstimate", "CAIEstimate",
+// "ProvincialBenefitEstimate"), rounded to the cent; empty without a summary form.
+QJsonObject benefitEstimates(const IndividualTaxData &person);
+
+// Every person of the file: { "self": {lines}, "spouse": {lines} } (spouse only when coupled);
+// each person's lines with the benefit estimates under their own keys.
 QJsonObject calculatedLines(const CReturnFile &file);
 
 } // namespace returnbuilder

@@ -401,6 +401,9 @@ const FieldCaption kSch9[] = {
     {"PlannedDonations", "", "", 0, nullptr, FieldCaption::Internal},
     {"PlanCleared", "", "", 0, nullptr, FieldCaption::Internal},
     {"Line33900", "33900", "Gifts of capital property", 0, nullptr, 0},
+    {"WizardDonations", "", "Donations typed on the General Information page", 0, nullptr, FieldCaption::Calculated},
+    {"WizardEcologicalGifts", "", "Ecological gifts typed on the General Information page",
+     0, nullptr, FieldCaption::Calculated},
 };
 // Schedule 10 – Employment insurance premiums on self-employment and other eligible earnings
 const FieldCaption kSch10[] = {

@@ -74,6 +74,7 @@ const FieldCaption kT1Rows[] = {
     {"12900", "12900", "Registered retirement savings plan (RRSP) income", 1, nullptr, FieldCaption::Calculated},
     {"12905", "12905", "Taxable first home savings account (FHSA) income", 1, nullptr, FieldCaption::Calculated},
     {"12906", "12906", "Taxable FHSA income - other", 1, nullptr, FieldCaption::Calculated},
+    {"OtherIncome", "", "Other income not on a slip (General Information page; line 13000 adds it)", 1, nullptr, 0},
     {"13000", "13000", "Other income (specify)", 1, nullptr, FieldCaption::Calculated},
     {"13010", "13010", "Taxable scholarships, fellowships, bursaries and artists' project grants",
      1, nullptr, FieldCaption::Calculated},
@@ -298,6 +299,10 @@ const FieldCaption kT1Rows[] = {
     {"RRSPContribRest", "", "", 0, nullptr, FieldCaption::Internal},
     {"LYT1212Balance", "", "", 0, nullptr, FieldCaption::Internal},
     {"LYNetCapitalLosses", "", "", 0, nullptr, FieldCaption::Internal},
+    {"LYNonCapitalLosses", "", "", 0, nullptr, FieldCaption::Internal},
+    {"LYTrainingCreditLimit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"MedicalSelfExpenses", "", "", 0, nullptr, FieldCaption::Internal},
+    {"MedicalSelfReimbursed", "", "", 0, nullptr, FieldCaption::Internal},
     {"DaysInYear", "", "", 0, nullptr, FieldCaption::Internal},
     {"DaysBeforeBankruptcy", "", "", 0, nullptr, FieldCaption::Internal},
     {"ResidenceDays", "", "", 0, nullptr, FieldCaption::Internal},
@@ -413,11 +418,21 @@ const FieldCaption kT1Medical[] = {
     {"Other2", "", "", 0, nullptr, FieldCaption::Internal},
     {"Allowable", "", "Allowable amount", 0, nullptr, FieldCaption::Calculated},
 };
+// Each dependant's medical expenses as typed on the Medical Expenses page.
+const FieldCaption kT1DependantMedical[] = {
+    {"Name", "", "Dependant", 0, nullptr, FieldCaption::Calculated},
+    {"Expenses", "", "Medical expenses paid", 0, nullptr, FieldCaption::Calculated},
+    {"Reimbursed", "", "Part reimbursed", 0, nullptr, FieldCaption::Calculated},
+    {"Other2", "", "", 0, nullptr, FieldCaption::Internal},
+};
 } // namespace
 
 extern const RowListCaptions kT1RowLists[] = {
     {0, FormType::T1, 0, "Medical expenses (row 1: you, your spouse or common-law partner and your children under 18; "
               "each further row: one other dependant)",
      3, kT1Medical, int(sizeof kT1Medical / sizeof kT1Medical[0]), RowListCaptions::FixedRows},
+    {0, FormType::T1, 1, "Medical expenses of each dependant (typed on the Medical Expenses page)",
+     3, kT1DependantMedical, int(sizeof kT1DependantMedical / sizeof kT1DependantMedical[0]),
+     RowListCaptions::FixedRows | RowListCaptions::NamedRows},
 };
 extern const int kT1RowListCount = int(sizeof kT1RowLists / sizeof kT1RowLists[0]);

@@ -27,3 +27,9 @@ bool TaxData_RRSPContrib::hasContributions() const
     return isAmountEntered(amount(F_ContribFirst60Days)) || isAmountEntered(amount(F_ContribRestOfYear))
         || isAmountEntered(amount(F_SpousalContrib));
 }
+
+bool TaxData_RRSPContrib::hasSchedule7Amounts() const
+{
+    return hasContributions() || isAmountEntered(amount(F_UnusedContributions))
+        || isAmountEntered(amount(F_HBPRepayment)) || isAmountEntered(amount(F_LLPRepayment));
+}

@@ -14,4 +14,7 @@ public:
 
     // True when any of the three contribution amounts counts as entered.
     bool hasContributions() const;
+    // True when any amount the record puts on Schedule 7 counts as entered: the
+    // contributions, the unused contributions or a repayment.
+    bool hasSchedule7Amounts() const;
 };

@@ -21,7 +21,9 @@ const FieldTable &formFields()
         {"PlannedDonations", FieldKind::Amount, 0, 0.0, true},
         {"PlanCleared", FieldKind::Flag, 0, 1.0, true},
         {"Line33900", FieldKind::Amount},
-        {"CharityDonations", FieldKind::Amount}
+        {"CharityDonations", FieldKind::Amount},
+        {"WizardDonations", FieldKind::Amount},
+        {"WizardEcologicalGifts", FieldKind::Amount}
     };
     return table;
 }

@@ -21,6 +21,9 @@ public:
         F_33900,
         // the form's first line: the receipts and the donations carried in (F_Donations)
         F_CharityDonations,
+        // donations and ecological gifts typed on the General Information page (the
+        // calculation adds them to F_Donations and F_EcologicalGifts)
+        F_WizardDonations, F_WizardEcologicalGifts,
         F_Count
     };
     // Columns of a donation row.

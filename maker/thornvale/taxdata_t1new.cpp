@@ -371,7 +371,12 @@ const FieldTable &formFields()
         {"AnnuityPensionIncome", FieldKind::Amount},
         {"DuesPaid", FieldKind::Amount},
         {"NetCapitalLossClaim", FieldKind::Amount},
-        {"NetCapitalLossClaimTaken", FieldKind::Flag}
+        {"NetCapitalLossClaimTaken", FieldKind::Flag},
+        {"OtherIncome", FieldKind::Amount},
+        {"MedicalSelfExpenses", FieldKind::Amount},
+        {"MedicalSelfReimbursed", FieldKind::Amount},
+        {"LYNonCapitalLosses", FieldKind::Amount},
+        {"LYTrainingCreditLimit", FieldKind::Amount}
     };
     return table;
 }
@@ -384,6 +389,17 @@ const FieldTable &medicalFields()
         {"Other1", FieldKind::Amount},
         {"Other2", FieldKind::Amount},
         {"Allowable", FieldKind::Amount},
+    };
+    return table;
+}
+
+const FieldTable &dependantMedicalFields()
+{
+    static const FieldTable table{
+        {"Name", FieldKind::Text},
+        {"Expenses", FieldKind::Amount},
+        {"Reimbursed", FieldKind::Amount},
+        {"Other2", FieldKind::Amount},
     };
     return table;
 }
@@ -428,6 +444,14 @@ TaxData_T1New::TaxData_T1New() : CTaxData_Form(formFields(), KindForm, 1)
     addRowList(medicalFields());
     for (int i = 0; i < kMedicalRows; ++i)
         rows(0).append();
+    addRowList(dependantMedicalFields());
+    ensureDependantMedicalRows();
+}
+
+void TaxData_T1New::ensureDependantMedicalRows()
+{
+    while (rows(kDependantMedicalList).count() < kMedicalRows)
+        rows(kDependantMedicalList).append();
 }
 
 void TaxData_T1New::Calculate01()
@@ -479,6 +503,7 @@ void TaxData_T1New::carryForward(bool keepData)
     }
     while (rows(0).count() < kMedicalRows)
         rows(0).append();
+    ensureDependantMedicalRows();
 }
 
 double TaxData_T1New::medicalAmount(int dependant, int column) const

@@ -141,11 +141,22 @@ public:
         // net capital losses of other years the preparer claims (line 25300 holds what the year
         // allows), and whether a line 25300 typed before this field existed was taken into it
         F_NetCapitalLossClaim, F_NetCapitalLossClaimTaken,
+        // ---- kept for the Express Wizard pages
+        // other income typed on the General Information page (line 13000 adds it to the slips');
+        // the person's own medical expenses and the part reimbursed, as typed on the Medical
+        // Expenses page (line 33099 adds the children's); non-capital losses and the Canada
+        // training credit limit carried from last year
+        F_OtherIncome, F_MedicalSelfExpenses, F_MedicalSelfReimbursed, F_LYNonCapitalLosses,
+        F_LYTrainingCreditLimit,
         F_Count
     };
     // Columns of the per-dependant medical table (12 rows).
     enum MedicalColumn { M_Expenses, M_Reimbursed, M_Other1, M_Other2, M_Allowable, M_ColumnCount };
     static constexpr int kMedicalRows = 12;
+    // Row list 1: each dependant's medical expenses as typed, one row per slot of the
+    // family's dependants (row list 0 holds the lines they go to).
+    enum DependantMedicalColumn { D_Name, D_Expenses, D_Reimbursed, D_Other2, D_ColumnCount };
+    static constexpr int kDependantMedicalList = 1;
 
     TaxData_T1New();
 
@@ -225,6 +236,12 @@ public:
     // Per-dependant medical table: kMedicalRows rows of M_ColumnCount amounts.
     double medicalAmount(int dependant, int column) const;
     void setMedicalAmount(int dependant, int column, double v);
+    // The typed medical expenses of the dependant of a slot (0 to 11); a T1 read from a
+    // file written before the list existed holds no rows (hasDependantMedical false).
+    bool hasDependantMedical() const { return rows(kDependantMedicalList).count() > 0; }
+    void ensureDependantMedicalRows();
+    FieldRecord &dependantMedical(int slot) { return rows(kDependantMedicalList).row(slot); }
+    const FieldRecord &dependantMedical(int slot) const { return rows(kDependantMedicalList).row(slot); }
 
     // Person queries.
     int GetAge() const;                   // age at the end of 2024; 0 without a date of birth

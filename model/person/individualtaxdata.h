@@ -18,6 +18,7 @@ class SlipTotals;
 
 class CTaxData_Form;
 class TaxData_T1New;
+class CWizData_MedExp;
 class TaxData_TaxNote;
 class DependantInfoStruct;
 struct DependantInfo;
@@ -500,6 +501,9 @@ private:
     CTaxData_Form *applyLastYearRecord(CTaxData_Form *record, bool onlyEmpty = false);
     CTaxData_Form *applyDependantRecord(CTaxData_Form *record);
     CTaxData_Form *applyMedicalRecord(CTaxData_Form *record);
+    void keepTypedMedicalRows(TaxData_T1New &t, const CWizData_MedExp &med) const;
+    void applyDisabilitySupports(double expenses);
+    void takeMedicalLines(TaxData_T1New &t) const;
     // A child under 18 at the end of the year: its medical expenses go with the person's.
     static bool isFamilyChild(const DependantInfo &d);
     // A row of the dependants record as the shared record keeps it.

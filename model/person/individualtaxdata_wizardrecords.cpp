@@ -9,6 +9,7 @@
 #include "taxdata_sch9.h"
 #include "taxdata_t1212new.h"
 #include "taxdata_t1new.h"
+#include "taxdata_t929new.h"
 #include "taxdata_wizard_general.h"
 #include "utils.h"
 #include <vector>
@@ -81,19 +82,22 @@ CTaxData_Form *IndividualTaxData::applyGeneralRecord(CTaxData_Form *record)
         return nullptr;
     for (const FlagPair &p : kGeneralFlags)
         t->setFlag(p.t1, record->flag(p.record));
+    t->setFlag(T1::F_PriorFiler, !record->flag(G::F_FirstTimeFiler));
     CTaxData_Form *touched = t;
     const double donations = record->amount(G::F_Donations);
     const double ecological = record->amount(G::F_EcologicalGifts);
-    // Schedule 9 is made only for an amount to put on it
+    // Schedule 9 is made only for an amount to put on it; the calculation adds
+    // the slips' donations to these
     if (hasForm(FormType::Schedule9) || isAmountEntered(donations) || isAmountEntered(ecological)) {
         if (CTaxData_Form *sch9 = getForm(FormType::Schedule9, 0, true)) {
-            sch9->setAmount(TaxData_Sch9::F_Donations, donations);
-            sch9->setAmount(TaxData_Sch9::F_EcologicalGifts, ecological);
+            sch9->setAmount(TaxData_Sch9::F_WizardDonations, donations);
+            sch9->setAmount(TaxData_Sch9::F_WizardEcologicalGifts, ecological);
             touched = sch9;
         }
     }
     t->setAmount(T1::F_47600, record->amount(G::F_Instalments));
-    t->setAmount(T1::F_13000, record->amount(G::F_OtherIncome));
+    // line 13000 is the slips' other income and this
+    t->setAmount(T1::F_OtherIncome, record->amount(G::F_OtherIncome));
     return touched;
 }
 
@@ -117,6 +121,8 @@ CTaxData_Form *IndividualTaxData::applyLastYearRecord(CTaxData_Form *record, boo
     put(t, T1::F_LLPRepayment, record->amount(L::F_LLPRepayment));
     put(t, T1::F_LYT1212Balance, record->amount(L::F_T1212Balance));
     put(t, T1::F_LYNetCapitalLosses, record->amount(L::F_NetCapitalLosses));
+    put(t, T1::F_LYNonCapitalLosses, record->amount(L::F_NonCapitalLosses));
+    put(t, T1::F_LYTrainingCreditLimit, record->amount(L::F_CanadaTrainingCreditLimit));
     if (CTaxData_Form *sch7 = singleForm(FormType::Schedule7)) {
         put(sch7, TaxData_Sch7::F_DeductionLimit, t->amount(T1::F_LYRRSPLimit));
         put(sch7, TaxData_Sch7::F_UnusedContributions, t->amount(T1::F_LYUnusedRRSP));
@@ -124,6 +130,7 @@ CTaxData_Form *IndividualTaxData::applyLastYearRecord(CTaxData_Form *record, boo
     }
     if (CTaxData_Form *sch11 = singleForm(FormType::Schedule11)) {
         put(sch11, TaxData_Sch11::F_CarriedForward, t->amount(T1::F_LYFedTuition));
+        put(sch11, TaxData_Sch11::F_TrainingCreditLimit, t->amount(T1::F_LYTrainingCreditLimit));
         touched = sch11;
     }
     constexpr int code = CProvincialTaxManager::kUnusedTuitionCode;
@@ -216,7 +223,9 @@ int IndividualTaxData::removedSlot(const std::vector<DependantInfo> &next) const
 // The T1's medical table: its first row holds the person, the spouse and the
 // children under 18 (line 33099); each other dependant has a row of its own
 // after it, with its net income for the threshold (line 33199). A dependant of
-// the medical record is the dependant of the same slot.
+// the medical record is the dependant of the same slot. The T1 also keeps what
+// the page typed (the person's amounts and each dependant's row), which the
+// record is refilled from.
 CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
 {
     T1 *t = t1();
@@ -224,12 +233,15 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
     if (!t || !med)
         return nullptr;
     t->setAmount(T1::F_33099, med->amount(M::F_SelfExpenses));
-    t->setAmount(T1::F_21500, med->amount(M::F_DisabilitySupports));
+    t->setAmount(T1::F_MedicalSelfExpenses, med->amount(M::F_SelfExpenses));
+    t->setAmount(T1::F_MedicalSelfReimbursed, med->amount(M::F_SelfReimbursed));
+    applyDisabilitySupports(med->amount(M::F_DisabilitySupports));
     if (!m_dependants)
         return t;
     for (int r = 0; r < T1::kMedicalRows; ++r)
         for (int c = 0; c < T1::M_ColumnCount; ++c)
             t->setMedicalAmount(r, c, 0.0);
+    keepTypedMedicalRows(*t, *med);
     double familyPaid = med->amount(M::F_SelfExpenses);
     double familyReimbursed = med->amount(M::F_SelfReimbursed);
     int next = 1;
@@ -255,6 +267,31 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
     return t;
 }
 
+// Each used slot's row as the page typed it; an empty slot keeps nothing.
+void IndividualTaxData::keepTypedMedicalRows(T1 &t, const M &med) const
+{
+    t.ensureDependantMedicalRows();
+    for (int i = 0; i < T1::kMedicalRows; ++i) {
+        FieldRecord &kept = t.dependantMedical(i);
+        const DependantInfo *d = m_dependants && i < m_dependants->count() ? &m_dependants->at(i) : nullptr;
+        const bool used = d && d->isUsed() && i < med.rows().count();
+        kept.setText(T1::D_Name, used ? (d->firstName + QLatin1Char(' ') + d->lastName).trimmed() : QString());
+        kept.setNumber(T1::D_Expenses, used ? med.dependantAmount(i, M::C_Expenses) : 0.0);
+        kept.setNumber(T1::D_Reimbursed, used ? med.dependantAmount(i, M::C_Reimbursed) : 0.0);
+        kept.setNumber(T1::D_Other2, used ? med.dependantAmount(i, M::C_Other2) : 0.0);
+    }
+}
+
+// Form T929 takes the disability supports expenses (line 21500 is its deduction);
+// it is made only for an amount to put on it.
+void IndividualTaxData::applyDisabilitySupports(double expenses)
+{
+    if (!hasForm(FormType::T929) && !isAmountEntered(expenses))
+        return;
+    if (CTaxData_Form *t929 = getForm(FormType::T929, 0, true))
+        t929->setAmount(TaxData_T929New::F_Expenses, expenses);
+}
+
 bool IndividualTaxData::isFamilyChild(const DependantInfo &d)
 {
     const int age = d.ageAtYearEnd();
@@ -267,7 +304,8 @@ CTaxData_Form *IndividualTaxData::applyRrspRecord(CTaxData_Form *record)
     auto *rrsp = dynamic_cast<R *>(record);
     if (!t || !rrsp)
         return nullptr;
-    if (!rrsp->hasContributions() && !hasForm(FormType::Schedule7)) {
+    // Schedule 7 is made for any amount it takes (a repayment alone included)
+    if (!rrsp->hasSchedule7Amounts() && !hasForm(FormType::Schedule7)) {
         t->setAmount(T1::F_RRSPContribRest, rrsp->amount(R::F_ContribRestOfYear));
         return t;
     }
@@ -329,25 +367,56 @@ void IndividualTaxData::refreshMedicalRecord(CTaxData_Form *record)
     med->setText(M::F_LastName, lastName());
     med->setText(M::F_SIN, sin());
     med->setDate(M::F_DateOfBirth, dateOfBirth());
-    const T1 *t = t1();
+    T1 *t = t1();
     if (!t)
         return;
-    // each row is named by the dependant of its slot; an other dependant's
-    // amounts come from its row of the T1, a child's stay as typed
+    if (!t->hasDependantMedical())
+        takeMedicalLines(*t);
+    t->ensureDependantMedicalRows();
+    med->setAmount(M::F_SelfExpenses, t->amount(T1::F_MedicalSelfExpenses));
+    med->setAmount(M::F_SelfReimbursed, t->amount(T1::F_MedicalSelfReimbursed));
+    const CTaxData_Form *t929 = singleForm(FormType::T929);
+    med->setAmount(M::F_DisabilitySupports, t929 ? t929->amount(TaxData_T929New::F_Expenses) : 0.0);
+    // each row is named by the dependant of its slot and holds what was typed
+    // for it; an other dependant's allowable amount is its row of the T1's
     int next = 1;
     for (int i = 0; i < med->rows().count(); ++i) {
         FieldRecord &row = med->rows().row(i);
         const DependantInfo *d = i < m_dependants->count() ? &m_dependants->at(i) : nullptr;
         const bool used = d && d->isUsed();
+        const FieldRecord *kept = i < T1::kMedicalRows ? &t->dependantMedical(i) : nullptr;
         row.setText(M::C_Name, used ? (d->firstName + QLatin1Char(' ') + d->lastName).trimmed() : QString());
         row.setNumber(M::C_Other1, used ? d->netIncome : 0.0);
+        row.setNumber(M::C_Expenses, used && kept ? kept->number(T1::D_Expenses) : 0.0);
+        row.setNumber(M::C_Reimbursed, used && kept ? kept->number(T1::D_Reimbursed) : 0.0);
+        row.setNumber(M::C_Other2, used && kept ? kept->number(T1::D_Other2) : 0.0);
         if (used && !isFamilyChild(*d) && next < T1::kMedicalRows) {
-            for (int c : {M::C_Expenses, M::C_Reimbursed, M::C_Other2, M::C_Allowable})
-                row.setNumber(c, t->medicalAmount(next, c));
+            row.setNumber(M::C_Allowable, t->medicalAmount(next, T1::M_Allowable));
             ++next;
         } else {
             row.setNumber(M::C_Allowable, used ? qMax(0.0, row.number(M::C_Expenses) - row.number(M::C_Reimbursed)) : 0.0);
         }
+    }
+}
+
+// A T1 written before it kept the typed amounts: its line rows give them, the
+// person's row (with the children's) as the person's own.
+void IndividualTaxData::takeMedicalLines(T1 &t) const
+{
+    t.ensureDependantMedicalRows();
+    t.setAmount(T1::F_MedicalSelfExpenses, t.medicalAmount(0, T1::M_Expenses));
+    t.setAmount(T1::F_MedicalSelfReimbursed, t.medicalAmount(0, T1::M_Reimbursed));
+    int next = 1;
+    for (int i = 0; i < m_dependants->count() && i < T1::kMedicalRows; ++i) {
+        const DependantInfo &d = m_dependants->at(i);
+        if (!d.isUsed() || isFamilyChild(d) || next >= T1::kMedicalRows)
+            continue;
+        FieldRecord &kept = t.dependantMedical(i);
+        kept.setText(T1::D_Name, (d.firstName + QLatin1Char(' ') + d.lastName).trimmed());
+        kept.setNumber(T1::D_Expenses, t.medicalAmount(next, T1::M_Expenses));
+        kept.setNumber(T1::D_Reimbursed, t.medicalAmount(next, T1::M_Reimbursed));
+        kept.setNumber(T1::D_Other2, t.medicalAmount(next, T1::M_Other2));
+        ++next;
     }
 }
 
@@ -358,11 +427,12 @@ void IndividualTaxData::refreshGeneralRecord(CTaxData_Form *record)
         return;
     for (const FlagPair &p : kGeneralFlags)
         record->setFlag(p.record, t->flag(p.t1));
+    record->setFlag(G::F_FirstTimeFiler, !t->flag(T1::F_PriorFiler));
     record->setAmount(G::F_Instalments, t->amount(T1::F_47600));
-    record->setAmount(G::F_OtherIncome, t->amount(T1::F_13000));
+    record->setAmount(G::F_OtherIncome, t->amount(T1::F_OtherIncome));
     const CTaxData_Form *sch9 = singleForm(FormType::Schedule9);
-    record->setAmount(G::F_Donations, sch9 ? sch9->amount(TaxData_Sch9::F_Donations) : 0.0);
-    record->setAmount(G::F_EcologicalGifts, sch9 ? sch9->amount(TaxData_Sch9::F_EcologicalGifts) : 0.0);
+    record->setAmount(G::F_Donations, sch9 ? sch9->amount(TaxData_Sch9::F_WizardDonations) : 0.0);
+    record->setAmount(G::F_EcologicalGifts, sch9 ? sch9->amount(TaxData_Sch9::F_WizardEcologicalGifts) : 0.0);
 }
 
 void IndividualTaxData::refreshLastYearRecord(CTaxData_Form *record)
@@ -373,6 +443,7 @@ void IndividualTaxData::refreshLastYearRecord(CTaxData_Form *record)
     record->setAmount(L::F_HBPRepayment, t->amount(T1::F_HBPRepayment));
     record->setAmount(L::F_LLPRepayment, t->amount(T1::F_LLPRepayment));
     record->setAmount(L::F_NetCapitalLosses, t->amount(T1::F_LYNetCapitalLosses));
+    record->setAmount(L::F_NonCapitalLosses, t->amount(T1::F_LYNonCapitalLosses));
     // a form's value wins and is kept on the T1 for when the form is gone
     if (const CTaxData_Form *sch7 = singleForm(FormType::Schedule7)) {
         t->setAmount(T1::F_LYRRSPLimit, sch7->amount(TaxData_Sch7::F_DeductionLimit));
@@ -380,9 +451,12 @@ void IndividualTaxData::refreshLastYearRecord(CTaxData_Form *record)
     }
     record->setAmount(L::F_RRSPDeductionLimit, t->amount(T1::F_LYRRSPLimit));
     record->setAmount(L::F_UnusedRRSPContrib, t->amount(T1::F_LYUnusedRRSP));
-    if (const CTaxData_Form *sch11 = singleForm(FormType::Schedule11))
+    if (const CTaxData_Form *sch11 = singleForm(FormType::Schedule11)) {
         t->setAmount(T1::F_LYFedTuition, sch11->amount(TaxData_Sch11::F_CarriedForward));
+        t->setAmount(T1::F_LYTrainingCreditLimit, sch11->amount(TaxData_Sch11::F_TrainingCreditLimit));
+    }
     record->setAmount(L::F_FedUnusedTuition, t->amount(T1::F_LYFedTuition));
+    record->setAmount(L::F_CanadaTrainingCreditLimit, t->amount(T1::F_LYTrainingCreditLimit));
     double provincial = 0.0;
     if (m_provinceManager.getProvincialValue(CProvincialTaxManager::kUnusedTuitionCode, provincial))
         t->setAmount(T1::F_LYProvTuition, provincial);

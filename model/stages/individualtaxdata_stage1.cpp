@@ -600,8 +600,11 @@ void Stage1Steps::eiAndPpip()
 void Stage1Steps::slipDonationsAndDeferredOptions()
 {
     if (m_sch9) {
-        m_sch9->setAmount(TaxData_Sch9::F_Donations, slip(SlipSlot::T4Box46) + slip(SlipSlot::T4ABox46));
-        m_sch9->setAmount(TaxData_Sch9::F_EcologicalGifts, 0.0);
+        // the slips' donations and what the General Information page typed
+        using S9 = TaxData_Sch9;
+        m_sch9->setAmount(S9::F_Donations, slip(SlipSlot::T4Box46) + slip(SlipSlot::T4ABox46)
+                                               + m_sch9->amount(S9::F_WizardDonations));
+        m_sch9->setAmount(S9::F_EcologicalGifts, m_sch9->amount(S9::F_WizardEcologicalGifts));
     }
     m_t1212 = m_p.singleFormAs<TaxData_T1212New>(FormType::T1212);
     if (m_t1212)
@@ -628,7 +631,8 @@ void Stage1Steps::otherSlipLines()
     setLine(T1::F_40427, m_t691 ? m_t691->amount(TaxData_T691New::F_CarryoverApplied) : 0.0);
     setLine(T1::F_43700, slips({S::T4Box22, S::T4ABox22, S::T4AOASBox22, S::T4APAmountE, S::T4EBox22, S::T4RSPBox30,
                                 S::T4RIFBox28, S::NR4Amount2}));
-    double other = line(T1::F_13000) + slip(S::T3AmountC);
+    // other income typed on the General Information page, with the slips'
+    double other = line(T1::F_13000) + slip(S::T3AmountC) + line(T1::F_OtherIncome);
     if (slip(S::T4ABox106) > kDeathBenefitExemption)
         other += slip(S::T4ABox106) - kDeathBenefitExemption;
     other += slips({S::T4ABox28, S::T4ABox30, S::T4ABox42, S::T4ABox109, S::T4AAmountA, S::T4AAmountB, S::T4AAmountF,

@@ -156,15 +156,19 @@ QString disagreement(const QStringList &names, const FieldTable &table)
     return QString();
 }
 
-// The enum of a class that names the columns of its rows: enum Column, or the
-// enum whose count is X_ColumnCount (the T1's MedicalColumn).
-QPair<QString, QString> columnEnumOf(const ClassDecl &decl)
+// The enums of a class that name the columns of its rows: enum Column, or each
+// enum whose count is X_ColumnCount (the T1's MedicalColumn and DependantMedicalColumn,
+// one for each of its lists).
+QList<QPair<QString, QString>> columnEnumsOf(const ClassDecl &decl)
 {
+    QList<QPair<QString, QString>> out;
     for (auto e = decl.enums.cbegin(); e != decl.enums.cend(); ++e)
         if (e.key() != QLatin1String("Column") && !e.value().isEmpty()
             && e.value().last().endsWith(QLatin1String("_ColumnCount")))
-            return {e.key(), e.value().last()};
-    return {QStringLiteral("Column"), QStringLiteral("C_ColumnCount")};
+            out.append({e.key(), e.value().last()});
+    if (out.isEmpty())
+        out.append({QStringLiteral("Column"), QStringLiteral("C_ColumnCount")});
+    return out;
 }
 
 // ---- one object of every calculator class
@@ -260,13 +264,17 @@ private slots:
         if (!fields.isEmpty())
             QVERIFY2(disagreement(fields, table).isEmpty(), qPrintable(disagreement(fields, table)));
 
-        // the rows of its lists against its enum of columns
-        const QPair<QString, QString> columnEnum = columnEnumOf(m_classes.value(cls));
-        const QStringList columns = declaredNames(m_classes, cls, columnEnum.first, columnEnum.second, error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // the rows of each list against one of its enums of columns
+        QList<QStringList> columnEnums;
+        for (const auto &e : columnEnumsOf(m_classes.value(cls))) {
+            columnEnums.append(declaredNames(m_classes, cls, e.first, e.second, error));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
         for (int list = 0; list < object->rowListCount(); ++list) {
-            QVERIFY2(!columns.isEmpty(), "rows without an enum Column");
-            const QString columnError = disagreement(columns, object->rows(list).table());
+            QString columnError = QStringLiteral("rows without an enum Column");
+            for (const QStringList &columns : qAsConst(columnEnums))
+                if (!columns.isEmpty() && !columnError.isEmpty())
+                    columnError = disagreement(columns, object->rows(list).table());
             QVERIFY2(columnError.isEmpty(), qPrintable(QStringLiteral("list %1: ").arg(list) + columnError));
         }
     }

@@ -11,6 +11,8 @@
 #include "taxdata_sch9.h"
 #include "taxdata_t1212new.h"
 #include "taxdata_t1new.h"
+#include "taxdata_t929new.h"
+#include "formtypes.h"
 #include "taxdata_wizard_general.h"
 
 using T1 = TaxData_T1New;
@@ -77,7 +79,7 @@ private slots:
         T1 *t1 = setUpPerson(p);
         CTaxData_Form *sch9 = haveForm9 ? p.getForm(9, 0, true) : nullptr;
         if (sch9)
-            sch9->setAmount(TaxData_Sch9::F_Donations, 99.0);
+            sch9->setAmount(TaxData_Sch9::F_WizardDonations, 99.0);
         CTaxData_Form *record = p.findWizardData(1, true);
         record->setFlag(G::F_ElectionsCanada, true);
         record->setFlag(G::F_OrganDonor, true);
@@ -89,20 +91,23 @@ private slots:
         QVERIFY(t1->flag(T1::F_ElectionsCanada));
         QVERIFY(t1->flag(T1::F_OrganDonor));
         QVERIFY(!t1->flag(T1::F_RuralSupplement));
+        // not a first-time filer: filed a return before
+        QVERIFY(t1->flag(T1::F_PriorFiler));
         QCOMPARE(t1->amount(T1::F_47600), 1200.0);
         QCOMPARE(p.hasForm(9), form9After);
         if (form9After) {
             sch9 = p.getForm(9, 0, false);
             QCOMPARE(touched, sch9);
-            QCOMPARE(sch9->amount(TaxData_Sch9::F_Donations), donations);
-            QCOMPARE(sch9->amount(TaxData_Sch9::F_EcologicalGifts), ecological);
+            // the page's amounts, which the calculation adds to the slips'
+            QCOMPARE(sch9->amount(TaxData_Sch9::F_WizardDonations), donations);
+            QCOMPARE(sch9->amount(TaxData_Sch9::F_WizardEcologicalGifts), ecological);
         } else {
             QCOMPARE(touched, static_cast<CTaxData_Form *>(t1));
         }
 
         // refreshing fills the record back from the return
         t1->setFlag(T1::F_OrganDonor, false);
-        t1->setAmount(T1::F_13000, 40.0);
+        t1->setAmount(T1::F_OtherIncome, 40.0);
         record->setAmount(G::F_Donations, 5.0);
         p.refreshWizardRecords(false);
         QVERIFY(!record->flag(G::F_OrganDonor));
@@ -116,18 +121,22 @@ private slots:
         QTest::addColumn<double>("first60");
         QTest::addColumn<double>("rest");
         QTest::addColumn<double>("spousal");
+        QTest::addColumn<double>("repayment");
         QTest::addColumn<bool>("haveForm7");
         QTest::addColumn<bool>("form7After");
-        QTest::newRow("nothing entered, no form 7") << 0.0 << 0.005 << 0.008 << false << false;
-        QTest::newRow("spousal contribution makes form 7") << 0.0 << 0.0 << 0.01 << false << true;
-        QTest::newRow("contributions make form 7") << 1000.0 << 2500.0 << 0.0 << false << true;
-        QTest::newRow("existing form 7 takes zeros") << 0.0 << 0.0 << 0.0 << true << true;
+        QTest::newRow("nothing entered, no form 7") << 0.0 << 0.005 << 0.008 << 0.008 << false << false;
+        QTest::newRow("spousal contribution makes form 7") << 0.0 << 0.0 << 0.01 << 600.0 << false << true;
+        QTest::newRow("contributions make form 7") << 1000.0 << 2500.0 << 0.0 << 600.0 << false << true;
+        // a repayment designated is kept on Schedule 7, where it counts
+        QTest::newRow("HBP repayment alone makes form 7") << 0.0 << 0.0 << 0.0 << 600.0 << false << true;
+        QTest::newRow("existing form 7 takes zeros") << 0.0 << 0.0 << 0.0 << 600.0 << true << true;
     }
     void rrspRecord()
     {
         QFETCH(double, first60);
         QFETCH(double, rest);
         QFETCH(double, spousal);
+        QFETCH(double, repayment);
         QFETCH(bool, haveForm7);
         QFETCH(bool, form7After);
         IndividualTaxData p(0, &m_fx.deps);
@@ -139,8 +148,7 @@ private slots:
         record->setAmount(R::F_ContribFirst60Days, first60);
         record->setAmount(R::F_ContribRestOfYear, rest);
         record->setAmount(R::F_SpousalContrib, spousal);
-        record->setAmount(R::F_HBPRepayment, 600.0);
-        record->setAmount(R::F_UnusedContributions, 150.0);
+        record->setAmount(R::F_HBPRepayment, repayment);
         p.applyWizardRecord(5);
         QCOMPARE(p.hasForm(7), form7After);
         QCOMPARE(t1->amount(T1::F_RRSPContribRest), rest);
@@ -153,8 +161,7 @@ private slots:
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribFirst60Days), first60);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), rest);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_SpousalCurrent), spousal);
-        QCOMPARE(sch7->amount(TaxData_Sch7::F_HBPRepayment), 600.0);
-        QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 150.0);
+        QCOMPARE(sch7->amount(TaxData_Sch7::F_HBPRepayment), repayment);
 
         sch7->setAmount(TaxData_Sch7::F_ContribRestOfYear, 444.0);
         p.refreshWizardRecords(false);
@@ -290,7 +297,9 @@ private slots:
         med->setDependantAmount(2, M::C_Expenses, 800.0);
         med->setDependantAmount(5, M::C_Expenses, 999.0);   // an empty slot goes nowhere
         QCOMPARE(p.applyWizardRecord(4), static_cast<CTaxData_Form *>(t1));
-        QCOMPARE(t1->amount(T1::F_21500), 120.0);
+        // the disability supports go on form T929, whose deduction is line 21500
+        QVERIFY(p.hasForm(FormType::T929));
+        QCOMPARE(p.getForm(FormType::T929, 0, false)->amount(TaxData_T929New::F_Expenses), 120.0);
         QCOMPARE(t1->medicalAmount(0, T1::M_Expenses), 1500.0);
         QCOMPARE(t1->medicalAmount(0, T1::M_Reimbursed), 100.0);
         QCOMPARE(t1->medicalAmount(1, T1::M_Expenses), 2000.0);
@@ -316,6 +325,32 @@ private slots:
         QCOMPARE(med->dependantAmount(0, M::C_Expenses), 500.0);
         QCOMPARE(med->dependantAmount(0, M::C_Allowable), 500.0);
         QCOMPARE(med->amount(M::F_SelfExpenses), 1000.0);
+    }
+
+    // A T1 read from a file written before it kept the typed medical rows: the
+    // record is refilled from its line rows, the person's row (with the children's)
+    // as the person's own, each other dependant's row as its own.
+    void medicalRecordFromOlderT1()
+    {
+        DependantInfoStruct deps;
+        IndividualTaxData p(0, &deps);
+        T1 *t1 = setUpPerson(p);
+        miaAndRose(p);
+        t1->rows(T1::kDependantMedicalList).clear();
+        t1->setMedicalAmount(0, T1::M_Expenses, 1500.0);
+        t1->setMedicalAmount(0, T1::M_Reimbursed, 100.0);
+        t1->setMedicalAmount(1, T1::M_Expenses, 2000.0);
+        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        p.refreshWizardRecords(false);
+        QCOMPARE(med->amount(M::F_SelfExpenses), 1500.0);
+        QCOMPARE(med->amount(M::F_SelfReimbursed), 100.0);
+        QCOMPARE(med->dependantAmount(0, M::C_Expenses), 0.0);
+        QCOMPARE(med->dependantAmount(1, M::C_Expenses), 2000.0);
+        // applied again, the lines are what they were
+        p.applyWizardRecord(4);
+        QCOMPARE(t1->medicalAmount(0, T1::M_Expenses), 1500.0);
+        QCOMPARE(t1->medicalAmount(0, T1::M_Reimbursed), 100.0);
+        QCOMPARE(t1->medicalAmount(1, T1::M_Expenses), 2000.0);
     }
 
     // A dependant taken out of the Dependants record takes its medical expenses
