@@ -79,6 +79,8 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
 {
     WaitCursor wait;
     ui->setupUi(this);
+    // the selector's caption wraps in a narrow pane rather than being cut
+    ui->label_3->setWordWrap(true);
     ui->treeFolderView->setHost(host);
     m_action = new ActionShowReturn(this, QString(), host ? host->hostObject() : static_cast<QObject *>(this));
     m_name = QStringLiteral("Return %1").arg(number);
