@@ -372,7 +372,8 @@ void Form_Return::resizeEvent(QResizeEvent *e)
 }
 
 // The width that shows the sections' names and every Express Wizard item whole, in
-// the bold of a selected item, beside the tree's indentation and scroll bar.
+// the bold of a selected item, beside the tree's indentation and scroll bar (the
+// selector's caption above wraps).
 int Form_Return::neededLeftPaneWidth() const
 {
     const FolderView *tree = ui->treeFolderView;
@@ -389,9 +390,10 @@ int Form_Return::neededLeftPaneWidth() const
             widest = qMax(widest, metrics.horizontalAdvance(root->child(c)->text(0)) + 2 * tree->indentation());
     }
     const int itemPadding = 16;   // the style's 4 pixels a side, and room to spare
+    widest += itemPadding + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
+        + 2 * tree->frameWidth();
     const QMargins frame = ui->verticalLayout->contentsMargins();
-    const int width = widest + itemPadding + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
-        + 2 * tree->frameWidth() + frame.left() + frame.right() + 2 * ui->frame->frameWidth();
+    const int width = widest + frame.left() + frame.right() + 2 * ui->frame->frameWidth();
     return qMin(width, ui->frame->maximumWidth());
 }
 
@@ -405,7 +407,7 @@ bool Form_Return::toggleMaximizeView()
         setLeftPaneWidth(1, total);
         return false;
     }
-    const int left = total <= kLeftPaneWidth ? 30 : kLeftPaneWidth;
+    const int left = total <= kLeftPaneWidth ? 30 : qMax(kLeftPaneWidth, qMin(neededLeftPaneWidth(), total * 2 / 5));
     setLeftPaneWidth(left, total);
     return true;
 }

@@ -146,6 +146,25 @@ BaseTaxPage *pageTitled(Form_Return &w, const QString &title)
     return nullptr;
 }
 
+// Every Express Wizard item's name fits in the tree, in the bold of a selected item.
+bool wizardNamesWhole(Form_Return &w)
+{
+    FolderView *tree = w.folderView();
+    QFont bold = tree->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QTreeWidgetItem *wizard = tree->root(FolderView::Wizard);
+    for (int i = 0; i < wizard->childCount(); ++i) {
+        QTreeWidgetItem *item = wizard->child(i);
+        const int textStart = tree->visualItemRect(item).left() + 4;   // the item's padding
+        if (textStart + metrics.horizontalAdvance(item->text(0)) > tree->viewport()->width()) {
+            qWarning() << item->text(0) << "cut at" << tree->viewport()->width();
+            return false;
+        }
+    }
+    return true;
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1158,19 +1177,38 @@ private slots:
         QVERIFY(caption->isVisible());
         QVERIFY(caption->height() >= caption->heightForWidth(caption->width()));
         QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(QStringLiteral("Switch tax return by")));
-        FolderView *tree = w.folderView();
-        QFont bold = tree->font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
-        QTreeWidgetItem *wizard = root(w, 2);
-        QCOMPARE(wizard->childCount(), 6);
-        for (int i = 0; i < wizard->childCount(); ++i) {
-            QTreeWidgetItem *item = wizard->child(i);
-            const QRect shown = tree->visualItemRect(item);
-            const int textStart = shown.left() + 4;   // the item's padding
-            QVERIFY2(textStart + metrics.horizontalAdvance(item->text(0)) <= tree->viewport()->width(),
-                     qPrintable(item->text(0)));
+        QCOMPARE(root(w, 2)->childCount(), 6);
+        QVERIFY(wizardNamesWhole(w));
+    }
+
+    // A Re-File status under the result lines leaves the tree room: "Result" is within
+    // the tree's reach (scrolled to, it shows whole), and the status shows whole too.
+    void resultReachableWithReFileStatus()
+    {
+        Form_Return &w = window();
+        for (IndividualTaxData *p : {file().self(), file().spouse()}) {
+            p->t1()->setIntValue(TaxData_T1New::F_FilingStatus, 3);
+            p->t1()->setText(TaxData_T1New::F_FilingTime, QStringLiteral("2025-03-05 14:05:10"));
+            p->t1()->setText(TaxData_T1New::F_ConfirmationNumber, QStringLiteral("ABC123456789"));
         }
+        w.resize(1280, 720);   // what a 1280x800 screen leaves beside the menu, tool and status bars
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString summary;
+        w.updateSummary(summary);
+        settle();
+        QLabel *state = w.filingStateLabel();
+        QVERIFY(state->isVisible());
+        QVERIFY(state->height() >= state->heightForWidth(state->width()));
+        FolderView *tree = w.folderView();
+        QTreeWidgetItem *result = root(w, 5);
+        QCOMPARE(result->text(0), QStringLiteral("Result"));
+        tree->scrollToItem(result);
+        settle();
+        const QRect shown = tree->visualItemRect(result);
+        QVERIFY(shown.isValid());
+        QVERIFY(tree->viewport()->rect().contains(shown));
+        QVERIFY(tree->viewport()->height() >= 4 * shown.height());
     }
 
     // A command that commits the page (saving, printing) takes a cell still being edited.
@@ -1495,9 +1533,11 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected");
-        QTest::newRow("too narrow a setting") << 1000 << "5" << 270;
-        QTest::newRow("wider than the window") << 1000 << "5000" << 270;
-        QTest::newRow("kept") << 1000 << "300" << 300;
+        // -1: the 270 pixels, widened to what the Express Wizard's names need at this font
+        QTest::newRow("too narrow a setting") << 1000 << "5" << -1;
+        QTest::newRow("wider than the window") << 1000 << "5000" << -1;
+        QTest::newRow("narrower than the names") << 1000 << "280" << -1;
+        QTest::newRow("kept") << 1000 << "360" << 360;
         QTest::newRow("small window") << 250 << "5" << 1;
     }
     void leftPane()
@@ -1512,12 +1552,18 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QList<int> sizes = w.splitter()->sizes();
-        QCOMPARE(sizes.first(), expected);
+        if (expected >= 0) {
+            QCOMPARE(sizes.first(), expected);
+        } else {
+            QVERIFY(sizes.first() > 270 && sizes.first() <= width * 2 / 5);
+            QVERIFY(wizardNamesWhole(w));
+        }
         if (width >= 1000) {
             QVERIFY(!w.toggleMaximizeView());
             QCOMPARE(w.splitter()->sizes().first(), 1);
             QVERIFY(w.toggleMaximizeView());
-            QCOMPARE(w.splitter()->sizes().first(), 270);
+            QVERIFY(w.splitter()->sizes().first() > 270);
+            QVERIFY(wizardNamesWhole(w));
             QCOMPARE(w.splitter()->widget(0)->minimumWidth(), 10);
         }
     }
