@@ -1211,6 +1211,32 @@ private slots:
         QVERIFY(tree->viewport()->height() >= 4 * shown.height());
     }
 
+    // The T4's box 45 is chosen from the CRA's codes; box 50 takes a registration number as typed.
+    void t4DentalCodeAndRegistrationNumber()
+    {
+        Form_Return &w = window();
+        w.folderView()->setCurrentItem(root(w, FolderView::Slips)->child(0));
+        settle();
+        CTaxData_Form *t4 = w.currentForm();
+        QVERIFY(t4 && t4->kind() == CTaxData_Form::KindSlip && t4->formType() == kT4);
+        BaseTaxPage *page = w.openPages().first();
+        auto *dental = qobject_cast<CT1ComboBox *>(page->editorFor(QStringLiteral("Box45")));
+        QVERIFY(dental);
+        QCOMPARE(dental->count(), 6);
+        QCOMPARE(dental->itemText(2), QStringLiteral("2 - Payee only"));
+        dental->setCurrentIndex(3);
+        emit dental->activated(3);
+        settle();
+        QCOMPARE(t4->intValue(t4->fieldTable().indexOf(QStringLiteral("Box45"))), 3);
+        auto *number = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("Box50")));
+        QVERIFY(number);
+        number->setText(QStringLiteral("0345678"));
+        emit number->editingFinished();
+        settle();
+        QCOMPARE(t4->text(t4->fieldTable().indexOf(QStringLiteral("Box50"))), QStringLiteral("0345678"));
+        QCOMPARE(number->text(), QStringLiteral("0345678"));
+    }
+
     // A command that commits the page (saving, printing) takes a cell still being edited.
     void openCellCommittedWithPage()
     {
