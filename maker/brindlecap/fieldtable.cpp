@@ -259,6 +259,17 @@ bool wholeNumber(double v, qint64 &out)
     out = qint64(std::round(v));
     return true;
 }
+
+// A field whose calculator row names a choice list takes only its codes.
+bool isListedCode(const FieldSpec &spec, qint64 code)
+{
+    if (!spec.choices)
+        return true;
+    for (const auto &choice : choiceList(QString::fromLatin1(spec.choices)))
+        if (choice.first == code)
+            return true;
+    return false;
+}
 } // namespace
 
 // A value written under an older kind of the field: an amount, integer or flag
@@ -280,7 +291,7 @@ static void readConverted(MyDataStream &ar, FieldRecord &record, int i, quint8 s
     switch (record.table().spec(i).kind) {
     case FieldKind::Amount: record.setNumber(i, v); break;
     case FieldKind::Int:
-        if (wholeNumber(v, whole))
+        if (wholeNumber(v, whole) && isListedCode(record.table().spec(i), whole))
             record.setNumber(i, double(whole));
         break;
     case FieldKind::Flag: record.setNumber(i, v != 0.0 ? 1 : 0); break;

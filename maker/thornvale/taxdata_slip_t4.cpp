@@ -1,5 +1,4 @@
 #include "taxdata_slip_t4.h"
-#include "mydatastream.h"
 #include "taxrates2024.h"
 
 #include <algorithm>
@@ -34,7 +33,9 @@ const FieldTable &formFields()
         {"Box42", FieldKind::Amount, 42},
         {"Box43", FieldKind::Amount, 43},
         {"Box44", FieldKind::Amount, 44},
-        {"Box45", FieldKind::Int, 45},      // a code of the CRA's list, 1 to 5; 0 not given
+        // a code of the CRA's list, 1 to 5; 0 not given. An older file's amount is read
+        // only when it is one of the codes
+        {"Box45", FieldKind::Int, 45, 0.0, false, nullptr, nullptr, 0, "dentalbenefit"},
         {"Box46", FieldKind::Amount, 46},
         {"Box50", FieldKind::Text, 50},     // a registration number
         {"Box52", FieldKind::Amount, 52},
@@ -127,14 +128,6 @@ double TaxData_Slip_T4::insurableEarnings() const
     if (isAmountEntered(box24) || flag(F_EiExempt) || !isAmountEntered(amount(F_Box18)))
         return box24;
     return std::min(amount(F_Box14), tax2024::payroll::kEiMaxInsurable);
-}
-
-int TaxData_Slip_T4::serialise(int version, const CString &marker, MyDataStream &ar)
-{
-    const int rc = TaxData_SlipBase::serialise(version, marker, ar);
-    if (!ar.IsStoring() && !isDentalBenefitCode(intValue(F_Box45)))
-        setIntValue(F_Box45, 0);
-    return rc;
 }
 
 void TaxData_Slip_T4::collectWarnings(QList<CString> &warnings) const

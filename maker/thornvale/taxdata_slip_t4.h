@@ -35,8 +35,4 @@ public:
     double qppContributions() const { return amount(F_Box17); }
     // Contributions or premiums shown with their earnings box left blank.
     void collectWarnings(QList<CString> &warnings) const override;
-    // Box 45 holds one of the CRA's dental-benefit codes or none: an older file's
-    // amount in it that is no code is dropped on reading.
-    int serialise(int version, const CString &marker, MyDataStream &ar) override;
-    static bool isDentalBenefitCode(int code) { return code >= 1 && code <= 5; }
 };
