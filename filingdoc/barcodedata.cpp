@@ -1,4 +1,5 @@
 #include "barcodedata.h"
+#include "barcodereason.h"
 #include "cmemoryblock.h"
 #include "ctaxdata_rc71.h"
 #include "ctaxdata_t5013.h"
@@ -430,15 +431,7 @@ int barcodePass(int formType)
 
 bool isBarcodeEligible(IndividualTaxData &person)
 {
-    const T1 *t = t1Of(person);
-    if (!t)
-        return false;
-    const QString sin = t->sin().remove(QLatin1Char(' '));
-    if (sin.isEmpty() || sin.compare(QLatin1String("000000000"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (!CheckSIN(sin) || sin.startsWith(QLatin1Char('0')))
-        return false;
-    return !t->IsEmmigrant() && !t->IsImmigrant();
+    return noBarcodeReason(person).isEmpty();
 }
 
 int getSfdBlockCount(IndividualTaxData &person)

@@ -11,6 +11,8 @@
 #include "taxdata_t1new.h"
 #include "utils.h"
 
+const char *const kSinStartsWithZero = "Tax return which has SIN number starting with '0' is not eligible for EFILE.";
+
 namespace {
 
 using T1 = TaxData_T1New;
@@ -54,7 +56,7 @@ void checkSin(const T1 &t, quint8 edition, QList<CString> &messages)
             appendMessage(messages, "Tax return which has SIN number starting with 09 or 08 is not eligible for Netfile.");
     }
     if (edition == EFile && sin.startsWith(QLatin1Char('0')))
-        appendMessage(messages, "Tax return which has SIN number starting with '0' is not eligible for EFILE.");
+        appendMessage(messages, kSinStartsWithZero);
 }
 
 void checkResidency(const IndividualTaxData &person, const T1 &t, QList<CString> &messages)

@@ -11,6 +11,9 @@ void appendFormattedMessage(QList<CString> &messages, const char *format, const 
 // The same with two text arguments.
 void appendFormattedMessage(QList<CString> &messages, const char *format, const char *first, const char *second);
 
+// The EFILE check's word on a S.I.N. starting with 0; Validate says the same.
+extern const char *const kSinStartsWithZero;
+
 // Whether the person's return may be filed electronically (edition 1 EFILE, 2 NETFILE);
 // every failing test appends its message. Gives the list's size.
 int checkNetfileEligibility(IndividualTaxData &person, quint8 edition, QList<CString> &messages);

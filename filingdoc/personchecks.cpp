@@ -148,6 +148,9 @@ void checkEFilePrerequisites(const Context &c)
         appendMessage(c.messages, "Add form T183 - Information Return of Electronic Filing, to the tax return.");
     else if (t183->text(TaxData_T183New::F_DCN).trimmed().isEmpty())
         appendMessage(c.messages, "Enter the document control number (DCN) of this return in form T183.");
+    // named here as the EFILE eligibility check names it: such a return is not filed, nor has it barcodes
+    if (c.t1.sin().remove(QLatin1Char(' ')).startsWith(QLatin1Char('0')))
+        appendMessage(c.messages, kSinStartsWithZero);
     const SettingsSource *settings = settingsSource();
     if (settings->userSetting(QStringLiteral("BusinessEFileNum")).trimmed().size() != kEFilerIdLength)
         appendMessage(c.messages, "EFILER ID is missing or invalid in preference settings by menu Start | Preference.");

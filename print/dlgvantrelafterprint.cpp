@@ -1,6 +1,8 @@
 #include "dlgvantrelafterprint.h"
 #include "ui_dlgvantrelafterprint.h"
 #include "utils.h"
+#include <QBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -27,6 +29,24 @@ DlgVantrelAfterPrint::DlgVantrelAfterPrint(bool eDeliveryMode, const QString &li
         ->setText(eDeliveryMode ? tr("E-Delivery") : tr("Request E-Signature"));
     ui->lblDelivery->setVisible(eDeliveryMode);
     ui->lblSignature->setVisible(!eDeliveryMode);
+}
+
+void DlgVantrelAfterPrint::setPrintNote(const QString &note)
+{
+    auto *label = findChild<QLabel *>(QStringLiteral("lblPrintNote"));
+    if (!label) {
+        label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblPrintNote"));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setStyleSheet(QStringLiteral("QLabel {font-weight: bold;}"));
+        if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+            box->insertWidget(1, label);   // under the word that the file is made
+        else if (layout())
+            layout()->addWidget(label);
+    }
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
 }
 
 DlgVantrelAfterPrint::~DlgVantrelAfterPrint()

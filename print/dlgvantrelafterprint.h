@@ -21,6 +21,8 @@ public:
     // The local file the link names, and the href made of it.
     static QString pathOfLink(const QString &link);
     static QString hrefOfPath(const QString &path);
+    // A word on what the print holds, shown above the link ("lblPrintNote").
+    void setPrintNote(const QString &note);
 
     QString receiverEmail;
     bool eDeliveryMode;

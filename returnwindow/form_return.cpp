@@ -79,6 +79,8 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
 {
     WaitCursor wait;
     ui->setupUi(this);
+    // the selector's caption wraps in a narrow pane rather than being cut
+    ui->label_3->setWordWrap(true);
     ui->treeFolderView->setHost(host);
     m_action = new ActionShowReturn(this, QString(), host ? host->hostObject() : static_cast<QObject *>(this));
     m_name = QStringLiteral("Return %1").arg(number);
@@ -90,6 +92,9 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
     m_filingState->setWordWrap(true);
     m_filingState->hide();
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->lblResultLine3) + 1, m_filingState);
+    // the lines under the tree never squeeze it below a few items: the last ones,
+    // "Result" among them, stay within a scroll of the tree
+    ui->treeFolderView->setMinimumHeight(8 * ui->treeFolderView->fontMetrics().height());
     applyBackgroundColor();
     if (TabWndApp::instance() && TabWndApp::instance()->config().MODEDEBUG)
         setAllServicesAvailable();

@@ -213,6 +213,9 @@ public:
     QComboBox *personCombo() const;
     QSplitter *splitter() const;
     const QList<BaseTaxPage *> &openPages() const { return m_pages; }
+    // Asked by a page's table before Remove row: a dependant with medical expenses
+    // (either person's) takes them along, so the preparer is asked first. Empty: no question.
+    Q_INVOKABLE QString rowRemovalQuestion(CTaxData_Form *data, int list, int row) const;
 
 signals:
     // The return or its file changed (an edit, a command, a save, a new file
@@ -232,6 +235,7 @@ public slots:
 
 private:
     void setLeftPaneWidth(int left, int total);
+    int neededLeftPaneWidth() const;
     // province, couple and what-if: the tree rebuilt and the current person's T1 opened
     void reopenAfterReturnChange();
 
@@ -286,7 +290,8 @@ private:
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);
-    void offerAfterPrint(int formType, const QString &pdf);
+    void offerAfterPrint(int formType, const QString &pdf, const QString &note = QString());
+    QString condensedPrintNote() const;
     int writeReturn(const QString &path);
 
     QString m_name;

@@ -6,14 +6,18 @@
 #include "dlgchangeformorder.h"
 #include "creturnfile.h"
 #include "ctaxdata_form.h"
+#include "cwizdata_dependant.h"
+#include "cwizdata_medexp.h"
 #include "folderview.h"
 #include "formentry.h"
 #include "formtables.h"
+#include "formtypes.h"
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "tabwndapp.h"
 #include "taxdata_taxnote.h"
 #include "ui_form_return.h"
+#include <QLocale>
 
 namespace {
 const char kCoupledOnlyForm[] = "Sharing tax form/slip can only be processed in a coupled return file.";
@@ -271,4 +275,31 @@ int Form_Return::unshareSlip()
     afterCommandRecalc();
     gMsgInformation(tr("Tax slip is unshared from spouse's return."));
     return 0;
+}
+
+QString Form_Return::rowRemovalQuestion(CTaxData_Form *data, int, int row) const
+{
+    const auto *dependants = dynamic_cast<const CWizData_Dependant *>(data);
+    if (!m_return || !dependants || row < 0 || row >= dependants->rows().count())
+        return QString();
+    // the medical rows are the dependants' slots, for both persons of a couple
+    double expenses = 0.0;
+    for (IndividualTaxData *person : {m_return->self(), m_return->isCoupled() ? m_return->spouse() : nullptr}) {
+        const auto *medical = person ? dynamic_cast<const CWizData_MedExp *>(
+                                           person->findWizardData(WizardRecord::MedicalExpenses, false))
+                                     : nullptr;
+        if (medical && row < medical->rows().count())
+            expenses += medical->dependantAmount(row, CWizData_MedExp::C_Expenses);
+    }
+    if (!isAmountEntered(expenses))
+        return QString();
+    const FieldRecord &slot = dependants->slot(row);
+    QString name = (slot.text(CWizData_Dependant::C_FirstName) + QLatin1Char(' ')
+                    + slot.text(CWizData_Dependant::C_LastName))
+                       .trimmed();
+    if (name.isEmpty())
+        name = tr("The dependant of row %1").arg(row + 1);
+    return tr("%1 has medical expenses of %2 on the Medical Expenses page. Removing %1 removes these expenses "
+              "too.\n\nRemove %1?")
+        .arg(name, QLocale(QLocale::English).toString(expenses, 'f', 2));
 }

@@ -15,7 +15,9 @@
 #include "taxdata_t1new.h"
 #include "taxdata_t2125_new.h"
 #include "ui_form_return.h"
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -347,6 +349,9 @@ bool Form_Return::restoreSplitterSizes(int leftWidth)
         return true;
     if (leftWidth < 10 || leftWidth > total)
         leftWidth = total <= kLeftPaneWidth ? 1 : kLeftPaneWidth;
+    // an open pane is wide enough for the sections and the Express Wizard's items, as far as the window allows
+    if (leftWidth > 1)
+        leftWidth = qMax(leftWidth, qMin(neededLeftPaneWidth(), total * 2 / 5));
     setLeftPaneWidth(leftWidth, total);
     m_splitterRestored = true;
     return true;
@@ -366,6 +371,32 @@ void Form_Return::resizeEvent(QResizeEvent *e)
         restoreSplitterSizes(leftPaneSetting());
 }
 
+// The width that shows the sections' names and every Express Wizard item whole, in
+// the bold of a selected item, beside the tree's indentation and scroll bar (the
+// selector's caption above wraps).
+int Form_Return::neededLeftPaneWidth() const
+{
+    const FolderView *tree = ui->treeFolderView;
+    QFont bold = tree->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int s = 0; s < FolderView::SectionCount; ++s) {
+        const QTreeWidgetItem *root = tree->root(s);
+        widest = qMax(widest, metrics.horizontalAdvance(root->text(0)) + tree->indentation());
+        if (s != FolderView::Wizard)
+            continue;
+        for (int c = 0; c < root->childCount(); ++c)
+            widest = qMax(widest, metrics.horizontalAdvance(root->child(c)->text(0)) + 2 * tree->indentation());
+    }
+    const int itemPadding = 16;   // the style's 4 pixels a side, and room to spare
+    widest += itemPadding + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
+        + 2 * tree->frameWidth();
+    const QMargins frame = ui->verticalLayout->contentsMargins();
+    const int width = widest + frame.left() + frame.right() + 2 * ui->frame->frameWidth();
+    return qMin(width, ui->frame->maximumWidth());
+}
+
 bool Form_Return::toggleMaximizeView()
 {
     const QList<int> sizes = ui->splitter->sizes();
@@ -376,7 +407,7 @@ bool Form_Return::toggleMaximizeView()
         setLeftPaneWidth(1, total);
         return false;
     }
-    const int left = total <= kLeftPaneWidth ? 30 : kLeftPaneWidth;
+    const int left = total <= kLeftPaneWidth ? 30 : qMax(kLeftPaneWidth, qMin(neededLeftPaneWidth(), total * 2 / 5));
     setLeftPaneWidth(left, total);
     return true;
 }

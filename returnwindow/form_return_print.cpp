@@ -1,6 +1,7 @@
 // Printing the return to PDF through the report engine, and what follows a print.
 #include "canwritefolder.h"
 #include "waitcursor.h"
+#include "barcodereason.h"
 #include "creturnfile.h"
 #include "dlgprintoption_info.h"
 #include "dlgvantrelafterprint.h"
@@ -189,7 +190,7 @@ int Form_Return::printReturn(int kind, int category, int formType, int formId, i
                         this);
     if (pdfPath)
         *pdfPath = QDir::toNativeSeparators(pdf);
-    offerAfterPrint(formType, pdf);
+    offerAfterPrint(formType, pdf, kind == 1 ? condensedPrintNote() : QString());
     return 0;
 }
 
@@ -221,8 +222,19 @@ int Form_Return::runReportJob(int kind, int category, int formId, int mask, cons
     return rc;
 }
 
+// The condensed print of a person who cannot have barcode data holds none: the
+// word after the print says so and why. Empty when it holds the barcodes.
+QString Form_Return::condensedPrintNote() const
+{
+    const IndividualTaxData *person = m_return ? m_return->currentPerson() : nullptr;
+    const QString reason = person ? noBarcodeReason(*person) : QString();
+    if (reason.isEmpty())
+        return QString();
+    return tr("This condensed print holds no barcode, because %1.").arg(reason);
+}
+
 // The PDF offered for e-signature (RC71, T183, T1013) or for e-delivery (any other form).
-void Form_Return::offerAfterPrint(int formType, const QString &pdf)
+void Form_Return::offerAfterPrint(int formType, const QString &pdf, const QString &note)
 {
     const QString link = QUrl::fromLocalFile(pdf).toString(QUrl::FullyEncoded);
     QString email, sin, firstName;
@@ -243,6 +255,8 @@ void Form_Return::offerAfterPrint(int formType, const QString &pdf)
     }
     DlgVantrelAfterPrint dlg(!eSignature, link, email, this);
     dlg.setWindowTitle(tr("Generate Printable Return File"));
+    if (!note.isEmpty())
+        dlg.setPrintNote(note);
     if (dlg.exec() != QDialog::Accepted)
         return;
     if (eSignature)

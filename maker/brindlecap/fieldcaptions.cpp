@@ -118,6 +118,15 @@ QList<QPair<int, QString>> choiceList(const QString &name)
                 {6, QStringLiteral("Other mortgage foreclosures and conditional sales repossessions")},
                 {7, QStringLiteral("Personal-use property")},
                 {8, QStringLiteral("Listed personal property")}};
+    } else if (name == QLatin1String("dentalbenefit")) {
+        // T4 box 45: the CRA's codes of the dental care offered; 0 none given
+        list = {{0, QString()},
+                {1, QStringLiteral("1 - Not eligible to access any dental care insurance, or coverage of dental "
+                                   "services of any kind")},
+                {2, QStringLiteral("2 - Payee only")},
+                {3, QStringLiteral("3 - Payee, spouse and dependent children")},
+                {4, QStringLiteral("4 - Payee and their spouse")},
+                {5, QStringLiteral("5 - Payee and their dependent children")}};
     } else if (name == QLatin1String("businesskind")) {
         // the kind of income of a T2125
         list = {{0, QStringLiteral("Business")},

@@ -31,7 +31,7 @@ const FieldCaption kSlip1[] = {
     {"Box42", "Box 42", "Employment commissions", 0, nullptr, 0},
     {"Box43", "Box 43", "Canadian Armed Forces personnel and police deduction", 0, nullptr, 0},
     {"Box44", "Box 44", "Union dues", 0, nullptr, 0},
-    {"Box45", "Box 45", "Employer-offered dental benefits", 0, nullptr, 0},
+    {"Box45", "Box 45", "Employer-offered dental benefits", 0, "dentalbenefit", 0},
     {"Box46", "Box 46", "Charitable donations", 0, nullptr, 0},
     {"Box50", "Box 50", "RPP or DPSP registration number", 0, nullptr, 0},
     {"Box52", "Box 52", "Pension adjustment", 0, nullptr, 0},

@@ -250,6 +250,60 @@ static void skipValue(MyDataStream &ar, quint8 kind)
     }
 }
 
+namespace {
+// A whole number stored as an amount ("1234567.00"), as an integer; none for a
+// fraction or a number no integer field can hold.
+bool wholeNumber(double v, qint64 &out)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0 || std::fabs(v - std::round(v)) > 0.005)
+        return false;
+    out = qint64(std::round(v));
+    return true;
+}
+
+// A field whose calculator row names a choice list takes only its codes.
+bool isListedCode(const FieldSpec &spec, qint64 code)
+{
+    if (!spec.choices)
+        return true;
+    for (const auto &choice : choiceList(QString::fromLatin1(spec.choices)))
+        if (choice.first == code)
+            return true;
+    return false;
+}
+} // namespace
+
+// A value written under an older kind of the field: an amount, integer or flag
+// becomes the field's new kind where it has a sensible reading (a whole amount a
+// code or a number's text, a non-zero amount a set flag); anything else leaves
+// the default. Texts and dates are not read as numbers.
+static void readConverted(MyDataStream &ar, FieldRecord &record, int i, quint8 storedKind)
+{
+    double v = 0.0;
+    switch (FieldKind(storedKind)) {
+    case FieldKind::Amount: ar >> v; break;
+    case FieldKind::Int: { qint32 n = 0; ar >> n; v = n; break; }
+    case FieldKind::Flag: { quint8 f = 0; ar >> f; v = f ? 1 : 0; break; }
+    default: skipValue(ar, storedKind); return;
+    }
+    if (!ar.ok() || !std::isfinite(v))
+        return;
+    qint64 whole = 0;
+    switch (record.table().spec(i).kind) {
+    case FieldKind::Amount: record.setNumber(i, v); break;
+    case FieldKind::Int:
+        if (wholeNumber(v, whole) && isListedCode(record.table().spec(i), whole))
+            record.setNumber(i, double(whole));
+        break;
+    case FieldKind::Flag: record.setNumber(i, v != 0.0 ? 1 : 0); break;
+    case FieldKind::Text:
+        if (v != 0.0)
+            record.setText(i, wholeNumber(v, whole) ? QString::number(whole) : QString::number(v, 'f', 2));
+        break;
+    case FieldKind::Date: break;
+    }
+}
+
 bool FieldRecord::serialise(MyDataStream &ar)
 {
     const int n = m_table->count();
@@ -279,9 +333,13 @@ bool FieldRecord::serialise(MyDataStream &ar)
             ar.setStatus(QDataStream::ReadCorruptData);   // no such kind: the file is damaged
             break;
         }
-        // a transient field (read kind 0) or one whose kind changed is skipped
-        if (i >= n || m_table->readKind(i) != kind) {
+        // a transient field (read kind 0) is skipped; one whose kind changed takes its value converted
+        if (i >= n || m_table->readKind(i) == 0) {
             skipValue(ar, kind);
+            continue;
+        }
+        if (m_table->readKind(i) != kind) {
+            readConverted(ar, *this, i, kind);
             continue;
         }
         const size_t s = size_t(m_table->slot(i));

@@ -4,18 +4,19 @@ namespace {
 
 const FieldTable &formFields()
 {
+    // the months of a session are whole numbers, not amounts
     static const FieldTable table({
-        {"Period1PartTime", FieldKind::Amount, 24},
-        {"Period1FullTime", FieldKind::Amount, 25},
+        {"Period1PartTime", FieldKind::Int, 24},
+        {"Period1FullTime", FieldKind::Int, 25},
         {"Period1Fees", FieldKind::Amount, 26},
-        {"Period2PartTime", FieldKind::Amount, 124},
-        {"Period2FullTime", FieldKind::Amount, 125},
+        {"Period2PartTime", FieldKind::Int, 124},
+        {"Period2FullTime", FieldKind::Int, 125},
         {"Period2Fees", FieldKind::Amount, 126},
-        {"Period3PartTime", FieldKind::Amount, 224},
-        {"Period3FullTime", FieldKind::Amount, 225},
+        {"Period3PartTime", FieldKind::Int, 224},
+        {"Period3FullTime", FieldKind::Int, 225},
         {"Period3Fees", FieldKind::Amount, 226},
-        {"Period4PartTime", FieldKind::Amount, 324},
-        {"Period4FullTime", FieldKind::Amount, 325},
+        {"Period4PartTime", FieldKind::Int, 324},
+        {"Period4FullTime", FieldKind::Int, 325},
         {"Period4Fees", FieldKind::Amount, 326},
         {"Box10", FieldKind::Text, 10},
         {"SchoolType", FieldKind::Text, 11},

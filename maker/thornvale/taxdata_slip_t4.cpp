@@ -33,9 +33,11 @@ const FieldTable &formFields()
         {"Box42", FieldKind::Amount, 42},
         {"Box43", FieldKind::Amount, 43},
         {"Box44", FieldKind::Amount, 44},
-        {"Box45", FieldKind::Amount, 45},
+        // a code of the CRA's list, 1 to 5; 0 not given. An older file's amount is read
+        // only when it is one of the codes
+        {"Box45", FieldKind::Int, 45, 0.0, false, nullptr, nullptr, 0, "dentalbenefit"},
         {"Box46", FieldKind::Amount, 46},
-        {"Box50", FieldKind::Amount, 50},
+        {"Box50", FieldKind::Text, 50},     // a registration number
         {"Box52", FieldKind::Amount, 52},
         {"Box53", FieldKind::Amount, 53},
         {"Box55", FieldKind::Amount, 55},

@@ -13,7 +13,7 @@ const FieldTable &formFields()
         {"AmountE", FieldKind::Amount, 22},
         {"AmountF", FieldKind::Amount, 15},
         {"AmountG", FieldKind::Amount, 24},
-        {"AmountH", FieldKind::Amount, 21},
+        {"AmountH", FieldKind::Int, 21},    // a number of months
         {"AmountI", FieldKind::Amount, 25},
         {"AmountJ", FieldKind::Amount, 23},
         {"AmountK", FieldKind::Amount, 19},

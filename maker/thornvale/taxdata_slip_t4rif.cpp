@@ -10,7 +10,7 @@ const FieldTable &formFields()
         {"Box20", FieldKind::Amount, 20},
         {"Box22", FieldKind::Amount, 22},
         {"Box24", FieldKind::Amount, 24},
-        {"Box26", FieldKind::Amount, 26},
+        {"Box26", FieldKind::Flag, 26},     // spousal or common-law partner contributor: yes or no
         {"Box28", FieldKind::Amount, 28},
         {"AmountA", FieldKind::Amount},
         {"Switch1", FieldKind::Flag},

@@ -3,6 +3,7 @@
 #include "barcodedata.h"
 #include "barcodedecoder.h"
 #include "barcodereader.h"
+#include "barcodereason.h"
 #include "bqtest.h"
 #include "cmemoryblock.h"
 #include "creturnfile.h"
@@ -684,12 +685,15 @@ void TestBarcodeData::ineligiblePersons_data()
 {
     QTest::addColumn<QString>("sin");
     QTest::addColumn<QString>("t1");
-    QTest::newRow("starts with 0") << "046454286" << "";
-    QTest::newRow("blank") << "   " << "";
-    QTest::newRow("zeros") << "000000000" << "";
-    QTest::newRow("invalid") << "123456789" << "";
-    QTest::newRow("immigrant") << "130692544" << ",\"t1\":{\"EntryDate\":\"2024-03-01\"}";
-    QTest::newRow("emigrant") << "130692544" << ",\"t1\":{\"DepartureDate\":\"2024-03-01\"}";
+    QTest::addColumn<QString>("reason");   // what the print and its message say
+    QTest::newRow("starts with 0") << "046454286" << "" << "the S.I.N. starts with 0";
+    QTest::newRow("blank") << "   " << "" << "no social insurance number (S.I.N.) is given";
+    QTest::newRow("zeros") << "000000000" << "" << "the S.I.N. is 000 000 000";
+    QTest::newRow("invalid") << "123456789" << "" << "the S.I.N. is not a valid number";
+    QTest::newRow("immigrant") << "130692544" << ",\"t1\":{\"EntryDate\":\"2024-03-01\"}"
+                               << "the taxpayer immigrated to Canada in 2024";
+    QTest::newRow("emigrant") << "130692544" << ",\"t1\":{\"DepartureDate\":\"2024-03-01\"}"
+                              << "the taxpayer emigrated from Canada in 2024";
 }
 
 void TestBarcodeData::ineligiblePersons()
@@ -705,6 +709,8 @@ void TestBarcodeData::ineligiblePersons()
     const Written w(*file->self());
     QVERIFY(w.whole);
     QCOMPARE(w.t1Length, 0);
+    QFETCH(QString, reason);
+    QCOMPARE(noBarcodeReason(*file->self()), reason);
 }
 
 BQ_TEST_MAIN_CORE(TestBarcodeData)

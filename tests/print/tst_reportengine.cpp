@@ -1,6 +1,7 @@
 // The report engine run through the bridge in a probe process: the condensed
 // print's symbols decode to the barcode texts stored in the saved file, and the
 // client copy shows what its print mask and selection ask for.
+#include "barcodereason.h"
 #include "bqtest.h"
 #include "creturnfile.h"
 #include "fieldtable.h"
@@ -533,6 +534,47 @@ private slots:
         QCOMPARE(r.jobs, QList<int>({0}));
         QVERIFY(r.output.contains(QLatin1String("read data:  5166")));
         QVERIFY(pdfText(r.pdfNames.at(0)).contains(QLatin1String("no barcode data")));
+    }
+
+    // A person who cannot have barcode data: the page in place of the barcodes says why.
+    void noBarcodeReasonOnThePage_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<QString>("dateKey");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("S.I.N. starting with 0") << "046454286" << "" << "the S.I.N. starts with 0";
+        QTest::newRow("emigrant") << "130692544" << "DepartureDate" << "the taxpayer emigrated from Canada in 2024";
+        QTest::newRow("immigrant") << "130692544" << "EntryDate" << "the taxpayer immigrated to Canada in 2024";
+    }
+    void noBarcodeReasonOnThePage()
+    {
+        QFETCH(QString, sin);
+        QFETCH(QString, dateKey);
+        QFETCH(QString, reason);
+        QFile f(QStringLiteral(BQ_RETURNS_DIR "/01-ontario-employee.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QJsonObject description = QJsonDocument::fromJson(f.readAll()).object();
+        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+        QJsonObject self = persons.at(0).toObject();
+        self.insert(QStringLiteral("sin"), sin);
+        if (!dateKey.isEmpty())
+            self.insert(QStringLiteral("t1"), QJsonObject{{dateKey, QStringLiteral("2024-07-15")}});
+        persons.replace(0, self);
+        description.insert(QStringLiteral("persons"), persons);
+        QString error;
+        std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
+        QVERIFY2(file, qPrintable(error));
+        QCOMPARE(noBarcodeReason(*file->self()), reason);
+        // saved as the program saves such a person: a block without barcode data
+        const QString r24 = m_dir.filePath(QStringLiteral("nobarcode-%1.r24").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QCOMPARE(file->save(r24, 1, &error), 0);
+        const probe::Result r = print(r24, m_dir.filePath(QStringLiteral("nobarcode")), 1, 0);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        const QString text = pdfText(r.pdfNames.at(0)).simplified();
+        QVERIFY2(text.contains(QStringLiteral("no barcode data in this return file: ") + reason
+                               + QStringLiteral(". This print carries no barcode.")),
+                 qPrintable(text));
     }
 
     void olderFileVersion()

@@ -397,6 +397,28 @@ private slots:
             QStringLiteral("EFILER ID is missing or invalid in preference settings by menu Start | Preference.")));
     }
 
+    // Validate names a S.I.N. starting with 0 in the EFILE check's words; a S.I.N. of
+    // another start is not named.
+    void validateNamesSinStartingWithZero_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("starts with 0") << "046454286" << true;
+        QTest::newRow("starts with 5") << "527123459" << false;
+    }
+    void validateNamesSinStartingWithZero()
+    {
+        QFETCH(QString, sin);
+        QFETCH(bool, named);
+        Form_Return w(nullptr, newReturn(false, qPrintable(sin)), nullptr, nullptr, 1, -1, 12);
+        w.validateReturn(1, true, false);
+        const QString text = QStringLiteral("Tax return which has SIN number starting with '0' is not eligible for EFILE.");
+        QCOMPARE(m_validationShown.contains(text), named);
+        QList<CString> eligibility;
+        w.returnFile()->checkNetfileEligibility(1, eligibility);
+        QCOMPARE(eligibility.contains(CString(text)), named);
+    }
+
     // The validation dialog itself, at its size; the window frees the groups after it.
     void validationDialog()
     {
@@ -807,6 +829,45 @@ private slots:
         QCOMPARE(QFile::permissions(pdf) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(pdf);
+    }
+
+    // The condensed print of a person who cannot have barcode data: the word after
+    // the print says it holds none, and why. A client copy, or a person with barcodes, has no such word.
+    void condensedPrintWithoutBarcode_data()
+    {
+        QTest::addColumn<QString>("sin");
+        QTest::addColumn<QString>("departure");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("S.I.N. starting with 0") << "046454286" << "" << 1
+                                                << "This condensed print holds no barcode, because the S.I.N. starts with 0.";
+        QTest::newRow("emigrant") << "527123459" << "2024-08-31" << 1
+                                  << "This condensed print holds no barcode, because the taxpayer emigrated from "
+                                     "Canada in 2024.";
+        QTest::newRow("emigrated in 2023") << "527123459" << "2023-08-31" << 1 << "";
+        QTest::newRow("with barcodes") << "527123459" << "" << 1 << "";
+        QTest::newRow("client copy") << "046454286" << "" << 0 << "";
+    }
+    void condensedPrintWithoutBarcode()
+    {
+        QFETCH(QString, sin);
+        QFETCH(QString, departure);
+        QFETCH(int, kind);
+        QFETCH(QString, note);
+        CReturnFile *r = newReturn(false, qPrintable(sin));
+        if (!departure.isEmpty())
+            r->self()->t1()->setDate(TaxData_T1New::F_DepartureDate, QDate::fromString(departure, Qt::ISODate));
+        QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("nobarcode.r24"), r));
+        QString shown = QStringLiteral("(no dialog)");
+        onNextModal(&m_watches, [&shown](QWidget *modal) {
+            auto *dlg = qobject_cast<DlgVantrelAfterPrint *>(modal);
+            QVERIFY(dlg);
+            const auto *label = dlg->findChild<QLabel *>(QStringLiteral("lblPrintNote"));
+            shown = label && !label->isHidden() ? label->text() : QString();
+            dlg->reject();
+        });
+        QCOMPARE(w->printReturn(kind, 0, 0, 0, 0, nullptr), 0);
+        QCOMPARE(shown, note);
     }
 
     // A folder that cannot be made is told, and the print goes on in the application-data folder.

@@ -40,6 +40,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -141,6 +144,25 @@ BaseTaxPage *pageTitled(Form_Return &w, const QString &title)
         if (page->getTitle() == title)
             return page;
     return nullptr;
+}
+
+// Every Express Wizard item's name fits in the tree, in the bold of a selected item.
+bool wizardNamesWhole(Form_Return &w)
+{
+    FolderView *tree = w.folderView();
+    QFont bold = tree->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QTreeWidgetItem *wizard = tree->root(FolderView::Wizard);
+    for (int i = 0; i < wizard->childCount(); ++i) {
+        QTreeWidgetItem *item = wizard->child(i);
+        const int textStart = tree->visualItemRect(item).left() + 4;   // the item's padding
+        if (textStart + metrics.horizontalAdvance(item->text(0)) > tree->viewport()->width()) {
+            qWarning() << item->text(0) << "cut at" << tree->viewport()->width();
+            return false;
+        }
+    }
+    return true;
 }
 
 void settle()
@@ -1015,6 +1037,206 @@ private slots:
         QVERIFY(shoot(2, 0, QStringLiteral("general.png")));
     }
 
+    // Add row leaves the new row's first name open for typing: what is typed next is the name.
+    void addRowTakesTyping()
+    {
+        Form_Return &w = window();
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.folderView()->setCurrentItem(root(w, 2)->child(2));
+        settle();
+        RowListEditor *rows = w.openPages().first()->rowListEditor(0);
+        QVERIFY(rows);
+        for (const QString &name : {QStringLiteral("Sofia"), QStringLiteral("Lucas")}) {
+            QTest::mouseClick(rows->findChild<QPushButton *>(QStringLiteral("btnAddRow")), Qt::LeftButton);
+            settle();
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && qobject_cast<QLineEdit *>(focus));
+            QVERIFY(rows->table()->isAncestorOf(focus));
+            QTest::keyClicks(focus, name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            settle();
+        }
+        QCOMPARE(file().dependants().at(0).firstName, QStringLiteral("Sofia"));
+        QCOMPARE(file().dependants().at(1).firstName, QStringLiteral("Lucas"));
+    }
+
+    // Remove row of a dependant with medical expenses (typed on either person's Medical
+    // Expenses page) asks first, naming the dependant and the amount; No keeps the row.
+    // A dependant without expenses goes unasked.
+    void removeDependantWithMedicalExpenses_data()
+    {
+        QTest::addColumn<bool>("spouseTyped");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("self's expenses, No") << false << int(MsgButton::No);
+        QTest::newRow("self's expenses, Yes") << false << int(MsgButton::Yes);
+        QTest::newRow("spouse's expenses, No") << true << int(MsgButton::No);
+    }
+    void removeDependantWithMedicalExpenses()
+    {
+        QFETCH(bool, spouseTyped);
+        QFETCH(int, answer);
+        Form_Return &w = window();
+        const char *family[][2] = {{"Sofia", "2020-06-10"}, {"Lucas", "2015-02-20"}};
+        for (int i = 0; i < 2; ++i) {
+            DependantInfo &d = file().dependants().at(i);
+            d.firstName = QLatin1String(family[i][0]);
+            d.lastName = QStringLiteral("Roy");
+            d.birthDate = QDate::fromString(QLatin1String(family[i][1]), Qt::ISODate);
+            d.relation = DependantInfo::Child;
+        }
+        returnbuilder::recalculate(file());
+        IndividualTaxData *typedBy = spouseTyped ? file().spouse() : file().self();
+        auto *medical = static_cast<CWizData_MedExp *>(typedBy->findWizardData(4, true));
+        medical->setDependantAmount(1, CWizData_MedExp::C_Expenses, 3000.0);
+        w.folderView()->setCurrentItem(root(w, 2)->child(2));
+        settle();
+        RowListEditor *rows = w.openPages().first()->rowListEditor(0);
+        QVERIFY(rows);
+        QTableWidget *table = rows->table();
+        auto *remove = rows->findChild<QPushButton *>(QStringLiteral("btnRemoveRow"));
+
+        table->setCurrentCell(1, 0);
+        m_messages.scriptAnswer(answer);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        settle();
+        QCOMPARE(m_messages.texts().size(), 1);
+        const QString question = m_messages.texts().first();
+        QVERIFY2(question.startsWith(QStringLiteral("Lucas Roy has medical expenses of 3,000.00")), qPrintable(question));
+        QVERIFY2(question.endsWith(QStringLiteral("Remove Lucas Roy?")), qPrintable(question));
+        const bool removed = answer == int(MsgButton::Yes);
+        QCOMPARE(file().dependants().at(1).isUsed(), !removed);
+        QCOMPARE(medical->dependantAmount(1, CWizData_MedExp::C_Expenses), removed ? 0.0 : 3000.0);
+
+        // Sofia has no expenses: no question
+        m_messages.clear();
+        table->setCurrentCell(0, 0);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        settle();
+        QVERIFY(m_messages.texts().isEmpty());
+        QCOMPARE(file().dependants().at(0).firstName, removed ? QString() : QStringLiteral("Lucas"));
+    }
+
+    // The table's columns share the page's width when it is wider than they need
+    // (no sideways scrolling); a narrower page keeps their widths and scrolls.
+    void dependantColumnsFillThePage_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+        QTest::newRow("800x600") << QSize(800, 600) << false;
+    }
+    void dependantColumnsFillThePage()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, fits);
+        Form_Return &w = window();
+        w.resize(screen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.folderView()->setCurrentItem(root(w, 2)->child(2));
+        settle();
+        RowListEditor *rows = w.openPages().first()->rowListEditor(0);
+        QVERIFY(rows);
+        QTableWidget *table = rows->table();
+        settle();
+        int sum = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            sum += table->columnWidth(c);
+        if (fits) {
+            QCOMPARE(sum, table->viewport()->width());
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            // the page around the table does not scroll sideways either
+            auto *scroll = qobject_cast<QScrollArea *>(w.formTabs()->currentWidget());
+            QVERIFY(scroll);
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        } else {
+            QVERIFY(sum > table->viewport()->width());
+            QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+        }
+        // every caption is whole in its column
+        const QFontMetrics metrics(table->horizontalHeader()->font());
+        for (int c = 0; c < table->columnCount(); ++c)
+            QVERIFY2(metrics.horizontalAdvance(table->horizontalHeaderItem(c)->text()) < table->columnWidth(c),
+                     qPrintable(table->horizontalHeaderItem(c)->text()));
+    }
+
+    // At 1280x800 the left pane shows the selector's caption and every Express Wizard
+    // item whole, selected (bold) or not.
+    void leftPaneShowsWholeNames()
+    {
+        Form_Return &w = window();
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        settle();
+        auto *caption = w.findChild<QLabel *>(QStringLiteral("label_3"));
+        QVERIFY(caption);
+        QVERIFY(caption->isVisible());
+        QVERIFY(caption->height() >= caption->heightForWidth(caption->width()));
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(QStringLiteral("Switch tax return by")));
+        QCOMPARE(root(w, 2)->childCount(), 6);
+        QVERIFY(wizardNamesWhole(w));
+    }
+
+    // A Re-File status under the result lines leaves the tree room: "Result" is within
+    // the tree's reach (scrolled to, it shows whole), and the status shows whole too.
+    void resultReachableWithReFileStatus()
+    {
+        Form_Return &w = window();
+        for (IndividualTaxData *p : {file().self(), file().spouse()}) {
+            p->t1()->setIntValue(TaxData_T1New::F_FilingStatus, 3);
+            p->t1()->setText(TaxData_T1New::F_FilingTime, QStringLiteral("2025-03-05 14:05:10"));
+            p->t1()->setText(TaxData_T1New::F_ConfirmationNumber, QStringLiteral("ABC123456789"));
+        }
+        w.resize(1280, 720);   // what a 1280x800 screen leaves beside the menu, tool and status bars
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString summary;
+        w.updateSummary(summary);
+        settle();
+        QLabel *state = w.filingStateLabel();
+        QVERIFY(state->isVisible());
+        QVERIFY(state->height() >= state->heightForWidth(state->width()));
+        FolderView *tree = w.folderView();
+        QTreeWidgetItem *result = root(w, 5);
+        QCOMPARE(result->text(0), QStringLiteral("Result"));
+        tree->scrollToItem(result);
+        settle();
+        const QRect shown = tree->visualItemRect(result);
+        QVERIFY(shown.isValid());
+        QVERIFY(tree->viewport()->rect().contains(shown));
+        QVERIFY(tree->viewport()->height() >= 4 * shown.height());
+    }
+
+    // The T4's box 45 is chosen from the CRA's codes; box 50 takes a registration number as typed.
+    void t4DentalCodeAndRegistrationNumber()
+    {
+        Form_Return &w = window();
+        w.folderView()->setCurrentItem(root(w, FolderView::Slips)->child(0));
+        settle();
+        CTaxData_Form *t4 = w.currentForm();
+        QVERIFY(t4 && t4->kind() == CTaxData_Form::KindSlip && t4->formType() == kT4);
+        BaseTaxPage *page = w.openPages().first();
+        auto *dental = qobject_cast<CT1ComboBox *>(page->editorFor(QStringLiteral("Box45")));
+        QVERIFY(dental);
+        QCOMPARE(dental->count(), 6);
+        QCOMPARE(dental->itemText(2), QStringLiteral("2 - Payee only"));
+        dental->setCurrentIndex(3);
+        emit dental->activated(3);
+        settle();
+        QCOMPARE(t4->intValue(t4->fieldTable().indexOf(QStringLiteral("Box45"))), 3);
+        auto *number = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("Box50")));
+        QVERIFY(number);
+        number->setText(QStringLiteral("0345678"));
+        emit number->editingFinished();
+        settle();
+        QCOMPARE(t4->text(t4->fieldTable().indexOf(QStringLiteral("Box50"))), QStringLiteral("0345678"));
+        QCOMPARE(number->text(), QStringLiteral("0345678"));
+    }
+
     // A command that commits the page (saving, printing) takes a cell still being edited.
     void openCellCommittedWithPage()
     {
@@ -1337,9 +1559,11 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected");
-        QTest::newRow("too narrow a setting") << 1000 << "5" << 270;
-        QTest::newRow("wider than the window") << 1000 << "5000" << 270;
-        QTest::newRow("kept") << 1000 << "300" << 300;
+        // -1: the 270 pixels, widened to what the Express Wizard's names need at this font
+        QTest::newRow("too narrow a setting") << 1000 << "5" << -1;
+        QTest::newRow("wider than the window") << 1000 << "5000" << -1;
+        QTest::newRow("narrower than the names") << 1000 << "280" << -1;
+        QTest::newRow("kept") << 1000 << "360" << 360;
         QTest::newRow("small window") << 250 << "5" << 1;
     }
     void leftPane()
@@ -1354,12 +1578,18 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QList<int> sizes = w.splitter()->sizes();
-        QCOMPARE(sizes.first(), expected);
+        if (expected >= 0) {
+            QCOMPARE(sizes.first(), expected);
+        } else {
+            QVERIFY(sizes.first() > 270 && sizes.first() <= width * 2 / 5);
+            QVERIFY(wizardNamesWhole(w));
+        }
         if (width >= 1000) {
             QVERIFY(!w.toggleMaximizeView());
             QCOMPARE(w.splitter()->sizes().first(), 1);
             QVERIFY(w.toggleMaximizeView());
-            QCOMPARE(w.splitter()->sizes().first(), 270);
+            QVERIFY(w.splitter()->sizes().first() > 270);
+            QVERIFY(wizardNamesWhole(w));
             QCOMPARE(w.splitter()->widget(0)->minimumWidth(), 10);
         }
     }

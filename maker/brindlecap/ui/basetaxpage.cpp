@@ -8,6 +8,7 @@
 #include "myevent.h"
 #include "rowlisteditor.h"
 #include "utils.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 namespace {
 const char kMessage[] = "inputMessage";
 const int kLongestCaptionLine = 340;   // pixels
+const int kLongestChoiceShown = 40;     // characters of a choice list's label shown when closed
 const char kCalculatedBackground[] = "#DDE3E8";   // of what the program works out
 
 // A button of a page: it posts one of the window's page events.
@@ -242,8 +244,18 @@ QWidget *BaseTaxPage::makeEditor(const FieldSpec &spec, int field)
             combo->setProperty(kState, QString::fromLatin1(kCalculated));
             combo->setToolTip(tr("Calculated by the program"));
         }
-        for (const auto &choice : choiceList(QString::fromLatin1(spec.choices)))
+        int longest = 0;
+        for (const auto &choice : choiceList(QString::fromLatin1(spec.choices))) {
             combo->addItem(choice.second, choice.first);
+            longest = qMax(longest, choice.second.size());
+        }
+        // a long label (the T4's dental codes) does not widen the page: the open list shows it whole
+        if (longest > kLongestChoiceShown) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(kLongestChoiceShown);
+            combo->view()->setTextElideMode(Qt::ElideNone);
+            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+        }
         connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, combo] { editFinished(combo); });
         return combo;
     }

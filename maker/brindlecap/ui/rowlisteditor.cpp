@@ -3,6 +3,7 @@
 #include "ctaxdata_form.h"
 #include "fieldcaptions.h"
 #include "fieldvalidator.h"
+#include "messages.h"
 #include "utils.h"
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 const int kMessageRole = Qt::UserRole + 1;   // a refused or flagged cell's message
@@ -46,10 +48,14 @@ QString headerText(const FieldCaption &caption)
     return *caption.line ? QString::fromLatin1(caption.line) + QLatin1Char(' ') + text : text;
 }
 
-// Wide enough for the caption and at least as wide as the column's kind needs.
+// Wide enough for the caption and at least as wide as the column's kind needs: a
+// choice list its longest label beside the list's arrow.
 int columnWidth(const RowListEditor::Column &c, const QFontMetrics &metrics)
 {
-    const int least = c.caption->choices || c.kind == FieldKind::Text ? 200 : c.kind == FieldKind::Amount ? 120 : 80;
+    int least = c.kind == FieldKind::Text ? 130 : c.kind == FieldKind::Amount ? 110 : 90;
+    if (c.caption->choices)
+        for (const auto &choice : choiceList(QString::fromLatin1(c.caption->choices)))
+            least = qMax(least, metrics.horizontalAdvance(choice.second) + 40);
     return qBound(least, metrics.horizontalAdvance(headerText(*c.caption)) + 24, 400);
 }
 
@@ -61,11 +67,13 @@ QString choiceLabel(const char *choices, int code)
     return QString::number(code);
 }
 
-// The table: it lets its owner commit a cell editor still open.
+// The table: it lets its owner commit a cell editor still open, and tells it
+// when its width changes.
 class RowTable : public QTableWidget
 {
 public:
     using QTableWidget::QTableWidget;
+    std::function<void()> resized;
     void commitOpenEditor()
     {
         if (state() != EditingState)
@@ -74,6 +82,14 @@ public:
             commitData(editor);
             closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableWidget::resizeEvent(event);
+        if (resized)
+            resized();
     }
 };
 
@@ -193,7 +209,9 @@ RowListEditor::RowListEditor(CTaxData_Form *data, const RowListCaptions &caption
 
 void RowListEditor::makeTable()
 {
-    m_table = new RowTable(0, m_columns.size(), this);
+    auto *table = new RowTable(0, m_columns.size(), this);
+    table->resized = [this] { fitColumns(); };
+    m_table = table;
     m_table->setObjectName(QStringLiteral("rowTable"));
     m_table->setItemDelegate(new CellDelegate(this));
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -204,10 +222,33 @@ void RowListEditor::makeTable()
         auto *header = new QTableWidgetItem(headerText(*m_columns[c].caption));
         header->setToolTip(header->text() + (m_columns[c].editable() ? QString() : tr(" (calculated)")));
         m_table->setHorizontalHeaderItem(c, header);
-        m_table->setColumnWidth(c, columnWidth(m_columns[c], m_table->horizontalHeader()->fontMetrics()));
+        m_preferredWidths.append(columnWidth(m_columns[c], m_table->horizontalHeader()->fontMetrics()));
+        m_table->setColumnWidth(c, m_preferredWidths.last());
     }
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     connect(m_table, &QTableWidget::itemChanged, this, &RowListEditor::cellChanged);
+}
+
+// The columns share the table's width in proportion to the widths they need; a
+// table narrower than that keeps those widths and scrolls.
+void RowListEditor::fitColumns()
+{
+    int needed = 0;
+    for (int w : qAsConst(m_preferredWidths))
+        needed += w;
+    const int available = m_table->viewport()->width();
+    if (needed <= 0 || m_preferredWidths.size() != m_table->columnCount())
+        return;
+    int used = 0;
+    for (int c = 0; c < m_preferredWidths.size(); ++c) {
+        int width = m_preferredWidths[c];
+        if (available > needed)
+            width = c + 1 == m_preferredWidths.size() ? available - used
+                                                      : int(qint64(m_preferredWidths[c]) * available / needed);
+        if (m_table->columnWidth(c) != width)
+            m_table->setColumnWidth(c, width);
+        used += width;
+    }
 }
 
 QHBoxLayout *RowListEditor::makeButtons()
@@ -221,8 +262,15 @@ QHBoxLayout *RowListEditor::makeButtons()
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
     buttons->addStretch(1);
-    connect(m_add, &QPushButton::clicked, this, [this] { addRow(); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { removeRow(m_table->currentRow()); });
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (addRow())
+            editNewRow();
+    });
+    connect(m_remove, &QPushButton::clicked, this, [this] {
+        const int row = m_table->currentRow();
+        if (confirmRemoval(row))
+            removeRow(row);
+    });
     connect(m_table, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_remove->setEnabled(row >= 0 && row < m_table->rowCount()); });
     return buttons;
@@ -442,6 +490,41 @@ bool RowListEditor::addRow()
             break;
         }
     emit edited();
+    return true;
+}
+
+// The new row's first cell that takes typing opens for it, with the focus.
+void RowListEditor::editNewRow()
+{
+    const int row = slotRows() ? m_shownSlots - 1 : m_table->rowCount() - 1;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (!m_columns[c].editable() || m_columns[c].kind == FieldKind::Flag)
+            continue;
+        m_table->setCurrentCell(row, c);
+        m_table->setFocus(Qt::OtherFocusReason);
+        if (QTableWidgetItem *item = m_table->item(row, c))
+            m_table->editItem(item);
+        return;
+    }
+}
+
+// A window that holds the table may ask before a row goes (a dependant whose
+// medical expenses go with it): its rowRemovalQuestion(CTaxData_Form*, int, int)
+// gives the question, or nothing to ask.
+bool RowListEditor::confirmRemoval(int row)
+{
+    if (!m_data || row < 0)
+        return false;
+    commitEditor();
+    for (QObject *o = parent(); o; o = o->parent()) {
+        if (o->metaObject()->indexOfMethod("rowRemovalQuestion(CTaxData_Form*,int,int)") < 0)
+            continue;
+        QString question;
+        QMetaObject::invokeMethod(o, "rowRemovalQuestion", Qt::DirectConnection, Q_RETURN_ARG(QString, question),
+                                  Q_ARG(CTaxData_Form *, m_data), Q_ARG(int, list()), Q_ARG(int, row));
+        return question.isEmpty()
+            || gMsgQuestion(question, MsgButton::Yes | MsgButton::No, MsgButton::No, this) == MsgButton::Yes;
+    }
     return true;
 }
 

@@ -49,6 +49,10 @@ public:
     bool addRow();
     // Removes the row; false when there is none or the rows are the program's.
     bool removeRow(int row);
+    // Opens the first cell of the row just added for typing.
+    void editNewRow();
+    // Whether the row may go: true unless the window asks and the answer is No.
+    bool confirmRemoval(int row);
     // Whether the column takes an amount below zero (a loss).
     bool negativeAllowed(const Column &c) const;
     // The message of a refused or flagged cell; empty when the cell is not marked.
@@ -60,6 +64,7 @@ signals:
 
 private:
     void makeTable();
+    void fitColumns();
     QHBoxLayout *makeButtons();
     void setCell(int row, int column);
     void cellChanged(QTableWidgetItem *item);
@@ -74,6 +79,7 @@ private:
     CTaxData_Form *m_data;
     const RowListCaptions &m_captions;
     QVector<Column> m_columns;
+    QVector<int> m_preferredWidths;   // what each column needs: its caption, its kind
     QTableWidget *m_table;
     QPushButton *m_add = nullptr;
     QPushButton *m_remove = nullptr;

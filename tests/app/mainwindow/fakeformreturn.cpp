@@ -144,6 +144,7 @@ void Form_Return::onFolderViewSelChange(const QItemSelection &, const QItemSelec
 void Form_Return::onSignalCalc(CTaxData_Form *, int) {}
 void Form_Return::onNavigateToForm(int, int) {}
 void Form_Return::on_comboBox_currentIndexChanged(int) {}
+QString Form_Return::rowRemovalQuestion(CTaxData_Form *, int, int) const { return QString(); }
 
 // Events and layout of the real window.
 bool Form_Return::event(QEvent *e) { return QWidget::event(e); }

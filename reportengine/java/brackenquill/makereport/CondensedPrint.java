@@ -54,7 +54,7 @@ public class CondensedPrint
         writeFirstPage(doc);
         doc.newPage();
         if (person.t1Block == null) {
-            doc.add(text(id.fullName() + " - no barcode data in this return file", font));
+            doc.add(text(noBarcodeText(id.fullName(), NoBarcodeReason.of(person)), font));
             doc.close();
             return;
         }
@@ -79,6 +79,13 @@ public class CondensedPrint
             }
         }
         doc.close();
+    }
+
+    // The page in place of the barcodes, saying why there are none.
+    static String noBarcodeText(String name, String reason)
+    {
+        String text = name + " - no barcode data in this return file";
+        return reason.isEmpty() ? text : text + ": " + reason + ". This print carries no barcode.";
     }
 
     // The return's first page as the CRA's T1 carries it: the identification with
