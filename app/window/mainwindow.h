@@ -168,7 +168,6 @@ public:
 private:
     void showOpenFailure(int code, const QString &path, const QString &reason);
     void offerToForgetMissingFile(const QString &path);
-    void recordReturnSins(const CReturnFile *returnFile, const QString &path);
     // A recovery copy beside the return: MsgButton::Yes to open it, No to open
     // the return as saved (the copy is deleted), Cancel to open nothing. No
     // without a question when there is no copy.
