@@ -55,15 +55,10 @@ MyTiXmlHandle bodyOf(const TiXmlDocument &doc)
     return MyTiXmlHandle(doc.FirstChildElement()).FirstChildElement("soapenv:Body");
 }
 
-// A document type declaration before the root element. The CRA's replies
-// carry none, and the parser would read one's internal subset as the end of
-// the document: such a reply is refused whole.
+// A document type declaration before the root element: refused whole.
 bool hasDoctype(const QByteArray &reply)
 {
-    static const QRegularExpression rootStart(QStringLiteral("<[A-Za-z_]"));
-    const QString text = QString::fromLatin1(reply.left(64 * 1024));
-    const int root = text.indexOf(rootStart);
-    return text.left(root < 0 ? text.size() : root).contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive);
+    return replyHasDoctype(reply);
 }
 
 bool parseXml(TiXmlDocument &doc, const QByteArray &reply)

@@ -449,10 +449,12 @@ QList<QByteArray> buildSfdBlocks(IndividualTaxData &person)
     QList<QByteArray> blocks;
     CMemoryBlock block;
     for (const SfdStatement &s : statements) {
+        // a statement without a barcode form (a T1163) is left out; the others keep their blocks
+        if (barcodePass(s.formType) < 0)
+            continue;
         block.Init();
-        if (!writeSfdBlock(person, s, block, blocks.size() + 1))
-            return {};   // one the barcode cannot hold: it holds none rather than others than filed
-        blocks.append(block.bytes());
+        if (writeSfdBlock(person, s, block, blocks.size() + 1))
+            blocks.append(block.bytes());
     }
     return blocks;
 }

@@ -28,8 +28,8 @@ bool isBarcodeEligible(IndividualTaxData &person);
 // which case none is written.
 int getSfdBlockCount(IndividualTaxData &person);
 // The SFD block texts of the person: one per SFD record of the filing document
-// (sfdStatements), in the barcode's order, numbered from 1; none when one of the
-// records has no block.
+// (sfdStatements) that has a barcode form, in the barcode's order, numbered
+// from 1; a record without one (a T1163) is left out.
 QList<QByteArray> buildSfdBlocks(IndividualTaxData &person);
 // One SFD record's block; false when the barcode has none for it.
 bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &statement, CMemoryBlock &block, int number);

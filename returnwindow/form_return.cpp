@@ -478,9 +478,11 @@ int Form_Return::recordInReturnList()
         return 99;
     QString selfName, spouseName;
     m_return->getFullNames(selfName, spouseName);
-    if (TabWndApp *app = TabWndApp::instance())
-        app->saveReturnFileEntry(selfName, spouseName, fullPath());
-    return 0;
+    const QString spouseSin = m_return->isCoupled() ? m_return->spouse()->sin() : QString();
+    TabWndApp *app = TabWndApp::instance();
+    m_lastRecordFailure =
+        app ? app->recordReturnFile(fullPath(), selfName, m_return->self()->sin(), spouseName, spouseSin) : QString();
+    return m_lastRecordFailure.isEmpty() ? 0 : kNotRecorded;
 }
 
 bool Form_Return::getTaxpayerText(int kind, CString &text) const

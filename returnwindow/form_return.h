@@ -76,7 +76,12 @@ public:
     // A return never saved (new, coupled, de-coupled, imported) is unsaved work
     // as much as a changed one.
     bool hasUnsavedWork() const;
+    // Records the file and its persons' S.I.N.s in the list of return files:
+    // 0 recorded, 99 no file; kNotRecorded when the program's database did not
+    // take it (lastRecordFailure says why).
     int recordInReturnList();
+    static constexpr int kNotRecorded = 1;
+    const QString &lastRecordFailure() const { return m_lastRecordFailure; }
     bool getTaxpayerText(int kind, CString &text) const;
 
     // ---- saving and closing
@@ -269,6 +274,7 @@ private:
     // another name, Cancel to leave it; Yes at once when it is unchanged.
     int askBeforeReplacing(const QString &path);
     int saveUnderAnotherName(QString &path);
+    void tellNotRecorded(const QString &path);
     void removeRecoveryCopy(const QString &returnPath);
     QString returnChangedOnDisk() const;
     bool writeCopyBeside(const QString &beside, QString &failure);
@@ -309,6 +315,7 @@ private:
     CString m_folder;
     CString m_fileName;
     QString m_lastSaveError;
+    QString m_lastRecordFailure;
     QString m_clientLetterFailure;
     // the file as this window last read or wrote it, and its path
     FileStamp m_fileStamp;

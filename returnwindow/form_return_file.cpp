@@ -136,10 +136,23 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
         // Replace the snapshot whole, so that a save after entries were added
         // or removed leaves the return unmodified.
         m_savedCopy->assign(*m_return);
-        recordInReturnList();
+        if (recordInReturnList() == kNotRecorded)
+            tellNotRecorded(path);
         modifiedChanged();
     }
     return status;
+}
+
+// The return is saved; the program's own list of it is not.
+void Form_Return::tellNotRecorded(const QString &path)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    gMsgInformation(tr("The return file %1 was saved.\n\nIt was not recorded in the list of return files of the start "
+                       "page (its entry, its time and the S.I.N.s the list is searched by): %2. The list is brought "
+                       "up to date the next time the return is opened or saved.")
+                        .arg(QDir::toNativeSeparators(path), m_lastRecordFailure),
+                    this);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 int Form_Return::save(bool withBackup)

@@ -63,8 +63,9 @@ struct BatchEntry
     QString path;
 };
 
-// Whole lines of any length; LF or CR LF ends a line; blank lines are passed over.
-// False when the list could not be read to its end.
+// Whole lines of any length; LF or CR LF ends a line. An empty line or a line of
+// one character ends the list; lines of blanks alone are passed over. False when
+// the list could not be read to its end.
 bool readBatchList(QFile &list, const QString &prefix, QVector<BatchEntry> &entries)
 {
     while (!list.atEnd()) {
@@ -73,6 +74,8 @@ bool readBatchList(QFile &list, const QString &prefix, QVector<BatchEntry> &entr
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
+        if (line.size() <= 1)
+            break;
         if (line.trimmed().isEmpty())
             continue;
         // Blanks around the line and the whole path are dropped; blanks inside a path are kept.
@@ -185,6 +188,31 @@ void writeResults(QFile &out, const QVector<BatchEntry> &entries, int threads)
 }
 
 const char kResultFile[] = "./taxresult.txt";
+
+// The list is read only when it is a regular file: a FIFO is not waited on and a
+// device (/dev/zero) is not read without end. Empty reason: opened.
+QString openListFile(QFile &list, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat st{};
+    QString reason;
+    if (::fstat(fd, &st) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (S_ISDIR(st.st_mode))
+        reason = QStringLiteral("it is a folder");
+    else if (!S_ISREG(st.st_mode))
+        reason = QStringLiteral("it is not a regular file (a FIFO or a device)");
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (list.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return QString();
+    else
+        reason = list.errorString();
+    ::close(fd);
+    return reason;
+}
 
 // Why the result file was refused, from the error of its open.
 QString openFailureReason(int error)
@@ -308,8 +336,12 @@ int runBatchCalculation(const QString &prefix, const QString &listPath, int thre
         out.write("====> no input file\n");
         return finish(BatchListNotRead);
     }
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly)) {
+    QFile list;
+    const QString listRefused = openListFile(list, listPath);
+    if (!listRefused.isEmpty()) {
+        const QString text = QStringLiteral("%1 not read: %2").arg(listPath, listRefused);
+        logLine(QStringLiteral("batch: ") + text);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         out.write("====> cannot open input file\n");
         return finish(BatchListNotRead);
     }

@@ -4,6 +4,7 @@
 #include "privatefile.h"
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -22,6 +23,7 @@ void defaultDbFileName(CString &name)
 namespace {
 constexpr int kOpenBusyMs = 3000; // at start-up, for another process's lock
 constexpr int kBusyMs = 5000;     // SQLite driver's default afterwards
+constexpr int kRecordBusyMs = 2000; // the whole of a return file's recording
 
 const char *const kSchema[] = {
     "create table if not exists tb_config (id integer primary key autoincrement, name text, value text)",
@@ -285,6 +287,78 @@ int CSqliteDBManager::setRetFileSins(const QString &path, const QString &name1, 
         return q.exec() ? q.numRowsAffected() : 0;
     } catch (...) {
         return -100;
+    }
+}
+
+namespace {
+// "the database is locked" and the like, for the preparer.
+QString failureOf(const QSqlQuery &q)
+{
+    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+    if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
+        return QStringLiteral("the program's database is locked by another program");
+    const QString text = q.lastError().databaseText().trimmed();
+    return text.isEmpty() ? QStringLiteral("the program's database could not be written") : text;
+}
+
+// One transaction under one time budget for another program's lock: the write
+// lock is taken first (waiting at most the budget), and whatever wait the
+// commit meets is held to what is left of it.
+class BoundedWrite
+{
+public:
+    BoundedWrite(QSqlDatabase &db, int budgetMs) : m_query(db), m_budgetMs(budgetMs)
+    {
+        m_clock.start();
+        setBusyTimeout(budgetMs);
+        m_begun = m_query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!m_begun)
+            m_failure = failureOf(m_query);
+    }
+    ~BoundedWrite()
+    {
+        if (m_begun && !m_ended)
+            m_query.exec(QStringLiteral("ROLLBACK"));
+        setBusyTimeout(kBusyMs);
+    }
+    bool begun() const { return m_begun; }
+    QString failure() const { return m_failure; }
+    bool commit()
+    {
+        setBusyTimeout(int(qMax<qint64>(0, m_budgetMs - m_clock.elapsed())));
+        m_ended = m_query.exec(QStringLiteral("COMMIT"));
+        if (!m_ended)
+            m_failure = failureOf(m_query);
+        return m_ended;
+    }
+
+private:
+    void setBusyTimeout(int ms) { m_query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); }
+
+    QSqlQuery m_query;
+    QElapsedTimer m_clock;
+    int m_budgetMs;
+    bool m_begun = false;
+    bool m_ended = false;
+    QString m_failure;
+};
+} // namespace
+
+QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name1, const QString &sin1,
+                                        const QString &name2, const QString &sin2)
+{
+    if (!m_opened || !m_connection.isOpen())
+        return QStringLiteral("the program's database is not open");
+    try {
+        BoundedWrite write(m_connection, kRecordBusyMs);
+        if (!write.begun())
+            return write.failure();
+        if (saveRetFile(name1, name2, path) <= 0)
+            return QStringLiteral("the program's database could not be written");
+        setRetFileSins(path, name1, sin1, name2, sin2);
+        return write.commit() ? QString() : write.failure();
+    } catch (...) {
+        return QStringLiteral("the program's database could not be written");
     }
 }
 

@@ -35,6 +35,12 @@ public:
     // entries name their taxpayers (found by S.I.N., or added). The number of entries updated.
     int setRetFileSins(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
                        const QString &sin2);
+    // Records a return file just opened or saved: its entry (saveRetFile) and its
+    // persons' S.I.N.s (setRetFileSins), all or nothing, in one transaction that
+    // waits for another program's lock once, at most a few seconds in all.
+    // Empty when recorded; else why nothing was.
+    QString recordRetFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
+                          const QString &sin2);
     int deleteRetFileByPath(const std::string &path);
     int deleteRetFileById(int id);
     // Removes the entries whose file is gone or is not a regular file; returns how many.

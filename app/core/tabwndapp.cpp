@@ -197,6 +197,20 @@ int TabWndApp::saveReturnFileEntry(const QString &name1, const QString &name2, c
     return m_db.saveRetFile(name1, name2, path);
 }
 
+QString TabWndApp::recordReturnFile(const QString &path, const QString &name1, const QString &sin1,
+                                    const QString &name2, const QString &sin2)
+{
+    if (!m_db.isOpened())
+        return QString();
+    const QString failure = m_db.recordRetFile(path, name1, sin1, name2, sin2);
+    if (!failure.isEmpty())
+        log(QStringLiteral("The return file %1 was not recorded in the list of return files: %2")
+                .arg(QDir::toNativeSeparators(path), failure)
+                .toUtf8()
+                .constData());
+    return failure;
+}
+
 int TabWndApp::saveReturnFileSins(const QString &path, const QString &name1, const QString &sin1,
                                   const QString &name2, const QString &sin2)
 {

@@ -73,6 +73,11 @@ public:
     // Recent return files
     ReturnFileEntriesModel *reloadReturnList(const QString &filter);
     int saveReturnFileEntry(const QString &name1, const QString &name2, const QString &path);
+    // A return file opened or saved: its entry and its persons' S.I.N.s, with one
+    // bounded wait for another program's lock. Empty when recorded (or when no
+    // database was opened, as in tests); else why nothing was recorded.
+    QString recordReturnFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
+                             const QString &sin2);
     // The S.I.N.s of a listed return file's persons, so that the start page's filter finds it by them.
     int saveReturnFileSins(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
                            const QString &sin2);

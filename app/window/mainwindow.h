@@ -178,7 +178,6 @@ public:
 private:
     void showOpenFailure(int code, const QString &path, const QString &reason);
     void offerToForgetMissingFile(const QString &path);
-    void recordReturnSins(const CReturnFile *returnFile, const QString &path);
     // The return a recovery copy belongs to; any other path as it is.
     static QString returnOfRecoveryCopy(const QString &path);
     // A recovery copy beside the return (original: the return as it stands, or

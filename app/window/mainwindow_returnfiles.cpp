@@ -155,10 +155,10 @@ void MainWindow::openReturnFile(const QString &requested)
         m_app->LastOpenPath = QFileInfo(info.absolutePath()).canonicalFilePath();
         returnFile->recalculate(-1, nullptr);
         openReturnPage(-1, &info, returnFile.release());
+        // the page recorded the file and its S.I.N.s in the list of return files
         if (Form_Return *page = currentReturn()) {
             if (recovered)
                 page->takeRecoveredChanges(original, offeredCopy);
-            recordReturnSins(page->returnFile(), page->fullPath());
         }
     }
     statusBar()->showMessage(tr("File read successfully"));
@@ -343,18 +343,6 @@ void MainWindow::endOnTermination(int signalNumber)
     QCoreApplication::exit(128 + signalNumber);
 }
 
-// The list of return files finds a return by its persons' S.I.N.s as well as by their names.
-void MainWindow::recordReturnSins(const CReturnFile *returnFile, const QString &path)
-{
-    if (!returnFile || path.isEmpty())
-        return;
-    QString name1;
-    QString name2;
-    returnFile->getFullNames(name1, name2);
-    const QString sin2 = returnFile->isCoupled() ? returnFile->spouse()->sin() : QString();
-    m_app->saveReturnFileSins(path, name1, returnFile->self()->sin(), name2, sin2);
-}
-
 // A recent file that is gone: say so, and offer to take it off the list.
 void MainWindow::offerToForgetMissingFile(const QString &path)
 {
@@ -400,7 +388,6 @@ int MainWindow::saveReturn(Form_Return *page, bool askName)
         status = page->saveReturn(path, true);
     }
     if (status == 0) {
-        recordReturnSins(page->returnFile(), path);
         statusBar()->showMessage(tr("File saved"));
     } else if (status == Form_Return::kSaveDeclined) {
         // the user chose to leave a file another program changed: nothing more to say

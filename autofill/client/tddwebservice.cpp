@@ -117,6 +117,12 @@ int buildGetRequest(const CString &taxYear, int mode, const QByteArray &token, Q
 int parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
                       TddServiceReply &out)
 {
+    // a declaration, an empty reply or plain text is named as what it is
+    const QString withoutXml = replyWithoutXml(reply);
+    if (!withoutXml.isEmpty()) {
+        out.message = CString(withoutXml);
+        return 1;
+    }
     TiXmlDocument doc;
     if (!parseXmlText(doc, reply)) {
         out.message = "response parse error";
@@ -284,8 +290,11 @@ static QString replyFailure(int read, const TddServiceReply &answer, const QByte
 {
     QString what;
     const QString page = webPageReply(reply);
+    const QString withoutXml = replyWithoutXml(reply);
     if (!page.isEmpty())
         what = QStringLiteral("the reply is %1, not the service's XML").arg(page);
+    else if (!withoutXml.isEmpty())
+        what = withoutXml;
     else if (read == 1)
         what = QStringLiteral("the reply is not well-formed XML");
     else if (answer.fault)

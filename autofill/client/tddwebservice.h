@@ -48,8 +48,9 @@ int buildStageRequest(const CString &taxYear, int mode, QByteArray &out);
 int buildGetRequest(const CString &taxYear, int mode, const QByteArray &token, QByteArray &out);
 // Base64(SHA-1(nonce + created + secret)), 28 characters.
 void passwordDigest(const QByteArray &secret, const QByteArray &created, const QByteArray &nonce, QByteArray &out);
-// 0 read; 1 not XML ("response parse error"); 10 no such response (the fault
-// string, or "Error: no response and Fault", in message).
+// 0 read; 1 not XML (what the reply is instead: empty, a refused <!DOCTYPE>,
+// text without XML and that text; else "response parse error"); 10 no such
+// response (the fault string, or "Error: no response and Fault", in message).
 int parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
                       TddServiceReply &out);
 // spID ("095J" Auto-fill, "095T" NOA) and the service secret of the software code.

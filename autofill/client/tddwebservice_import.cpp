@@ -3,6 +3,7 @@
 #include "cryptocoding.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
+#include "qwebclient.h"
 #include "rawxmllayout.h"
 #include "tddconfig.h"
 #include "tddlogfile.h"
@@ -214,7 +215,7 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
     if (!waitFor(1000))
         return 0;
     TiXmlDocument doc;
-    if (!parseXmlText(doc, reply))
+    if (replyHasDoctype(QByteArray::fromRawData(reply.data(), int(reply.size()))) || !parseXmlText(doc, reply))
         return -2;
     reportProgress(81, 0);
     const MyTiXmlHandle delivery = MyTiXmlHandle(doc.RootElement(), "ns")
@@ -270,7 +271,7 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     if (!waitFor(1000))
         return 0;
     TiXmlDocument doc;
-    if (!parseXmlText(doc, reply))
+    if (replyHasDoctype(QByteArray::fromRawData(reply.data(), int(reply.size()))) || !parseXmlText(doc, reply))
         return -2;
     reportProgress(81, 0);
     const MyTiXmlHandle notice = MyTiXmlHandle(doc.RootElement())

@@ -107,6 +107,35 @@ QString webPageReply(const QByteArray &reply)
     return text.isEmpty() ? QStringLiteral("a web page") : QStringLiteral("a web page (\"%1\")").arg(text.left(200));
 }
 
+bool replyHasDoctype(const QByteArray &reply)
+{
+    static const QRegularExpression rootStart(QStringLiteral("<[A-Za-z_]"));
+    const QString text = QString::fromLatin1(reply.left(64 * 1024));
+    const int root = text.indexOf(rootStart);
+    return text.left(root < 0 ? text.size() : root).contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive);
+}
+
+QString replyWithoutXml(const QByteArray &reply)
+{
+    const QByteArray trimmed = reply.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("the reply is empty");
+    if (replyHasDoctype(reply))
+        return QStringLiteral("the reply holds a document type declaration (<!DOCTYPE>), which is refused: the "
+                              "CRA's replies carry none");
+    if (trimmed.contains('<'))
+        return QString();
+    // plain text, such as an error status's words: shown as it came, on one line
+    constexpr int kShown = 200;
+    QString text = QString::fromUtf8(trimmed.left(4 * kShown)).simplified();
+    QString shown;
+    for (const QChar c : qAsConst(text))
+        shown += c.isPrint() ? c : QChar(QChar::ReplacementCharacter);
+    if (shown.size() > kShown)
+        shown = shown.left(kShown) + QStringLiteral("...");
+    return QStringLiteral("the reply holds no XML document: \"%1\"").arg(shown);
+}
+
 QWebClient::QWebClient(const QString &url, bool trace)
     : m_url(QUrl(url, QUrl::TolerantMode)), m_trace(trace), m_timeoutMs(defaultTimeout())
 {

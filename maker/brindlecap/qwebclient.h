@@ -15,6 +15,14 @@ QString withHttpStatus(int status, const QString &reason, const QString &failure
 // A reply that is a web page where XML was asked for: "a web page ("<its
 // title>")"; "" for any other reply.
 QString webPageReply(const QByteArray &reply);
+// A document type declaration before the reply's root element. The services'
+// replies carry none, and the XML parser would read one's internal subset as the
+// end of the document: such a reply is refused whole.
+bool replyHasDoctype(const QByteArray &reply);
+// Why a reply that should be XML is none, before it is parsed: "the reply is
+// empty", the declaration refused, or a text without XML ("the reply holds no XML
+// document" and what it held, cut short). "" when it may be parsed.
+QString replyWithoutXml(const QByteArray &reply);
 
 class QNetworkAccessManager;
 class QNetworkReply;

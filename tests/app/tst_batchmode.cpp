@@ -109,14 +109,24 @@ private slots:
         QTest::newRow("line longer than 127") << m_longName + '\n' << entry(m_longName, good);
         QTest::newRow("CR LF lines") << QByteArray("good.r24\r\nnothere.r24\r\n")
                                      << entry("good.r24", good) + entry("nothere.r24", missing);
-        QTest::newRow("blank lines skipped") << QByteArray("\nnothere.r24\n\n  \t\r\n\r\ngood.r24\n")
-                                             << entry("nothere.r24", missing) + entry("good.r24", good);
-        QTest::newRow("one-character line") << QByteArray("x\ngood.r24\n")
-                                            << entry("x", missing) + entry("good.r24", good);
+        // an empty line or a line of one character ends the list; the lines after it are not read
+        QTest::newRow("empty line ends the list") << QByteArray("nothere.r24\n\ngood.r24\n")
+                                                  << entry("nothere.r24", missing);
+        QTest::newRow("empty CR LF line ends the list") << QByteArray("good.r24\r\n\r\nnothere.r24\r\n")
+                                                        << entry("good.r24", good);
+        QTest::newRow("one-character line ends the list") << QByteArray("nothere.r24\nx\ngood.r24\n")
+                                                          << entry("nothere.r24", missing);
+        QTest::newRow("one blank ends the list") << QByteArray("good.r24\n \r\nnothere.r24\n")
+                                                 << entry("good.r24", good);
+        QTest::newRow("empty first line: nothing") << QByteArray("\ngood.r24\n") << QByteArray();
+        QTest::newRow("two-character line is a name") << QByteArray("ab\ngood.r24\n")
+                                                      << entry("ab", missing) + entry("good.r24", good);
+        QTest::newRow("lines of blanks passed over") << QByteArray("nothere.r24\n  \t\r\ngood.r24\n")
+                                                     << entry("nothere.r24", missing) + entry("good.r24", good);
         QTest::newRow("blanks around the name") << QByteArray("  good.r24 \n") << entry("  good.r24 ", good);
         QTest::newRow("last line without line feed") << QByteArray("nothere.r24\ngood.r24")
                                                      << entry("nothere.r24", missing) + entry("good.r24", good);
-        QTest::newRow("every case") << QByteArray("good.r24\nnothere.r24\r\ndamaged.r24\n\nlocked.r24\n") + m_longName
+        QTest::newRow("every case") << QByteArray("good.r24\nnothere.r24\r\ndamaged.r24\nlocked.r24\n") + m_longName
                                     << entry("good.r24", good) + entry("nothere.r24", missing)
                 + entry("damaged.r24", "return file read error, read error 255")
                 + entry("locked.r24", "return file read error, read error 112") + entry(m_longName, good);
@@ -273,6 +283,52 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), 0600);
     }
 
+    // A list that is not a regular file is refused with its reason on stderr and
+    // the list-not-read status: a FIFO is not waited on, a device not read without end.
+    void listKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("FIFO without a writer") << "fifo" << QByteArray("not a regular file");
+        QTest::newRow("/dev/zero") << "/dev/zero" << QByteArray("not a regular file");
+        QTest::newRow("/dev/null") << "/dev/null" << QByteArray("not a regular file");
+        QTest::newRow("folder") << "folder" << QByteArray("it is a folder");
+    }
+    void listKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, why);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString list = kind;
+        if (kind == QLatin1String("fifo")) {
+            list = folder.filePath(QStringLiteral("list.fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            list = folder.filePath(QStringLiteral("list.d"));
+            QVERIFY(QDir().mkpath(list));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(folder.path());
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(BQ_PROGRAM), {QStringLiteral("printresult"), prefix(), list});
+        QVERIFY(program.waitForStarted());
+        // a guard against a hang only
+        const bool finished = program.waitForFinished(60000);
+        if (!finished)
+            program.kill();
+        QVERIFY2(finished, "the batch run waited on the list");
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == int(BatchListNotRead), errors.constData());
+        QVERIFY2(errors.contains(QFile::encodeName(list) + " not read: ") && errors.contains(why), errors.constData());
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("taxresult.txt"))), QByteArray("====> cannot open input file\n"));
+    }
+
     // Files recalculated on several threads give the serial run's result file, byte
     // for byte, every time; the province plug-ins are loaded once, not per file.
     void parallelRunMatchesSerial()
@@ -334,14 +390,13 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("expected");
         const QString list = work("list.txt");
+        // the empty line ends the list: "nothere.r24" after it is not read
         QTest::newRow("list") << QStringList{QStringLiteral("printresult"), prefix(), list} << 0
                               << entry("good.r24", m_goodResult)
-                + entry("locked.r24", "return file read error, read error 112") + entry("nothere.r24",
-                                                                                          "cannot find return file");
+                + entry("locked.r24", "return file read error, read error 112");
         QTest::newRow("any letter case") << QStringList{QStringLiteral("PrintResult"), prefix(), list} << 0
                                          << entry("good.r24", m_goodResult)
-                + entry("locked.r24", "return file read error, read error 112") + entry("nothere.r24",
-                                                                                          "cannot find return file");
+                + entry("locked.r24", "return file read error, read error 112");
         QTest::newRow("no list argument") << QStringList{QStringLiteral("PRINTRESULT"), prefix()} << 1
                                           << QByteArray("====> no input file\n");
         QTest::newRow("list not readable") << QStringList{QStringLiteral("printresult"), prefix(), work("none.txt")}
@@ -386,8 +441,11 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == exitCode, output.constData());
         QCOMPARE(readAll(work("taxresult.txt")), expected);
-        // nothing on the console outside test mode: the program log has it
-        QVERIFY2(output.isEmpty(), output.constData());
+        // nothing on the console outside test mode but why a list was not read: the program log has it
+        if (expected.startsWith("====> cannot open input file"))
+            QVERIFY2(output.contains(" not read: "), output.constData());
+        else
+            QVERIFY2(output.isEmpty(), output.constData());
         // the password prompt was logged, not shown
         if (exitCode == 0 && arguments.last().endsWith(QLatin1String("list.txt")))
             QVERIFY(readAll(TabWndApp::instance()->logPath()).contains("Enter password to open file"));

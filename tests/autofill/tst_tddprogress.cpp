@@ -424,6 +424,40 @@ private slots:
         QVERIFY2(failure.contains(why), qPrintable(failure));
     }
 
+    // A get-data reply with a document type declaration is refused by name, its
+    // data not imported; a plain-text HTTP 500 says what it held. Both services.
+    void repliesThatAreNotTheServicesXmlAreNamed_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("why");
+        const QString doctype = QStringLiteral("HTTP 200 OK; the reply holds a document type declaration "
+                                               "(<!DOCTYPE>), which is refused: the CRA's replies carry none");
+        const QString plain = QStringLiteral("HTTP 500 Internal Server Error; the reply holds no XML document: \"%1\"")
+                                  .arg(QLatin1String(TddServicesFake::PlainTextBody));
+        QTest::newRow("Auto-fill, DOCTYPE") << 1 << int(Answer::Doctype) << doctype;
+        QTest::newRow("Express NOA, DOCTYPE") << 2 << int(Answer::Doctype) << doctype;
+        QTest::newRow("Auto-fill, plain-text 500") << 1 << int(Answer::PlainText) << plain;
+        QTest::newRow("Express NOA, plain-text 500") << 2 << int(Answer::PlainText) << plain;
+    }
+
+    void repliesThatAreNotTheServicesXmlAreNamed()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, answer);
+        QFETCH(QString, why);
+        TddServicesFake::Options options;
+        options.answer = Answer(answer);
+        m_fake->setOptions(options);
+        const Outcome o = run(mode, {"046454286"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -12")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        QCOMPARE(o.saved, 0);
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(), why);
+        QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
+    }
+
     void cancelEndsTheRunAtOnce_data()
     {
         QTest::addColumn<int>("answer");

@@ -124,6 +124,21 @@ private slots:
                                  << "Error: no response and Fault";
         QTest::newRow("not XML") << QByteArray("<soapenv:Envelope><a>") << 1 << QString() << QByteArray()
                                  << "response parse error";
+        // refused by name, whatever follows the declaration
+        const QString doctype = QStringLiteral("the reply holds a document type declaration (<!DOCTYPE>), which is "
+                                               "refused: the CRA's replies carry none");
+        const QByteArray token = open + "<ns2:StageTDDEFileResponse><ns2:ReturnCode>0</ns2:ReturnCode>"
+                                        "<ns2:TokenIdentifier>T1</ns2:TokenIdentifier></ns2:StageTDDEFileResponse>" + close;
+        QTest::newRow("DOCTYPE with an internal subset")
+            << "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope [<!ENTITY t \"T2\">]>" + token << 1 << QString()
+            << QByteArray() << doctype;
+        QTest::newRow("DOCTYPE of an outside document")
+            << "<!doctype soapenv:Envelope SYSTEM \"http://127.0.0.1/x.dtd\">\n" + token << 1 << QString()
+            << QByteArray() << doctype;
+        QTest::newRow("plain text") << QByteArray("Internal error:\n  store\tunavailable\n") << 1 << QString()
+                                    << QByteArray()
+                                    << "the reply holds no XML document: \"Internal error: store unavailable\"";
+        QTest::newRow("empty") << QByteArray(" \r\n") << 1 << QString() << QByteArray() << "the reply is empty";
     }
 
     void replyReader()
@@ -135,6 +150,42 @@ private slots:
         QTEST(QString(out.returnCode), "code");
         QTEST(QByteArray::fromStdString(out.value), "value");
         QTEST(QString(out.message), "message");
+    }
+
+    // A reply imported as it is (a stored one) with a document type declaration:
+    // refused as not readable, nothing of it read.
+    void importsRefuseADoctype_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray declaration = "<?xml version=\"1.0\"?><!DOCTYPE soapenv:Envelope SYSTEM \"x.dtd\">";
+        const QByteArray open = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>";
+        const QByteArray close = "</soapenv:Body></soapenv:Envelope>";
+        QTest::newRow("Auto-fill") << 1
+                                   << declaration + open
+                + "<ns2:GetTDDEFileResponse><ns2:ReturnCode>20</ns2:ReturnCode><ns2:EFileTaxDataDelivery>"
+                  "<ns2:EFileTaxData></ns2:EFileTaxData></ns2:EFileTaxDataDelivery></ns2:GetTDDEFileResponse>"
+                + close;
+        QTest::newRow("Express NOA") << 2
+                                     << declaration + open
+                + "<GetNOAResponse><ReturnCode>20</ReturnCode><NoticeOfAssessment><NoticeOfAssessmentData>"
+                  "</NoticeOfAssessmentData></NoticeOfAssessment></GetNOAResponse>"
+                + close;
+    }
+
+    void importsRefuseADoctype()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, reply);
+        TddWebService::setWaitPercent(1);
+        TddWebService client;
+        client.setRequest(CString("2024"), short(mode));
+        const std::string text = reply.toStdString();
+        QCOMPARE(mode == 1 ? client.parseTaxDataResponse(nullptr, text) : client.parseNoaResponse(nullptr, text), -2);
+        // the same reply without the declaration is read (no items: none stored)
+        const std::string plain = reply.mid(reply.indexOf("<soapenv:")).toStdString();
+        QCOMPARE(mode == 1 ? client.parseTaxDataResponse(nullptr, plain) : client.parseNoaResponse(nullptr, plain), 0);
+        TddWebService::setWaitPercent(100);
     }
 
     void credentials_data()

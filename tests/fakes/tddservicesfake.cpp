@@ -15,6 +15,7 @@ constexpr char TddServicesFake::ProductionNoaPath[];
 constexpr char TddServicesFake::SignInPath[];
 constexpr char TddServicesFake::ScriptPath[];
 constexpr char TddServicesFake::DefaultSecret[];
+constexpr char TddServicesFake::PlainTextBody[];
 
 namespace {
 const char kEnvelopeOpen[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -213,6 +214,16 @@ FakeResponse TddServicesFake::soap(const FakeRequest &request, bool noa)
                                                500);
         page.contentType = "text/html; charset=UTF-8";
         return page;
+    }
+    case Answer::Doctype: {
+        FakeResponse r = dataAnswer(noa);
+        r.body.replace("?><soapenv:Envelope", "?><!DOCTYPE soapenv:Envelope [<!ENTITY held \"x\">]><soapenv:Envelope");
+        return r;
+    }
+    case Answer::PlainText: {
+        FakeResponse r = FakeResponse::text(PlainTextBody, 500);
+        r.contentType = "text/plain; charset=UTF-8";
+        return r;
     }
     case Answer::Data:
         break;

@@ -52,7 +52,11 @@ public:
         Silent,        // no answer at all
         Unavailable,   // HTTP 503 without a SOAP body
         WebPage,       // HTTP 500 with a web page (well-formed XML) in place of the SOAP answer
+        Doctype,       // the data answer with a document type declaration (an entity in its subset)
+        PlainText,     // HTTP 500 with a plain-text body
     };
+    // The body of the PlainText answer.
+    static constexpr char PlainTextBody[] = "Internal error: tax data store unavailable";
 
     struct Options
     {

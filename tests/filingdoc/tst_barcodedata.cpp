@@ -478,10 +478,20 @@ void TestBarcodeData::sfdAsFiled_data()
     QTest::newRow("T777 alone, claimed") << QStringLiteral("\"forms\":[%1]").arg(t777)
                                          << "01" << 1 << QByteArray("01") << "0107" << 0;
     QTest::newRow("T777 not claimed") << "\"forms\":[{\"type\":59}]" << "" << 0 << QByteArray("00") << "" << 0;
-    // the T1163's statement has no barcode block: the barcode holds none rather than another set
+    // the T1163's statement has no barcode form: it alone is left out of the blocks,
+    // which the other statements keep in the barcode's order (T776 first, T777 last)
     QTest::newRow("T1163 and a T776")
         << "\"forms\":[{\"type\":15},{\"type\":12,\"fields\":{\"GrossRents\":1000}}]" << "02" << 2
-        << QByteArray("02") << "" << 2;
+        << QByteArray("02") << "0101" << 2;
+    QTest::newRow("T1163, a T777 claimed and a T776")
+        << QStringLiteral("\"forms\":[{\"type\":15},%1,{\"type\":12,\"fields\":{\"GrossRents\":1000}}]").arg(t777)
+        << "03" << 3 << QByteArray("03") << "0101,0207" << 2;
+    // three statements with a barcode form beside the T1163: more than two, so none
+    QTest::newRow("T1163, a T777 claimed, a T776 and a T2125")
+        << QStringLiteral("\"forms\":[{\"type\":15},%1,{\"type\":12,\"fields\":{\"GrossRents\":1000}},"
+                          "{\"type\":125,\"fields\":{\"GrossIncome\":9000}}]")
+               .arg(t777)
+        << "04" << 4 << QByteArray("04") << "" << 3;
     // bankrupt: no statements, no count; the T2091 is filed and so is its block
     QTest::newRow("bankrupt, T776 and T2091")
         << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":12,\"fields\":{\"GrossRents\":1000}},"

@@ -6,12 +6,60 @@
 #include "mainwindow.h"
 #include "individualtaxdata.h"
 #include "messages.h"
+#include "returnfileentriesmodel.h"
 #include "tabwndapp.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
+#include <QSqlDriver>
+#include <dlfcn.h>
+
+namespace {
+// The statements the program's connection runs that need the database's lock,
+// as SQLite's statement trace tells them (the connection's own settings, the
+// PRAGMAs, need none). While another program holds the lock, each one waits.
+class LockingStatements
+{
+public:
+    explicit LockingStatements(QSqlDatabase db)
+    {
+        const QVariant handle = db.driver()->handle();
+        void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW);
+        m_trace = library ? reinterpret_cast<Trace>(::dlsym(library, "sqlite3_trace_v2")) : nullptr;
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_connection = *static_cast<void *const *>(handle.constData());
+        if (m_trace && m_connection)
+            m_installed = m_trace(m_connection, TraceStatement, &LockingStatements::traced, this) == 0;
+    }
+    ~LockingStatements()
+    {
+        if (m_installed)
+            m_trace(m_connection, 0, nullptr, nullptr);
+    }
+    bool installed() const { return m_installed; }
+    const QStringList &statements() const { return m_statements; }
+
+private:
+    using Trace = int (*)(void *, unsigned, int (*)(unsigned, void *, void *, void *), void *);
+    static constexpr unsigned TraceStatement = 0x01; // SQLITE_TRACE_STMT
+    static int traced(unsigned, void *self, void *, void *sql)
+    {
+        const QString text = QString::fromUtf8(static_cast<const char *>(sql)).simplified();
+        if (!text.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive))
+            static_cast<LockingStatements *>(self)->m_statements << text;
+        return 0;
+    }
+
+    Trace m_trace = nullptr;
+    void *m_connection = nullptr;
+    bool m_installed = false;
+    QStringList m_statements;
+};
+} // namespace
 
 class TestMainWindowSave : public QObject
 {
@@ -20,11 +68,12 @@ class TestMainWindowSave : public QObject
     ScriptedMessages m_messages;
     QTemporaryDir m_dir;
 
-    static CReturnFile *newReturn(const QString &last = QStringLiteral("Smith"))
+    static CReturnFile *newReturn(const QString &last = QStringLiteral("Smith"), const char *sin = "")
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
         data.fld_LastName = CString(last);
+        data.fld_sin = CString(sin);
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
@@ -105,6 +154,68 @@ private slots:
         QVERIFY(main.statusBar()->currentMessage() != QStringLiteral("File saved"));
         QVERIFY(m_messages.texts().join("|").contains(QDir::toNativeSeparators(bad)));
         QVERIFY(page->isModified());
+    }
+
+    // ---- a database another program holds locked
+
+    // Save writes the return, meets the lock once (one statement waits for it,
+    // not each statement of the recording) and tells the preparer what was not
+    // recorded; once the lock is gone the next save records it all.
+    void lockedDatabase()
+    {
+        TabWndApp *app = TabWndApp::instance();
+        MainWindow main(app);
+        main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Held"), "046454286"));
+        Form_Return *page = main.currentReturn();
+        QVERIFY(page);
+        QCOMPARE(page->returnFile()->self()->sin(), QStringLiteral("046454286"));
+        const QString file = path(QStringLiteral("held.r24"));
+        setFile(*page, file);
+        {
+            // a second connection's exclusive lock stands for another process's
+            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            locker.setDatabaseName(app->databasePath());
+            QVERIFY(locker.open());
+            QSqlQuery lock(locker);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(lock.exec(QStringLiteral("insert into tb_config (name, value) values ('held', '1')")));
+            m_messages.clear();
+            int status = -1;
+            QStringList waited;
+            {
+                LockingStatements statements(QSqlDatabase::database());
+                QVERIFY(statements.installed());
+                status = main.saveReturn(page, false);
+                waited = statements.statements();
+            }
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            locker.close();
+
+            QCOMPARE(status, 0);
+            QVERIFY2(waited.size() == 1, qPrintable(waited.join(QLatin1Char('|'))));
+            QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("File saved"));
+            QVERIFY(!page->isModified());
+            int code = -1;
+            std::unique_ptr<CReturnFile> back(CReturnFile::load(file, code, 1));
+            QCOMPARE(code, 0);
+            QVERIFY(back && !back->differsFrom(*page->returnFile()));
+            const QString told = m_messages.texts().join(QLatin1Char('|'));
+            QCOMPARE(m_messages.shown().size(), 1);
+            QVERIFY2(told.contains(QDir::toNativeSeparators(file) + QStringLiteral(" was saved"))
+                         && told.contains(QStringLiteral("not recorded in the list of return files"))
+                         && told.contains(QStringLiteral("locked by another program")),
+                     qPrintable(told));
+            QCOMPARE(app->reloadReturnList(QStringLiteral("046454286"))->rowCount(), 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+        m_messages.clear();
+        edit(*page);
+        QCOMPARE(main.saveReturn(page, false), 0);
+        QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.texts().join(QLatin1Char('|'))));
+        ReturnFileEntriesModel *list = app->reloadReturnList(QStringLiteral("046454286"));
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->pathAt(0), file);
     }
 
     // ---- the title's modified mark and the save key
