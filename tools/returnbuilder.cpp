@@ -130,48 +130,68 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
     return fillWizard(person, p.value(QStringLiteral("wizard")).toArray(), who, error);
 }
 
-// The person's Express Wizard records from "wizard": [{"type", "fields", "rows"}]; the
-// rows are the record's own (dependant slots, medical rows), set in place from the first.
+// One Express Wizard record from {"type", "fields", "rows"}; the rows are the
+// record's own (dependant slots, medical rows), set in place from the first.
+bool fillRecord(IndividualTaxData &person, const QJsonObject &w, const QString &where, QString *error)
+{
+    const int type = w.value(QStringLiteral("type")).toInt();
+    CTaxData_Form *record = type >= 1 && type <= 6 ? person.findWizardData(type, true) : nullptr;
+    if (!record) {
+        if (error)
+            *error = where + QStringLiteral(": no such record");
+        return false;
+    }
+    if (!setFields(record->fields(), w.value(QStringLiteral("fields")).toObject(), where, error))
+        return false;
+    const QJsonArray rows = w.value(QStringLiteral("rows")).toArray();
+    if (!rows.isEmpty() && (record->rowListCount() < 1 || rows.size() > record->rows(0).count())) {
+        if (error)
+            *error = where + QStringLiteral(": more rows than the record holds");
+        return false;
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        if (!setFields(record->rows(0).row(r), rows.at(r).toObject(), where, error))
+            return false;
+    return true;
+}
+
+QString recordWhere(const QString &who, int index, const QJsonObject &w)
+{
+    return QStringLiteral("%1 wizard record %2 (type %3)").arg(who).arg(index).arg(w.value(QStringLiteral("type")).toInt());
+}
+
+// The person's Express Wizard records from "wizard": [{"type", "fields", "rows"}].
 bool fillWizard(IndividualTaxData &person, const QJsonArray &records, const QString &who, QString *error)
 {
-    for (int i = 0; i < records.size(); ++i) {
-        const QJsonObject w = records.at(i).toObject();
-        const int type = w.value(QStringLiteral("type")).toInt();
-        const QString where = QStringLiteral("%1 wizard record %2 (type %3)").arg(who).arg(i).arg(type);
-        CTaxData_Form *record = type >= 1 && type <= 6 ? person.findWizardData(type, true) : nullptr;
-        if (!record) {
-            if (error)
-                *error = where + QStringLiteral(": no such record");
+    for (int i = 0; i < records.size(); ++i)
+        if (!fillRecord(person, records.at(i).toObject(), recordWhere(who, i, records.at(i).toObject()), error))
             return false;
-        }
-        if (!setFields(record->fields(), w.value(QStringLiteral("fields")).toObject(), where, error))
-            return false;
-        const QJsonArray rows = w.value(QStringLiteral("rows")).toArray();
-        if (!rows.isEmpty() && (record->rowListCount() < 1 || rows.size() > record->rows(0).count())) {
-            if (error)
-                *error = where + QStringLiteral(": more rows than the record holds");
-            return false;
-        }
-        for (int r = 0; r < rows.size(); ++r)
-            if (!setFields(record->rows(0).row(r), rows.at(r).toObject(), where, error))
-                return false;
-    }
     return true;
 }
 
 // Each record described is applied as an edit of its page is: the dependants first.
+// A recalculation refills every record from the forms, so each is set again just
+// before its own edit (fillWizard has checked them all already).
 void applyWizard(CReturnFile &file, int personIndex, const QJsonArray &records)
 {
     IndividualTaxData *person = personIndex == CReturnFile::kSelf ? file.self() : file.spouse();
-    QList<int> types;
+    QList<QJsonObject> ordered;
     for (const QJsonValue &w : records)
-        types.append(w.toObject().value(QStringLiteral("type")).toInt());
-    std::sort(types.begin(), types.end(), [](int a, int b) { return (a == 3 ? 0 : a) < (b == 3 ? 0 : b); });
+        ordered.append(w.toObject());
+    auto rank = [](const QJsonObject &w) {
+        const int type = w.value(QStringLiteral("type")).toInt();
+        return type == 3 ? 0 : type;
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const QJsonObject &a, const QJsonObject &b) { return rank(a) < rank(b); });
     const int before = file.currentPersonIndex();
     file.setCurrentPerson(personIndex);
-    for (int type : types)
-        if (CTaxData_Form *record = person->findWizardData(type, false))
+    for (const QJsonObject &w : ordered) {
+        if (!fillRecord(*person, w, QString(), nullptr))
+            continue;
+        if (CTaxData_Form *record = person->findWizardData(w.value(QStringLiteral("type")).toInt(), false))
             file.recalculate(2, record);
+    }
     file.setCurrentPerson(before);
 }
 

@@ -231,6 +231,7 @@ private slots:
     void everyWizardField_data();
     void everyWizardField();
     void benefitEstimatesInLines();
+    void recordsOfOneDescriptionAllApplied();
 };
 
 void TestWizardFile::lucasMedicalExpenses_data()
@@ -400,6 +401,27 @@ void TestWizardFile::benefitEstimatesInLines()
     QVERIFY(qAbs(self.value(QStringLiteral("CCBEstimate")).toDouble() - 16736.75) < 0.01);
     QCOMPARE(self.value(QStringLiteral("CCBEstimate")).toDouble(),
              returnbuilder::benefitEstimates(*file->self()).value(QStringLiteral("CCBEstimate")).toDouble());
+}
+
+// A description with several records: each edit recalculates the return, which
+// refills every record from the forms, so a record applied later must still hold
+// what the description gave it.
+void TestWizardFile::recordsOfOneDescriptionAllApplied()
+{
+    const QJsonObject lucas3000 = object({{"Expenses", 3000}});
+    std::unique_ptr<CReturnFile> without = built(withWizard(family(), 0, {record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
+    std::unique_ptr<CReturnFile> with = built(withWizard(family(), 0, {
+        record(Provincial, object({{"RentPaid", 18000}, {"ApplyBenefits", 1}})),
+        record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
+    QVERIFY(without && with);
+    QCOMPARE(line(*with, "33099"), 3000.0);
+    // Ontario energy and property tax credit on net income 48,000: occupancy cost
+    // 20 % x 18,000 = 3,600; energy 285 + property 71 + 360 = 716, less 2 % of
+    // (48,000 - 35,632) = 247.36: 468.64
+    auto estimate = [](CReturnFile &f) {
+        return returnbuilder::benefitEstimates(*f.self()).value(QStringLiteral("ProvincialBenefitEstimate")).toDouble();
+    };
+    QVERIFY(qAbs(estimate(*with) - estimate(*without) - 468.64) < 0.005);
 }
 
 BQ_TEST_MAIN_CORE(TestWizardFile)
