@@ -45,6 +45,26 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+// Runs the program in folder without a display and waits for its end; false when
+// it did not end (a guard against a hang only: it is killed then).
+bool runBatch(QProcess &program, const QString &folder, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(BQ_PROGRAM), arguments);
+    if (!program.waitForStarted())
+        return false;
+    if (program.waitForFinished(60000))
+        return true;
+    program.kill();
+    program.waitForFinished();
+    return false;
+}
+
 } // namespace
 
 class TestBatchMode : public QObject
@@ -250,20 +270,10 @@ private slots:
             QCOMPARE(::link(QFile::encodeName(other).constData(), localResult.constData()), 0);
         QVERIFY(writeFile(folder.filePath(QStringLiteral("list.txt")), "good.r24\n"));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder.path());
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(BQ_PROGRAM),
-                      {QStringLiteral("printresult"), prefix(), folder.filePath(QStringLiteral("list.txt"))});
-        QVERIFY(program.waitForStarted());
-        const bool finished = program.waitForFinished(60000);
-        if (!finished)
-            program.kill();
-        QVERIFY2(finished, "the batch run waited on taxresult.txt");
+        QVERIFY2(runBatch(program, folder.path(),
+                          {QStringLiteral("printresult"), prefix(), folder.filePath(QStringLiteral("list.txt"))}),
+                 "the batch run waited on taxresult.txt");
         const QByteArray errors = program.readAllStandardError();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == exitCode, errors.constData());
@@ -308,20 +318,9 @@ private slots:
             list = folder.filePath(QStringLiteral("list.d"));
             QVERIFY(QDir().mkpath(list));
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(folder.path());
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(BQ_PROGRAM), {QStringLiteral("printresult"), prefix(), list});
-        QVERIFY(program.waitForStarted());
-        // a guard against a hang only
-        const bool finished = program.waitForFinished(60000);
-        if (!finished)
-            program.kill();
-        QVERIFY2(finished, "the batch run waited on the list");
+        QVERIFY2(runBatch(program, folder.path(), {QStringLiteral("printresult"), prefix(), list}),
+                 "the batch run waited on the list");
         const QByteArray errors = program.readAllStandardError();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == int(BatchListNotRead), errors.constData());
@@ -423,20 +422,9 @@ private slots:
         QVERIFY(writeFile(work("special.txt"), work("fifo.r24").toUtf8() + "\n" + work("folder.r24").toUtf8()
                                                    + "\n/dev/zero\n"));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_work.path());
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(BQ_PROGRAM), arguments);
-        QVERIFY(program.waitForStarted());
-        const bool finished = program.waitForFinished(60000);
-        if (!finished)
-            program.kill();
-        QVERIFY2(finished, "the batch run waited");
+        QVERIFY2(runBatch(program, m_work.path(), arguments), "the batch run waited");
         const QByteArray output = program.readAll();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == exitCode, output.constData());
