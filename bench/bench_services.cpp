@@ -14,11 +14,15 @@ using namespace bqfakes;
 namespace {
 const char kPath[] = "/ebci/pfeo/ws/services/FileReturnService";
 
+// The loopback server, owned by main: it has to stop while the application
+// object still exists, or its thread never ends.
+FakeHttpsServer *g_server = nullptr;
+
 // Connect, handshake, a 300 KB request and a 20 KB reply.
 void BM_TlsSoapExchange(benchmark::State &state)
 {
-    static FakeHttpsServer server;
-    static bool started = [] {
+    FakeHttpsServer &server = *g_server;
+    static bool started = [&server] {
         server.route("POST", kPath, [](const FakeRequest &) { return FakeResponse::text(QByteArray(20 * 1024, 'r')); });
         return server.start();
     }();
@@ -93,6 +97,8 @@ BENCHMARK(BM_ParseCsv325Rows)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    FakeHttpsServer server;
+    g_server = &server;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -35,10 +35,15 @@ struct Stand
     }
 };
 
+// Made on first use and owned by main: the stand-in server has to stop while
+// the application object still exists, or its thread never ends.
+std::unique_ptr<Stand> g_stand;
+
 Stand &stand()
 {
-    static Stand s;
-    return s;
+    if (!g_stand)
+        g_stand = std::make_unique<Stand>();
+    return *g_stand;
 }
 
 void BM_StageRequestWithDigest(benchmark::State &state)
@@ -109,6 +114,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     setSettingsSource(nullptr);
+    g_stand.reset();
     return 0;
 }

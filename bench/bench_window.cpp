@@ -3,7 +3,8 @@
 // the modified mark), the same road from a key to the new refund painted in
 // the status line, and opening the return in a window (tree and the first T1
 // page shown); validation and the filing road in test mode up to a scripted
-// result dialog. Runs offscreen, with its own home folder.
+// result dialog. Runs on the platform QT_QPA_PLATFORM names (offscreen when
+// it names none), with its own home folder.
 #include "basetaxpage.h"
 #include "filingdocservices.h"
 #include "filingseams.h"
@@ -244,6 +245,18 @@ void BM_EditRoadPainted(benchmark::State &state)
     for (int digit = 1; digit <= 9; ++digit)
         expected[digit] = expectedStatus(*window->returnFile(), slipIndex, field, digit);
 
+    // the page's own layout passes: none is needed while no caption changes
+    struct LayoutRequests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            count += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } layouts;
+    page->installEventFilter(&layouts);
+
     std::vector<double> wall;
     double cpu = 0.0;
     int n = 0;
@@ -274,6 +287,7 @@ void BM_EditRoadPainted(benchmark::State &state)
         state.counters["median_ms"] = wall[wall.size() / 2];
         state.counters["max_ms"] = wall.back();
         state.counters["cpu_ms_per_edit"] = cpu / double(wall.size());
+        state.counters["page_layouts_per_edit"] = double(layouts.count) / double(wall.size());
     }
 }
 BENCHMARK(BM_EditRoadPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(64);
@@ -419,7 +433,9 @@ BENCHMARK(BM_FilingHistoryWrites)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // "xcb" under xvfb-run measures the painting an X server takes
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropLog);
     // the database, the run folder and the debug filing document stay in a folder of their own
     QTemporaryDir home;

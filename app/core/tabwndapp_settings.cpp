@@ -1,6 +1,7 @@
 // The user settings of the application object in tb_config.
 #include "tabwndapp.h"
 #include <QDebug>
+#include <QHash>
 #include <QScreen>
 
 namespace {
@@ -159,6 +160,29 @@ int TabWndApp::saveOnClose()
     return 0;
 }
 
+// A setting's row in kSettings by the names it answers to: its key, and for the
+// two EFILE keys their test-mode key as well (answered in test mode only).
+struct SettingIndex
+{
+    QHash<QString, int> byKey;
+    QHash<QString, int> byTestKey;
+};
+
+static const SettingIndex &settingIndex()
+{
+    static const SettingIndex index = [] {
+        SettingIndex made;
+        for (int i = 0; i < int(sizeof kSettings / sizeof kSettings[0]); ++i) {
+            made.byKey.insert(QLatin1String(kSettings[i].key), i);
+            const char *testKey = rowName(kSettings[i], "BusinessEFileNumDbg", "BusinessEFilePasswordDbg");
+            if (qstrcmp(testKey, kSettings[i].key) != 0)
+                made.byTestKey.insert(QLatin1String(testKey), i);
+        }
+        return made;
+    }();
+    return index;
+}
+
 QString TabWndApp::userSetting(const QString &name) const
 {
     if (name == QLatin1String("LastOpenPath"))
@@ -167,16 +191,19 @@ QString TabWndApp::userSetting(const QString &name) const
         return LastImportPath;
     // The EFILE number and password answer to the key they were loaded from as well
     // (the test-mode keys in test mode).
-    for (const SettingDef &d : kSettings) {
-        if (name != QLatin1String(d.key) && name != QLatin1String(rowName(d, efileNumKey(), efilePasswordKey())))
-            continue;
-        switch (d.kind) {
-        case Kind::Text:
-        case Kind::Path:
-        case Kind::Color: return m_config.*d.text;
-        case Kind::Int: return QString::number(m_config.*d.number);
-        case Kind::Bool: return m_config.*d.flag ? QStringLiteral("1") : QStringLiteral("0");
-        }
+    const SettingIndex &index = settingIndex();
+    int row = index.byKey.value(name, -1);
+    if (row < 0 && m_config.MODEDEBUG)
+        row = index.byTestKey.value(name, -1);
+    if (row < 0)
+        return QString();
+    const SettingDef &d = kSettings[row];
+    switch (d.kind) {
+    case Kind::Text:
+    case Kind::Path:
+    case Kind::Color: return m_config.*d.text;
+    case Kind::Int: return QString::number(m_config.*d.number);
+    case Kind::Bool: return m_config.*d.flag ? QStringLiteral("1") : QStringLiteral("0");
     }
     return QString();
 }

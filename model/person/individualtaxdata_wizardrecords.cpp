@@ -151,7 +151,7 @@ CTaxData_Form *IndividualTaxData::applyDependantRecord(CTaxData_Form *record)
         if (m_dependants->count() < D::kSlots)
             m_dependants->AllocData(D::kSlots);
         // the rows are the slots; a slot without a row is emptied
-        std::vector<DependantInfo> next(size_t(D::kSlots));
+        std::vector<DependantInfo> next(static_cast<size_t>(D::kSlots));
         for (int i = 0; i < D::kSlots && i < deps->rows().count(); ++i)
             next[size_t(i)] = dependantOf(deps->slot(i));
         followDependantRemovals();

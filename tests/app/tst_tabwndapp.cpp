@@ -299,6 +299,10 @@ private slots:
         QCOMPARE(settingsSource()->userSetting("BusinessEFilePassword"), QString("secret"));
         QCOMPARE(settingsSource()->userSetting("T1013RepID"), QString("RP123"));
         QCOMPARE(settingsSource()->userSetting("DiscounterCode"), QString());
+        QCOMPARE(settingsSource()->userSetting("PreAssessment"), QString("3"));
+        QCOMPARE(settingsSource()->userSetting("FilingReport"), QString("1"));
+        QCOMPARE(settingsSource()->userSetting("RetPath"), QString("/srv/returns"));
+        QCOMPARE(settingsSource()->userSetting("NoSuchSetting"), QString());
         QCOMPARE(settingsSource()->configValue("EfileSoftwareCode"), QString("095"));
         QCOMPARE(settingsSource()->configValue("OverwriteStatus"), QString("0"));
         c.OverwriteStatus = true;

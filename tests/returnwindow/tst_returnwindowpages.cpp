@@ -664,6 +664,50 @@ private slots:
         QCOMPARE(restyles.count, 0);
     }
 
+    // An edit that changes amounts and the result lines but no caption lays
+    // the shown page out no more: its rows stay where they are. (The first
+    // edit after the page is shown may still settle its scroll bar.)
+    void editLaysNoPageOut()
+    {
+        Form_Return &w = window();
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        BaseTaxPage *deductions = pageTitled(w, QStringLiteral("Deductions"));
+        w.formTabs()->setCurrentIndex(w.openPages().indexOf(deductions));
+        settle();
+        auto *dues = qobject_cast<QLineEdit *>(deductions->editorFor(QStringLiteral("DuesPaid")));
+        auto *duesTotal = qobject_cast<QLineEdit *>(deductions->editorFor(QStringLiteral("21200")));
+        auto *result = w.findChild<QLabel *>(QStringLiteral("lblResultLine1"));
+        QVERIFY(dues && duesTotal && result && dues->isVisible());
+        dues->setFocus();
+        QTest::keyClicks(dues, QStringLiteral("1000"));
+        QTest::keyClick(dues, Qt::Key_Return);
+        settle();
+        QCOMPARE(duesTotal->text(), QStringLiteral("1000.00"));
+
+        struct LayoutRequests : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } layouts;
+        deductions->installEventFilter(&layouts);
+        const QString resultBefore = result->text();
+        const QRect captionBefore = deductions->findChildren<QLabel *>().first()->geometry();
+        QTest::keyClicks(dues, QStringLiteral("2500"));
+        QTest::keyClick(dues, Qt::Key_Return);
+        settle();
+        // line 21200: the union dues paid by receipt, 2,500, and no T4 box 44
+        QCOMPARE(duesTotal->text(), QStringLiteral("2500.00"));
+        QVERIFY(result->text() != resultBefore);
+        QCOMPARE(layouts.count, 0);
+        QCOMPARE(deductions->findChildren<QLabel *>().first()->geometry(), captionBefore);
+    }
+
     // A schedule's page: captioned rows with their line numbers, its results
     // read-only, its planning amounts on no page.
     void schedulePage()

@@ -5,13 +5,50 @@
 FieldValidator::FieldValidator(Kind kind, QObject *parent) : QValidator(parent), m_kind(kind) {}
 
 namespace {
-QValidator::State matchState(const QString &text, const char *acceptable, const char *intermediate)
+// The two forms of a kind's text: what is acceptable and what may become so.
+// Made once: compiling them on every keystroke cost more than matching.
+struct TextForms
 {
-    if (QRegularExpression(QString::fromLatin1(acceptable)).match(text).hasMatch())
+    QRegularExpression acceptable;
+    QRegularExpression intermediate;
+};
+
+QValidator::State matchState(const QString &text, const TextForms &forms)
+{
+    if (forms.acceptable.match(text).hasMatch())
         return QValidator::Acceptable;
-    if (QRegularExpression(QString::fromLatin1(intermediate)).match(text).hasMatch())
+    if (forms.intermediate.match(text).hasMatch())
         return QValidator::Intermediate;
     return QValidator::Invalid;
+}
+
+// thousands separators only in whole groups of three: "12,3" is not 12.3
+const TextForms &amountForms()
+{
+    static const TextForms forms{QRegularExpression(QStringLiteral("^-?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d{0,2})?$")),
+                                 QRegularExpression(QStringLiteral("^-?[\\d,]*(\\.\\d*)?$"))};
+    return forms;
+}
+
+const TextForms &integerForms()
+{
+    static const TextForms forms{QRegularExpression(QStringLiteral("^-?\\d{1,9}$")),
+                                 QRegularExpression(QStringLiteral("^-$"))};
+    return forms;
+}
+
+const TextForms &dateForms()
+{
+    static const TextForms forms{QRegularExpression(QStringLiteral("^$")),
+                                 QRegularExpression(QStringLiteral("^\\d{0,4}(-\\d{0,2}(-\\d{0,2})?)?$"))};
+    return forms;
+}
+
+const TextForms &sinForms()
+{
+    static const TextForms forms{QRegularExpression(QStringLiteral("^\\d{9}$")),
+                                 QRegularExpression(QStringLiteral("^\\d{0,8}$"))};
+    return forms;
 }
 
 // Digits typed at the end past a date's year or month run on into the next
@@ -70,21 +107,20 @@ QValidator::State FieldValidator::validateForm(QString &input, int &) const
     case Amount: {
         QString plain = text;
         plain.remove(QLatin1Char('$'));
-        // thousands separators only in whole groups of three: "12,3" is not 12.3
-        return matchState(plain, "^-?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d{0,2})?$", "^-?[\\d,]*(\\.\\d*)?$");
+        return matchState(plain, amountForms());
     }
     case Integer:
-        return matchState(text, "^-?\\d{1,9}$", "^-$");
+        return matchState(text, integerForms());
     case Date: {
         if (QDate::fromString(text, Qt::ISODate).isValid() && text.size() == 10)
             return Acceptable;
-        return matchState(text, "^$", "^\\d{0,4}(-\\d{0,2}(-\\d{0,2})?)?$");
+        return matchState(text, dateForms());
     }
     case Sin: {
         QString digits = text;
         digits.remove(QLatin1Char(' '));
         digits.remove(QLatin1Char('-'));
-        return matchState(digits, "^\\d{9}$", "^\\d{0,8}$");
+        return matchState(digits, sinForms());
     }
     }
     return Invalid;
