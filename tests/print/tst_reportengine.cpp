@@ -67,6 +67,23 @@ QList<QByteArray> storedTexts(const QString &r24, bool spouse)
     return texts;
 }
 
+// The Ontario employee's description with the first person's values changed;
+// empty when the description cannot be read.
+QJsonObject employeeWith(const QJsonObject &changes)
+{
+    QFile f(QStringLiteral(BQ_RETURNS_DIR "/01-ontario-employee.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject description = QJsonDocument::fromJson(f.readAll()).object();
+    QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+    QJsonObject self = persons.at(0).toObject();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        self.insert(it.key(), it.value());
+    persons.replace(0, self);
+    description.insert(QStringLiteral("persons"), persons);
+    return description;
+}
+
 } // namespace
 
 class TestReportEngine : public QObject
@@ -491,16 +508,10 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(QString, lastName);
         QFETCH(QString, street);
-        QFile f(QStringLiteral(BQ_RETURNS_DIR "/01-ontario-employee.json"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QJsonObject description = QJsonDocument::fromJson(f.readAll()).object();
-        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
-        QJsonObject self = persons.at(0).toObject();
-        self.insert(QStringLiteral("firstName"), firstName);
-        self.insert(QStringLiteral("lastName"), lastName);
-        self.insert(QStringLiteral("t1"), QJsonObject{{QStringLiteral("Street"), street}});
-        persons.replace(0, self);
-        description.insert(QStringLiteral("persons"), persons);
+        const QJsonObject description = employeeWith({{QStringLiteral("firstName"), firstName},
+                                                      {QStringLiteral("lastName"), lastName},
+                                                      {QStringLiteral("t1"), QJsonObject{{QStringLiteral("Street"), street}}}});
+        QVERIFY(!description.isEmpty());
         QString error;
         std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
         QVERIFY2(file, qPrintable(error));
@@ -551,16 +562,11 @@ private slots:
         QFETCH(QString, sin);
         QFETCH(QString, dateKey);
         QFETCH(QString, reason);
-        QFile f(QStringLiteral(BQ_RETURNS_DIR "/01-ontario-employee.json"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QJsonObject description = QJsonDocument::fromJson(f.readAll()).object();
-        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
-        QJsonObject self = persons.at(0).toObject();
-        self.insert(QStringLiteral("sin"), sin);
+        QJsonObject changes{{QStringLiteral("sin"), sin}};
         if (!dateKey.isEmpty())
-            self.insert(QStringLiteral("t1"), QJsonObject{{dateKey, QStringLiteral("2024-07-15")}});
-        persons.replace(0, self);
-        description.insert(QStringLiteral("persons"), persons);
+            changes.insert(QStringLiteral("t1"), QJsonObject{{dateKey, QStringLiteral("2024-07-15")}});
+        const QJsonObject description = employeeWith(changes);
+        QVERIFY(!description.isEmpty());
         QString error;
         std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
         QVERIFY2(file, qPrintable(error));
