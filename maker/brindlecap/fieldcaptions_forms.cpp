@@ -608,6 +608,34 @@ const FieldCaption kT479[] = {
     {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
+};
+// BC479 – British Columbia credits: the common rows and the renter's tax credit
+const FieldCaption kBC479[] = {
+    {"RentPaid", "6110", "Rent paid in 2024", 0, nullptr, 0},
+    {"RentMonths", "60575", "Number of months in 2024 you paid rent for your principal residence in British Columbia",
+     0, nullptr, 0},
+    {"PropertyTax", "6112", "Property tax paid in 2024", 0, nullptr, 0},
+    {"Age", "", "Age on December 31, 2024", 0, nullptr, FieldCaption::Calculated},
+    {"SpouseCredit", "", "Credit for the spouse or common-law partner", 0, nullptr, 0},
+    BQ_479_FITNESS_ROW,
+    {"ChildrenArts", "", "Children's arts amount", 0, nullptr, 0},
+    BQ_479_OTHER_ROWS,
+    {"CostOfLiving", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TransitCosts", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TransitCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CareExpenses", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CareCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"FamilyNetIncome", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "60576", "Renter's tax credit (at least six months of rent; one claim for a couple)", 0,
+     nullptr, FieldCaption::Calculated},
+    {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
+    {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
+    {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
+    {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
+    {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // NU479 – Nunavut credits: the common rows and the political contribution tax credit
 const FieldCaption kNU479[] = {
@@ -619,6 +647,8 @@ const FieldCaption kNU479[] = {
      0, nullptr, FieldCaption::Calculated},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // MB479 – Manitoba credits: its fitness and arts amounts are on the MB428
 const FieldCaption kMB479[] = {
@@ -632,6 +662,8 @@ const FieldCaption kMB479[] = {
     {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // YT479 – Yukon credits: its arts amount is on the YT428
 const FieldCaption kYT479[] = {
@@ -645,6 +677,8 @@ const FieldCaption kYT479[] = {
     {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // NS479 – Nova Scotia credits: the common rows and the volunteer credit
 const FieldCaption kNS479[] = {
@@ -656,6 +690,8 @@ const FieldCaption kNS479[] = {
     {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // ON479 – Ontario credits: the common rows and the seniors' credits
 const FieldCaption kON479[] = {
@@ -674,6 +710,8 @@ const FieldCaption kON479[] = {
     {"PoliticalCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"TerritorialTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"CreditsWorkedOutside", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"RentersCredit", "", "", 0, nullptr, FieldCaption::Internal},
 };
 #undef BQ_479_COMMON_ROWS
 #undef BQ_479_FITNESS_ROW
@@ -1584,7 +1622,7 @@ extern const FormCaptions kFormCaptions[] = {
     {0, 125, kT2125, int(sizeof kT2125 / sizeof kT2125[0]), kT2125Sections, 6},
     {0, 131, kT2125, int(sizeof kT2125 / sizeof kT2125[0]), kT2125Sections, 6},
     {0, 25, kON479, int(sizeof kON479 / sizeof kON479[0]), nullptr, 0},
-    {0, 42, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
+    {0, 42, kBC479, int(sizeof kBC479 / sizeof kBC479[0]), nullptr, 0},
     {0, 63, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},
     {0, 67, kNS479, int(sizeof kNS479 / sizeof kNS479[0]), nullptr, 0},
     {0, 71, kT479, int(sizeof kT479 / sizeof kT479[0]), nullptr, 0},

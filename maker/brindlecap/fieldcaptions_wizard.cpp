@@ -81,6 +81,8 @@ const FieldCaption kProvincial[] = {
     {"RentPaid", "", "Rent paid for your principal residence in 2024", 0, nullptr, 0},
     {"PropertyTax", "", "Property tax paid for your principal residence in 2024", 0, nullptr, 0},
     {"ApplyBenefits", "", "Apply for the provincial credits and benefits worked out from this return", 0, nullptr, 0},
+    {"RentMonths", "", "Number of months in 2024 you paid that rent (the renter's tax credit needs at least six)", 0,
+     nullptr, 0},
 };
 const char *const kProvincialSections[] = {"Provincial Information"};
 

@@ -133,7 +133,11 @@ constexpr RecordField kOnBenFields[] = {
 constexpr RecordField k479Fields[] = {
     {W::F_RentPaid, TaxData_ProvCredits479::F_RentPaid},
     {W::F_PropertyTax, TaxData_ProvCredits479::F_PropertyTax},
+    {W::F_RentMonths, TaxData_ProvCredits479::F_RentMonths},
 };
+
+// The record's answers that go on a form of the province (all but the unused tuition).
+constexpr int kRecordFormFields[] = {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits, W::F_RentMonths};
 
 template <size_t N>
 QList<RecordField> usedOf(int province, const RecordField (&fields)[N])
@@ -183,7 +187,7 @@ bool ProvinceTaxManager::recordNeedsForm() const
 {
     if (!m_wizard || wizardRecordFormType() <= 0 || wizardRecordForm())
         return false;
-    for (int f : {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits})
+    for (int f : kRecordFormFields)
         if (W::usesField(m_provinceId, f) && isAmountEntered(m_wizard->amount(f)))
             return true;
     return false;
@@ -212,7 +216,7 @@ void ProvinceTaxManager::fillWizardData()
         m_wizard->setAmount(W::F_ProvUnusedTuition, tuition);
     }
     const CTaxData_Form *form = wizardRecordForm();
-    for (int f : {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits})
+    for (int f : kRecordFormFields)
         if (W::usesField(m_provinceId, f))
             m_wizard->setAmount(f, 0.0);
     for (const RecordField &f : recordFieldsOn(m_provinceId, form))

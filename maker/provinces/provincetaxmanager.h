@@ -109,6 +109,11 @@ private:
     double manitobaCredit(const TaxData_T1New &t1) const;
     double bcSalesTaxCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
     double territorySupplement(const TaxData_T1New &t1, double adjustedNetIncome) const;
+    // British Columbia's renter's tax credit (provincetaxmanager_renters.cpp).
+    bool rentsForRentersCredit() const;
+    void notePartnersRentersClaim(CProvincialTaxManager *partner);
+    double bcRentersCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
+    void rentersCreditChecks(QStringList &messages) const;
     void writeLines(TaxData_T1New *t1) const;
 
     QSet<CTaxData_Form *> m_forms;
@@ -120,6 +125,7 @@ private:
     double m_provincialTax = 0.0;
     double m_provincialCredits = 0.0;
     bool m_calculated = false;
+    bool m_partnerClaimsRent = false; // of a couple: the partner's 479 claims the renter's credit
     int m_taxFormType = -1; // the province's 428, -1 until looked up
     // the household record's slot of the dependant claimed on line 58160 (-1: none), found
     // with the facts of each calculation

@@ -325,8 +325,10 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1)
     credits->setAmount(C::F_FamilyNetIncome,
                        cents(t1.amount(T1::F_23600) + (t1.HasSpouse() ? t1.amount(T1::F_SpouseNetIncome) : 0.0)));
     credits->Calculate01();
+    const double renters = bcRentersCredit(t1, adjusted);
+    credits->setAmount(C::F_RentersCredit, renters);
     // the province's own credits worked from the return are part of the form's total
-    credits->setAmount(C::F_Total, cents(credits->amount(C::F_Total) + personal));
+    credits->setAmount(C::F_Total, cents(credits->amount(C::F_Total) + personal + renters));
     return credits->amount(C::F_Total);
 }
 
@@ -446,6 +448,7 @@ void ProvinceTaxManager::foreignTaxCredit(TaxData_ProvTax428 &form, const ProvSt
 // rate, less the partner's own other amounts and own tuition claim.
 void ProvinceTaxManager::exchangeStage4(CProvincialTaxManager *partner)
 {
+    notePartnersRentersClaim(partner);
     using S2 = TaxData_ProvSch2;
     auto *s2 = ownForm<S2>();
     const auto *other = dynamic_cast<const ProvinceTaxManager *>(partner);
@@ -487,6 +490,7 @@ void ProvinceTaxManager::calculateStagePart2(TaxData_T1New *t1, int, CTaxData_Fo
 void ProvinceTaxManager::calculateStagePart3(bool, int, TaxData_T1New *)
 {
     m_calculated = false;
+    m_partnerClaimsRent = false;
 }
 
 int ProvinceTaxManager::calculateStagePart4(const ProvStageForms &forms)

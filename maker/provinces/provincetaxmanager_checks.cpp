@@ -163,6 +163,7 @@ void ProvinceTaxManager::checkCoupledReturns(QStringList &messages, CProvincialT
 
 void ProvinceTaxManager::checkForFiling(QStringList &messages, CTaxData_Form *, const ProvStageForms &)
 {
+    rentersCreditChecks(messages);
     if (!endedTuitionCredit(m_provinceId))
         return;
     for (const CTaxData_Form *form : qAsConst(m_forms)) {

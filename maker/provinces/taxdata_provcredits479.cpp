@@ -27,7 +27,9 @@ const FieldTable &formFields()
         {"PoliticalContributions", FieldKind::Amount, 63991},
         {"PoliticalCredit", FieldKind::Amount},
         {"TerritorialTax", FieldKind::Amount},
-        {"CreditsWorkedOutside", FieldKind::Amount}
+        {"CreditsWorkedOutside", FieldKind::Amount},
+        {"RentMonths", FieldKind::Int, 60575},
+        {"RentersCredit", FieldKind::Amount, 60576}
     };
     return table;
 }

@@ -19,6 +19,9 @@ public:
         // territorial tax (line 42800, filled in) less the cost of living credit (with the single
         // parent supplement, which the return works outside the form: filled in)
         F_PoliticalContributions, F_PoliticalCredit, F_TerritorialTax, F_CreditsWorkedOutside,
+        // British Columbia: the months of rent of the year (60575) and the renter's tax credit
+        // (60576), which the return works outside the form
+        F_RentMonths, F_RentersCredit,
         F_Count
     };
 

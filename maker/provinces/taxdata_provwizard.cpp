@@ -14,7 +14,8 @@ std::vector<FieldSpec> fieldSpecs()
         {"ProvUnusedTuition", FieldKind::Amount, CProvincialTaxManager::kUnusedTuitionCode},
         {"RentPaid", FieldKind::Amount},
         {"PropertyTax", FieldKind::Amount},
-        {"ApplyBenefits", FieldKind::Flag}
+        {"ApplyBenefits", FieldKind::Flag},
+        {"RentMonths", FieldKind::Int}
     };
 }
 
@@ -52,6 +53,8 @@ bool TaxData_ProvWizard::usesField(int province, int field)
         return province == Province::Ontario || province == Province::Manitoba;
     case F_ApplyBenefits:
         return province == Province::Ontario;
+    case F_RentMonths:
+        return province == Province::BritishColumbia;
     default:
         return false;
     }

@@ -6,7 +6,7 @@ class TaxData_ProvWizard final : public CTaxData_Form
 {
 public:
     enum Field {
-        F_ProvUnusedTuition, F_RentPaid, F_PropertyTax, F_ApplyBenefits, F_Count
+        F_ProvUnusedTuition, F_RentPaid, F_PropertyTax, F_ApplyBenefits, F_RentMonths, F_Count
     };
 
     // The record's table for the province: a field the province does not use is kept
@@ -15,7 +15,7 @@ public:
 
     // True when the province's forms take the field: the unused tuition where the
     // province has a tuition schedule; Ontario's benefit application (ON-BEN) takes the
-    // rent, the property tax and the request; British Columbia's 479 the rent (the
-    // renter's tax credit); Manitoba's 479 the rent and the property tax.
+    // rent, the property tax and the request; British Columbia's 479 the rent and its
+    // months (the renter's tax credit); Manitoba's 479 the rent and the property tax.
     static bool usesField(int province, int field);
 };

@@ -439,6 +439,13 @@ double bcSalesTaxCredit(bool hasSpouse, bool family, double adjustedFamilyNetInc
     return std::max(0.0, cents(credit - cents(over * bc::kReductionRate)));
 }
 
+double bcRentersTaxCredit(double adjustedFamilyNetIncome)
+{
+    namespace bc = bc479;
+    const double over = std::max(0.0, adjustedFamilyNetIncome - bc::kRentersThreshold);
+    return std::max(0.0, cents(bc::kRentersCredit - cents(over * bc::kReductionRate)));
+}
+
 double ontarioSeniorsTransitCredit(double eligibleCosts, int age)
 {
     namespace on = ontario479;

@@ -167,9 +167,16 @@ constexpr double kSalesTaxCredit = 75.0;
 constexpr double kSingleThreshold = 15000.0;
 constexpr double kFamilyThreshold = 18000.0;
 constexpr double kReductionRate = 0.02;
+// BC479 (2024), renter's tax credit (line 60576): 400, less 2 % of the adjusted family
+// net income over 63,000 (nil from 83,000); for at least six months of rent of a
+// principal residence in British Columbia (line 60575); one claim a couple.
+constexpr double kRentersCredit = 400.0;
+constexpr double kRentersThreshold = 63000.0;
+constexpr int kRentersMinMonths = 6;
 } // namespace bc479
 
 double bcSalesTaxCredit(bool hasSpouse, bool family, double adjustedFamilyNetIncome);
+double bcRentersTaxCredit(double adjustedFamilyNetIncome);
 
 namespace ontario479 {
 // ON479 (2024), Ontario seniors' public transit tax credit (line 63100): 15 % of

@@ -505,7 +505,7 @@ private slots:
             if (province == Province::Ontario)
                 QTest::newRow(name) << province << "-BEN" << all;
             else if (province == Province::BritishColumbia)
-                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid"};
+                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "RentMonths"};
             else if (province == Province::Manitoba)
                 QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "PropertyTax"};
             else if (province == Province::Quebec)
@@ -536,6 +536,7 @@ private slots:
         record->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("18000"));
         record->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("2500"));
         record->setValueByKey(QStringLiteral("ApplyBenefits"), QStringLiteral("1"));
+        record->setValueByKey(QStringLiteral("RentMonths"), QStringLiteral("12"));
         const int formType = formSuffix.isEmpty() ? 0 : formOfProvince(province, formSuffix.toLatin1().constData());
         double asked = -1.0;
         QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
@@ -553,11 +554,13 @@ private slots:
         if (form) {
             QCOMPARE(form->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
             QCOMPARE(form->valueByKey(QStringLiteral("PropertyTax")).toDouble(), shown.contains("PropertyTax") ? 2500.0 : 0.0);
+            QCOMPARE(form->valueByKey(QStringLiteral("RentMonths")).toDouble(), shown.contains("RentMonths") ? 12.0 : 0.0);
             if (shown.contains("ApplyBenefits"))
                 QCOMPARE(form->valueByKey(QStringLiteral("ApplyEnergyPropertyTax")).toDouble(), 1.0);
             // fill: the form back into the record
             form->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("12000"));
             form->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("0"));
+            form->setValueByKey(QStringLiteral("RentMonths"), QStringLiteral("8"));
             if (shown.contains("ApplyBenefits"))
                 form->setValueByKey(QStringLiteral("ApplyEnergyPropertyTax"), QStringLiteral("0"));
         }
@@ -570,8 +573,65 @@ private slots:
             QCOMPARE(record->valueByKey(QStringLiteral("RentPaid")).toDouble(), 12000.0);
         if (shown.contains("PropertyTax"))
             QCOMPARE(record->valueByKey(QStringLiteral("PropertyTax")).toDouble(), 0.0);
+        if (shown.contains("RentMonths"))
+            QCOMPARE(record->valueByKey(QStringLiteral("RentMonths")).toDouble(), 8.0);
         if (shown.contains("ApplyBenefits"))
             QCOMPARE(record->valueByKey(QStringLiteral("ApplyBenefits")).toDouble(), 0.0);
+    }
+
+    // British Columbia's renter's tax credit (BC479 line 60576, to line 47900): 400 less 2 % of
+    // the adjusted family net income over 63,000, for rent paid at least six months of the year.
+    // At these incomes the sales tax credit is nil, so line 47900 holds the renter's credit alone.
+    void bcRentersCredit_data()
+    {
+        QTest::addColumn<double>("netIncome");
+        QTest::addColumn<double>("rent");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QDate>("birthDate");
+        QTest::addColumn<double>("credit");
+        const QDate adult(1990, 5, 1);
+        QTest::newRow("60,000, 12 months: the whole credit") << 60000.0 << 12000.0 << 12 << adult << 400.0;
+        // 400 - 2 % x (75,000 - 63,000) = 400 - 240
+        QTest::newRow("75,000: reduced") << 75000.0 << 12000.0 << 12 << adult << 160.0;
+        QTest::newRow("83,000: nil") << 83000.0 << 12000.0 << 12 << adult << 0.0;
+        QTest::newRow("90,000: nil") << 90000.0 << 12000.0 << 12 << adult << 0.0;
+        QTest::newRow("63,000: the threshold") << 63000.0 << 12000.0 << 12 << adult << 400.0;
+        QTest::newRow("six months: enough") << 60000.0 << 6000.0 << 6 << adult << 400.0;
+        QTest::newRow("five months: too few") << 60000.0 << 5000.0 << 5 << adult << 0.0;
+        QTest::newRow("months without rent") << 60000.0 << 0.0 << 12 << adult << 0.0;
+        QTest::newRow("18 at the year end, no spouse or child") << 20000.0 << 9000.0 << 12 << QDate(2006, 3, 1) << 0.0;
+    }
+    void bcRentersCredit()
+    {
+        QFETCH(double, netIncome);
+        QFETCH(double, rent);
+        QFETCH(int, months);
+        QFETCH(QDate, birthDate);
+        QFETCH(double, credit);
+        const int bc = Province::BritishColumbia;
+        CMultiProvsTaxMgr mgr(0, nullptr);
+        QVERIFY(mgr.getManager(bc, true));
+        mgr.setCurrentProvince(bc);
+        TaxData_T1New t1;
+        t1.setMainTaxProvince(bc);
+        t1.setDateOfBirth(birthDate);
+        t1.setIntValue(TaxData_T1New::F_MaritalStatus, 5);   // single
+        t1.setAmount(TaxData_T1New::F_23600, netIncome);
+        t1.setAmount(TaxData_T1New::F_26000, netIncome);
+        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(bc, "479"), true);
+        QVERIFY(credits);
+        credits->setValueByKey(QStringLiteral("RentPaid"), QString::number(rent));
+        credits->setValueByKey(QStringLiteral("RentMonths"), QString::number(months));
+        runStages(mgr, t1, nullptr);
+        QCOMPARE(credits->valueByKey(QStringLiteral("RentersCredit")).toDouble(), credit);
+        QCOMPARE(t1.amount(TaxData_T1New::F_47900), credit);
+        QStringList messages;
+        mgr.checkForFiling(messages, &t1, ProvStageForms());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        // thirteen months is no month count of one year
+        credits->setValueByKey(QStringLiteral("RentMonths"), QStringLiteral("13"));
+        mgr.checkForFiling(messages, &t1, ProvStageForms());
+        QCOMPARE(messages, QStringList{"The number of months of rent on the BC479 (line 60575) must be from 0 to 12."});
     }
 
     // Without a 428 of its own the person still gets the tax; the credits of the

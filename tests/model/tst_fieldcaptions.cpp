@@ -227,10 +227,13 @@ private slots:
         };
         const FieldTable &table = record->fieldTable();
         const std::vector<FieldSpec> &specs = table.describedSpecs(record->kind(), type);
+        // the Provincial Information page shows the fields of the return's province only (the
+        // plug-ins' tests say which): Ontario's page leaves out British Columbia's months of rent
+        const bool allShown = QLatin1String(Global_TaxWizard_Info[type].name) != QLatin1String("Provincial Information");
         for (int i = 0; i < table.count(); ++i) {
             const FieldSpec &spec = specs[size_t(i)];
             const QString key = QString::fromLatin1(spec.key);
-            QVERIFY2(!spec.internal && spec.caption && inWords(key, spec.caption),
+            QVERIFY2((!allShown || !spec.internal) && spec.caption && inWords(key, spec.caption),
                      qPrintable(key + QStringLiteral(": ") + QString::fromUtf8(spec.caption ? spec.caption : "")));
         }
         const QList<const RowListCaptions *> lists = findRowListCaptions(record->kind(), type);
