@@ -24,6 +24,7 @@ namespace {
 
 enum WizardType { General = 1, LastYear = 2, Dependants = 3, Medical = 4, Rrsp = 5, Provincial = 6 };
 constexpr int kOntario = 9;
+constexpr int kBritishColumbia = 2;
 constexpr int kT4 = 1;
 
 QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> pairs)
@@ -232,6 +233,8 @@ private slots:
     void everyWizardField();
     void benefitEstimatesInLines();
     void recordsOfOneDescriptionAllApplied();
+    void britishColumbiaRentersCredit_data();
+    void britishColumbiaRentersCredit();
 };
 
 void TestWizardFile::lucasMedicalExpenses_data()
@@ -422,6 +425,47 @@ void TestWizardFile::recordsOfOneDescriptionAllApplied()
         return returnbuilder::benefitEstimates(*f.self()).value(QStringLiteral("ProvincialBenefitEstimate")).toDouble();
     };
     QVERIFY(qAbs(estimate(*with) - estimate(*without) - 468.64) < 0.005);
+}
+
+void TestWizardFile::britishColumbiaRentersCredit_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("credit");
+    QTest::addColumn<bool>("recoveryCopy");
+    for (bool copy : {false, true}) {
+        QTest::addRow("12 months, %s", qPrintable(wayName(copy))) << 12 << 400.0 << copy;
+        QTest::addRow("5 months, %s", qPrintable(wayName(copy))) << 5 << 0.0 << copy;
+    }
+}
+
+// A single British Columbia renter with a net income of 60,000 (the T4 reports no CPP or EI):
+// the rent and its months typed on the Provincial Information page give the renter's tax
+// credit, 400 (the family's adjusted net income is under 63,000; the sales tax credit,
+// 75 less 2 % of 45,000, is nil), for six months or more; the months come back after opening.
+void TestWizardFile::britishColumbiaRentersCredit()
+{
+    QFETCH(int, months);
+    QFETCH(double, credit);
+    QFETCH(bool, recoveryCopy);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QJsonObject t4 =
+        object({{"type", kT4}, {"fields", object({{"Province", kBritishColumbia}, {"Box14", 60000}})}});
+    const QJsonObject person = object({{"firstName", "Noor"}, {"lastName", "Haddad"}, {"sin", "046454286"},
+                                       {"birthDate", "1991-07-04"}, {"province", kBritishColumbia},
+                                       {"maritalStatus", 5}, {"slips", QJsonArray{t4}}});
+    const QJsonObject single = object({{"persons", QJsonArray{person}}});
+    std::unique_ptr<CReturnFile> file =
+        built(withWizard(single, 0, {record(Provincial, object({{"RentPaid", 12000}, {"RentMonths", months}}))}));
+    QVERIFY(file);
+    QCOMPARE(line(*file, "23600"), 60000.0);
+    QCOMPARE(line(*file, "47900"), credit);
+    CTaxData_Form *page = file->self()->findWizardData(Provincial, false);
+    QVERIFY(page);
+    std::unique_ptr<CReturnFile> read = reopened(*file, page, dir, recoveryCopy);
+    QVERIFY(read);
+    QCOMPARE(read->self()->findWizardData(Provincial, false)->valueByKey(QStringLiteral("RentMonths")).toInt(), months);
+    QCOMPARE(line(*read, "47900"), credit);
 }
 
 BQ_TEST_MAIN_CORE(TestWizardFile)
