@@ -299,8 +299,8 @@ int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const Fi
     const QString shownCopy = QDir::toNativeSeparators(copy);
     if (missing)
         return gMsgQuestion(
-            tr("The return file %1 is missing (it was moved, renamed or deleted), but the return of %2 with the "
-               "changes it had when the program was ended was kept in the recovery copy %3, written on %4.\n\n"
+            tr("The return file %1 is missing (it was moved, renamed or deleted), but its recovery copy %3, written "
+               "on %4 when the program was ended, holds the return of %2 with the changes that were not saved.\n\n"
                "'Yes' to open the return with the recovered changes (save it to keep them), or 'Cancel' to open "
                "nothing.")
                 .arg(shownPath, names, shownCopy, written),

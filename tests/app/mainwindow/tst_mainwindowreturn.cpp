@@ -1070,9 +1070,13 @@ private slots:
         window.openReturnFile(openTheCopy ? copy : path);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY2(m_messages.texts().first().startsWith(
-                     QStringLiteral("The return file %1 is missing (it was moved, renamed or deleted), but the "
-                                    "return of Dee Tester with the changes")
-                         .arg(QDir::toNativeSeparators(path))),
+                     QStringLiteral("The return file %1 is missing (it was moved, renamed or deleted), but its "
+                                    "recovery copy %2, written on ")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy))),
+                 qPrintable(m_messages.texts().first()));
+        QVERIFY2(m_messages.texts().first().contains(
+                     QStringLiteral(" when the program was ended, holds the return of Dee Tester with the changes that "
+                                    "were not saved.")),
                  qPrintable(m_messages.texts().first()));
         Form_Return *page = window.currentReturn();
         QVERIFY(page);
