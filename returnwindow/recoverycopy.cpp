@@ -1,10 +1,60 @@
 #include "recoverycopy.h"
+#include "creturnfile.h"
+#include "individualtaxdata.h"
 #include "privatefile.h"
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+struct Person
+{
+    QString sin;  // digits only
+    QString name; // first and last, blanks simplified
+};
+
+QList<Person> personsOf(const CReturnFile &file)
+{
+    QList<Person> persons;
+    const auto add = [&persons](const IndividualTaxData *p) {
+        QString digits;
+        for (const QChar c : p->sin())
+            if (c.isDigit())
+                digits += c;
+        persons.append({digits, (p->firstName() + QLatin1Char(' ') + p->lastName()).simplified()});
+    };
+    add(file.self());
+    if (file.isCoupled())
+        add(file.spouse());
+    return persons;
+}
+
+bool samePerson(const Person &a, const Person &b)
+{
+    if (!a.sin.isEmpty() && !b.sin.isEmpty())
+        return a.sin == b.sin;
+    return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+}
+
+QString nameOf(const Person &p)
+{
+    return p.name.isEmpty() ? QStringLiteral("a person without a name") : p.name;
+}
+
+// The text goes to the log: never the whole S.I.N.
+QString described(const QList<Person> &persons)
+{
+    QStringList parts;
+    for (const Person &p : persons)
+        parts << (p.sin.isEmpty() ? QStringLiteral("%1 (no S.I.N.)").arg(nameOf(p))
+                                  : QStringLiteral("%1 (S.I.N. ending in %2)").arg(nameOf(p), p.sin.right(3)));
+    return parts.join(QStringLiteral(" and "));
+}
+
+} // namespace
 
 namespace recoverycopy {
 
@@ -49,6 +99,26 @@ QString setAside(const QString &copyPath, QString &error)
     }
     error = QString::fromLocal8Bit(std::strerror(errno));
     return QString();
+}
+
+QString otherPersons(const CReturnFile &returnFile, const CReturnFile &copy)
+{
+    const QList<Person> theReturns = personsOf(returnFile);
+    const QList<Person> theCopys = personsOf(copy);
+    bool same = theReturns.size() == theCopys.size();
+    for (int i = 0; same && i < theReturns.size(); ++i)
+        same = samePerson(theReturns.at(i), theCopys.at(i));
+    if (same)
+        return QString();
+    return QStringLiteral("it holds the return of %1, not of %2").arg(described(theCopys), described(theReturns));
+}
+
+QString personNames(const CReturnFile &file)
+{
+    QStringList names;
+    for (const Person &p : personsOf(file))
+        names << nameOf(p);
+    return names.join(QStringLiteral(" and "));
 }
 
 } // namespace recoverycopy

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 struct stat;
+class CReturnFile;
 
 // A return's recovery copy ("<return file>.recovered") is taken as the return's
 // unsaved changes only when nobody else can have put it there or changed it, and
@@ -28,5 +29,15 @@ Examined examine(const QString &copyPath, const FileStamp &returnFile);
 // "-3" ... when that name is taken), never replacing a file and never deleting
 // it; the new path, or empty with the reason in error.
 QString setAside(const QString &copyPath, QString &error);
+
+// Why the return file copy may not be taken as changes of returnFile: it holds
+// other persons (self and, in a coupled return, the spouse, each compared by
+// S.I.N., or by name where either S.I.N. is empty). Empty when the persons are
+// the same. Names whose return it holds, a S.I.N. only by its last digits.
+QString otherPersons(const CReturnFile &returnFile, const CReturnFile &copy);
+
+// The persons of a return by name: "Avery Lindqvist", or for a couple
+// "Avery Lindqvist and Sam Lindqvist".
+QString personNames(const CReturnFile &file);
 
 } // namespace recoverycopy

@@ -180,18 +180,26 @@ private:
     void offerToForgetMissingFile(const QString &path);
     // The return a recovery copy belongs to; any other path as it is.
     static QString returnOfRecoveryCopy(const QString &path);
-    // A recovery copy beside the return (original: the return as it stands, or
-    // unknown when missing): MsgButton::Yes to open it (offered: the copy as it
-    // was examined), No to open the return as saved (the copy is deleted), Cancel
-    // to open nothing. No without a question when there is no copy, or when it
-    // cannot be trusted (then it is set aside).
-    int askAboutRecoveryCopy(const QString &path, const FileStamp &original, bool missing, FileStamp &offered);
+    struct ReturnToOpen;
+    // Reads what opening the return at path shows (original: the return as it
+    // stands, or unknown when missing): the return as last saved, or its
+    // recovery copy beside it when the copy can be trusted, holds the return's
+    // own persons (or the return is missing) and the user takes it. A copy that
+    // cannot be trusted or holds other persons is set aside. False when nothing
+    // is to be opened: the user's Cancel, or a missing return without a copy.
+    bool readReturnOrCopy(const QString &path, const FileStamp &original, bool missing, ReturnToOpen &chosen);
+    // The recovery copy as it was examined, read with the password of the
+    // saved return when it has one (the user is asked only when the copy's
+    // differs); null, with the reason on screen, when it cannot be read or is
+    // no longer the file examined.
+    CReturnFile *readRecoveryCopy(const QString &copy, const FileStamp &examined, const CReturnFile *saved);
+    // The question that offers the recovered changes, naming their persons and
+    // when the copy was written: MsgButton::Yes to open them, No to open the
+    // return as saved (the copy is deleted), Cancel to open nothing (only Yes
+    // and Cancel when the return is missing).
+    int askAboutRecoveryCopy(const QString &path, bool missing, const FileStamp &copyStamp,
+                             const CReturnFile &recovered);
     void setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason);
-    // Loads the return, or its recovery copy when recovered is set (false again
-    // when the copy cannot be read, or is no longer the file offeredCopy stamps:
-    // the saved return is loaded instead).
-    CReturnFile *loadReturn(const QString &path, const FileStamp &offeredCopy, bool &recovered, int &code,
-                            QString &failure);
     void noteWorkKeptApart(const QStringList &lines);
     bool m_terminating = false;
     // ==== end of return files

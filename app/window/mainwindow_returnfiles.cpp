@@ -52,6 +52,46 @@ private:
 
 // The reading result of a file not meant for this version of the program.
 constexpr int kNotForThisVersion = 119;
+// The reading result when the password was not given.
+constexpr int kPasswordRefused = 112;
+
+// Answers the password input with a password already given while it lives;
+// everything else is asked as usual.
+class GivenPassword : public MessageHandler
+{
+public:
+    explicit GivenPassword(const QString &password) : m_password(password), m_previous(messageHandler())
+    {
+        setMessageHandler(this);
+    }
+    ~GivenPassword() override { setMessageHandler(m_previous); }
+
+    void information(void *parent, const QString &title, const QString &text) override
+    {
+        m_previous->information(parent, title, text);
+    }
+    int question(void *parent, const QString &title, const QString &text, int buttons, int defaultButton) override
+    {
+        return m_previous->question(parent, title, text, buttons, defaultButton);
+    }
+    bool inputText(void *parent, const QString &title, const QString &label, QString &value, bool password) override
+    {
+        if (!password)
+            return m_previous->inputText(parent, title, label, value, password);
+        value = m_password;
+        return true;
+    }
+    int questionWithCheckbox(void *parent, const QString &title, const QString &text, const QString &checkText,
+                             bool &checked, int buttons, int defaultButton) override
+    {
+        return m_previous->questionWithCheckbox(parent, title, text, checkText, checked, buttons, defaultButton);
+    }
+    int composed(void *parent, const ComposedMessage &message) override { return m_previous->composed(parent, message); }
+
+private:
+    QString m_password;
+    MessageHandler *m_previous;
+};
 
 QString readErrorText(int code)
 {
@@ -109,6 +149,16 @@ void MainWindow::actionOpenReturn()
     openReturnFile(path);
 }
 
+// What opening a return reads: the return as last saved, or its recovery copy.
+struct MainWindow::ReturnToOpen
+{
+    std::unique_ptr<CReturnFile> file;
+    int code = 0;
+    QString failure;
+    bool recovered = false; // file holds the recovery copy's changes
+    FileStamp copyStamp;    // the copy as it was examined and read
+};
+
 void MainWindow::openReturnFile(const QString &requested)
 {
     // a recovery copy opens as the return it belongs to, and is offered there
@@ -116,32 +166,23 @@ void MainWindow::openReturnFile(const QString &requested)
     const bool missing = !QFileInfo::exists(path);
     // the file as it stands before anything of it is read
     const FileStamp original = FileStamp::ofPath(path);
-    FileStamp offeredCopy;
-    const int recovery = askAboutRecoveryCopy(path, original, missing, offeredCopy);
-    if (recovery == MsgButton::Cancel)
-        return;
-    bool recovered = recovery == MsgButton::Yes;
-    if (missing && !recovered) {
-        offerToForgetMissingFile(path);
-        return;
-    }
-    int code = 0;
-    QString failure;
-    std::unique_ptr<CReturnFile> returnFile;
+    ReturnToOpen chosen;
     try {
-        returnFile.reset(loadReturn(path, offeredCopy, recovered, code, failure));
+        if (!readReturnOrCopy(path, original, missing, chosen))
+            return;
     } catch (...) {
-        if (returnFile)
-            openReturnPage(-1, nullptr, returnFile.release());
+        if (chosen.file)
+            openReturnPage(-1, nullptr, chosen.file.release());
         statusBar()->showMessage(tr("File open failed"));
         gMsgInformation(tr("There are some problem in reading return file, some info may be lost.\n"
                            "This is the most recovered!"),
                         this);
         return;
     }
-    if (!returnFile || code != 0) {
+    std::unique_ptr<CReturnFile> returnFile = std::move(chosen.file);
+    if (!returnFile || chosen.code != 0) {
         statusBar()->showMessage(tr("File open failed"));
-        showOpenFailure(code, path, failure);
+        showOpenFailure(chosen.code, path, chosen.failure);
         return;
     }
     int year = returnFile->self()->taxYear();
@@ -157,8 +198,8 @@ void MainWindow::openReturnFile(const QString &requested)
         openReturnPage(-1, &info, returnFile.release());
         // the page recorded the file and its S.I.N.s in the list of return files
         if (Form_Return *page = currentReturn()) {
-            if (recovered)
-                page->takeRecoveredChanges(original, offeredCopy);
+            if (chosen.recovered)
+                page->takeRecoveredChanges(original, chosen.copyStamp);
         }
     }
     statusBar()->showMessage(tr("File read successfully"));
@@ -181,32 +222,95 @@ void MainWindow::showOpenFailure(int code, const QString &path, const QString &r
                     this);
 }
 
-int MainWindow::askAboutRecoveryCopy(const QString &path, const FileStamp &original, bool missing, FileStamp &offered)
+bool MainWindow::readReturnOrCopy(const QString &path, const FileStamp &original, bool missing, ReturnToOpen &chosen)
 {
     const QString copy = Form_Return::recoveryCopyPath(path);
     const recoverycopy::Examined found = recoverycopy::examine(copy, original);
-    if (!found.present)
-        return MsgButton::No;
-    if (!found.distrust.isEmpty()) {
+    if (found.present && !found.distrust.isEmpty())
         setRecoveryCopyAside(path, copy, found.distrust);
-        return MsgButton::No;
+    const bool offered = found.present && found.distrust.isEmpty();
+    if (missing && !offered) {
+        offerToForgetMissingFile(path);
+        return false;
     }
-    offered = found.stamp;
-    const QString when = QDateTime::fromSecsSinceEpoch(found.stamp.modifiedSecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // the return as saved says whose the copy must be
+    if (!missing) {
+        chosen.file.reset(CReturnFile::load(path, chosen.code, appEdition, &chosen.failure));
+        if (chosen.code == kPasswordRefused || !offered)
+            return true;
+    }
+    std::unique_ptr<CReturnFile> recovered(readRecoveryCopy(copy, found.stamp, chosen.file.get()));
+    if (!recovered) {
+        if (missing)
+            chosen.file.reset(CReturnFile::load(path, chosen.code, appEdition, &chosen.failure));
+        return true;
+    }
+    if (chosen.file && chosen.code == 0) {
+        const QString others = recoverycopy::otherPersons(*chosen.file, *recovered);
+        if (!others.isEmpty()) {
+            setRecoveryCopyAside(path, copy, others);
+            return true;
+        }
+    }
+    const int answer = askAboutRecoveryCopy(path, missing, found.stamp, *recovered);
+    if (answer == MsgButton::Cancel)
+        return false;
+    if (answer == MsgButton::Yes) {
+        chosen.file = std::move(recovered);
+        chosen.code = 0;
+        chosen.failure.clear();
+        chosen.recovered = true;
+        chosen.copyStamp = found.stamp;
+    }
+    return true;
+}
+
+CReturnFile *MainWindow::readRecoveryCopy(const QString &copy, const FileStamp &examined, const CReturnFile *saved)
+{
+    int code = 0;
+    QString failure;
+    std::unique_ptr<CReturnFile> file;
+    if (saved && saved->hasPassword()) {
+        // the user gave the return's password already: the copy is asked for its own only
+        GivenPassword given(saved->self()->password());
+        file.reset(CReturnFile::load(copy, code, appEdition, &failure));
+    }
+    if (!file || code == kPasswordRefused)
+        file.reset(CReturnFile::load(copy, code, appEdition, &failure));
+    // the file read is the one that was examined, not one put in its place since
+    if (file && code == 0 && file->readStamp() == examined)
+        return file.release();
+    if (file && code == 0)
+        failure = QStringLiteral("it was changed or replaced after it was examined");
+    gMsgInformation(tr("The recovery copy %1 was not opened: %2. The return is opened as it was last saved.")
+                        .arg(QDir::toNativeSeparators(copy), failure),
+                    this);
+    return nullptr;
+}
+
+int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const FileStamp &copyStamp,
+                                     const CReturnFile &recovered)
+{
+    const QString copy = Form_Return::recoveryCopyPath(path);
+    const QString written =
+        QDateTime::fromSecsSinceEpoch(copyStamp.modifiedSecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString names = recoverycopy::personNames(recovered);
     const QString shownPath = QDir::toNativeSeparators(path);
     const QString shownCopy = QDir::toNativeSeparators(copy);
     if (missing)
         return gMsgQuestion(
-            tr("The return file %1 is missing (it was moved, renamed or deleted), but the changes it had when the "
-               "program was ended on %2 were kept in the recovery copy %3.\n\n'Yes' to open the return with the "
-               "recovered changes (save it to keep them), or 'Cancel' to open nothing.")
-                .arg(shownPath, when, shownCopy),
+            tr("The return file %1 is missing (it was moved, renamed or deleted), but its recovery copy %3, written "
+               "on %4 when the program was ended, holds the return of %2 with the changes that were not saved.\n\n"
+               "'Yes' to open the return with the recovered changes (save it to keep them), or 'Cancel' to open "
+               "nothing.")
+                .arg(shownPath, names, shownCopy, written),
             MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
     const int answer = gMsgQuestion(
-        tr("The return file %1 had changes that were not saved when the program was ended on %2. They were kept in "
-           "the recovery copy %3.\n\n'Yes' to open the return with the recovered changes (save it to keep them), "
-           "'No' to open the return as it was last saved and delete the recovery copy, or 'Cancel' to open nothing.")
-            .arg(shownPath, when, shownCopy),
+        tr("The return file %1 of %2 had changes that were not saved when the program was ended. They were kept in "
+           "the recovery copy %3, written on %4.\n\n'Yes' to open the return with the recovered changes (save it to "
+           "keep them), 'No' to open the return as it was last saved and delete the recovery copy, or 'Cancel' to "
+           "open nothing.")
+            .arg(shownPath, names, shownCopy, written),
         MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgButton::Yes, this);
     if (answer == MsgButton::No && !QFile::remove(copy))
         gMsgInformation(tr("The recovery copy %1 could not be deleted.").arg(shownCopy), this);
@@ -228,25 +332,6 @@ void MainWindow::setRecoveryCopyAside(const QString &path, const QString &copy, 
     gMsgInformation(tr("The recovery copy %1 was not offered as unsaved changes of the return %2: %3.\n\n%4")
                         .arg(shownCopy, QDir::toNativeSeparators(path), reason, where),
                     this);
-}
-
-CReturnFile *MainWindow::loadReturn(const QString &path, const FileStamp &offeredCopy, bool &recovered, int &code,
-                                    QString &failure)
-{
-    if (recovered) {
-        const QString copy = Form_Return::recoveryCopyPath(path);
-        std::unique_ptr<CReturnFile> returnFile(CReturnFile::load(copy, code, appEdition, &failure));
-        // the file read is the one that was examined, not one put in its place since
-        if (returnFile && code == 0 && returnFile->readStamp() == offeredCopy)
-            return returnFile.release();
-        if (returnFile && code == 0)
-            failure = QStringLiteral("it was changed or replaced after it was examined");
-        recovered = false;
-        gMsgInformation(tr("The recovery copy %1 was not opened: %2. The return is opened as it was last saved.")
-                            .arg(QDir::toNativeSeparators(copy), failure),
-                        this);
-    }
-    return CReturnFile::load(path, code, appEdition, &failure);
 }
 
 // ---- a termination from outside

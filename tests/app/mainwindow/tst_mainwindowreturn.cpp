@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "messages.h"
 #include "tabwndapp.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -162,6 +163,48 @@ QString setAsideText(const QString &path, const QString &reason, const QString &
                           "It was set aside as %4 and was not opened.")
         .arg(QDir::toNativeSeparators(path + QStringLiteral(".recovered")), QDir::toNativeSeparators(path), reason,
              QDir::toNativeSeparators(aside));
+}
+
+// A return of these persons, each {first name, last name, S.I.N.}; a spouse
+// makes it a coupled return (none: single), in Ontario.
+CReturnFile *returnOf(const QStringList &self, const QStringList &spouse)
+{
+    DataNewReturnBasic data;
+    data.fld_FirstName = CString(self.value(0));
+    data.fld_LastName = CString(self.value(1));
+    data.fld_sin = CString(self.value(2));
+    data.fld_TaxPronv = 9;
+    data.fld_MaritalStatus = 4;
+    if (!spouse.isEmpty()) {
+        data.fld_MaritalStatus = 0;
+        data.fld_Coupled = true;
+        data.fld_FirstNameSpouse = CString(spouse.value(0));
+        data.fld_LastNameSpouse = CString(spouse.value(1));
+        data.fld_sinSpouse = CString(spouse.value(2));
+        data.fld_TaxPronvSpouse = 9;
+    }
+    auto *file = new CReturnFile;
+    file->applyNewReturnData(data);
+    file->recalculate(0, nullptr);
+    return file;
+}
+
+// Last written at this local time, its link not followed.
+bool writtenAt(const QString &path, const QDateTime &when)
+{
+    const timespec then{time_t(when.toSecsSinceEpoch()), 0};
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QString offerText(const QString &path, const QString &names, const QString &written)
+{
+    return QStringLiteral("The return file %1 of %2 had changes that were not saved when the program was ended. They "
+                          "were kept in the recovery copy %3, written on %4.\n\n'Yes' to open the return with the "
+                          "recovered changes (save it to keep them), 'No' to open the return as it was last saved and "
+                          "delete the recovery copy, or 'Cancel' to open nothing.")
+        .arg(QDir::toNativeSeparators(path), names, QDir::toNativeSeparators(path + QStringLiteral(".recovered")),
+             written);
 }
 } // namespace
 
@@ -504,7 +547,8 @@ private slots:
         window.openReturnFile(path);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY2(m_messages.texts().first().startsWith(
-                     QStringLiteral("The return file %1 had changes that were not saved when the program was ended")
+                     QStringLiteral("The return file %1 of Oli Tester had changes that were not saved when the "
+                                    "program was ended.")
                          .arg(QDir::toNativeSeparators(path))),
                  qPrintable(m_messages.texts().first()));
         if (answer == MsgButton::Cancel) {
@@ -682,6 +726,136 @@ private slots:
         QString saved;
         QCOMPARE(page->saveReturn(saved, false), 0);
         QCOMPARE(t4SlipsIn(path), 0);
+        window.actionCloseReturn();
+    }
+
+    // A recovery copy is offered only when it holds the return's own persons:
+    // self and, in a couple, the spouse, the same by S.I.N., or by name where a
+    // S.I.N. is empty. The question names them and the time the copy was written;
+    // a copy of other persons is set aside (not deleted), the log and the screen
+    // say whose return it holds without a whole S.I.N., and the return opens and
+    // is saved as it was.
+    void copyOfOtherPersonsIsSetAside_data()
+    {
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("savedSpouse");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<QStringList>("copiedSpouse");
+        QTest::addColumn<QString>("offeredFor");   // the names the question gives; empty: set aside
+        QTest::addColumn<QString>("reason");
+        const QStringList avery{"Avery", "Lindqvist", "130692544"};
+        const QStringList mallory{"Mallory", "Stranger", "046454286"};
+        const QStringList sam{"Sam", "Lindqvist", "527000145"};
+        const QStringList averyNoSin{"Avery", "Lindqvist", ""};
+        const QStringList none;
+        QTest::newRow("same persons") << avery << none << avery << none << "Avery Lindqvist" << QString();
+        QTest::newRow("another S.I.N.") << avery << none << mallory << none << QString()
+                                        << "it holds the return of Mallory Stranger (S.I.N. ending in 286), not of "
+                                           "Avery Lindqvist (S.I.N. ending in 544)";
+        QTest::newRow("same S.I.N., last name corrected")
+            << avery << none << QStringList{"Avery", "Lindquist", "130692544"} << none << "Avery Lindquist" << QString();
+        QTest::newRow("no S.I.N., same names")
+            << averyNoSin << none << QStringList{"avery", "LINDQVIST", ""} << none << "avery LINDQVIST" << QString();
+        QTest::newRow("no S.I.N., other names")
+            << averyNoSin << none << QStringList{"Mallory", "Stranger", ""} << none << QString()
+            << "it holds the return of Mallory Stranger (no S.I.N.), not of Avery Lindqvist (no S.I.N.)";
+        QTest::newRow("S.I.N. entered since, same names")
+            << averyNoSin << none << avery << none << "Avery Lindqvist" << QString();
+        QTest::newRow("couple, same persons")
+            << avery << sam << avery << sam << "Avery Lindqvist and Sam Lindqvist" << QString();
+        QTest::newRow("couple whose spouse differs")
+            << avery << sam << avery << mallory << QString()
+            << "it holds the return of Avery Lindqvist (S.I.N. ending in 544) and Mallory Stranger (S.I.N. ending in "
+               "286), not of Avery Lindqvist (S.I.N. ending in 544) and Sam Lindqvist (S.I.N. ending in 145)";
+    }
+    void copyOfOtherPersonsIsSetAside()
+    {
+        QFETCH(QStringList, saved);
+        QFETCH(QStringList, savedSpouse);
+        QFETCH(QStringList, copied);
+        QFETCH(QStringList, copiedSpouse);
+        QFETCH(QString, offeredFor);
+        QFETCH(QString, reason);
+        m_messages.clear();
+        const QString path = QDir(bqtest::isolatedHome().path())
+                                 .filePath(QStringLiteral("persons-%1.r24").arg(QTest::currentDataTag()));
+        const QString copy = path + QStringLiteral(".recovered");
+        {
+            std::unique_ptr<CReturnFile> savedFile(returnOf(saved, savedSpouse));
+            QCOMPARE(savedFile->save(path, 1), 0);
+            std::unique_ptr<CReturnFile> copiedFile(returnOf(copied, copiedSpouse));
+            QVERIFY(copiedFile->addSlip(kT4Slip, 0, 0) && copiedFile->addSlip(kT4Slip, 0, 0));
+            QCOMPARE(copiedFile->save(copy, 1), 0);
+        }
+        // saved at one, the copy written when the program was ended at 14:07
+        QVERIFY(writtenAt(path, QDateTime(QDate(2025, 3, 5), QTime(13, 0))));
+        QVERIFY(writtenAt(copy, QDateTime(QDate(2025, 3, 5), QTime(14, 7))));
+        const int logBefore = readBytes(app()->logPath()).size();
+
+        MainWindow window(app());
+        window.openReturnFile(path);   // every question gets its default
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        if (!offeredFor.isEmpty()) {
+            QCOMPARE(m_messages.texts(), QStringList{offerText(path, offeredFor, QStringLiteral("2025-03-05 14:07"))});
+            QVERIFY(page->isModified());
+            QCOMPARE(page->returnFile()->self()->slips().count(), 2);
+            QCOMPARE(page->returnFile()->self()->lastName(), copied.value(1));
+            window.actionCloseReturn();
+            return;
+        }
+        const QString aside = copy + QStringLiteral(".set-aside");
+        QCOMPARE(m_messages.texts(), QStringList{setAsideText(path, reason, aside)});
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(t4SlipsIn(aside), 2);   // set aside, not deleted
+        QVERIFY(!page->isModified());
+        QCOMPARE(page->returnFile()->self()->slips().count(), 0);
+        QString written;
+        QCOMPARE(page->saveReturn(written, false), 0);
+        int code = -1;
+        std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
+        QCOMPARE(code, 0);
+        QCOMPARE(reread->self()->sin(), saved.value(2));
+        QCOMPARE(reread->self()->slips().count(), 0);
+        const QByteArray log = readBytes(app()->logPath()).mid(logBefore);
+        QVERIFY2(log.contains(QStringLiteral("The recovery copy %1 of the return %2 was not offered: %3.")
+                                  .arg(copy, path, reason)
+                                  .toUtf8()),
+                 log.constData());
+        for (const QString &sin : {saved.value(2), copied.value(2), savedSpouse.value(2), copiedSpouse.value(2)})
+            QVERIFY(sin.isEmpty() || !log.contains(sin.toUtf8()));
+        window.actionCloseReturn();
+    }
+
+    // A return kept under a password: its password opens the copy too, so it is
+    // asked once.
+    void passwordAskedOnceForTheReturnAndItsCopy()
+    {
+        m_messages.clear();
+        const QString path = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("locked.r24"));
+        const QString copy = path + QStringLiteral(".recovered");
+        const QStringList avery{"Avery", "Lindqvist", "130692544"};
+        {
+            std::unique_ptr<CReturnFile> savedFile(returnOf(avery, {}));
+            savedFile->self()->setPassword(QStringLiteral("Birch12"));
+            QCOMPARE(savedFile->save(path, 1), 0);
+            QVERIFY(savedFile->addSlip(kT4Slip, 0, 0));
+            QCOMPARE(savedFile->save(copy, 1), 0);
+        }
+        QVERIFY(writtenAt(path, QDateTime(QDate(2025, 3, 5), QTime(13, 0))));
+        QVERIFY(writtenAt(copy, QDateTime(QDate(2025, 3, 5), QTime(14, 7))));
+        m_messages.scriptInput(QStringLiteral("birch12"));
+        MainWindow window(app());
+        window.openReturnFile(path);
+        QStringList kinds;
+        for (const ScriptedMessages::Shown &shown : m_messages.shown())
+            kinds << shown.kind;
+        QCOMPARE(kinds, (QStringList{"input", "question"}));
+        QCOMPARE(m_messages.texts().last(), offerText(path, "Avery Lindqvist", QStringLiteral("2025-03-05 14:07")));
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page && page->isModified());
+        QCOMPARE(page->returnFile()->self()->slips().count(), 1);
+        m_messages.scriptAnswer(MsgButton::No);
         window.actionCloseReturn();
     }
 
@@ -896,8 +1070,13 @@ private slots:
         window.openReturnFile(openTheCopy ? copy : path);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY2(m_messages.texts().first().startsWith(
-                     QStringLiteral("The return file %1 is missing (it was moved, renamed or deleted), but the changes")
-                         .arg(QDir::toNativeSeparators(path))),
+                     QStringLiteral("The return file %1 is missing (it was moved, renamed or deleted), but its "
+                                    "recovery copy %2, written on ")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy))),
+                 qPrintable(m_messages.texts().first()));
+        QVERIFY2(m_messages.texts().first().contains(
+                     QStringLiteral(" when the program was ended, holds the return of Dee Tester with the changes that "
+                                    "were not saved.")),
                  qPrintable(m_messages.texts().first()));
         Form_Return *page = window.currentReturn();
         QVERIFY(page);
