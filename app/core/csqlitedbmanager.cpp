@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <climits>
+#include <cmath>
 #include <exception>
 
 void defaultDbFileName(CString &name)
@@ -460,14 +462,18 @@ int getConfigInt(const char *name, int &value)
 {
     CString text;
     const int id = getConfigString(name, text, 0);
-    if (id > 0)
-        value = static_cast<int>(myStringToDouble(text.toStdStringUTF8()));
+    if (id > 0) {
+        const double number = myStringToDouble(text.toStdStringUTF8());
+        // truncated toward zero; a number no int holds leaves the default
+        if (std::isfinite(number) && number > double(INT_MIN) - 1.0 && number < double(INT_MAX) + 1.0)
+            value = static_cast<int>(number);
+    }
     return id;
 }
 
 int getConfigBool(const char *name, bool &value)
 {
-    int number = 0;
+    int number = value ? 1 : 0;
     const int id = getConfigInt(name, number);
     if (id > 0)
         value = number != 0;
