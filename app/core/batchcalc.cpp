@@ -298,6 +298,19 @@ bool isBatchCommandLine(int argc, char **argv)
     return argc >= 3 && qstricmp(argv[1], "printresult") == 0;
 }
 
+int endBatchNotStarted(const QString &reason)
+{
+    std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+    QFile out;
+    QString refused;
+    if (!openResultFile(out, refused)) {
+        const QString text = QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), refused);
+        logLine(QStringLiteral("batch: ") + text);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    return -1;
+}
+
 QString loadReturnForBatch(const QString &path)
 {
     if (!QFileInfo::exists(path))

@@ -39,6 +39,11 @@ bool isBatchCommandLine(int argc, char **argv);
 // core; 1: one after the other) and their results written in list order.
 int runBatchCalculation(const QString &prefix, const QString &listPath, int threads = 0);
 
+// The batch run cannot start (the program's database did not open): the reason
+// goes to stderr and "./taxresult.txt" is emptied, so that no earlier run's
+// results are taken for this one's. Returns the exit status, -1.
+int endBatchNotStarted(const QString &reason);
+
 // The result text of one return file: "cannot find return file", the read
 // error with its code, or the file's result summary line after a recalculation.
 QString loadReturnForBatch(const QString &path);

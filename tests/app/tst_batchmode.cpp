@@ -11,6 +11,8 @@
 #include "tabwndapp.h"
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QTemporaryDir>
@@ -326,6 +328,40 @@ private slots:
         QVERIFY2(program.exitCode() == int(BatchListNotRead), errors.constData());
         QVERIFY2(errors.contains(QFile::encodeName(list) + " not read: ") && errors.contains(why), errors.constData());
         QCOMPARE(readAll(folder.filePath(QStringLiteral("taxresult.txt"))), QByteArray("====> cannot open input file\n"));
+    }
+
+    // The program's database held by another program: the batch cannot start. It
+    // says why on stderr, ends with a failure status, and "./taxresult.txt" holds
+    // nothing of an earlier run.
+    void databaseHeldByAnotherProgram()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString result = folder.filePath(QStringLiteral("taxresult.txt"));
+        QVERIFY(writeFile(result, entry("good.r24", m_goodResult)));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("list.txt")), "good.r24\n"));
+        QProcess program;
+        bool ended = false;
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(TabWndApp::instance()->databasePath());
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ended = runBatch(program, folder.path(),
+                             {QStringLiteral("printresult"), prefix(), folder.filePath(QStringLiteral("list.txt"))});
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QVERIFY2(ended, "the batch run waited");
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() != 0, errors.constData());
+        QVERIFY2(errors.contains("Program cannot read/write config file ")
+                     && errors.contains("The program's database is locked by another program."),
+                 errors.constData());
+        QCOMPARE(readAll(result), QByteArray());
     }
 
     // Files recalculated on several threads give the serial run's result file, byte
