@@ -33,8 +33,8 @@ public:
 bool isBatchCommandLine(const QStringList &arguments);
 bool isBatchCommandLine(int argc, char **argv);
 
-// Writes "./taxresult.txt" in the current folder from the list file; each list
-// line is appended to prefix as it stands. Returns a BatchStatus. The files are
+// Writes "./taxresult.txt" in the current folder from the list file, read line
+// by line; each list line is appended to prefix as it stands. Returns a BatchStatus. The files are
 // recalculated on threads (threads at once; 0: BQ_BATCH_THREADS, else one per
 // core; 1: one after the other) and their results written in list order.
 int runBatchCalculation(const QString &prefix, const QString &listPath, int threads = 0);
