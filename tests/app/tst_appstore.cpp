@@ -338,6 +338,7 @@ private slots:
             // the lock was met (and waited for) by one statement at most
             QVERIFY2(g_lockedStatements <= 1, qPrintable(QString::number(g_lockedStatements)));
             QVERIFY(!m_db.isOpened());
+            QCOMPARE(m_db.failure(), QStringLiteral("the program's database is locked by another program"));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             locker.close();
         }
