@@ -82,7 +82,7 @@ int main(int argc, char **argv)
 
     app->setQtMessagesToLog(true);
     if (app->initialize() != 0)
-        return -1;
+        return batch ? endBatchNotStarted(app->startFailure()) : -1;
     // the filing exchange log (efileresult.txt) is kept in the run folder
     setFilingRunFolder(app->runFolder());
 
@@ -116,6 +116,8 @@ int main(int argc, char **argv)
             window->openReturnFile(path);
     });
     const int result = QApplication::exec();
+    // the window goes at once; the settings are stored after it
+    window->hide();
     delete app;
     return result;
 }

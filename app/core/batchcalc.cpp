@@ -1,4 +1,5 @@
 #include "batchcalc.h"
+#include "batchlist.h"
 #include "filingdocservices.h"
 #include "creturnfile.h"
 #include "individualtaxdata.h"
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QThread>
-#include <QVector>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,41 +55,13 @@ private:
     MessageHandler *m_previous;
 };
 
-// One line of the list: as it stands, and the path of its return file.
-struct BatchEntry
+void writeEntry(QFile &out, const BatchListReader &list, const BatchEntry &entry, const QString &result)
 {
-    QByteArray line;
-    QString path;
-};
-
-// Whole lines of any length; LF or CR LF ends a line. An empty line or a line of
-// one character ends the list; lines of blanks alone are passed over. False when
-// the list could not be read to its end.
-bool readBatchList(QFile &list, const QString &prefix, QVector<BatchEntry> &entries)
-{
-    while (!list.atEnd()) {
-        QByteArray line = list.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.size() <= 1)
-            break;
-        if (line.trimmed().isEmpty())
-            continue;
-        // Blanks around the line and the whole path are dropped; blanks inside a path are kept.
-        const QString path = (prefix + QFile::decodeName(line).trimmed()).trimmed();
-        entries.append({line, path});
-    }
-    const bool read = list.error() == QFileDevice::NoError;
-    if (!read)
-        logLine(QStringLiteral("batch: list file not read to its end: %1").arg(list.errorString()));
-    return read;
-}
-
-void writeEntry(QFile &out, const BatchEntry &entry, const QString &result)
-{
-    out.write(entry.line);
+    if (entry.lineHeld)
+        out.write(entry.line);
+    else if (!list.copyLine(entry, out))
+        logLine(QStringLiteral("batch: a list line of %1 bytes was not read again for taxresult.txt")
+                    .arg(entry.lineLength));
     out.write("\n");
     out.write(result.toUtf8());
     out.write("\n\n");
@@ -121,70 +92,151 @@ int batchThreads(int requested)
     return qMax(1, QThread::idealThreadCount());
 }
 
-// The results of a batch's files: workers take the files in list order and file
-// their results in any order; the writer takes them back in list order.
-class BatchResults
+// The files of a batch recalculated on worker threads while the list is read:
+// the calling thread reads the list and alone writes, in list order, each result
+// as soon as it and those before it are ready. At most 256 entries (8 a thread
+// beyond 32 threads) are held at once, whatever the list. The workers are standard threads: with
+// Qt's thread pool, whose hand-over happens inside the system's Qt (not built for
+// it), a ThreadSanitizer build of the batch could not tell a real race from the
+// pool's own bookkeeping.
+class BatchPipeline
 {
 public:
-    explicit BatchResults(const QVector<BatchEntry> &entries)
-        : m_entries(entries), m_results(size_t(entries.size())), m_ready(size_t(entries.size()), false)
+    explicit BatchPipeline(int threads)
+        : m_threads(threads), m_slots(size_t(qMax(kLeastEntries, kEntriesPerThread * threads)))
     {
     }
+    ~BatchPipeline() { endWorkers(); }
 
-    // A worker: recalculates the next file not taken until none is left.
-    void work()
+    void run(BatchListReader &list, QFile &out)
     {
-        for (int i = m_next++; i < m_entries.size(); i = m_next++) {
-            QString result = loadReturnForBatch(m_entries.at(i).path);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_results[size_t(i)] = std::move(result);
-            m_ready[size_t(i)] = true;
-            m_changed.notify_all();
+        useCalendarOnce();
+        BatchEntry entry;
+        while (list.next(entry)) {
+            if (m_pushed - m_written == qint64(m_slots.size()))
+                writeReady(list, out);
+            push(std::move(entry));
         }
-    }
-
-    QString take(int i)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this, i] { return bool(m_ready[size_t(i)]); });
-        return std::move(m_results[size_t(i)]);
+        while (m_written < m_pushed)
+            writeReady(list, out);
+        endWorkers();
     }
 
 private:
-    const QVector<BatchEntry> &m_entries;
-    std::vector<QString> m_results;
-    std::vector<bool> m_ready;
-    std::atomic<int> m_next{0};
+    static constexpr int kLeastEntries = 256;
+    static constexpr int kEntriesPerThread = 8;
+    static constexpr int kWakeBacklog = 16;
+
+    struct Slot
+    {
+        BatchEntry entry;
+        QString result;
+        bool ready = false;
+    };
+    Slot &slot(qint64 i) { return m_slots[size_t(i % qint64(m_slots.size()))]; }
+
+    void push(BatchEntry &&entry)
+    {
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Slot &s = slot(m_pushed);
+            s.entry = std::move(entry);
+            s.result.clear();
+            s.ready = false;
+            ++m_pushed;
+            // idle workers are woken for a few files at once, not for each
+            wake = m_idle > 0 && m_pushed - m_taken >= kWakeBacklog;
+        }
+        if (wake)
+            m_work.notify_one();
+        else if (int(m_workers.size()) < m_threads)
+            m_workers.emplace_back([this] { work(); });
+    }
+
+    // A worker: recalculates the next file not taken until the list is done.
+    void work()
+    {
+        for (;;) {
+            qint64 i = 0;
+            QString path;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                ++m_idle;
+                m_work.wait(lock, [this] { return m_taken < m_pushed || m_listDone; });
+                --m_idle;
+                if (m_taken == m_pushed)
+                    return;
+                i = m_taken++;
+                path = slot(i).entry.path;
+            }
+            QString result = loadReturnForBatch(path);
+            bool awaited = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                slot(i).result = std::move(result);
+                slot(i).ready = true;
+                awaited = i == m_awaited;
+            }
+            if (awaited)
+                m_done.notify_one();
+        }
+    }
+
+    // Waits for the first result not written, then writes it and every ready
+    // one after it. A ready slot is no worker's until this thread fills it again.
+    void writeReady(const BatchListReader &list, QFile &out)
+    {
+        qint64 end = m_written;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_taken < m_pushed && m_idle > 0)
+                m_work.notify_all();
+            m_awaited = m_written;
+            m_done.wait(lock, [this] { return slot(m_written).ready; });
+            m_awaited = -1;
+            while (end < m_pushed && slot(end).ready)
+                ++end;
+        }
+        for (; m_written < end; ++m_written)
+            writeEntry(out, list, slot(m_written).entry, slot(m_written).result);
+    }
+
+    void endWorkers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_listDone = true;
+        }
+        m_work.notify_all();
+        for (std::thread &worker : m_workers)
+            worker.join();
+        m_workers.clear();
+    }
+
+    const int m_threads;
+    std::vector<Slot> m_slots;
+    std::vector<std::thread> m_workers;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_work; // an entry to take, or the end of the list
+    std::condition_variable m_done; // the awaited result
+    qint64 m_pushed = 0;            // written by this thread only, under the lock
+    qint64 m_taken = 0;
+    qint64 m_written = 0; // this thread's only
+    qint64 m_awaited = -1;
+    int m_idle = 0;
+    bool m_listDone = false;
 };
 
-// Recalculates the entries on worker threads; the calling thread alone writes, in
-// list order, each result as soon as it and those before it are ready. The
-// workers are standard threads: with Qt's thread pool, whose hand-over happens
-// inside the system's Qt (not built for it), a ThreadSanitizer build of the batch
-// could not tell a real race from the pool's own bookkeeping.
-void writeResultsInParallel(QFile &out, const QVector<BatchEntry> &entries, int threads)
+void writeResults(BatchListReader &list, QFile &out, int threads)
 {
-    useCalendarOnce();
-    BatchResults results(entries);
-    std::vector<std::thread> workers;
-    for (int w = 0; w < qMin(threads, entries.size()); ++w)
-        workers.emplace_back([&results] { results.work(); });
-    for (int i = 0; i < entries.size(); ++i)
-        writeEntry(out, entries.at(i), results.take(i));
-    for (std::thread &worker : workers)
-        worker.join();
-}
-
-void writeResults(QFile &out, const QVector<BatchEntry> &entries, int threads)
-{
-    if (threads > 1 && entries.size() > 1) {
-        writeResultsInParallel(out, entries, threads);
+    if (threads > 1) {
+        BatchPipeline(threads).run(list, out);
         return;
     }
-    for (const BatchEntry &entry : entries)
-        writeEntry(out, entry, loadReturnForBatch(entry.path));
+    BatchEntry entry;
+    while (list.next(entry))
+        writeEntry(out, list, entry, loadReturnForBatch(entry.path));
 }
 
 const char kResultFile[] = "./taxresult.txt";
@@ -298,6 +350,19 @@ bool isBatchCommandLine(int argc, char **argv)
     return argc >= 3 && qstricmp(argv[1], "printresult") == 0;
 }
 
+int endBatchNotStarted(const QString &reason)
+{
+    std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+    QFile out;
+    QString refused;
+    if (!openResultFile(out, refused)) {
+        const QString text = QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), refused);
+        logLine(QStringLiteral("batch: ") + text);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+    return -1;
+}
+
 QString loadReturnForBatch(const QString &path)
 {
     if (!QFileInfo::exists(path))
@@ -346,9 +411,10 @@ int runBatchCalculation(const QString &prefix, const QString &listPath, int thre
         return finish(BatchListNotRead);
     }
 
-    QVector<BatchEntry> entries;
-    const bool listRead = readBatchList(list, prefix, entries);
-    writeResults(out, entries, batchThreads(threads));
+    BatchListReader reader(list, prefix);
+    writeResults(reader, out, batchThreads(threads));
+    if (reader.failed())
+        logLine(QStringLiteral("batch: list file not read to its end: %1").arg(list.errorString()));
     list.close();
-    return finish(listRead ? BatchDone : BatchListNotRead);
+    return finish(reader.failed() ? BatchListNotRead : BatchDone);
 }

@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <climits>
+#include <cmath>
 #include <exception>
 
 void defaultDbFileName(CString &name)
@@ -23,7 +25,7 @@ void defaultDbFileName(CString &name)
 namespace {
 constexpr int kOpenBusyMs = 3000; // at start-up, for another process's lock
 constexpr int kBusyMs = 5000;     // SQLite driver's default afterwards
-constexpr int kRecordBusyMs = 2000; // the whole of a return file's recording
+constexpr int kRecordBusyMs = 2000; // the whole of one write: a return file's recording, the closing settings
 
 const char *const kSchema[] = {
     "create table if not exists tb_config (id integer primary key autoincrement, name text, value text)",
@@ -69,6 +71,58 @@ QString storedSin(const QString &sin)
 {
     return GetPureDigitStr(sin);
 }
+
+// "the database is locked" and the like, for the preparer.
+QString failureOf(const QSqlQuery &q)
+{
+    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+    if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
+        return QStringLiteral("the program's database is locked by another program");
+    const QString text = q.lastError().databaseText().trimmed();
+    return text.isEmpty() ? QStringLiteral("the program's database could not be written") : text;
+}
+
+// One transaction under one time budget for another program's lock: the write
+// lock is taken first (waiting at most the budget), and whatever wait the
+// commit meets is held to what is left of it.
+class BoundedWrite
+{
+public:
+    BoundedWrite(QSqlDatabase &db, int budgetMs) : m_query(db), m_budgetMs(budgetMs)
+    {
+        m_clock.start();
+        setBusyTimeout(budgetMs);
+        m_begun = m_query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!m_begun)
+            m_failure = failureOf(m_query);
+    }
+    ~BoundedWrite()
+    {
+        if (m_begun && !m_ended)
+            m_query.exec(QStringLiteral("ROLLBACK"));
+        setBusyTimeout(kBusyMs);
+    }
+    bool begun() const { return m_begun; }
+    QString failure() const { return m_failure; }
+    bool commit()
+    {
+        setBusyTimeout(int(qMax<qint64>(0, m_budgetMs - m_clock.elapsed())));
+        m_ended = m_query.exec(QStringLiteral("COMMIT"));
+        if (!m_ended)
+            m_failure = failureOf(m_query);
+        return m_ended;
+    }
+
+private:
+    void setBusyTimeout(int ms) { m_query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); }
+
+    QSqlQuery m_query;
+    QElapsedTimer m_clock;
+    int m_budgetMs;
+    bool m_begun = false;
+    bool m_ended = false;
+    QString m_failure;
+};
 } // namespace
 
 CSqliteDBManager::CSqliteDBManager() = default;
@@ -92,8 +146,12 @@ int CSqliteDBManager::open(CString &folder)
         // the database holds S.I.N.s and passwords: owner only
         makePrivateFile(folder);
         m_connection.setDatabaseName(folder);
-        if (!m_connection.open())
+        m_failure.clear();
+        if (!m_connection.open()) {
+            const QString text = m_connection.lastError().databaseText().trimmed();
+            m_failure = text.isEmpty() ? QStringLiteral("the program's database cannot be opened") : text;
             return 103;
+        }
         if (!createMissingTables()) {
             qWarning().noquote() << "database locked or not writable:" << folder;
             m_connection.close();
@@ -101,6 +159,7 @@ int CSqliteDBManager::open(CString &folder)
         }
         if (!canWrite()) {
             qWarning().noquote() << "database cannot be written:" << folder;
+            m_failure = QStringLiteral("the program's database cannot be written");
             m_connection.close();
             return 103;
         }
@@ -109,6 +168,7 @@ int CSqliteDBManager::open(CString &folder)
         return 0;
     } catch (...) {
         m_opened = false;
+        m_failure = QStringLiteral("the program's database cannot be opened");
         return 99;
     }
 }
@@ -120,14 +180,18 @@ bool CSqliteDBManager::createMissingTables()
     // the whole schema goes in under it.
     QSqlQuery q(m_connection);
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kOpenBusyMs));
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_failure = failureOf(q);
         return false;
+    }
     // A table that holds data is never dropped: only missing ones are made.
     for (const char *statement : kSchema)
         q.exec(QString::fromLatin1(statement));
     const bool committed = q.exec(QStringLiteral("COMMIT"));
-    if (!committed)
+    if (!committed) {
+        m_failure = failureOf(q);
         q.exec(QStringLiteral("ROLLBACK"));
+    }
     return committed;
 }
 
@@ -290,59 +354,6 @@ int CSqliteDBManager::setRetFileSins(const QString &path, const QString &name1, 
     }
 }
 
-namespace {
-// "the database is locked" and the like, for the preparer.
-QString failureOf(const QSqlQuery &q)
-{
-    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-    if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
-        return QStringLiteral("the program's database is locked by another program");
-    const QString text = q.lastError().databaseText().trimmed();
-    return text.isEmpty() ? QStringLiteral("the program's database could not be written") : text;
-}
-
-// One transaction under one time budget for another program's lock: the write
-// lock is taken first (waiting at most the budget), and whatever wait the
-// commit meets is held to what is left of it.
-class BoundedWrite
-{
-public:
-    BoundedWrite(QSqlDatabase &db, int budgetMs) : m_query(db), m_budgetMs(budgetMs)
-    {
-        m_clock.start();
-        setBusyTimeout(budgetMs);
-        m_begun = m_query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!m_begun)
-            m_failure = failureOf(m_query);
-    }
-    ~BoundedWrite()
-    {
-        if (m_begun && !m_ended)
-            m_query.exec(QStringLiteral("ROLLBACK"));
-        setBusyTimeout(kBusyMs);
-    }
-    bool begun() const { return m_begun; }
-    QString failure() const { return m_failure; }
-    bool commit()
-    {
-        setBusyTimeout(int(qMax<qint64>(0, m_budgetMs - m_clock.elapsed())));
-        m_ended = m_query.exec(QStringLiteral("COMMIT"));
-        if (!m_ended)
-            m_failure = failureOf(m_query);
-        return m_ended;
-    }
-
-private:
-    void setBusyTimeout(int ms) { m_query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); }
-
-    QSqlQuery m_query;
-    QElapsedTimer m_clock;
-    int m_budgetMs;
-    bool m_begun = false;
-    bool m_ended = false;
-    QString m_failure;
-};
-} // namespace
 
 QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name1, const QString &sin1,
                                         const QString &name2, const QString &sin2)
@@ -356,6 +367,21 @@ QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name
         if (saveRetFile(name1, name2, path) <= 0)
             return QStringLiteral("the program's database could not be written");
         setRetFileSins(path, name1, sin1, name2, sin2);
+        return write.commit() ? QString() : write.failure();
+    } catch (...) {
+        return QStringLiteral("the program's database could not be written");
+    }
+}
+
+QString CSqliteDBManager::writeAtOnce(const std::function<void()> &writes)
+{
+    if (!m_opened || !m_connection.isOpen())
+        return QStringLiteral("the program's database is not open");
+    try {
+        BoundedWrite write(m_connection, kRecordBusyMs);
+        if (!write.begun())
+            return write.failure();
+        writes();
         return write.commit() ? QString() : write.failure();
     } catch (...) {
         return QStringLiteral("the program's database could not be written");
@@ -460,14 +486,18 @@ int getConfigInt(const char *name, int &value)
 {
     CString text;
     const int id = getConfigString(name, text, 0);
-    if (id > 0)
-        value = static_cast<int>(myStringToDouble(text.toStdStringUTF8()));
+    if (id > 0) {
+        const double number = myStringToDouble(text.toStdStringUTF8());
+        // truncated toward zero; a number no int holds leaves the default
+        if (std::isfinite(number) && number > double(INT_MIN) - 1.0 && number < double(INT_MAX) + 1.0)
+            value = static_cast<int>(number);
+    }
     return id;
 }
 
 int getConfigBool(const char *name, bool &value)
 {
-    int number = 0;
+    int number = value ? 1 : 0;
     const int id = getConfigInt(name, number);
     if (id > 0)
         value = number != 0;

@@ -2,6 +2,7 @@
 #include "cstring.h"
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 class ReturnFileEntriesModel;
 
@@ -21,6 +22,8 @@ public:
     int open(CString &folder);
     int close();
     bool isOpened() const { return m_opened; }
+    // Why the last open failed ("the program's database is locked by another program", ...).
+    QString failure() const { return m_failure; }
     QSqlDatabase &connection() { return m_connection; }
 
     bool tableExists(const char *table);
@@ -41,6 +44,10 @@ public:
     // Empty when recorded; else why nothing was.
     QString recordRetFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
                           const QString &sin2);
+    // Runs the writes (statements on this connection) in one transaction that
+    // waits for another program's lock once, at most a few seconds in all.
+    // Empty when committed; else why nothing was written.
+    QString writeAtOnce(const std::function<void()> &writes);
     int deleteRetFileByPath(const std::string &path);
     int deleteRetFileById(int id);
     // Removes the entries whose file is gone or is not a regular file; returns how many.
@@ -55,6 +62,7 @@ private:
 
     QSqlDatabase m_connection;
     bool m_opened = false;
+    QString m_failure;
 };
 
 // Preferences in tb_config: the newest row of a name is its value. The path

@@ -68,6 +68,7 @@ TabWndApp::~TabWndApp()
 
 int TabWndApp::initialize()
 {
+    m_startFailure.clear();
     m_sep = "/";
     m_appFolder = applicationDirPath();
 
@@ -95,6 +96,11 @@ int TabWndApp::initialize()
     openAppDatabase(m_dbPath);
     if (!m_db.isOpened()) {
         const QString text = tr("Program cannot read/write config file %1.").arg(m_dbPath);
+        QString why = m_db.failure();
+        if (!why.isEmpty())
+            why[0] = why.at(0).toUpper();
+        m_startFailure = why.isEmpty() ? text : text + QLatin1Char(' ') + why + QLatin1Char('.');
+        log(m_startFailure.toUtf8().constData());
         if (messageHandler() == m_messages.get())
             m_messages->critical(nullptr, tr("Error"), text);
         else

@@ -40,6 +40,8 @@ public:
     // Start-up: folders, log, database, configuration, settings. 0, or 101 when the
     // database cannot be opened and written (after its message).
     int initialize();
+    // Why the last initialize failed (the message and the database's reason); empty when it did not.
+    QString startFailure() const { return m_startFailure; }
     int openAppDatabase(CString &folder);
     int readSettings();
     int writeSettings();
@@ -150,6 +152,7 @@ private:
     CSqliteDBManager m_db;
     CString m_dbPath;
     std::unique_ptr<WidgetMessageHandler> m_messages;
+    QString m_startFailure;
 };
 
 // Message helpers under the application's title; a null parent is the main window.

@@ -2,6 +2,7 @@
 #include "tabwndapp.h"
 #include <QDebug>
 #include <QHash>
+#include <QVector>
 #include <QScreen>
 
 namespace {
@@ -134,15 +135,30 @@ int TabWndApp::writeSettings()
     return 0;
 }
 
+namespace {
+// One setting stored on closing.
+struct ClosingSetting
+{
+    const char *name;
+    QString value;
+    int pathOption;
+};
+
+QString notRecorded(const QString &failure, const QVector<ClosingSetting> &settings)
+{
+    QStringList values;
+    for (const ClosingSetting &s : settings)
+        values << QString::fromLatin1(s.name) + QLatin1Char('=') + s.value;
+    return QStringLiteral("Settings not recorded on closing (%1): %2").arg(failure, values.join(QStringLiteral(", ")));
+}
+} // namespace
+
 int TabWndApp::saveOnClose()
 {
     qInfo() << "app closing";
     // Nothing is stored after a failed start-up.
     if (!m_db.isOpened() || !m_db.connection().isOpen())
         return 0;
-    setConfigString("LastOpenPath", LastOpenPath, 1);
-    setConfigString("LastImportPath", LastImportPath, 1);
-    setConfigString("LeftPaneSize", m_config.LeftPaneSize, 0);
     if (m_mainWidget) {
         const QRect g = m_mainWidget->geometry();
         m_config.LeftX = g.left();
@@ -150,12 +166,25 @@ int TabWndApp::saveOnClose()
         m_config.Width = g.right() - g.left() + 1;
         m_config.Height = g.bottom() - g.top() + 1;
     }
-    setConfigInt("LeftX", m_config.LeftX);
-    setConfigInt("LeftY", m_config.LeftY);
-    setConfigInt("Width", m_config.Width);
-    setConfigInt("Height", m_config.Height);
-    setConfigString("BKColor", m_config.BKColor, 0);
-    setConfigString("FontSize", m_config.FontSize, 0);
+    const QVector<ClosingSetting> settings = {
+        {"LastOpenPath", LastOpenPath, 1},
+        {"LastImportPath", LastImportPath, 1},
+        {"LeftPaneSize", m_config.LeftPaneSize, 0},
+        {"LeftX", QString::number(m_config.LeftX), 0},
+        {"LeftY", QString::number(m_config.LeftY), 0},
+        {"Width", QString::number(m_config.Width), 0},
+        {"Height", QString::number(m_config.Height), 0},
+        {"BKColor", m_config.BKColor, 0},
+        {"FontSize", m_config.FontSize, 0},
+    };
+    // One write with one bounded wait: another program holding the database
+    // never holds up the program's end.
+    const QString failure = m_db.writeAtOnce([&settings] {
+        for (const ClosingSetting &s : settings)
+            setConfigString(s.name, s.value, s.pathOption);
+    });
+    if (!failure.isEmpty())
+        log(notRecorded(failure, settings).toUtf8().constData());
     m_db.close();
     return 0;
 }

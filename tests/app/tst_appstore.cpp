@@ -247,6 +247,40 @@ private slots:
         QCOMPARE(b, flag);
     }
 
+    // A number no int holds (or none at all) reads as the caller's default, for
+    // an int and for a flag alike; the edges of an int's range still read.
+    void numbersOutOfAnIntsRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("keepsDefault");
+        QTest::addColumn<int>("number");
+        QTest::newRow("1e12") << "1e12" << true << 0;
+        QTest::newRow("-1e12") << "-1e12" << true << 0;
+        QTest::newRow("inf") << "inf" << true << 0;
+        QTest::newRow("-inf") << "-inf" << true << 0;
+        QTest::newRow("2^31") << "2147483648" << true << 0;
+        QTest::newRow("-2^31 - 1") << "-2147483649" << true << 0;
+        QTest::newRow("largest int") << "2147483647" << false << 2147483647;
+        QTest::newRow("smallest int") << "-2147483648" << false << int(-2147483647 - 1);
+        QTest::newRow("largest int and a fraction") << "2147483647.9" << false << 2147483647;
+        QTest::newRow("smallest int and a fraction") << "-2147483648.9" << false << int(-2147483647 - 1);
+    }
+    void numbersOutOfAnIntsRange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, keepsDefault);
+        QFETCH(int, number);
+        setConfigString("Width", stored);
+        int n = 99;
+        QVERIFY(getConfigInt("Width", n) > 0);
+        QCOMPARE(n, keepsDefault ? 99 : number);
+        for (const bool byDefault : {false, true}) {
+            bool b = byDefault;
+            QVERIFY(getConfigBool("Width", b) > 0);
+            QCOMPARE(b, keepsDefault ? byDefault : true);
+        }
+    }
+
     void typedWrites()
     {
         setConfigInt("LeftX", -5);
@@ -304,6 +338,7 @@ private slots:
             // the lock was met (and waited for) by one statement at most
             QVERIFY2(g_lockedStatements <= 1, qPrintable(QString::number(g_lockedStatements)));
             QVERIFY(!m_db.isOpened());
+            QCOMPARE(m_db.failure(), QStringLiteral("the program's database is locked by another program"));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             locker.close();
         }

@@ -11,6 +11,8 @@
 #include "tabwndapp.h"
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QTemporaryDir>
@@ -47,15 +49,24 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 // Runs the program in folder without a display and waits for its end; false when
 // it did not end (a guard against a hang only: it is killed then).
-bool runBatch(QProcess &program, const QString &folder, const QStringList &arguments)
+// With a data size limit (KiB), the program runs under it, on two threads of 8 MiB stacks.
+bool runBatch(QProcess &program, const QString &folder, const QStringList &arguments, int dataLimitKiB = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (dataLimitKiB > 0)
+        env.insert(QStringLiteral("BQ_BATCH_THREADS"), QStringLiteral("2"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder);
     program.setStandardInputFile(QProcess::nullDevice());
-    program.start(QStringLiteral(BQ_PROGRAM), arguments);
+    if (dataLimitKiB > 0)
+        program.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -s 8192 && ulimit -d %1 && exec \"$0\" \"$@\"").arg(dataLimitKiB),
+                                  QStringLiteral(BQ_PROGRAM)}
+                          + arguments);
+    else
+        program.start(QStringLiteral(BQ_PROGRAM), arguments);
     if (!program.waitForStarted())
         return false;
     if (program.waitForFinished(60000))
@@ -127,6 +138,16 @@ private slots:
         QTest::newRow("password refused") << QByteArray("locked.r24\n")
                                           << entry("locked.r24", "return file read error, read error 112");
         QTest::newRow("line longer than 127") << m_longName + '\n' << entry(m_longName, good);
+        // a line longer than any path names no file; blanks around a name are not part of it
+        const QByteArray tooLong = QByteArray(5000, 'x');
+        const QByteArray padded = QByteArray(3000, ' ') + "good.r24" + QByteArray(3000, '\t');
+        QTest::newRow("line longer than any path") << tooLong + "\r\ngood.r24\n"
+                                                   << entry(tooLong, missing) + entry("good.r24", good);
+        QTest::newRow("long line of blanks around a name") << padded + "\r\n" << entry(padded, good);
+        QTest::newRow("long line of blanks alone passed over") << QByteArray(6000, ' ') + "\ngood.r24\n"
+                                                               << entry("good.r24", good);
+        const QByteArray spaced = "good" + QByteArray(4100, ' ') + ".r24";
+        QTest::newRow("name with more blanks inside than a path holds") << spaced + '\n' << entry(spaced, missing);
         QTest::newRow("CR LF lines") << QByteArray("good.r24\r\nnothere.r24\r\n")
                                      << entry("good.r24", good) + entry("nothere.r24", missing);
         // an empty line or a line of one character ends the list; the lines after it are not read
@@ -326,6 +347,82 @@ private slots:
         QVERIFY2(program.exitCode() == int(BatchListNotRead), errors.constData());
         QVERIFY2(errors.contains(QFile::encodeName(list) + " not read: ") && errors.contains(why), errors.constData());
         QCOMPARE(readAll(folder.filePath(QStringLiteral("taxresult.txt"))), QByteArray("====> cannot open input file\n"));
+    }
+
+    // The program's database held by another program: the batch cannot start. It
+    // says why on stderr, ends with a failure status, and "./taxresult.txt" holds
+    // nothing of an earlier run.
+    void databaseHeldByAnotherProgram()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString result = folder.filePath(QStringLiteral("taxresult.txt"));
+        QVERIFY(writeFile(result, entry("good.r24", m_goodResult)));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("list.txt")), "good.r24\n"));
+        QProcess program;
+        bool ended = false;
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(TabWndApp::instance()->databasePath());
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ended = runBatch(program, folder.path(),
+                             {QStringLiteral("printresult"), prefix(), folder.filePath(QStringLiteral("list.txt"))});
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QVERIFY2(ended, "the batch run waited");
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() != 0, errors.constData());
+        QVERIFY2(errors.contains("Program cannot read/write config file ")
+                     && errors.contains("The program's database is locked by another program."),
+                 errors.constData());
+        QCOMPARE(readAll(result), QByteArray());
+    }
+
+    // The list is read line by line: whatever its lines, the run needs no more
+    // memory than a short list does. The limit, 64 MiB, is about three times what
+    // a short list needs, and a part of what holding either long list whole takes
+    // (over 96 MiB for the lines, about 180 MiB for the long line).
+    void listOfAnySizeInBoundedMemory_data()
+    {
+        QTest::addColumn<QByteArray>("repeated");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("a line of 32 MiB") << QByteArray(32 << 20, 'x') << 1 << QByteArray("cannot find return file");
+        QTest::newRow("300,000 lines") << QByteArray("nothere.r24") << 300000 << QByteArray("cannot find return file");
+        QTest::newRow("short list") << QByteArray("good.r24") << 2 << m_goodResult;
+    }
+    void listOfAnySizeInBoundedMemory()
+    {
+        QFETCH(QByteArray, repeated);
+        QFETCH(int, times);
+        QFETCH(QByteArray, result);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString list = folder.filePath(QStringLiteral("list.txt"));
+        {
+            QFile f(list);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < times; ++i)
+                QVERIFY(f.write(repeated + '\n') == repeated.size() + 1);
+            QVERIFY(f.write("good.r24\n") == 9);
+        }
+        QProcess program;
+        QVERIFY2(runBatch(program, folder.path(), {QStringLiteral("printresult"), prefix(), list}, 64 * 1024),
+                 "the batch run did not end");
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == int(BatchDone), errors.constData());
+        const QByteArray one = entry(repeated, result);
+        QByteArray expected;
+        expected.reserve(one.size() * times + 64);
+        for (int i = 0; i < times; ++i)
+            expected += one;
+        QVERIFY(readAll(folder.filePath(QStringLiteral("taxresult.txt"))) == expected + entry("good.r24", m_goodResult));
     }
 
     // Files recalculated on several threads give the serial run's result file, byte

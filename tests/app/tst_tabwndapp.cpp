@@ -11,12 +11,90 @@
 #include "widgetmessagehandler.h"
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QProcess>
 #include <csignal>
+#include <dlfcn.h>
 
 namespace {
+// The statements a connection runs that need the database's lock, as SQLite's
+// statement trace tells them (the connection's own settings, the PRAGMAs, need
+// none). While another program holds the lock, each one waits.
+class LockingStatements
+{
+public:
+    explicit LockingStatements(QSqlDatabase db) : m_db(db)
+    {
+        const QVariant handle = db.driver()->handle();
+        void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW);
+        m_trace = library ? reinterpret_cast<Trace>(::dlsym(library, "sqlite3_trace_v2")) : nullptr;
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_connection = *static_cast<void *const *>(handle.constData());
+        if (m_trace && m_connection)
+            m_installed = m_trace(m_connection, TraceStatement, &LockingStatements::traced, this) == 0;
+    }
+    // A connection closed meanwhile has taken its trace with it.
+    ~LockingStatements()
+    {
+        if (m_installed && m_db.isOpen())
+            m_trace(m_connection, 0, nullptr, nullptr);
+    }
+    bool installed() const { return m_installed; }
+    const QStringList &statements() const { return m_statements; }
+
+private:
+    using Trace = int (*)(void *, unsigned, int (*)(unsigned, void *, void *, void *), void *);
+    static constexpr unsigned TraceStatement = 0x01; // SQLITE_TRACE_STMT
+    static int traced(unsigned, void *self, void *, void *sql)
+    {
+        const QString text = QString::fromUtf8(static_cast<const char *>(sql)).simplified();
+        if (!text.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive))
+            static_cast<LockingStatements *>(self)->m_statements << text;
+        return 0;
+    }
+
+    QSqlDatabase m_db;
+    Trace m_trace = nullptr;
+    void *m_connection = nullptr;
+    bool m_installed = false;
+    QStringList m_statements;
+};
+
+// Another program's hold on the database file: an exclusive transaction of a
+// connection of its own, until the object goes.
+class DatabaseHold
+{
+public:
+    explicit DatabaseHold(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(path);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~DatabaseHold()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("holder"), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    bool held() const { return m_held; }
+
+private:
+    bool m_held = false;
+};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList logLines(const QString &path)
 {
     QFile f(path);
@@ -477,6 +555,95 @@ private slots:
         QCOMPARE(QString(v), QString("/home/u/returns"));
         getConfigString("FontSize", v);
         QCOMPARE(QString(v), QString("13"));
+    }
+
+    // Another program holds the database: the settings stored on closing wait for
+    // it once, as one write, and the log says what was not recorded; the database
+    // is closed all the same and keeps what it held.
+    void closingWithTheDatabaseHeld()
+    {
+        QCOMPARE(app()->initialize(), 0);
+        QWidget window;
+        window.setGeometry(110, 120, 640, 480);
+        app()->setMainWindow(&window);
+        app()->LastOpenPath = "/home/u/returns";
+        app()->LastImportPath.clear();
+        app()->config().LeftPaneSize = "270";
+        app()->config().FontSize = "12";
+        {
+            DatabaseHold hold(app()->databasePath());
+            QVERIFY(hold.held());
+            QStringList waited;
+            {
+                LockingStatements statements(app()->dbManager().connection());
+                QVERIFY(statements.installed());
+                QCOMPARE(app()->saveOnClose(), 0);
+                waited = statements.statements();
+            }
+            QVERIFY2(waited.size() == 1, qPrintable(waited.join(QLatin1Char('|'))));
+            QVERIFY(!app()->dbManager().connection().isOpen());
+        }
+        app()->setMainWindow(static_cast<QWidget *>(nullptr));
+        QStringList logged;
+        for (const QString &line : logLines(app()->logPath()))
+            if (line.contains("not recorded"))
+                logged << message(line);
+        QCOMPARE(logged, QStringList("Settings not recorded on closing (the program's database is locked by another "
+                                     "program): LastOpenPath=/home/u/returns, LastImportPath=, LeftPaneSize=270, "
+                                     "LeftX=110, LeftY=120, Width=640, Height=480, BKColor=#d0f1ff, FontSize=12"));
+        CString folder = app()->systemFolder();
+        QCOMPARE(app()->dbManager().open(folder), 0);
+        int x = -1;
+        QCOMPARE(getConfigInt("LeftX", x), 0);
+        QCOMPARE(x, -1);
+    }
+
+    // The program itself, ended by SIGTERM while another program holds its
+    // database: it ends through its own ending, with what it did not record in its log.
+    void terminationWithTheDatabaseHeld()
+    {
+        QDir().mkpath(local() + "/run");
+        // another copy of the program on this machine must not stop this one
+        QFile ini(local() + "/run/gr_path.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("Allow2nd=1\n");
+        ini.close();
+        QProcess program;
+        program.setWorkingDirectory(local());
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(BQ_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted());
+        // the database is open and the handler in place once the process catches the signal
+        const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+        bool caught = false;
+        for (int i = 0; i < 1200 && !caught && program.state() == QProcess::Running; ++i) {
+            const QByteArray text = readBytes(status);
+            const int at = text.indexOf("SigCgt:");
+            caught = at >= 0 && (text.mid(at + 7, 17).trimmed().toULongLong(nullptr, 16) & (1u << (SIGTERM - 1)));
+            if (!caught)
+                QTest::qWait(50);
+        }
+        bool finished = false;
+        if (caught) {
+            DatabaseHold hold(local() + "/._sys/mydata2024e.db");
+            QVERIFY(hold.held());
+            QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+            // a guard against a hang only
+            finished = program.waitForFinished(120000);
+        }
+        if (!finished) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(caught, "the program never caught the signal");
+        QVERIFY(finished);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + SIGTERM);
+        const QByteArray log = readBytes(local() + "/run/log2024.txt");
+        QVERIFY2(log.contains("Ending on signal 15"), log.constData());
+        QVERIFY2(log.contains("Settings not recorded on closing (the program's database is locked by another program): "
+                              "LastOpenPath="),
+                 log.constData());
     }
 
     void recentFilesThroughTheApplication()
