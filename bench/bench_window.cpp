@@ -313,7 +313,7 @@ void BM_OpenWindow(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 
-// Answers every question with its default (Yes) and keeps nothing.
+// Answers every question with its default and keeps nothing.
 class YesMessages : public MessageHandler
 {
 public:

@@ -441,6 +441,10 @@ int getSfdBlockCount(IndividualTaxData &person)
 
 QList<QByteArray> buildSfdBlocks(IndividualTaxData &person)
 {
+    // a bankrupt's barcode has none, though its T2091 forms are filed
+    const T1 *t = t1Of(person);
+    if (!t || t->IsBankrupt())
+        return {};
     // the document's SFD records, in the barcode's order
     QList<SfdStatement> statements = sfdStatements(person);
     std::stable_sort(statements.begin(), statements.end(), [](const SfdStatement &a, const SfdStatement &b) {

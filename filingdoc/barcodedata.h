@@ -29,7 +29,8 @@ bool isBarcodeEligible(IndividualTaxData &person);
 int getSfdBlockCount(IndividualTaxData &person);
 // The SFD block texts of the person: one per SFD record of the filing document
 // (sfdStatements) that has a barcode form, in the barcode's order, numbered
-// from 1; a record without one (a T1163) is left out.
+// from 1; a record without one (a T1163) is left out. None without a T1 or
+// when the T1 is bankrupt.
 QList<QByteArray> buildSfdBlocks(IndividualTaxData &person);
 // One SFD record's block; false when the barcode has none for it.
 bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &statement, CMemoryBlock &block, int number);

@@ -283,6 +283,8 @@ private:
     // Re-File (form_return_refile.cpp)
     bool acceptReFileTerms();
     void switchToReFileCopy(const QString &copy);
+    // validation of the filing road (form_return_validate.cpp)
+    int validateReturn(int edition, bool askWarnings, bool askErrors, bool filing);
     // filing (form_return_netfile.cpp)
     bool filingSeasonOpen();
     bool passesFilingChecks(bool reFile);

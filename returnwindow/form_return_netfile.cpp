@@ -101,7 +101,7 @@ bool Form_Return::passesFilingChecks(bool reFile)
     messages.clear();
     if (stopsWithFirstMessage(m_return->checkNetfileEligibility(appEdition, messages), messages))
         return false;
-    if (validateReturn(appEdition, false, false) >= 1)
+    if (validateReturn(appEdition, false, false, true) >= 1)
         return false;
     messages.clear();
     if (reFile && stopsWithFirstMessage(m_return->checkRefileChanges(messages), messages))
@@ -126,14 +126,17 @@ bool Form_Return::confirmFilingAgain()
 // The multiple-year question, the confirmations and the amended-return question.
 bool Form_Return::confirmFiling(bool reFile)
 {
-    // the mark follows the answer just given: No clears one left by an earlier Yes
+    // the mark follows the answer just given: No clears one left by an earlier Yes;
+    // No, the usual answer, is the default
     if (!reFile) {
         const bool multipleYears =
-            gMsgYesNo(tr("<h3>EFile accepts the current year (%1) and up to 7 prior-year returns. If you intend to "
-                         "file one tax payer's multiple-year returns today or within next two days, click 'Yes' "
-                         "button on every return for this tax payer.</h3><br><br>In order to accurately assess "
-                         "your returns, file your returns in order, oldest return first.")
-                          .arg(QStringLiteral("2024")));
+            gMsgQuestion(tr("<h3>EFile accepts the current year (%1) and up to 7 prior-year returns. If you intend to "
+                            "file one tax payer's multiple-year returns today or within next two days, click 'Yes' "
+                            "button on every return for this tax payer.</h3><br><br>In order to accurately assess "
+                            "your returns, file your returns in order, oldest return first.")
+                             .arg(QStringLiteral("2024")),
+                         MsgButton::Yes | MsgButton::No, MsgButton::No)
+            == MsgButton::Yes;
         m_return->setValue(kMultipleYearFiling, multipleYears, 0);
     }
     if (!config().NoWarningMsg && !m_return->confirmBeforeFiling(kEfileMode, reFile))

@@ -1,5 +1,6 @@
 // Validation of the return against the filing rules.
 #include "creturnfile.h"
+#include "filingeligibility.h"
 #include "filingseams.h"
 #include "form_return.h"
 #include "messages.h"
@@ -19,9 +20,35 @@ struct GroupLists
         qDeleteAll(b);
     }
 };
+
+// Takes the S.I.N. rule's message out of the cross-form groups; a group left
+// empty goes too. Gives the number of groups that went.
+int withoutSinStartingWithZero(QList<ValidationMessageGroup *> &groups)
+{
+    const CString sinMessage(kSinStartsWithZero);
+    int dropped = 0;
+    for (auto it = groups.begin(); it != groups.end();) {
+        ValidationMessageGroup *g = *it;
+        if (g->kind == 4 && g->messages.removeAll(sinMessage) > 0 && g->messages.isEmpty()) {
+            delete g;
+            it = groups.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
 } // namespace
 
 int Form_Return::validateReturn(int edition, bool askWarnings, bool askErrors)
+{
+    return validateReturn(edition, askWarnings, askErrors, false);
+}
+
+// Filing: a S.I.N. starting with 0 stops only its own person's filing, which the
+// eligibility check has already done; the other person's is not this filing's error.
+int Form_Return::validateReturn(int edition, bool askWarnings, bool askErrors, bool filing)
 {
     if (!m_return)
         return 0;
@@ -33,6 +60,8 @@ int Form_Return::validateReturn(int edition, bool askWarnings, bool askErrors)
         const bool spouseCurrent = m_return->currentPersonIndex() == CReturnFile::kSpouse;
         count = m_return->checkForFiling(edition, lists.a, lists.nameA, spouseCurrent, true);
         count += m_return->checkForFiling(edition, lists.b, lists.nameB, !spouseCurrent, false);
+        if (filing)
+            count -= withoutSinStartingWithZero(lists.b);
     } else {
         count = m_return->checkForFiling(edition, lists.a, lists.nameA, false, false);
     }

@@ -353,6 +353,8 @@ void TestBarcodeData::sfdBlocks_data()
         << "0108";
     QTest::newRow("bankrupt: none")
         << QStringLiteral("\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[%1]").arg(t776) << 0 << "";
+    QTest::newRow("bankrupt with T2091 forms: none")
+        << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":160},{\"type\":147}]" << 0 << "";
 }
 
 void TestBarcodeData::sfdBlocks()
@@ -492,11 +494,11 @@ void TestBarcodeData::sfdAsFiled_data()
                           "{\"type\":125,\"fields\":{\"GrossIncome\":9000}}]")
                .arg(t777)
         << "04" << 4 << QByteArray("04") << "" << 3;
-    // bankrupt: no statements, no count; the T2091 is filed and so is its block
+    // bankrupt: no statements, no count; the T2091 is filed, but a bankrupt's barcode has no SFD block
     QTest::newRow("bankrupt, T776 and T2091")
         << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":12,\"fields\":{\"GrossRents\":1000}},"
            "{\"type\":160}]"
-        << "" << 1 << QByteArray("00") << "0112" << 1;
+        << "" << 1 << QByteArray("00") << "" << 1;
 }
 
 void TestBarcodeData::sfdAsFiled()

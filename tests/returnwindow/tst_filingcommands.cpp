@@ -135,7 +135,7 @@ class TestFilingCommands : public QObject
 
     static CT1AppConfig &config() { return TabWndApp::instance()->config(); }
 
-    static CReturnFile *newReturn(bool coupled, const char *sin = "527123459")
+    static CReturnFile *newReturn(bool coupled, const char *sin = "527123459", const char *spouseSin = "712345677")
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -148,7 +148,7 @@ class TestFilingCommands : public QObject
             data.fld_Coupled = true;
             data.fld_FirstNameSpouse = CString("Bob");
             data.fld_LastNameSpouse = CString("Smith");
-            data.fld_sinSpouse = CString("712345677");
+            data.fld_sinSpouse = CString(spouseSin);
             data.fld_dobSpouse = QDate(1981, 2, 2);
             data.fld_TaxPronvSpouse = 9;
         }
@@ -419,6 +419,61 @@ private slots:
         QCOMPARE(eligibility.contains(CString(text)), named);
     }
 
+    // A S.I.N. starting with 0 stops the filing of its own person's return only: the
+    // other person of the couple files, while Validate names it for that person.
+    void coupleWithSinStartingWithZero_data()
+    {
+        QTest::addColumn<QString>("selfSin");
+        QTest::addColumn<QString>("spouseSin");
+        QTest::addColumn<bool>("spouseFiles");
+        QTest::addColumn<bool>("reaches");
+        QTest::addColumn<QString>("namedFor");   // Validate's list holding the message
+        QTest::newRow("taxpayer files, spouse's starts with 0") << "527123459" << "046454286" << false << true
+                                                               << "Bob Smith";
+        QTest::newRow("spouse files, spouse's starts with 0") << "527123459" << "046454286" << true << false
+                                                             << "Bob Smith";
+        QTest::newRow("spouse files, taxpayer's starts with 0") << "046454286" << "712345677" << true << true
+                                                               << "Ann Smith";
+        QTest::newRow("taxpayer files, both valid") << "527123459" << "712345677" << false << true << "";
+    }
+    void coupleWithSinStartingWithZero()
+    {
+        QFETCH(QString, selfSin);
+        QFETCH(QString, spouseSin);
+        QFETCH(bool, spouseFiles);
+        QFETCH(bool, reaches);
+        QFETCH(QString, namedFor);
+        const QString text = QStringLiteral("Tax return which has SIN number starting with '0' is not eligible for EFILE.");
+        QScopedPointer<Form_Return> w(
+            savedWindow(QStringLiteral("couple.r24"), newReturn(true, qPrintable(selfSin), qPrintable(spouseSin))));
+        if (spouseFiles)
+            w->returnFile()->setCurrentPerson(CReturnFile::kSpouse);
+        m_messages.scriptAnswer(MsgButton::No);   // not a multiple-year filing
+        w->netfileReturn();
+        QCOMPARE(m_requests.size(), reaches ? 1 : 0);
+        QVERIFY2(m_validationShown.isEmpty(), qPrintable(m_validationShown.join(QLatin1Char('\n'))));
+        if (!reaches)
+            QCOMPARE(m_messages.texts(), QStringList{text});
+        else
+            QVERIFY(m_requests.first().document.contains(spouseFiles ? spouseSin : selfSin));
+        // Validate: the persons whose list names it
+        QStringList named;
+        setValidationDialogRunner([&named, &text](QWidget *, const QString &titleA,
+                                                  const QList<ValidationMessageGroup *> &listA, bool both,
+                                                  const QString &titleB, const QList<ValidationMessageGroup *> &listB) {
+            const auto collect = [&named, &text](const QString &title, const QList<ValidationMessageGroup *> &list) {
+                for (const ValidationMessageGroup *g : list)
+                    if (g->messages.contains(CString(text)))
+                        named << title;
+            };
+            collect(titleA, listA);
+            if (both)
+                collect(titleB, listB);
+        });
+        w->validateReturn(1, true, false);
+        QCOMPARE(named, namedFor.isEmpty() ? QStringList() : QStringList{namedFor});
+    }
+
     // The validation dialog itself, at its size; the window frees the groups after it.
     void validationDialog()
     {
@@ -550,8 +605,8 @@ private slots:
         QVERIFY(m_debugFileDuringDialog);
     }
 
-    // Yes to the multiple-year question marks the return, No clears a mark left by an
-    // earlier Yes; the Re-File mark skips the question and, with NoWarningMsg, the
+    // Yes to the multiple-year question marks the return, No (also Enter) clears a mark
+    // left by an earlier Yes; the Re-File mark skips the question and, with NoWarningMsg, the
     // confirmations but not the amended question.
     void filingQuestions_data()
     {
@@ -564,6 +619,7 @@ private slots:
         QTest::addColumn<bool>("amendedAsked");
         QTest::newRow("multiple years, yes") << false << false << false << int(MsgButton::Yes) << true << true << false;
         QTest::newRow("multiple years, no") << false << false << false << int(MsgButton::No) << false << true << false;
+        QTest::newRow("multiple years, Enter") << false << false << false << 0 << false << true << false;
         QTest::newRow("no after an earlier yes")
             << true << false << false << int(MsgButton::No) << false << true << false;
         QTest::newRow("yes again") << true << false << false << int(MsgButton::Yes) << true << true << false;
@@ -585,7 +641,8 @@ private slots:
             QVERIFY(w->returnFile()->self()->setValue(3, true, 0));
         if (reFile)
             QCOMPARE(w->returnFile()->takeReFileSnapshot(), 0);
-        m_messages.scriptAnswer(firstAnswer);
+        if (firstAnswer)   // else the question's default button, as Enter gives
+            m_messages.scriptAnswer(firstAnswer);
         w->netfileReturn();
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests.first().reFile, reFile);
