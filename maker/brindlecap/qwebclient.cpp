@@ -139,7 +139,11 @@ QString replyWithoutXml(const QByteArray &reply)
 
 QString replyNotWellFormed(const QByteArray &reply)
 {
-    QXmlStreamReader reader(reply);
+    // blanks before the declaration are passed over, as the tree reader does
+    int start = 0;
+    while (start < reply.size() && QByteArrayLiteral(" \t\r\n").contains(reply.at(start)))
+        ++start;
+    QXmlStreamReader reader(QByteArray::fromRawData(reply.constData() + start, reply.size() - start));
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd())
         reader.readNext();

@@ -139,6 +139,8 @@ private slots:
                                     << QByteArray()
                                     << "the reply holds no XML document: \"Internal error: store unavailable\"";
         QTest::newRow("empty") << QByteArray(" \r\n") << 1 << QString() << QByteArray() << "the reply is empty";
+        QTest::newRow("blank lines before the declaration")
+            << "\r\n\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + token << 0 << "0" << QByteArray("T1") << QString();
         // what the XML reader refuses is no reply, though the tree reader would take it;
         // by hand: 21 characters of the tag, "T" and the five of "&ext;"
         QTest::newRow("undeclared entity")
