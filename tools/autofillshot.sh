@@ -6,6 +6,9 @@
 # stand-in browser's log and the rows of the database go beside them.
 #   bash tools/autofillshot.sh [out-folder]
 #   AUTOFILLSHOT_KIND=noa bash tools/autofillshot.sh [out-folder]   (View NOA, its message boxes)
+#   AUTOFILLSHOT_REDIRECT=302 bash tools/autofillshot.sh [out-folder]
+#     (the service answers get-data with a 302, or 307, to another server: the
+#     download fails naming the redirect; fakes.txt says whether it was reached)
 # Needs a build, xvfb-run, xdotool, curl, sqlite3 and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +30,7 @@ mkdir -p "$XDG_RUNTIME_DIR" "$home/Documents" && chmod 700 "$XDG_RUNTIME_DIR"
 # the stand-in servers and the gr_path.ini that points the program at them
 run_folder=$XDG_DATA_HOME/Brackenquill/brackenquill2024/run
 mkdir -p "$run_folder"
-"$bin/bqfakeservers" >"$home/fragment.ini" 2>"$home/fakes.err" &
+BQFAKES_TDD_REDIRECT=${AUTOFILLSHOT_REDIRECT:-} "$bin/bqfakeservers" >"$home/fragment.ini" 2>"$home/fakes.err" &
 fakes_pid=$!
 for _ in $(seq 50); do
   grep -q "handshake" "$home/fragment.ini" 2>/dev/null && break
@@ -99,6 +102,9 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -euo pipefail -c '
   kill $prog 2>/dev/null || true
   wait $prog 2>/dev/null || true
 '
+kill "$fakes_pid" 2>/dev/null && wait "$fakes_pid" 2>/dev/null || true
+fakes_pid=
+cp "$home/fakes.err" "$out/fakes.txt"
 db=$(find "$home" -name "mydata2024e.db" | head -1)
 [ -n "$db" ] && sqlite3 "$db" "select id, create_time, taxyear, length(data1) from tb_taxdata order by id; select id, create_time, taxyear, length(data1) from tb_taxnoa order by id" >"$out/taxdata-rows.txt" 2>&1 || true
 echo "screenshots in $out"

@@ -1,4 +1,5 @@
 #include "dlgtddprogresswait.h"
+#include "replylimits.h"
 #include "ui_dlgtddprogresswait.h"
 #include "tddconfig.h"
 #include "tddhttpserver.h"
@@ -7,6 +8,7 @@
 #include "threadtddgetwebauth.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -102,8 +104,15 @@ void DlgTDDProgressWait::startRun()
 void DlgTDDProgressWait::importStoredReply(const QString &path)
 {
     TddLogFile log(currentTddConfig().dataLogPath());
-    const std::string reply = loadFileToString(path, 64, 64);
     TddWebService &client = m_listener->client();
+    // a stored reply is held to the limit of every service reply
+    if (QFileInfo(path).size() > MaxServiceReplyBytes) {
+        client.setFailure(QStringLiteral("The reply is larger than %1 bytes").arg(MaxServiceReplyBytes));
+        setImportResult(-2, 0);
+        m_runEnded = true;
+        return;
+    }
+    const std::string reply = loadFileToString(path, 64, int(MaxServiceReplyBytes / (1024 * 1024)));
     const int result = m_mode == 1 ? client.parseTaxDataResponse(log.stream(), reply)
                                    : client.parseNoaResponse(log.stream(), reply);
     setImportResult(result, client.lastSkippedCount());

@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 #include <cmath>
 
@@ -128,6 +129,12 @@ int parseSoapResponse(const QByteArray &reply, const char *responseElement, cons
         out.message = "response parse error";
         return 1;
     }
+    // what the XML reader rejects (an undeclared entity) is unusable whole
+    const QString notWellFormed = replyNotWellFormed(reply);
+    if (!notWellFormed.isEmpty()) {
+        out.message = CString(notWellFormed);
+        return 1;
+    }
     const MyTiXmlHandle body = MyTiXmlHandle(&doc).FirstChildElement().FirstChildElement("soapenv:Body");
     const TiXmlElement *response = MyTiXmlHandle::findChild(body.ToNode(), responseElement, "ns");
     if (response) {
@@ -139,7 +146,32 @@ int parseSoapResponse(const QByteArray &reply, const char *responseElement, cons
     out.fault = fault.exists();
     const MyTiXmlHandle text = fault.FirstChildElement("faultstring");
     out.message = text.exists() ? text.text() : CString("Error: no response and Fault");
+    out.faultCode = fault.FirstChildElement("faultcode").text();
     return 10;
+}
+
+bool faultRefusesToken(const TddServiceReply &reply)
+{
+    if (!reply.fault)
+        return false;
+    const QString said = QString(reply.faultCode) + QLatin1Char(' ') + QString(reply.message);
+    static const QRegularExpression security(
+        QStringLiteral("wsse:|FailedAuthentication|InvalidSecurity|security token|UsernameToken"),
+        QRegularExpression::CaseInsensitiveOption);
+    return said.contains(QLatin1String("token"), Qt::CaseInsensitive) && !said.contains(security);
+}
+
+QString plainFaultText(const QString &text)
+{
+    constexpr int kShown = 300;
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    QString plain = QString(text).replace(markup, QStringLiteral(" ")).simplified();
+    for (QChar &c : plain)
+        if (!c.isPrint())
+            c = QChar::ReplacementCharacter;
+    if (plain.isEmpty())
+        return QStringLiteral("(no text)");
+    return plain.size() > kShown ? plain.left(kShown).trimmed() + QStringLiteral("...") : plain;
 }
 
 void authUrlKey(int mode, CString &key, const QString &timeStamp, const QByteArray &encodedPath,
@@ -296,9 +328,11 @@ static QString replyFailure(int read, const TddServiceReply &answer, const QByte
     else if (!withoutXml.isEmpty())
         what = withoutXml;
     else if (read == 1)
-        what = QStringLiteral("the reply is not well-formed XML");
+        what = QString(answer.message).startsWith(QLatin1String("the reply is not well-formed XML"))
+                   ? QString(answer.message)
+                   : QStringLiteral("the reply is not well-formed XML");
     else if (answer.fault)
-        what = QStringLiteral("the service answered with a fault: %1").arg(QString(answer.message));
+        what = QStringLiteral("the service answered with a fault: %1").arg(plainFaultText(answer.message));
     else
         what = QStringLiteral("the reply is not the service's answer");
     return withHttpStatus(status, reason, what);
@@ -364,7 +398,9 @@ int TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *s
             if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 m_postThread = QThread::currentThread();
         }
+        // the service is reached at its configured address only
         QWebClient client(address, false);
+        client.setFollowRedirects(false);
         QString text;
         bool ok = client.postSoapXML(request, "text/xml; charset=UTF-8", text);
         {
@@ -529,11 +565,11 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
     if (read != 0) {
         if (log)
             std::fprintf(log, "get-data try %d: unreadable reply (%d)\n", tryIndex + 1, read);
-        // only the service's fault can be its refusal of the browser's token;
-        // any other reply ends the run at once
+        // only the service's fault that names the token can be its refusal of
+        // the browser's token; any other reply ends the run at once
         const int failure = answer.fault ? TddFailure::GetFault : TddFailure::GetUnreadable;
         setFailure(replyFailure(read, answer, reply, status, reason));
-        if (tryIndex == 0 && answer.fault)
+        if (tryIndex == 0 && faultRefusesToken(answer))
             return refuseToken(failure, log);
         reportProgress(1000, failure);
         return GetAnswer::Stop;

@@ -39,8 +39,17 @@ struct TddServiceReply
     CString returnCode;   // ReturnCode
     std::string value;    // the requested element's text (TokenIdentifier)
     CString message;      // a parse or fault message
+    CString faultCode;    // the fault's faultcode
     bool fault = false;   // result 10 with a SOAP fault (else the reply holds neither)
 };
+
+// True when a SOAP fault is the service's refusal of the browser's token: its
+// code or text names the token, and it is no WS-Security fault (those are of
+// the program's own user-name token).
+bool faultRefusesToken(const TddServiceReply &reply);
+// A fault's text to show: markup left out, on one line, printable, cut to a
+// readable length.
+QString plainFaultText(const QString &text);
 
 // The request documents. Each request carries 16 fresh bytes of the system
 // random generator as its nonce. 0 built; else the template filler's result.
@@ -49,7 +58,8 @@ int buildGetRequest(const CString &taxYear, int mode, const QByteArray &token, Q
 // Base64(SHA-1(nonce + created + secret)), 28 characters.
 void passwordDigest(const QByteArray &secret, const QByteArray &created, const QByteArray &nonce, QByteArray &out);
 // 0 read; 1 not XML (what the reply is instead: empty, a refused <!DOCTYPE>,
-// text without XML and that text; else "response parse error"); 10 no such
+// text without XML and that text, what the XML reader rejected; else
+// "response parse error"); 10 no such
 // response (the fault string, or "Error: no response and Fault", in message).
 int parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
                       TddServiceReply &out);

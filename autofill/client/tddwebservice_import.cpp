@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cctype>
+#include <cstring>
 #include <QSqlDatabase>
 #include <atomic>
 #include <map>
@@ -110,29 +111,35 @@ TiXmlElement *childAt(TiXmlNode *parent, int index)
     return e;
 }
 
-// The whole reply with only the one item kept among the items: a copy of the
-// document, the other items removed, printed.
-std::string printedItemDocument(const TiXmlDocument &doc, const TiXmlElement *firstItem, size_t itemCount,
-                                size_t keep)
+// Removes every child node of parent but keep (and, at the document, its
+// declaration).
+void keepOnly(TiXmlNode *parent, const TiXmlNode *keep)
 {
-    // the container's path of child indices from the root element
+    std::vector<TiXmlNode *> drop;
+    for (TiXmlNode *n = parent->FirstChild(); n; n = n->NextSibling())
+        if (n != keep && !n->ToDeclaration())
+            drop.push_back(n);
+    for (TiXmlNode *d : drop)
+        parent->RemoveChild(d);
+}
+
+// The item in the elements that hold it, nothing else: a copy of the document
+// with every other node beside the item and beside its holders removed, printed.
+std::string printedItemDocument(const TiXmlDocument &doc, const TiXmlElement *item)
+{
+    // the item's path of child indices from the root element
     std::vector<int> path;
-    for (const TiXmlNode *n = firstItem->Parent(); n && n != doc.RootElement(); n = n->Parent())
+    for (const TiXmlNode *n = item; n && n != doc.RootElement(); n = n->Parent())
         path.push_back(n->ToElement() ? childIndex(n->ToElement()) : 0);
     TiXmlDocument copy(doc);
-    TiXmlNode *container = copy.RootElement();
-    for (auto it = path.rbegin(); container && it != path.rend(); ++it)
-        container = childAt(container, *it);
-    if (!container)
-        return std::string();
-    std::vector<TiXmlElement *> drop;
-    TiXmlElement *e = childAt(container, childIndex(firstItem));
-    for (size_t i = 0; e && i < itemCount; ++i, e = e->NextSiblingElement())
-        if (i != keep)
-            drop.push_back(e);
-    for (TiXmlElement *d : drop)
-        container->RemoveChild(d);
-    return printDocumentToString(copy);
+    TiXmlNode *node = copy.RootElement();
+    keepOnly(&copy, node);
+    for (auto it = path.rbegin(); node && it != path.rend(); ++it) {
+        TiXmlNode *next = childAt(node, *it);
+        keepOnly(node, next);
+        node = next;
+    }
+    return node ? printDocumentToString(copy) : std::string();
 }
 
 // The element's place in document order among all the elements; -1 when it is not there.
@@ -172,9 +179,51 @@ std::vector<const RawXmlLayout::Element *> itemPlaces(const RawXmlLayout &layout
     return places;
 }
 
-// The whole reply with only the one item kept among the items, every byte of
-// the reply as it came but those of the other items; the printed copy when the
-// items cannot be found in the reply's text.
+// The blanks that stand directly before pos.
+std::string blanksBefore(const std::string &text, size_t pos)
+{
+    size_t from = pos;
+    while (from > 0 && std::strchr(" \t\r\n", text[from - 1]))
+        --from;
+    return text.substr(from, pos - from);
+}
+
+// The XML declaration that opens the text (after a byte order mark); "" when none.
+std::string declarationOf(const std::string &text)
+{
+    const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (text.compare(start, 5, "<?xml") != 0)
+        return std::string();
+    const size_t end = text.find("?>", start);
+    return end == std::string::npos ? std::string() : text.substr(0, end + 2);
+}
+
+// The item in the elements that hold it, with the bytes of the reply as they
+// came: the declaration, each holder's start tag, the item, each holder's end
+// tag, each with the blanks that stood before it. Nothing else of the reply
+// (its header, the other items, what stands beside them) is kept.
+std::string itemInItsHolders(const std::string &reply, const RawXmlLayout &layout, size_t kept)
+{
+    std::vector<const RawXmlLayout::Element *> holders;
+    for (int p = layout.elements[kept].parent; p >= 0; p = layout.elements[size_t(p)].parent)
+        holders.insert(holders.begin(), &layout.elements[size_t(p)]);
+    std::string out = declarationOf(reply);
+    for (const RawXmlLayout::Element *h : holders)
+        out += blanksBefore(reply, h->start) + reply.substr(h->start, h->contentStart - h->start);
+    const RawXmlLayout::Element &item = layout.elements[kept];
+    out += blanksBefore(reply, item.start) + reply.substr(item.start, item.end - item.start);
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it)
+        out += blanksBefore(reply, (*it)->contentEnd) + reply.substr((*it)->contentEnd, (*it)->end - (*it)->contentEnd);
+    if (!holders.empty()) {
+        const size_t end = holders.front()->end;
+        const size_t last = reply.find_first_not_of(" \t\r\n", end);
+        out += reply.substr(end, (last == std::string::npos ? reply.size() : last) - end);
+    }
+    return out;
+}
+
+// The document stored for one item: the item in its holders, as the reply
+// had them; the printed copy when the items cannot be found in the reply's text.
 std::string noaItemDocument(const std::string &reply, const TiXmlDocument &doc,
                             const std::vector<TiXmlElement *> &items, size_t keep)
 {
@@ -184,10 +233,20 @@ std::string noaItemDocument(const std::string &reply, const TiXmlDocument &doc,
     const std::vector<const RawXmlLayout::Element *> places =
         layout.scan(reply) ? itemPlaces(layout, first, items) : std::vector<const RawXmlLayout::Element *>();
     if (places.empty())
-        return printedItemDocument(doc, items.front(), items.size(), keep);
-    const RawXmlLayout::Element &kept = *places[keep];
-    return reply.substr(0, places.front()->start) + reply.substr(kept.start, kept.end - kept.start)
-           + reply.substr(places.back()->end);
+        return printedItemDocument(doc, items[keep]);
+    return itemInItsHolders(reply, layout, size_t(places[keep] - layout.elements.data()));
+}
+
+// Why a reply is no document to import ("" when it is one).
+QString unreadableReply(const std::string &reply, TiXmlDocument &doc)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reply.data(), int(reply.size()));
+    QString why = replyWithoutXml(bytes);
+    if (why.isEmpty())
+        why = replyNotWellFormed(bytes);
+    if (why.isEmpty() && !parseXmlText(doc, reply))
+        why = QStringLiteral("the reply is not well-formed XML");
+    return why;
 }
 } // namespace
 
@@ -215,15 +274,21 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
     if (!waitFor(1000))
         return 0;
     TiXmlDocument doc;
-    if (replyHasDoctype(QByteArray::fromRawData(reply.data(), int(reply.size()))) || !parseXmlText(doc, reply))
+    const QString unreadable = unreadableReply(reply, doc);
+    if (!unreadable.isEmpty()) {
+        setFailure(unreadable);
         return -2;
+    }
     reportProgress(81, 0);
     const MyTiXmlHandle delivery = MyTiXmlHandle(doc.RootElement(), "ns")
                                        .FirstChildElement("soapenv:Body")
                                        .FirstChildElement("GetTDDEFileResponse")
                                        .FirstChildElement("EFileTaxDataDelivery");
-    if (!delivery.exists())
+    if (!delivery.exists()) {
+        setFailure(QStringLiteral("the service's reply is malformed: it holds no tax data (no EFileTaxDataDelivery "
+                                  "element in GetTDDEFileResponse)"));
         return -5;
+    }
     std::vector<std::pair<std::string, std::string>> digests;
     storeDigestMap(digests);
     const std::vector<TiXmlElement *> items = itemsFrom(
@@ -271,15 +336,21 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     if (!waitFor(1000))
         return 0;
     TiXmlDocument doc;
-    if (replyHasDoctype(QByteArray::fromRawData(reply.data(), int(reply.size()))) || !parseXmlText(doc, reply))
+    const QString unreadable = unreadableReply(reply, doc);
+    if (!unreadable.isEmpty()) {
+        setFailure(unreadable);
         return -2;
+    }
     reportProgress(81, 0);
     const MyTiXmlHandle notice = MyTiXmlHandle(doc.RootElement())
                                      .FirstChildElement("soapenv:Body")
                                      .FirstChildElement("GetNOAResponse")
                                      .FirstChildElement("NoticeOfAssessment");
-    if (!notice.exists())
+    if (!notice.exists()) {
+        setFailure(QStringLiteral("the service's reply is malformed: it holds no notice (no NoticeOfAssessment "
+                                  "element in GetNOAResponse)"));
         return -5;
+    }
     std::vector<std::pair<std::string, std::string>> digests;
     storeDigestMap(digests);
     const std::vector<TiXmlElement *> items = itemsFrom(

@@ -384,6 +384,7 @@ int requestNoaHtml(const QString &path, const std::string &xml, const std::strin
     }
     WaitCursor cursor;
     QWebClient client(url, true);
+    client.setFollowRedirects(false);   // the notice goes to the configured service only
     client.addQueryItem(QStringLiteral("noaxml"), utf8(xml));
     client.addQueryItem(QStringLiteral("testtime"), utf8(time));
     client.addQueryItem(QStringLiteral("taxyear"), QStringLiteral("2024"));

@@ -17,6 +17,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtDebug>
 
 namespace {
@@ -136,6 +137,35 @@ QString replyWithoutXml(const QByteArray &reply)
     return QStringLiteral("the reply holds no XML document: \"%1\"").arg(shown);
 }
 
+QString replyNotWellFormed(const QByteArray &reply)
+{
+    // blanks before the declaration are passed over, as the tree reader does
+    int start = 0;
+    while (start < reply.size() && QByteArrayLiteral(" \t\r\n").contains(reply.at(start)))
+        ++start;
+    QXmlStreamReader reader(QByteArray::fromRawData(reply.constData() + start, reply.size() - start));
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return QString();
+    QString why = reader.errorString().simplified();
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    return QStringLiteral("the reply is not well-formed XML: %1 (line %2, column %3)")
+        .arg(why.left(200))
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
+QString redirectRefusal(const QString &target)
+{
+    const QString shown = target.simplified().left(200);
+    if (shown.isEmpty())
+        return QStringLiteral("the server redirected the request; the redirect was not followed");
+    return QStringLiteral("the server redirected the request to %1; the redirect was not followed").arg(shown);
+}
+
 QWebClient::QWebClient(const QString &url, bool trace)
     : m_url(QUrl(url, QUrl::TolerantMode)), m_trace(trace), m_timeoutMs(defaultTimeout())
 {
@@ -193,6 +223,7 @@ void QWebClient::reset()
     m_reason.clear();
     m_body.clear();
     m_error.clear();
+    m_redirectTarget.clear();
     m_timedOut = false;
 }
 
@@ -230,9 +261,13 @@ bool QWebClient::prepare(QNetworkRequest &request, const QUrl &url)
     if (!refusal.isEmpty())
         return fail(refusal);
     request.setUrl(url);
-    // Redirects are checked one by one against the same rule as the address.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
+    if (m_followRedirects) {
+        // Redirects are checked one by one against the same rule as the address.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        request.setMaximumRedirectsAllowed(5);
+    } else {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -250,6 +285,15 @@ bool QWebClient::prepare(QNetworkRequest &request, const QUrl &url)
     return true;
 }
 
+// What one exchange gathers while it runs.
+struct QWebClient::Exchange
+{
+    QNetworkReply *reply = nullptr;
+    QStringList tlsErrors;
+    QString stopReason;   // why the client itself ended the exchange
+    qint64 downloaded = 0;
+};
+
 bool QWebClient::run(const char *method, const QUrl &url, QNetworkRequest &request, const Issue &issue,
                      QIODevice *sink)
 {
@@ -258,55 +302,64 @@ bool QWebClient::run(const char *method, const QUrl &url, QNetworkRequest &reque
     QNetworkAccessManager manager;
     if (isLoopbackHost(url.host()))
         manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply *reply = issue(manager, request);
+    Exchange x;
+    x.reply = issue(manager, request);
+    await(x, sink);
+    finish(x);
+    trace(method, url, clock.elapsed());
+    return m_error.isEmpty();
+}
 
+// Moves what arrived to the sink or the body, within their limits.
+void QWebClient::take(Exchange &x, QIODevice *sink)
+{
+    if (!x.reply->isOpen())
+        return;
+    const QByteArray chunk = x.reply->readAll();
+    if (chunk.isEmpty() || !x.stopReason.isEmpty())
+        return;
+    if (sink && x.downloaded + chunk.size() > m_maxDownloadBytes) {
+        x.stopReason = QStringLiteral("The download is larger than %1 bytes").arg(m_maxDownloadBytes);
+        x.reply->abort();
+    } else if (sink) {
+        x.downloaded += chunk.size();
+        if (sink->write(chunk) != chunk.size()) {
+            x.stopReason = QStringLiteral("Cannot write the downloaded file: %1").arg(sink->errorString());
+            x.reply->abort();
+        }
+    } else if (m_body.size() + chunk.size() > MaxBodyBytes) {
+        x.stopReason = QStringLiteral("The reply is larger than %1 bytes").arg(MaxBodyBytes);
+        x.reply->abort();
+    } else {
+        m_body += chunk;
+    }
+}
+
+// Runs a local event loop until the reply ends or the time-out aborts it.
+void QWebClient::await(Exchange &x, QIODevice *sink)
+{
+    QNetworkReply *reply = x.reply;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
-    QStringList tlsErrors;
-    QString stopReason;
-    qint64 downloaded = 0;
-
-    auto take = [&] {
-        if (!reply->isOpen())
-            return;
-        const QByteArray chunk = reply->readAll();
-        if (chunk.isEmpty() || !stopReason.isEmpty())
-            return;
-        if (sink && downloaded + chunk.size() > m_maxDownloadBytes) {
-            stopReason = QStringLiteral("The download is larger than %1 bytes").arg(m_maxDownloadBytes);
-            reply->abort();
-        } else if (sink) {
-            downloaded += chunk.size();
-            if (sink->write(chunk) != chunk.size()) {
-                stopReason = QStringLiteral("Cannot write the downloaded file: %1").arg(sink->errorString());
-                reply->abort();
-            }
-        } else if (m_body.size() + chunk.size() > MaxBodyBytes) {
-            stopReason = QStringLiteral("The reply is larger than %1 bytes").arg(MaxBodyBytes);
-            reply->abort();
-        } else {
-            m_body += chunk;
-        }
-    };
     // TLS errors are recorded, never ignored: the handshake then fails.
-    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError> &errors) {
+    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&x](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
-            tlsErrors << e.errorString();
+            x.tlsErrors << e.errorString();
     });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&x](const QUrl &target) {
         const QString refusal = refusalOf(target);
         if (refusal.isEmpty()) {
-            emit reply->redirectAllowed();
+            emit x.reply->redirectAllowed();
         } else {
-            stopReason = QStringLiteral("Redirect refused: %1").arg(refusal);
-            reply->abort();
+            x.stopReason = QStringLiteral("Redirect refused: %1").arg(refusal);
+            x.reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this, &x, sink] { take(x, sink); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&timer, &QTimer::timeout, &loop, [this, reply] {
         m_timedOut = true;
         reply->abort();
     });
@@ -314,43 +367,56 @@ bool QWebClient::run(const char *method, const QUrl &url, QNetworkRequest &reque
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
-    take();
+    take(x, sink);
+}
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+// Reads the status of the ended exchange, sets the error and frees the reply.
+void QWebClient::finish(Exchange &x)
+{
+    const QVariant status = x.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_status = status.isValid() ? status.toInt() : 0;
-    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    m_reason = reason;
-    const QNetworkReply::NetworkError error = reply->error();
-    const QString errorString = reply->errorString();
-    reply->disconnect();
-    delete reply;
+    m_reason = x.reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (!m_followRedirects && m_status >= 300 && m_status < 400)
+        m_redirectTarget = QString::fromUtf8(x.reply->rawHeader("Location")).trimmed();
+    m_error = failureOf(x);
+    if (!m_error.isEmpty() && !x.tlsErrors.isEmpty())
+        m_error += QStringLiteral(" (%1)").arg(x.tlsErrors.join(QStringLiteral("; ")));
+    x.reply->disconnect();
+    delete x.reply;
+    x.reply = nullptr;
+}
 
+// Why the exchange failed; "" when a whole reply with a 2xx status came.
+QString QWebClient::failureOf(const Exchange &x) const
+{
     if (m_timedOut)
-        m_error = QStringLiteral("The request timed out after %1 ms").arg(m_timeoutMs);
-    else if (!stopReason.isEmpty())
-        m_error = stopReason;
-    else if (m_status >= 300)
-        m_error = httpStatusText(m_status, reason);
-    else if (error == QNetworkReply::RemoteHostClosedError)
-        m_error = QStringLiteral("The server closed the connection before a complete reply");
-    else if (error != QNetworkReply::NoError)
-        m_error = errorString;
-    else if (m_status < 200)
-        m_error = QStringLiteral("No HTTP status in the reply");
-    if (!m_error.isEmpty() && !tlsErrors.isEmpty())
-        m_error += QStringLiteral(" (%1)").arg(tlsErrors.join(QStringLiteral("; ")));
+        return QStringLiteral("The request timed out after %1 ms").arg(m_timeoutMs);
+    if (!x.stopReason.isEmpty())
+        return x.stopReason;
+    if (!m_followRedirects && m_status >= 300 && m_status < 400)
+        return withHttpStatus(m_status, m_reason, redirectRefusal(m_redirectTarget));
+    if (m_status >= 300)
+        return httpStatusText(m_status, m_reason);
+    const QNetworkReply::NetworkError error = x.reply->error();
+    if (error == QNetworkReply::RemoteHostClosedError)
+        return QStringLiteral("The server closed the connection before a complete reply");
+    if (error != QNetworkReply::NoError)
+        return x.reply->errorString();
+    if (m_status < 200)
+        return QStringLiteral("No HTTP status in the reply");
+    return QString();
+}
 
-    const bool ok = m_error.isEmpty();
-    if (m_trace) {
-        const QString where = url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-        if (ok)
-            qInfo().noquote() << "QWebClient" << method << where << m_status << m_body.size() << "bytes"
-                              << clock.elapsed() << "ms";
-        else
-            qInfo().noquote() << "QWebClient" << method << where << "failed after" << clock.elapsed()
-                              << "ms:" << m_error;
-    }
-    return ok;
+void QWebClient::trace(const char *method, const QUrl &url, qint64 elapsedMs) const
+{
+    if (!m_trace)
+        return;
+    const QString where = url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    if (m_error.isEmpty())
+        qInfo().noquote() << "QWebClient" << method << where << m_status << m_body.size() << "bytes" << elapsedMs
+                          << "ms";
+    else
+        qInfo().noquote() << "QWebClient" << method << where << "failed after" << elapsedMs << "ms:" << m_error;
 }
 
 bool QWebClient::postBody(const QByteArray &body, const QByteArray &contentType, QString &reply,

@@ -1,4 +1,5 @@
 #pragma once
+#include "replylimits.h"
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -23,6 +24,13 @@ bool replyHasDoctype(const QByteArray &reply);
 // empty", the declaration refused, or a text without XML ("the reply holds no XML
 // document" and what it held, cut short). "" when it may be parsed.
 QString replyWithoutXml(const QByteArray &reply);
+// Why a reply is not well-formed XML, as the XML reader tells it ("the reply
+// is not well-formed XML: Entity 'ext' not declared (line 1, column 80)");
+// "" for a well-formed document. Namespace prefixes are not checked.
+QString replyNotWellFormed(const QByteArray &reply);
+// "the server redirected the request to <target>; the redirect was not
+// followed" (the target cut short; without it when there is none).
+QString redirectRefusal(const QString &target);
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -38,6 +46,9 @@ class QIODevice;
 // file) is trusted in addition to the system's through setCaFile on one client
 // or setDefaultCaFile for the whole process (the application sets it from its
 // configuration). Plain HTTP is refused except to a loopback address.
+// Redirects to HTTPS are followed (at most 5) unless setFollowRedirects(false)
+// has the client reach only its own address: a redirect then fails the call,
+// nothing is sent on, and the error names the redirect.
 //
 // Request items added with addQueryItem travel, in call order, as
 //  - post: an application/x-www-form-urlencoded body;
@@ -86,6 +97,8 @@ public:
     // Of the last call: the HTTP status (0 when no reply came) and its reason, the raw body
     // (empty after a download) and the error text (empty after success).
     int responseCode() const { return m_status; }
+    // The address a redirect that was not followed pointed to; empty otherwise.
+    QString redirectTarget() const { return m_redirectTarget; }
     QString reasonPhrase() const { return m_reason; }
     QByteArray responseBody() const { return m_body; }
     QString errorText() const { return m_error; }
@@ -102,15 +115,25 @@ public:
     static void setDefaultCaFile(const QString &path);
     static QString defaultCaFile();
 
-    // Largest body kept in memory; a longer reply fails.
-    static constexpr qint64 MaxBodyBytes = 64 * 1024 * 1024;
+    void setFollowRedirects(bool follow) { m_followRedirects = follow; }
+    bool followsRedirects() const { return m_followRedirects; }
+
+    // Largest body kept in memory, the limit of every service reply; a longer
+    // reply fails, and the error names the limit.
+    static constexpr qint64 MaxBodyBytes = MaxServiceReplyBytes;
     // Largest download; a longer one fails and the earlier file stays.
     static constexpr qint64 DefaultMaxDownloadBytes = 256 * 1024 * 1024;
     void setMaxDownloadBytes(qint64 bytes) { m_maxDownloadBytes = bytes > 0 ? bytes : DefaultMaxDownloadBytes; }
 
 private:
     using Issue = std::function<QNetworkReply *(QNetworkAccessManager &, const QNetworkRequest &)>;
+    struct Exchange;
     bool run(const char *method, const QUrl &url, QNetworkRequest &request, const Issue &issue, QIODevice *sink);
+    void take(Exchange &x, QIODevice *sink);
+    void await(Exchange &x, QIODevice *sink);
+    void finish(Exchange &x);
+    QString failureOf(const Exchange &x) const;
+    void trace(const char *method, const QUrl &url, qint64 elapsedMs) const;
     bool prepare(QNetworkRequest &request, const QUrl &url);
     bool postBody(const QByteArray &body, const QByteArray &contentType, QString &reply,
                   const QList<QPair<QByteArray, QByteArray>> &headers);
@@ -128,10 +151,12 @@ private:
     QString m_caFile;
     int m_timeoutMs;
     qint64 m_maxDownloadBytes = DefaultMaxDownloadBytes;
+    bool m_followRedirects = true;
 
     int m_status = 0;
     QString m_reason;
     QByteArray m_body;
     QString m_error;
+    QString m_redirectTarget;
     bool m_timedOut = false;
 };

@@ -4,6 +4,8 @@
 // the run at once and waits for the workers.
 #include "bqtest.h"
 #include "dlgtddprogresswait.h"
+#include "replylimits.h"
+#include "tddelsewhere.h"
 #include "tddhttpserver.h"
 #include "tddtestenv.h"
 #include "qwebclient.h"
@@ -26,6 +28,7 @@ class TstTddProgress : public QObject
     bqfakes::FakeHttpsServer m_server;
     std::unique_ptr<TddServicesFake> m_fake;
     std::unique_ptr<tddtest::BrowserStand> m_browser;
+    std::unique_ptr<bqfakes::TddElsewhere> m_elsewhere;
     quint16 m_port = 0;
 
     struct Outcome
@@ -98,6 +101,8 @@ private slots:
         setSettingsSource(&m_settings);
         QVERIFY(tddtest::createTables(m_dir.filePath(QStringLiteral("mydata2024e.db"))));
         m_browser = std::make_unique<tddtest::BrowserStand>(m_server.caFile());
+        m_elsewhere = std::make_unique<bqfakes::TddElsewhere>(*m_fake);
+        QVERIFY(m_elsewhere->start());
     }
 
     void init()
@@ -114,6 +119,7 @@ private slots:
     {
         QTRY_VERIFY(m_browser->allDone());
         m_browser.reset();
+        m_elsewhere.reset();
         QSqlDatabase::database(QStringLiteral("check"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
         setSettingsSource(nullptr);
@@ -456,6 +462,169 @@ private slots:
         QCOMPARE(o.saved, 0);
         QCOMPARE(TddHttpServer::instance()->client().lastFailure(), why);
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
+    }
+
+    // The services are reached at the configured address only: a redirect of
+    // get-data to another server (another port) is refused by name; that
+    // server is never asked, nothing is sent on and nothing stored.
+    void redirectIsRefusedAndNothingStored_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("statusText");
+        QTest::newRow("Auto-fill, 302") << 1 << 302 << "HTTP 302 Found";
+        QTest::newRow("Auto-fill, 307 (a re-post)") << 1 << 307 << "HTTP 307 Temporary Redirect";
+        QTest::newRow("Express NOA, 302") << 2 << 302 << "HTTP 302 Found";
+        QTest::newRow("Express NOA, 307 (a re-post)") << 2 << 307 << "HTTP 307 Temporary Redirect";
+    }
+
+    void redirectIsRefusedAndNothingStored()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        QFETCH(QString, statusText);
+        m_elsewhere->clear();
+        TddServicesFake::Options options;
+        options.answer = Answer::Redirect;
+        options.redirectStatus = status;
+        options.redirectTo = m_elsewhere->target(mode);
+        m_fake->setOptions(options);
+        const Outcome o = run(mode, {"046454286", "130692544"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -21")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        QCOMPARE(o.saved, 0);
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+                 statusText + "; the server redirected the request to " + QString::fromLatin1(options.redirectTo)
+                     + "; the redirect was not followed");
+        QVERIFY(!m_elsewhere->reached());
+        QCOMPARE(storedRows("tb_taxdata").size(), 0);
+        QCOMPARE(storedRows("tb_taxnoa").size(), 0);
+    }
+
+    // A reply with entities that no declaration names is not well-formed: the
+    // XML reader's refusal makes it unusable, and nothing of it is stored.
+    void undeclaredEntitiesMakeTheReplyUnusable_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Auto-fill") << 1;
+        QTest::newRow("Express NOA") << 2;
+    }
+
+    void undeclaredEntitiesMakeTheReplyUnusable()
+    {
+        QFETCH(int, mode);
+        TddServicesFake::Options options;
+        options.answer = Answer::Entities;
+        m_fake->setOptions(options);
+        const Outcome o = run(mode, {"046454286"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -12")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        QCOMPARE(o.saved, 0);
+        const QString why = TddHttpServer::instance()->client().lastFailure();
+        QVERIFY2(why.startsWith(QLatin1String("HTTP 200 OK; the reply is not well-formed XML: Entity 'ext' not declared")),
+                 qPrintable(why));
+        QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
+    }
+
+    // Every service reply is held to one limit, 16 MB, named when passed: a
+    // data reply of 20 MB stores nothing.
+    void replyOverTheLimitIsRefusedByName_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Auto-fill") << 1;
+        QTest::newRow("Express NOA") << 2;
+    }
+
+    void replyOverTheLimitIsRefusedByName()
+    {
+        QFETCH(int, mode);
+        TddServicesFake::Options options;
+        options.headPadding = 20 * 1024 * 1024;
+        m_fake->setOptions(options);
+        const Outcome o = run(mode, {"046454286", "130692544"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -21")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        QCOMPARE(o.saved, 0);
+        // 16 MB: 16 * 1024 * 1024 bytes
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+                 QStringLiteral("The reply is larger than 16777216 bytes"));
+        QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
+    }
+
+    // A notice reply with a long note before its items: each person's row
+    // holds that person's item in the elements that hold it, not the note nor
+    // the other items.
+    void eachStoredNoticeHoldsItsOwnItemOnly()
+    {
+        TddServicesFake::Options options;
+        options.headPadding = 1024 * 1024;
+        m_fake->setOptions(options);
+        const Outcome o = run(2, {"046454286", "130692544"});
+        QVERIFY(o.closed);
+        QCOMPARE(o.saved, 2);
+        const auto rows = storedRows("tb_taxnoa");
+        QCOMPARE(rows.size(), 2);
+        for (const auto &row : rows) {
+            QVERIFY2(row.second.size() < 2000, qPrintable(QString::number(row.second.size())));
+            QVERIFY(!row.second.contains(QLatin1String("<Note>")));
+            QCOMPARE(row.second.count(QStringLiteral("<NoticeOfAssessmentItem")), 1);
+            QCOMPARE(identifierIn(row.second), QString::fromLatin1(TddServicesFake::identifierOf(row.first)));
+            QVERIFY(row.second.contains(QLatin1String("<GetNOAResponse xmlns=\"http://www.cra-arc.gc.ca/xmlns/tdd/noa/1-2-0\">"
+                                                      "<NoticeOfAssessment><NoticeOfAssessmentData><NoticeOfAssessmentItem>")));
+        }
+    }
+
+    // A fault in answer to the first get-data that is not the refusal of the
+    // browser's token ends the run at once (the wait for another token would
+    // outlast the test) with its text, without markup and cut short.
+    void faultNotOfTheTokenIsToldAtOnce()
+    {
+        TddWebService::setTokenGraceMs(24 * 3600 * 1000);
+        TddServicesFake::Options options;
+        options.answer = Answer::LongFault;
+        m_fake->setOptions(options);
+        const Outcome o = run(1, {"046454286"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -13")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        // by hand: "<b>Tax data store</b> is\n\tdown:" and " unavailable" x 200, on
+        // one line without the tags, cut after 300 characters (23 + 23 x 12 + a blank)
+        QString shown = QStringLiteral("Tax data store is down:");
+        for (int i = 0; i < 23; ++i)
+            shown += QStringLiteral(" unavailable");
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+                 "HTTP 500 Internal Server Error; the service answered with a fault: " + shown + "...");
+    }
+
+    // Data ready (code 20) without its data element is a malformed reply, not
+    // the absence of a record.
+    void dataReadyWithoutDataIsMalformed_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("Auto-fill") << 1
+                                   << "the service's reply is malformed: it holds no tax data (no "
+                                      "EFileTaxDataDelivery element in GetTDDEFileResponse)";
+        QTest::newRow("Express NOA") << 2
+                                     << "the service's reply is malformed: it holds no notice (no "
+                                        "NoticeOfAssessment element in GetNOAResponse)";
+    }
+
+    void dataReadyWithoutDataIsMalformed()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, why);
+        TddServicesFake::Options options;
+        options.answer = Answer::NoData;
+        m_fake->setOptions(options);
+        const Outcome o = run(mode, {"046454286"});
+        QVERIFY(o.closed);
+        QVERIFY2(o.history.contains(QStringLiteral("0 record(s) saved into tax data locally (995).")),
+                 qPrintable(o.history.join(QLatin1Char('|'))));
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(), why);
     }
 
     void cancelEndsTheRunAtOnce_data()

@@ -139,6 +139,15 @@ private slots:
                                     << QByteArray()
                                     << "the reply holds no XML document: \"Internal error: store unavailable\"";
         QTest::newRow("empty") << QByteArray(" \r\n") << 1 << QString() << QByteArray() << "the reply is empty";
+        QTest::newRow("blank lines before the declaration")
+            << "\r\n\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + token << 0 << "0" << QByteArray("T1") << QString();
+        // what the XML reader refuses is no reply, though the tree reader would take it;
+        // by hand: 21 characters of the tag, "T" and the five of "&ext;"
+        QTest::newRow("undeclared entity")
+            << open + "<ns2:StageTDDEFileResponse><ns2:ReturnCode>0</ns2:ReturnCode>\n<ns2:TokenIdentifier>T&ext;"
+                      "</ns2:TokenIdentifier></ns2:StageTDDEFileResponse>" + close
+            << 1 << QString() << QByteArray()
+            << "the reply is not well-formed XML: Entity 'ext' not declared (line 2, column 27)";
     }
 
     void replyReader()

@@ -8,10 +8,16 @@
 //
 // A stand-in joins by adding a row to stands() below: it mounts its routes on
 // its own server and names the configuration lines that reach it.
+//
+// BQFAKES_TDD_REDIRECT=302 (or 307) has the Auto-fill and NOA services answer
+// get-data with that redirect to another server on a port of its own, which
+// answers with data as the service would; on the way out it says whether it
+// was reached.
 #include "crafilingfake.h"
 #include "fakehttpsserver.h"
 #include "handshakedropserver.h"
 #include "noatransformfake.h"
+#include "tddelsewhere.h"
 #include "tddservicesfake.h"
 #include "vantrelfake.h"
 
@@ -32,6 +38,28 @@ std::atomic<bool> g_stop{false};
 void onSignal(int)
 {
     g_stop = true;
+}
+
+// The server a redirect of the Auto-fill and NOA services points to, when asked for.
+std::unique_ptr<TddElsewhere> &elsewhere()
+{
+    static std::unique_ptr<TddElsewhere> server;
+    return server;
+}
+
+void redirectWhenAsked(TddServicesFake &fake)
+{
+    const int status = qEnvironmentVariableIntValue("BQFAKES_TDD_REDIRECT");
+    if (status < 300 || status > 399)
+        return;
+    elsewhere() = std::make_unique<TddElsewhere>(fake);
+    if (!elsewhere()->start())
+        return;
+    TddServicesFake::Options options;
+    options.answer = TddServicesFake::Answer::Redirect;
+    options.redirectStatus = status;
+    options.redirectTo = elsewhere()->target(1);
+    fake.setOptions(options);
 }
 
 struct Stand
@@ -61,6 +89,7 @@ std::vector<Stand> stands()
          [](FakeHttpsServer &s) {
              auto fake = std::make_shared<TddServicesFake>(s);
              fake->setListenerPort(46249);
+             redirectWhenAsked(*fake);
              return std::static_pointer_cast<void>(fake);
          },
          [](const QString &hostPort, const QString &) {
@@ -136,6 +165,10 @@ int main(int argc, char **argv)
         servers[i]->stop();
         listRequests(err, named[i].name, *servers[i]);
     }
+    if (elsewhere())
+        err << "bqfakeservers: the redirect target was " << (elsewhere()->reached() ? "reached" : "never reached")
+            << "\n";
+    elsewhere().reset();
     err << "bqfakeservers: stopped\n";
     return result;
 }

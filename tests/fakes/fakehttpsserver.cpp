@@ -55,6 +55,7 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 302: return "Found";
+    case 307: return "Temporary Redirect";
     case 201: return "Created";
     case 204: return "No Content";
     case 400: return "Bad Request";

@@ -16,6 +16,7 @@ constexpr char TddServicesFake::SignInPath[];
 constexpr char TddServicesFake::ScriptPath[];
 constexpr char TddServicesFake::DefaultSecret[];
 constexpr char TddServicesFake::PlainTextBody[];
+constexpr char TddServicesFake::LongFaultText[];
 
 namespace {
 const char kEnvelopeOpen[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -225,9 +226,20 @@ FakeResponse TddServicesFake::soap(const FakeRequest &request, bool noa)
         r.contentType = "text/plain; charset=UTF-8";
         return r;
     }
+    case Answer::Redirect:
+    case Answer::Entities:
+    case Answer::NoData:
+    case Answer::LongFault:
+        return hostileAnswer(noa);
     case Answer::Data:
         break;
     }
+    return dataAnswer(noa);
+}
+
+FakeResponse TddServicesFake::dataAnswerNow(bool noa) const
+{
+    QMutexLocker lock(&m_mutex);
     return dataAnswer(noa);
 }
 
@@ -236,6 +248,9 @@ FakeResponse TddServicesFake::dataAnswer(bool noa) const
     QStringList sins = m_staged;
     sins << strangerSin();
     QByteArray items;
+    const QByteArray padding = m_options.headPadding > 0
+                                   ? "<Note>" + QByteArray(m_options.headPadding, 'p') + "</Note>"
+                                   : QByteArray();
     if (!noa) {
         const QByteArray p = m_options.itemPrefix;
         if (m_options.selfClosingItem)
@@ -253,7 +268,7 @@ FakeResponse TddServicesFake::dataAnswer(bool noa) const
             p == "ns2" ? QByteArray() : " xmlns:" + p + "=\"http://www.cra-arc.gc.ca/xmlns/tdd/2-9-2\"";
         return soapReply("<ns2:GetTDDEFileResponse xmlns:ns2=\"http://www.cra-arc.gc.ca/xmlns/tdd/2-9-2\"" + itemNamespace
                          + "><ns2:ReturnCode>20</ns2:ReturnCode>"
-                           "<ns2:EFileTaxDataDelivery><ns2:EFileTaxData>"
+                           "<ns2:EFileTaxDataDelivery>" + padding + "<ns2:EFileTaxData>"
                          + items + "</ns2:EFileTaxData></ns2:EFileTaxDataDelivery></ns2:GetTDDEFileResponse>");
     }
     for (int i = 0; i < sins.size(); ++i) {
@@ -265,7 +280,7 @@ FakeResponse TddServicesFake::dataAnswer(bool noa) const
                    "</NoticeOfAssessmentItem>";
     }
     return soapReply("<GetNOAResponse xmlns=\"http://www.cra-arc.gc.ca/xmlns/tdd/noa/1-2-0\"><ReturnCode>20</ReturnCode>"
-                     "<NoticeOfAssessment><NoticeOfAssessmentData>"
+                     "<NoticeOfAssessment>" + padding + "<NoticeOfAssessmentData>"
                      + items + "</NoticeOfAssessmentData></NoticeOfAssessment></GetNOAResponse>");
 }
 

@@ -54,9 +54,18 @@ public:
         WebPage,       // HTTP 500 with a web page (well-formed XML) in place of the SOAP answer
         Doctype,       // the data answer with a document type declaration (an entity in its subset)
         PlainText,     // HTTP 500 with a plain-text body
+        // hostile answers (tddservicesfake_hostile.cpp)
+        Redirect,      // redirectStatus to redirectTo
+        Entities,      // the data answer with undeclared entities (&ext;&file;) in an item
+        NoData,        // ReturnCode 20 without the data element
+        LongFault,     // a fault (not of the token) whose text holds markup and runs long
     };
     // The body of the PlainText answer.
     static constexpr char PlainTextBody[] = "Internal error: tax data store unavailable";
+    // The LongFault answer's faultstring: this, in CDATA, with <b> around
+    // "Tax data store", followed by LongFaultRepeat times " unavailable".
+    static constexpr char LongFaultText[] = "<b>Tax data store</b> is\n\tdown:";
+    static constexpr int LongFaultRepeat = 200;
 
     struct Options
     {
@@ -66,6 +75,9 @@ public:
         bool selfClosingItem = false;        // a self-closing item before the others
         int badNoaItem = -1;                 // this NOA item (0-based) has no identifier
         bool stageFault = false;             // staging answers a fault
+        QByteArray redirectTo;               // Redirect: the Location
+        int redirectStatus = 302;            // Redirect: 301, 302, 303, 307 or 308
+        int headPadding = 0;                 // bytes of a note that stands before the data in the data answers
     };
 
     TddServicesFake(FakeHttpsServer &server, const QByteArray &softwareCode = "095",
@@ -85,6 +97,10 @@ public:
     int getDataRequests() const;
     QByteArray browserToken() const;           // the last one the sign-in page issued
 
+    // The data answer (Auto-fill or NOA) for the S.I.N.s staged last, as the
+    // service would send it now (another server answers with it).
+    FakeResponse dataAnswerNow(bool noa) const;
+
     // The item identifier of a S.I.N. (SHA-256 of its digits, lower case).
     static QByteArray identifierOf(const QString &sin);
     // A not-staged S.I.N. the data answers carry.
@@ -95,6 +111,7 @@ private:
     FakeResponse signIn(const FakeRequest &request);
     QString checkToken(const QByteArray &body, bool noa);
     FakeResponse dataAnswer(bool noa) const;
+    FakeResponse hostileAnswer(bool noa) const;   // under m_mutex
 
     QByteArray m_code;
     QByteArray m_secret;
