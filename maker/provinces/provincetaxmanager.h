@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 class TaxData_ProvTax428;
+struct BenefitFamily;
 namespace tax2024 { struct PerPersonLimit; }
 
 // The manager that every provincial plug-in hands out, set up for its province.
@@ -56,6 +57,9 @@ public:
     // (provincetaxmanager_checks.cpp).
     void collectWarnings(TaxData_T1New *t1, CTaxData_Form *sch11, QStringList &texts) override;
     void checkCoupledReturns(QStringList &messages, CProvincialTaxManager *partner) override;
+    // The province's benefits paid from July 2025 to June 2026 (provincetaxmanager_benefits.cpp).
+    void estimateProvincialBenefits(TaxData_T1New *t1, CTaxData_Form *t1ks, const ProvBenefitFacts &facts,
+                                    CProvincialTaxManager *partner) override;
     // The provincial Schedule 2 of a person takes the partner's amounts (same province).
     void exchangeStage4(CProvincialTaxManager *partner) override;
     // The part of the partner's low-income reduction left unused (NB, NL, PE).
@@ -115,6 +119,10 @@ private:
     double bcRentersCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
     void rentersCreditChecks(QStringList &messages) const;
     void writeLines(TaxData_T1New *t1) const;
+    double provincialBenefits(const TaxData_T1New &t1, const ProvBenefitFacts &facts, bool childBenefits,
+                              CProvincialTaxManager *partner) const;
+    double ontarioHousingBenefits(const TaxData_T1New &t1, const BenefitFamily &year, const ProvBenefitFacts &facts,
+                                  CProvincialTaxManager *partner) const;
 
     QSet<CTaxData_Form *> m_forms;
     CTaxData_Form *m_wizard = nullptr;

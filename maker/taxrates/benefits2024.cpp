@@ -1,5 +1,6 @@
 #include "benefits2024.h"
 
+#include "dependantinfostruct.h"
 #include "money2024.h"
 #include "provincerates2024.h"
 
@@ -122,5 +123,62 @@ double rrspEarnedIncomeLimit2025(double earnedIncome2024)
 {
     return clampAmount(cents(earnedIncome2024 * rrsp::kEarnedIncomeRate), 0.0, rrsp::kDollarLimit2025);
 }
+
+namespace benefityear {
+
+namespace {
+template <size_t N>
+std::array<QDate, N> firstDays(int year, int month, int step)
+{
+    std::array<QDate, N> days;
+    QDate day(year, month, 1);
+    for (QDate &d : days) {
+        d = day;
+        day = day.addMonths(step);
+    }
+    return days;
+}
+} // namespace
+
+std::array<QDate, kMonths> monthlyPayments()
+{
+    return firstDays<kMonths>(2025, 7, 1);
+}
+
+std::array<QDate, 4> gstHstQuarters()
+{
+    return firstDays<4>(2025, 7, 3);
+}
+
+std::array<QDate, 4> albertaQuarters()
+{
+    return firstDays<4>(2025, 8, 3);
+}
+
+// A dependant counts in a band for each month that starts before the birthday that ends it.
+ChildrenAt childrenAt(const DependantInfoStruct *dependants, const QDate &day)
+{
+    ChildrenAt c;
+    if (!dependants)
+        return c;
+    for (int i = 0; i < dependants->count(); ++i) {
+        const DependantInfo &d = dependants->at(i);
+        if (d.relation == DependantInfo::None || !d.birthDate.isValid() || d.birthDate >= day)
+            continue;
+        if (d.infirm && day < d.birthDate.addYears(18))
+            ++c.infirmUnder18;
+        if (d.relation != DependantInfo::Child)
+            continue;
+        if (day < d.birthDate.addYears(6))
+            ++c.under6;
+        else if (day < d.birthDate.addYears(18))
+            ++c.from6To17;
+        else if (day < d.birthDate.addYears(19))
+            ++c.aged18;
+    }
+    return c;
+}
+
+} // namespace benefityear
 
 } // namespace tax2024

@@ -1,6 +1,11 @@
 #pragma once
 // Canada workers benefit (Schedule 6, 2024), the RRSP dollar limits and the provincial and
 // territorial benefits the CRA pays from July 2025 to June 2026 on the 2024 return.
+#include <QDate>
+#include <array>
+#include <utility>
+
+class DependantInfoStruct;
 
 namespace tax2024 {
 
@@ -75,9 +80,69 @@ double rrspEarnedIncomeLimit2024(double earnedIncome2023);
 // 18 % of 2024 earned income, at most 32,490: the new room for 2025.
 double rrspEarnedIncomeLimit2025(double earnedIncome2024);
 
+// The benefit year of the 2024 return: the payments of July 2025 to June 2026. Each payment
+// counts the children the parent has at the start of its month: under 6 at the higher rate
+// of the child benefit, 6 to 17 at the lower, none from the month that starts after the 18th
+// birthday; the GST/HST credit and the credits paid with it count children under 19 at the
+// start of each quarter's month.
+namespace benefityear {
+constexpr int kMonths = 12;
+// The first days of the monthly payments (July 2025 to June 2026), of the quarterly ones paid
+// with the GST/HST credit (July, October, January, April) and of the Alberta child and family
+// benefit's (August, November, February, May).
+std::array<QDate, kMonths> monthlyPayments();
+std::array<QDate, 4> gstHstQuarters();
+std::array<QDate, 4> albertaQuarters();
+
+// The dependants of the household at the start of a payment's month.
+struct ChildrenAt
+{
+    int under6 = 0;
+    int from6To17 = 0;
+    int aged18 = 0;           // under 19, no longer under 18
+    int infirmUnder18 = 0;    // dependants of any relation with the disability amount
+
+    int under18() const { return under6 + from6To17; }
+    int under19() const { return under18() + aged18; }
+    bool operator==(const ChildrenAt &o) const
+    {
+        return under6 == o.under6 && from6To17 == o.from6To17 && aged18 == o.aged18
+               && infirmUnder18 == o.infirmUnder18;
+    }
+};
+// Children are those of the relation child born before the day; a null record has none.
+ChildrenAt childrenAt(const DependantInfoStruct *dependants, const QDate &day);
+
+// The year's amount of a benefit paid on the given days: each payment is the yearly amount
+// for that day's children (yearly(ChildrenAt)) divided by the number of payments. Days with
+// the same children are worked once; a year with the same children throughout gives the
+// yearly amount unchanged.
+template <size_t N, class Yearly>
+double overPayments(const std::array<QDate, N> &days, const DependantInfoStruct *dependants, Yearly yearly)
+{
+    std::array<std::pair<ChildrenAt, int>, N> groups{};
+    size_t used = 0;
+    for (const QDate &day : days) {
+        const ChildrenAt c = childrenAt(dependants, day);
+        size_t i = 0;
+        while (i < used && !(groups[i].first == c))
+            ++i;
+        if (i == used)
+            groups[used++] = {c, 0};
+        ++groups[i].second;
+    }
+    if (used == 1)
+        return yearly(groups[0].first);
+    double total = 0.0;
+    for (size_t i = 0; i < used; ++i)
+        total += yearly(groups[i].first) * groups[i].second / double(N);
+    return total;
+}
+} // namespace benefityear
+
 // The provincial and territorial benefits paid from July 2025 to June 2026 on the 2024 return.
 // Family net income is the adjusted family net income of the 2024 returns (the person's
-// own when single). Ages are those at the end of 2024.
+// own when single). Children are counted at the start of each payment's month (benefityear).
 namespace provbenefits {
 
 // Ontario Trillium Benefit: the sales tax credit, the energy and property tax credit and the

@@ -36,6 +36,9 @@ void CProvincialTaxManager::setProvincialAmount(int, double) {}
 void CProvincialTaxManager::checkForFiling(QStringList &, CTaxData_Form *, const ProvStageForms &) {}
 void CProvincialTaxManager::checkCoupledReturns(QStringList &, CProvincialTaxManager *) {}
 void CProvincialTaxManager::collectWarnings(TaxData_T1New *, CTaxData_Form *, QStringList &) {}
-void CProvincialTaxManager::estimateProvincialBenefits(double, double, double, double) {}
+void CProvincialTaxManager::estimateProvincialBenefits(TaxData_T1New *, CTaxData_Form *, const ProvBenefitFacts &,
+                                                       CProvincialTaxManager *)
+{
+}
 void CProvincialTaxManager::getIncomeThresholds(QList<double> &) {}
 bool CProvincialTaxManager::isNonRefundableCreditAllUsed() { return true; }

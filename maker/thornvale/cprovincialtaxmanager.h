@@ -28,6 +28,21 @@ struct ProvStageForms
     QStringList *messages = nullptr;
 };
 
+// What the return's benefit estimate knows of the person beyond the T1 and hands to the
+// provincial estimates: the adjusted family net income, whether it estimated the person's
+// GST/HST credit, whether the person is eligible for it, the working income of the person and of the partner (employment and
+// self-employment, with the statements the plug-ins do not see) and the partner's T1 (null
+// without a partner in the file).
+struct ProvBenefitFacts
+{
+    double adjustedFamilyNetIncome = 0.0;
+    bool gstCreditComputed = false;
+    bool eligibleForGstHstCredit = false;
+    double workingIncome = 0.0;
+    double partnerWorkingIncome = 0.0;
+    const TaxData_T1New *partnerT1 = nullptr;
+};
+
 // Base of every provincial or territorial calculator manager. A plug-in library
 // exports GetTaxManager, which returns a new object of a subclass.
 class CProvincialTaxManager
@@ -83,8 +98,10 @@ public:
     // The points a preparer is asked to confirm before filing; sch11: the person's
     // Schedule 11, null when absent.
     virtual void collectWarnings(TaxData_T1New *t1, CTaxData_Form *sch11, QStringList &texts);
-    // Never called (the benefit estimates are the program's own): kept for its place in the virtual table.
-    virtual void estimateProvincialBenefits(double a, double b, double c, double d);
+    // The province's benefits paid from the return, added to the summary's provincial estimate
+    // (t1ks, form 93); partner: the partner's manager, null without one.
+    virtual void estimateProvincialBenefits(TaxData_T1New *t1, CTaxData_Form *t1ks, const ProvBenefitFacts &facts,
+                                            CProvincialTaxManager *partner);
     virtual void getIncomeThresholds(QList<double> &amounts);
     virtual bool isNonRefundableCreditAllUsed();
 

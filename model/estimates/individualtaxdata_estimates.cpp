@@ -3,7 +3,6 @@
 #include "individualtaxdata.h"
 #include "taxrates2024.h"
 #include "benefitestimators.h"
-#include "provincialbenefits.h"
 #include "ctaxdata_t1dd.h"
 #include "dependantinfostruct.h"
 #include "taxdata_benefit_cai.h"
@@ -189,136 +188,14 @@ int youngDependants(const DependantInfoStruct *deps)
     return n;
 }
 
-bool hasDisabilityAmount(IndividualTaxData *p)
+// Dependants other than children.
+int otherDependants(const DependantInfoStruct *deps)
 {
-    return p && p->t1() && isAmountEntered(p->t1()->amount(T1::F_31600));
-}
-
-// The dependants the GST/HST credit, the child benefit and the provincial benefits count,
-// in one pass of the household record; ages at the end of the year.
-struct ChildCounts
-{
-    int others = 0;           // dependants other than children
-    int under6 = 0;
-    int from6To17 = 0;
-    int aged18 = 0;
-    int schoolAge = 0;        // New Brunswick's school supplement
-    int infirmUnder18 = 0;    // dependants of any relation
-    int infirm = 0;           // dependants of any relation and age
-};
-
-ChildCounts childCounts(const DependantInfoStruct *deps)
-{
-    namespace nb = tax2024::provbenefits::nb;
-    ChildCounts c;
-    if (!deps)
-        return c;
-    for (int i = 0; i < deps->count(); ++i) {
-        const DependantInfo &d = deps->at(i);
-        if (d.relation == DependantInfo::None)
-            continue;
-        c.others += d.relation == DependantInfo::Other ? 1 : 0;
-        const int age = d.ageAtYearEnd();
-        if (d.infirm) {
-            ++c.infirm;
-            c.infirmUnder18 += age >= 0 && age < 18 ? 1 : 0;
-        }
-        if (d.relation != DependantInfo::Child || age < 0)
-            continue;
-        c.under6 += age <= 5 ? 1 : 0;
-        c.from6To17 += age >= 6 && age <= 17 ? 1 : 0;
-        c.aged18 += age == 18 ? 1 : 0;
-        c.schoolAge += age >= nb::kSchoolFirstAge && age <= nb::kSchoolLastAge ? 1 : 0;
-    }
-    return c;
-}
-
-// The family as the provincial benefit estimates of the province take it.
-BenefitFamily benefitFamily(const IndividualTaxData &p, int province, const T1 &t, IndividualTaxData *partner)
-{
-    namespace pb = tax2024::provbenefits;
-    BenefitFamily f;
-    f.familyNetIncome = familyNetIncome(t, partner);
-    f.hasSpouse = t.HasSpouse();
-    if (readsFamilyWorkingIncome(province))
-        f.familyWorkingIncome = p.workingIncome() + (partner && f.hasSpouse ? partner->workingIncome() : 0.0);
-    f.senior = t.GetAge() >= pb::on::kSeniorAge || (f.hasSpouse && t.GetSpouseAge() >= pb::on::kSeniorAge);
-    const ChildCounts children = childCounts(p.dependants());
-    f.childrenUnder6 = children.under6;
-    f.children6To17 = children.from6To17;
-    f.children18 = children.aged18;
-    f.schoolAgeChildren = children.schoolAge;
-    f.disabledPersons = (isAmountEntered(t.amount(T1::F_31600)) ? 1 : 0)
-                        + (f.hasSpouse && hasDisabilityAmount(partner) ? 1 : 0) + children.infirm;
-    return f;
-}
-
-// The positions of the ON-BEN fields the estimates read, found by their keys (the form is the
-// province plug-in's) once for each field table; -1 for a key the table lacks.
-struct OnBenFields
-{
-    enum { Apply, Northern, Rent, PropertyTax, Energy, LongTermCare, Student, Count };
-    const FieldTable *table = nullptr;
-    int index[Count] = {};
-};
-
-const OnBenFields &onBenFields(const FieldTable &table)
-{
-    static const char *const kKeys[OnBenFields::Count] = {"ApplyEnergyPropertyTax", "ApplyNorthernEnergy",
-                                                          "RentPaid", "PropertyTax", "EnergyCosts",
-                                                          "LongTermCare", "Student"};
-    thread_local OnBenFields fields;   // batch mode recalculates on several threads
-    if (fields.table != &table) {
-        fields.table = &table;
-        for (int i = 0; i < OnBenFields::Count; ++i)
-            fields.index[i] = table.indexOf(QLatin1String(kKeys[i]));
-    }
-    return fields;
-}
-
-// What the person's ON-BEN holds.
-OntarioHousing ontarioHousing(IndividualTaxData &p)
-{
-    OntarioHousing h;
-    const CTaxData_Form *app = p.getForm(FormType::ON_BEN, 0, false);
-    if (!app)
-        return h;
-    const OnBenFields &fields = onBenFields(app->fieldTable());
-    auto number = [&](int which) {
-        const int i = fields.index[which];
-        return i < 0 ? 0.0 : app->amount(i);
-    };
-    h.appliesEnergyProperty = number(OnBenFields::Apply) != 0.0;
-    h.appliesNorthern = number(OnBenFields::Northern) != 0.0;
-    h.rent = number(OnBenFields::Rent);
-    h.propertyTax = number(OnBenFields::PropertyTax);
-    h.reserveEnergy = number(OnBenFields::Energy);
-    h.longTermCare = number(OnBenFields::LongTermCare);
-    h.studentResidence = number(OnBenFields::Student) != 0.0;
-    return h;
-}
-
-// The Trillium Benefit goes to the spouse who applies for its housing credits on the ON-BEN;
-// without an application, its sales tax credit goes with the GST/HST credit. The senior
-// homeowners' grant goes to the person 64 or older whose ON-BEN shows the property tax.
-double ontarioHousingBenefits(IndividualTaxData &p, const BenefitFamily &family, bool gstCreditComputed,
-                              IndividualTaxData *partner)
-{
-    namespace on = tax2024::provbenefits::on;
-    const int age = p.t1()->GetAge();
-    OntarioHousing housing = ontarioHousing(p);
-    const bool applies = housing.appliesEnergyProperty || housing.appliesNorthern;
-    if (!applies && partner && family.hasSpouse) {
-        const OntarioHousing theirs = ontarioHousing(*partner);
-        if (theirs.appliesEnergyProperty || theirs.appliesNorthern)
-            gstCreditComputed = false;
-    }
-    // the housing credits are for a person 18 or older, a spouse or a parent
-    if (age < 18 && !family.isFamily())
-        housing.appliesEnergyProperty = housing.appliesNorthern = false;
-    const double grant = age >= on::kSeniorAge ? ontarioSeniorHomeownersGrant(family, housing.propertyTax) : 0.0;
-    const bool salesTax = gstCreditComputed || (applies && p.isEligibleForGstHstCredit(partner));
-    return ontarioTrilliumBenefit(family, housing, salesTax, grant) + grant;
+    int n = 0;
+    if (deps)
+        for (int i = 0; i < deps->count(); ++i)
+            n += deps->at(i).relation == DependantInfo::Other ? 1 : 0;
+    return n;
 }
 
 KS *summaryOf(IndividualTaxData *p)
@@ -340,6 +217,189 @@ double rrspLimitNextYear(const T1 &t, double pensionAdjustment)
     return std::max(limit - pensionAdjustment, 0.0);
 }
 
+// The page holds the file's password. A summary just made or read is first given the
+// password the file held, so that a recalculation never drops it.
+void sharePassword(KS &ks, IndividualTaxData &p, IndividualTaxData *partner)
+{
+    if (!ks.isPasswordSeeded()) {
+        QString seed = p.password();
+        if (seed.isEmpty() && partner)
+            seed = partner->password();
+        ks.setText(KS::F_Password, seed);
+        ks.setPasswordSeeded(true);
+    }
+    const QString password = ks.text(KS::F_Password);
+    p.setPassword(password);
+    if (partner) {
+        partner->setPassword(password);
+        if (KS *other = summaryOf(partner)) {
+            other->setText(KS::F_Password, password);
+            other->setPasswordSeeded(true);
+        }
+    }
+}
+
+void clearEstimates(KS &ks)
+{
+    ks.resetT1Part();
+    ks.setAmount(KS::F_GSTCreditEstimate, 0.0);
+    ks.setAmount(KS::F_CCBEstimate, 0.0);
+    ks.setAmount(KS::F_CAIEstimate, 0.0);
+}
+
+// Identity and the main amounts of the T1.
+void copyT1(KS &ks, const T1 &t)
+{
+    ks.setIntValue(KS::F_Province, t.provinceOfResidence());
+    ks.setText(KS::F_FirstName, t.firstName());
+    ks.setText(KS::F_LastName, t.lastName());
+    ks.setText(KS::F_FullName, t.ConstructFullName());
+    CString address;
+    t.GetFullAddressWithoutPostcode(0, address);
+    ks.setText(KS::F_Address, address);
+    ks.setText(KS::F_SIN, t.sin());
+    ks.setDate(KS::F_DateOfBirth, t.dateOfBirth());
+    ks.setIntValue(KS::F_MaritalStatus, t.maritalStatus());
+    ks.setText(KS::F_SpouseSIN, t.spouseSin());
+    ks.setText(KS::F_SpouseFirstName, t.spouseFirstName());
+    ks.setText(KS::F_SpouseLastName, t.spouseLastName());
+    ks.setDate(KS::F_SpouseDateOfBirth, t.spouseDateOfBirth());
+    ks.setText(KS::F_EFileNumber, t.text(T1::F_EFileNumber));
+    ks.setText(KS::F_Confirmation, t.confirmationNumber());
+    for (int f = KS::F_TotalIncome; f <= KS::F_BalanceOwing; ++f)
+        ks.setAmount(f, t.valueByCode(ks.fieldTable().spec(f).code));
+    ks.setText(KS::F_TaxYear, QStringLiteral("2024"));
+    ks.setAmount(KS::F_Line11600, t.amount(T1::F_11600));
+    ks.setAmount(KS::F_Line21000, t.amount(T1::F_21000));
+    ks.setAmount(KS::F_Line25200, t.amount(T1::F_25200));
+    ks.setAmount(KS::F_Line25300, t.amount(T1::F_25300));
+}
+
+// Refund-or-nil and the average tax rate.
+void results(KS &ks, const T1 &t)
+{
+    const double net = t.netBalance();
+    ks.setIntValue(KS::F_RefundOrNil, net > 0 && isAmountEntered(net) ? 0 : 1);
+    const double income = t.totalIncome();
+    const double tax = t.amount(T1::F_42000) + t.amount(T1::F_42800);
+    ks.setAmount(KS::F_AverageTaxRate, isAmountEntered(income) ? tax / income * 100.0 : 0.0);
+}
+
+// The loss carried back or forward: the T1A's, else a capital loss of Schedule 3.
+double carriedLoss(IndividualTaxData &p)
+{
+    const CTaxData_Form *sch3 = p.getForm(FormType::Schedule3, 0, false);
+    if (!sch3)
+        return 0.0;
+    if (const CTaxData_Form *t1a = p.getForm(FormType::T1A, 0, false))
+        return t1a->amount(TaxData_T1ANew::F_NonCapitalLoss);
+    const double gain = sch3->amount(TaxData_Sch3::F_Total);
+    return gain < 0.009 ? -gain : 0.0;
+}
+
+namespace by = tax2024::benefityear;
+
+// The GST/HST credit of the quarters: the children under 19 at the start of each quarter's
+// month; without a spouse (or leaving the spouse out) the first of them, or a dependant of
+// another relation, takes an eligible dependant's place.
+double gstHstCreditOfYear(double ownNet, bool withSpouse, double spouseNet, int others, const DependantInfoStruct *deps)
+{
+    return by::overPayments(by::gstHstQuarters(), deps, [&](const by::ChildrenAt &c) {
+        if (withSpouse)
+            return estimateGstHstCredit(ownNet, true, spouseNet, false, c.under19());
+        const int count = c.under19() + (others > 0 ? 1 : 0);
+        return estimateGstHstCredit(ownNet, false, spouseNet, count >= 1, count - 1);
+    });
+}
+
+// The GST/HST credit estimate; gstComputed tells whether it was made for this person.
+double gstHstCredit(IndividualTaxData &p, const KS &ks, const T1 &t, IndividualTaxData *partner, bool &computed)
+{
+    computed = false;
+    if (!p.isEligibleForGstHstCredit(partner))
+        return 0.0;
+    const bool withheld = ks.flag(KS::F_GSTCreditFlag);
+    const double ownNet = t.netIncome();
+    const DependantInfoStruct *deps = p.dependants();
+    if (!t.HasSpouse()) {
+        if (withheld)
+            return 0.0;
+        computed = true;
+        return gstHstCreditOfYear(ownNet, false, 0.0, otherDependants(deps), deps);
+    }
+    const bool leaveSpouseOut = t.flag(T1::F_LeaveSpouseOut);
+    const bool partnerEligible = partner && partner->t1() ? partner->isEligibleForGstHstCredit(&p) : !leaveSpouseOut;
+    const double spouseNet = spouseNetIncome(t, partner);
+    // of two eligible spouses the one with the lower income applies, unless the flag says otherwise
+    const bool make = partnerEligible && ownNet > spouseNet ? withheld : !withheld;
+    if (!make)
+        return 0.0;
+    computed = true;
+    return gstHstCreditOfYear(ownNet, !leaveSpouseOut, spouseNet, 0, deps);
+}
+
+// The Canada child benefit with the child disability benefit, month by month.
+double childBenefit(const IndividualTaxData &p, const KS &ks, double familyIncome)
+{
+    if (ks.flag(KS::F_CCBFlag) || !p.dependants())
+        return 0.0;
+    return by::overPayments(by::monthlyPayments(), p.dependants(), [&](const by::ChildrenAt &c) {
+        return estimateChildBenefit(p.province(), c.under6, c.from6To17, c.infirmUnder18, familyIncome);
+    });
+}
+
+// The climate action incentive, when the person asked for it and is eligible.
+double climateActionIncentive(IndividualTaxData &p, const KS &ks, const T1 &t)
+{
+    if (!t.isEligibleForCAI() || !ks.flag(KS::F_CAIFlag))
+        return 0.0;
+    TaxData_Benefit_CAI rebate;
+    rebate.province = t.getMainTaxProvince() > 0 ? t.getMainTaxProvince() : t.provinceOfResidence();
+    rebate.withSpouse = t.HasSpouse() && !t.flag(T1::F_LeaveSpouseOut);
+    const auto *sch5 = formAs<TaxData_Sch5>(p.getForm(FormType::Schedule5, 0, false), FormType::Schedule5);
+    rebate.eligibleDependant = sch5 && isAmountEntered(sch5->amount(TaxData_Sch5::F_EligibleDependant));
+    rebate.children = youngDependants(p.dependants()) - (rebate.eligibleDependant ? 1 : 0);
+    rebate.rural = rebate.province != Province::PrinceEdwardIsland && t.flag(T1::F_RuralSupplement);
+    rebate.age = t.GetAge();
+    return rebate.Calculate01();
+}
+
+// Moving expenses left for next year.
+double movingExpensesLeft(const IndividualTaxData &p)
+{
+    double moving = 0.0;
+    for (const FormEntry *e : p.forms().withKey(FormType::T1_M))
+        if (e->object)
+            moving += std::max(e->object->amount(TaxData_T1MNew::F_Expenses) -
+                                   e->object->amount(TaxData_T1MNew::F_Deduction),
+                               0.0);
+    return moving;
+}
+
+// The year's schedules: cleared, then filled from the forms the person holds.
+void copySchedules(KS &ks, IndividualTaxData &p)
+{
+    for (int f = KS::F_Sch2SpouseAgeAmount; f <= KS::F_T1DDAccount; ++f)
+        ks.fields().clearValue(f);
+    copyFields(ks, p.getForm(FormType::Schedule2, 0, false), kSch2);
+    const CTaxData_Form *sch3 = p.getForm(FormType::Schedule3, 0, false);
+    copyFields(ks, sch3, kSch3);
+    copyRowSums(ks, sch3, kSch3Rows);
+    copyFields(ks, p.getForm(FormType::Schedule7, 0, false), kSch7);
+    copyFields(ks, p.getForm(FormType::Schedule11, 0, false), kSch11);
+    if (const CTaxData_Form *t1a = p.getForm(FormType::T1A, 0, false)) {
+        copyFields(ks, t1a, kT1A);
+        copyRowSums(ks, t1a, kT1ARows);
+        ks.setDate(KS::F_T1ADate, GetCurTime().date());
+    }
+    if (const CTaxData_Form *dd = p.getForm(FormType::T1DD, 0, false)) {
+        const QString branch = dd->text(CTaxData_T1DD::F_Branch).trimmed();
+        const QString institution = dd->text(CTaxData_T1DD::F_Institution).trimmed();
+        ks.setText(KS::F_T1DDTransit, institution.isEmpty() ? branch : branch + QLatin1Char('-') + institution);
+        ks.setText(KS::F_T1DDAccount, dd->text(CTaxData_T1DD::F_Account));
+    }
+}
+
 } // namespace
 
 void IndividualTaxData::estimateBenefits(bool isFirst, IndividualTaxData *partner)
@@ -347,170 +407,25 @@ void IndividualTaxData::estimateBenefits(bool isFirst, IndividualTaxData *partne
     KS *ks = summaryOf(this);
     if (!ks)
         return;
-
-    // The page holds the file's password. A summary just made or read is first given the
-    // password the file held, so that a recalculation never drops it.
-    if (isFirst) {
-        if (!ks->isPasswordSeeded()) {
-            QString seed = m_password;
-            if (seed.isEmpty() && partner)
-                seed = partner->password();
-            ks->setText(KS::F_Password, seed);
-            ks->setPasswordSeeded(true);
-        }
-        const QString password = ks->text(KS::F_Password);
-        m_password = password;
-        if (partner) {
-            partner->setPassword(password);
-            if (KS *other = summaryOf(partner)) {
-                other->setText(KS::F_Password, password);
-                other->setPasswordSeeded(true);
-            }
-        }
-    }
+    if (isFirst)
+        sharePassword(*ks, *this, partner);
 
     T1 *t = t1();
     if (!t) {
-        ks->resetT1Part();
-        ks->setAmount(KS::F_GSTCreditEstimate, 0.0);
-        ks->setAmount(KS::F_CCBEstimate, 0.0);
-        ks->setAmount(KS::F_CAIEstimate, 0.0);
+        clearEstimates(*ks);
     } else {
-        // identity and the main amounts of the T1
-        ks->setIntValue(KS::F_Province, t->provinceOfResidence());
-        ks->setText(KS::F_FirstName, t->firstName());
-        ks->setText(KS::F_LastName, t->lastName());
-        ks->setText(KS::F_FullName, t->ConstructFullName());
-        CString address;
-        t->GetFullAddressWithoutPostcode(0, address);
-        ks->setText(KS::F_Address, address);
-        ks->setText(KS::F_SIN, t->sin());
-        ks->setDate(KS::F_DateOfBirth, t->dateOfBirth());
-        ks->setIntValue(KS::F_MaritalStatus, t->maritalStatus());
-        ks->setText(KS::F_SpouseSIN, t->spouseSin());
-        ks->setText(KS::F_SpouseFirstName, t->spouseFirstName());
-        ks->setText(KS::F_SpouseLastName, t->spouseLastName());
-        ks->setDate(KS::F_SpouseDateOfBirth, t->spouseDateOfBirth());
-        ks->setText(KS::F_EFileNumber, t->text(T1::F_EFileNumber));
-        ks->setText(KS::F_Confirmation, t->confirmationNumber());
-        for (int f = KS::F_TotalIncome; f <= KS::F_BalanceOwing; ++f)
-            ks->setAmount(f, t->valueByCode(ks->fieldTable().spec(f).code));
-        ks->setText(KS::F_TaxYear, QStringLiteral("2024"));
-        ks->setAmount(KS::F_Line11600, t->amount(T1::F_11600));
-        ks->setAmount(KS::F_Line21000, t->amount(T1::F_21000));
-        ks->setAmount(KS::F_Line25200, t->amount(T1::F_25200));
-        ks->setAmount(KS::F_Line25300, t->amount(T1::F_25300));
-
-        const double net = t->netBalance();
-        ks->setIntValue(KS::F_RefundOrNil, net > 0 && isAmountEntered(net) ? 0 : 1);
-
-        const double income = t->totalIncome();
-        const double tax = t->amount(T1::F_42000) + t->amount(T1::F_42800);
-        ks->setAmount(KS::F_AverageTaxRate, isAmountEntered(income) ? tax / income * 100.0 : 0.0);
-
+        copyT1(*ks, *t);
+        results(*ks, *t);
         ks->setAmount(KS::F_RRSPLimitNext, rrspLimitNextYear(*t, pensionAdjustment(*this)));
-
-        double loss = 0.0;
-        if (const CTaxData_Form *sch3 = getForm(FormType::Schedule3, 0, false)) {
-            if (const CTaxData_Form *t1a = getForm(FormType::T1A, 0, false)) {
-                loss = t1a->amount(TaxData_T1ANew::F_NonCapitalLoss);
-            } else {
-                const double gain = sch3->amount(TaxData_Sch3::F_Total);
-                if (gain < 0.009)
-                    loss = -gain;
-            }
-        }
-        ks->setAmount(KS::F_LossCarried, loss);
-
-        const bool hasSpouse = t->HasSpouse();
-        const double familyIncome = familyNetIncome(*t, partner);
-
-        // GST/HST credit
-        const DependantInfoStruct *deps = m_dependants;
-        const ChildCounts counts = childCounts(deps);
-        const int children = counts.under6 + counts.from6To17;
-        const int others = counts.others;
-        const bool withheld = ks->flag(KS::F_GSTCreditFlag);
-        const double ownNet = t->netIncome();
-        const bool leaveSpouseOut = t->flag(T1::F_LeaveSpouseOut);
-        double gst = 0.0;
+        ks->setAmount(KS::F_LossCarried, carriedLoss(*this));
         bool gstComputed = false;
-        if (hasSpouse) {
-            if (isEligibleForGstHstCredit(partner)) {
-                const bool partnerEligible =
-                    partner && partner->t1() ? partner->isEligibleForGstHstCredit(this) : !leaveSpouseOut;
-                const double spouseNet = spouseNetIncome(*t, partner);
-                // of two eligible spouses the one with the lower income applies, unless the flag says otherwise
-                const bool make = partnerEligible && ownNet > spouseNet ? withheld : !withheld;
-                if (make) {
-                    gst = leaveSpouseOut
-                              ? estimateGstHstCredit(ownNet, false, spouseNet, children >= 1, children - 1)
-                              : estimateGstHstCredit(ownNet, true, spouseNet, false, children);
-                    gstComputed = true;
-                }
-            }
-        } else if (isEligibleForGstHstCredit(partner)) {
-            const int count = children + (others > 0 ? 1 : 0);
-            if (!withheld) {
-                gst = estimateGstHstCredit(ownNet, false, 0.0, count >= 1, count - 1);
-                gstComputed = true;
-            }
-        }
-        ks->setAmount(KS::F_GSTCreditEstimate, gst);
-
-        // Canada child benefit
-        double ccb = 0.0;
-        if (!ks->flag(KS::F_CCBFlag) && deps)
-            ccb = estimateChildBenefit(m_province, counts.under6, counts.from6To17, counts.infirmUnder18, familyIncome);
-        ks->setAmount(KS::F_CCBEstimate, ccb);
-
-        // carbon rebate
-        double cai = 0.0;
-        if (t->isEligibleForCAI() && ks->flag(KS::F_CAIFlag)) {
-            TaxData_Benefit_CAI rebate;
-            rebate.province = t->getMainTaxProvince() > 0 ? t->getMainTaxProvince() : t->provinceOfResidence();
-            rebate.withSpouse = hasSpouse && !leaveSpouseOut;
-            const auto *sch5 = formAs<TaxData_Sch5>(getForm(FormType::Schedule5, 0, false), FormType::Schedule5);
-            rebate.eligibleDependant = sch5 && isAmountEntered(sch5->amount(TaxData_Sch5::F_EligibleDependant));
-            rebate.children = youngDependants(deps) - (rebate.eligibleDependant ? 1 : 0);
-            rebate.rural = rebate.province != Province::PrinceEdwardIsland && t->flag(T1::F_RuralSupplement);
-            rebate.age = t->GetAge();
-            cai = rebate.Calculate01();
-        }
-        ks->setAmount(KS::F_CAIEstimate, cai);
-
+        ks->setAmount(KS::F_GSTCreditEstimate, gstHstCredit(*this, *ks, *t, partner, gstComputed));
+        ks->setAmount(KS::F_CCBEstimate, childBenefit(*this, *ks, familyNetIncome(*t, partner)));
+        ks->setAmount(KS::F_CAIEstimate, climateActionIncentive(*this, *ks, *t));
         provincialBenefitEstimates(gstComputed, partner);
     }
-
-    // moving expenses left for next year
-    double moving = 0.0;
-    for (const FormEntry *e : m_forms.withKey(FormType::T1_M))
-        if (e->object)
-            moving += std::max(e->object->amount(TaxData_T1MNew::F_Expenses) -
-                                   e->object->amount(TaxData_T1MNew::F_Deduction),
-                               0.0);
-    ks->setAmount(KS::F_MovingCarryForward, moving);
-
-    // the year's schedules: cleared, then filled from the forms the person holds
-    for (int f = KS::F_Sch2SpouseAgeAmount; f <= KS::F_T1DDAccount; ++f)
-        ks->fields().clearValue(f);
-    copyFields(*ks, getForm(FormType::Schedule2, 0, false), kSch2);
-    const CTaxData_Form *sch3 = getForm(FormType::Schedule3, 0, false);
-    copyFields(*ks, sch3, kSch3);
-    copyRowSums(*ks, sch3, kSch3Rows);
-    copyFields(*ks, getForm(FormType::Schedule7, 0, false), kSch7);
-    copyFields(*ks, getForm(FormType::Schedule11, 0, false), kSch11);
-    if (const CTaxData_Form *t1a = getForm(FormType::T1A, 0, false)) {
-        copyFields(*ks, t1a, kT1A);
-        copyRowSums(*ks, t1a, kT1ARows);
-        ks->setDate(KS::F_T1ADate, GetCurTime().date());
-    }
-    if (const CTaxData_Form *dd = getForm(FormType::T1DD, 0, false)) {
-        const QString branch = dd->text(CTaxData_T1DD::F_Branch).trimmed();
-        const QString institution = dd->text(CTaxData_T1DD::F_Institution).trimmed();
-        ks->setText(KS::F_T1DDTransit, institution.isEmpty() ? branch : branch + QLatin1Char('-') + institution);
-        ks->setText(KS::F_T1DDAccount, dd->text(CTaxData_T1DD::F_Account));
-    }
+    ks->setAmount(KS::F_MovingCarryForward, movingExpensesLeft(*this));
+    copySchedules(*ks, *this);
 
     if (t)
         m_provinceManager.fillResultForm(isFirst, t, ks);
@@ -535,28 +450,21 @@ bool IndividualTaxData::isEligibleForGstHstCredit(IndividualTaxData *partner)
     return count > 0 || hasSpouse || ageTest;
 }
 
-// The province's benefits on the summary: those paid with the GST/HST credit where that credit
-// is estimated, those paid with the Canada child benefit where it is, Ontario's Trillium Benefit
-// and senior homeowners' grant, and Newfoundland and Labrador's disability benefit.
+// The T1 and the summary go to the provincial plug-ins, each of which adds its province's
+// benefits to the summary's provincial estimate, with what only the return knows.
 void IndividualTaxData::provincialBenefitEstimates(bool gstCreditComputed, IndividualTaxData *partner)
 {
-    const T1 *t = t1();
+    T1 *t = t1();
     KS *ks = summaryOf(this);
     if (!t || !ks)
         return;
-    if (!hasProvincialBenefitEstimate(m_province)) {
-        ks->setAmount(KS::F_ProvincialBenefitEstimate, 0.0);
-        return;
-    }
-    const BenefitFamily family = benefitFamily(*this, m_province, *t, partner);
-    double total = 0.0;
-    if (gstCreditComputed)
-        total += provincialCreditsWithGstHst(m_province, family);
-    if (!ks->flag(KS::F_CCBFlag) && m_dependants)
-        total += provincialChildBenefits(m_province, family);
-    if (m_province == Province::Ontario)
-        total += ontarioHousingBenefits(*this, family, gstCreditComputed, partner);
-    if (m_province == Province::NewfoundlandandLabrador && isAmountEntered(t->amount(T1::F_31600)))
-        total += nlDisabilityBenefit(family.familyNetIncome, t->GetAge(), hasDisabilityAmount(partner));
-    ks->setAmount(KS::F_ProvincialBenefitEstimate, roundToCent(total));
+    ProvBenefitFacts facts;
+    facts.adjustedFamilyNetIncome = familyNetIncome(*t, partner);
+    facts.gstCreditComputed = gstCreditComputed;
+    facts.eligibleForGstHstCredit = isEligibleForGstHstCredit(partner);
+    facts.workingIncome = workingIncome();
+    facts.partnerWorkingIncome = partner ? partner->workingIncome() : 0.0;
+    facts.partnerT1 = partner ? partner->t1() : nullptr;
+    ks->setAmount(KS::F_ProvincialBenefitEstimate, 0.0);
+    m_provinceManager.estimateProvincialBenefits(t, ks, facts, partner ? &partner->provinceManager() : nullptr);
 }

@@ -377,6 +377,13 @@ void CMultiProvsTaxMgr::collectWarnings(TaxData_T1New *t1, CTaxData_Form *sch11,
     BQ_FOR_EACH_LOADED(m) m->collectWarnings(t1, sch11, texts);
 }
 
+void CMultiProvsTaxMgr::estimateProvincialBenefits(TaxData_T1New *t1, CTaxData_Form *t1ks,
+                                                   const ProvBenefitFacts &facts, CMultiProvsTaxMgr *partner)
+{
+    CProvincialTaxManager *theirs = partner ? partner->firstLoaded() : nullptr;
+    BQ_FOR_EACH_LOADED(m) m->estimateProvincialBenefits(t1, t1ks, facts, theirs);
+}
+
 void CMultiProvsTaxMgr::getIncomeThresholds(QList<double> &amounts)
 {
     if (CProvincialTaxManager *m = firstLoaded())

@@ -60,6 +60,10 @@ public:
     void checkForFiling(QStringList &messages, CTaxData_Form *form, const ProvStageForms &forms);
     void checkCoupledReturns(QStringList &messages, CMultiProvsTaxMgr &partner);
     void collectWarnings(TaxData_T1New *t1, CTaxData_Form *sch11, QStringList &texts);
+    // Every loaded plug-in adds its province's benefit estimate to the summary (t1ks);
+    // partner: the partner's manager, null without one (its first loaded plug-in is handed on).
+    void estimateProvincialBenefits(TaxData_T1New *t1, CTaxData_Form *t1ks, const ProvBenefitFacts &facts,
+                                    CMultiProvsTaxMgr *partner);
     void getIncomeThresholds(QList<double> &amounts);
     bool isNonRefundableCreditAllUsed();
     // Shows each warning of every loaded plug-in; false at the first one declined.

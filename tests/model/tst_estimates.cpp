@@ -197,6 +197,84 @@ private slots:
         QCOMPARE(qRound64(x.summary()->amount(KS::F_CCBEstimate) * 100), qRound64(expected * 100));
     }
 
+    // July 2025 to June 2026, month by month: each payment counts the children at the start of
+    // its month, under 6 at 7,997 a year, 6 to 17 at 6,748 (3,411 more with the disability
+    // amount), nothing from the month after the 18th birthday; a twelfth of the year's amount
+    // for those children each month.
+    void childBenefitByMonth_data()
+    {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("second");
+        QTest::addColumn<bool>("infirm");
+        QTest::addColumn<double>("netIncome");
+        QTest::addColumn<double>("expected");
+        const QDate none;
+        QTest::newRow("6 in June 2025: 6 to 17 all year") << QDate(2019, 6, 15) << none << false << 29735.0 << 6748.0;
+        QTest::newRow("18 in June 2025: nothing") << QDate(2007, 6, 15) << none << false << 29735.0 << 0.0;
+        // July to October start before the 6th birthday: (4 x 7,997 + 8 x 6,748) / 12
+        QTest::newRow("6 in October 2025") << QDate(2019, 10, 15) << none << false << 29735.0 << 7164.33;
+        // a month that starts on the birthday is paid at the lower rate: (2 x 7,997 + 10 x 6,748) / 12
+        QTest::newRow("6 on September 1, 2025") << QDate(2019, 9, 1) << none << false << 29735.0 << 6956.17;
+        // July to December: 6 x 6,748 / 12
+        QTest::newRow("18 in December 2025") << QDate(2007, 12, 10) << none << false << 29735.0 << 3374.0;
+        // July to September: 3 x (6,748 + 3,411) / 12
+        QTest::newRow("infirm, 18 in September 2025") << QDate(2007, 9, 20) << none << true << 29735.0 << 2539.75;
+        // two children from July to September: 13,496 - 13.5 % x 12,513 = 11,806.745; then one:
+        // 6,748 - 7 % x 12,513 = 5,872.09; (3 x 11,806.745 + 9 x 5,872.09) / 12
+        QTest::newRow("two, then one, at 50,000") << QDate(2015, 3, 3) << QDate(2007, 9, 20) << false << 50000.0
+                                                  << 7355.75;
+    }
+    void childBenefitByMonth()
+    {
+        QFETCH(QDate, first);
+        QFETCH(QDate, second);
+        QFETCH(bool, infirm);
+        QFETCH(double, netIncome);
+        QFETCH(double, expected);
+        Person x;
+        x.addChild(0, first, infirm);
+        if (second.isValid())
+            x.addChild(1, second);
+        x.t1()->setAmount(T1::F_23600, netIncome);
+        x.p.estimateBenefits(true, nullptr);
+        QCOMPARE(qRound64(x.summary()->amount(KS::F_CCBEstimate) * 100), qRound64(expected * 100));
+    }
+
+    // The Ontario single parent of the worked case: a T4 of 30,000 (net income 30,000 less the
+    // enhanced CPP 265 = 29,735), a child born June 15, 2019, who is 6 from July 2025.
+    void childBenefitOfAReturn()
+    {
+        const QByteArray family = R"({"persons": [{"firstName": "Dana", "lastName": "Reyes", "sin": "046454286",
+            "birthDate": "1988-03-15", "province": 9, "maritalStatus": 5,
+            "slips": [{"type": 1, "fields": {"Province": 9, "Box14": 30000, "Box16": 1576.75,
+                "Box18": 498.00, "Box22": 2000, "Box24": 30000, "Box26": 30000}}]}],
+          "dependants": [{"firstName": "Sofia", "lastName": "Reyes", "birthDate": "2019-06-15"}]})";
+        QString error;
+        std::unique_ptr<CReturnFile> rf(returnbuilder::build(QJsonDocument::fromJson(family).object(), &error));
+        QVERIFY2(rf, qPrintable(error));
+        rf->recalculate(-1, nullptr);
+        QCOMPARE(rf->self()->t1()->netIncome(), 29735.0);
+        const auto *ks = dynamic_cast<KS *>(rf->self()->getForm(FormType::T1Summary, 0, false));
+        QCOMPARE(ks->amount(KS::F_CCBEstimate), 6748.0);
+    }
+
+    // The GST/HST credit counts children under 19 at the start of July, October, January and
+    // April. A single parent at 29,735 whose child is 19 on September 1, 2025: July 349 + 349 +
+    // 184 = 882; the other quarters single, 349 + 184 (2 % x 18,398 is more) = 533;
+    // (882 + 3 x 533) / 4 = 620.25.
+    void gstHstCreditByQuarter()
+    {
+        Person x;
+        x.addChild(0, QDate(2006, 9, 1));
+        x.t1()->setAmount(T1::F_23600, 29735);
+        x.p.estimateBenefits(true, nullptr);
+        QCOMPARE(x.summary()->amount(KS::F_GSTCreditEstimate), 620.25);
+        // 18 in June 2025, under 19 at the start of every quarter: 882
+        x.deps.at(0).birthDate = QDate(2007, 6, 15);
+        x.p.estimateBenefits(true, nullptr);
+        QCOMPARE(x.summary()->amount(KS::F_GSTCreditEstimate), 882.0);
+    }
+
     // The summary's provincial benefit estimate, from the return: Ontario's falls with income and
     // follows the rent (the occupancy cost); a senior is 64 or older on December 31; the sales
     // tax credit counts children under 19. The working of each value is in
@@ -230,8 +308,16 @@ private slots:
         // no ON-BEN: sales tax 2 x 371 (with the GST/HST credit) + child benefit 1,727 - 290.88
         QTest::newRow("ON single parent") << 9 << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false
                                           << 742.0 + 1436.12;
-        // a child of 18 counts for the sales tax credit, not for the child benefit
-        QTest::newRow("ON parent of 18") << 9 << adult << 20000.0 << QDate(2006, 3, 3) << 0.0 << 0.0 << false << 742.0;
+        // a child 19 from March 2025 counts for nothing: sales tax 371 for the parent alone
+        QTest::newRow("ON parent of 18") << 9 << adult << 20000.0 << QDate(2006, 3, 3) << 0.0 << 0.0 << false << 371.0;
+        // 18 from June 20, 2025 and 19 on June 20, 2026: the sales tax credit counts the child
+        // every month (2 x 371), the child benefit none
+        QTest::newRow("ON parent of a child 18 all year") << 9 << adult << 20000.0 << QDate(2007, 6, 20) << 0.0 << 0.0
+                                                          << false << 742.0;
+        // 18 on September 20, 2025: the child benefit July to September, (1,727 - 8 % x 3,371)
+        // x 3 / 12 = 364.33; the sales tax credit 742 all year
+        QTest::newRow("ON parent of a child 18 in September") << 9 << adult << 29735.0 << QDate(2007, 9, 20) << 0.0
+                                                              << 0.0 << false << 364.33 + 742.0;
         // 429 + 429 (the child as eligible dependant)
         QTest::newRow("SK single parent") << 12 << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 858.0;
         QTest::newRow("BC single parent") << 2 << adult << 20000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 2250.0;

@@ -2,6 +2,8 @@
 #include "cmultiprovstaxmgr.h"
 #include "dependantinfostruct.h"
 #include "messages.h"
+#include "taxdata_t1ksnew.h"
+#include "taxdata_t1new.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -194,6 +196,29 @@ private slots:
         QCOMPARE(v, 22002.0);
         // AND over every manager: ON's default makes it false
         QVERIFY(!mgr.releaseWizardData());
+    }
+
+    // Every loaded plug-in adds its estimate to the summary, given the partner's first manager:
+    // Ontario's real plug-in adds nothing for a return without income, children or ON-BEN.
+    void provincialBenefitsFromEveryPlugin()
+    {
+        TaxData_T1New t1;
+        TaxData_T1KSNew ks;
+        const int field = TaxData_T1KSNew::F_ProvincialBenefitEstimate;
+        CMultiProvsTaxMgr none(0, nullptr), mgr(0, nullptr), spouse(0, nullptr);
+        none.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), nullptr);
+        QCOMPARE(ks.amount(field), 0.0);
+        QVERIFY(mgr.getManager(9, false));
+        QVERIFY(mgr.getManager(2, false));   // the warnings plug-in
+        mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), nullptr);
+        QCOMPARE(ks.amount(field), 100.0);
+        ks.setAmount(field, 0.0);
+        mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), &spouse);   // spouse without a manager
+        QCOMPARE(ks.amount(field), 100.0);
+        QVERIFY(spouse.getManager(9, false));
+        ks.setAmount(field, 0.0);
+        mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), &spouse);
+        QCOMPARE(ks.amount(field), 110.0);
     }
 
     void coupleOperationsNeedModeZero_data()

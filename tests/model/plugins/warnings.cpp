@@ -1,5 +1,6 @@
 // A plug-in whose manager reports three warnings and records the calls it gets.
 #include "cprovincialtaxmanager.h"
+#include "taxdata_t1ksnew.h"
 #include <QStringList>
 
 namespace {
@@ -22,6 +23,13 @@ public:
     bool releaseWizardData() override { return true; }
     int prerequisiteForm(int type) override { return type + 1; }
     void getIncomeThresholds(QList<double> &amounts) override { amounts << 1000.0; }
+    // adds 100, and 10 more when given the partner's manager
+    void estimateProvincialBenefits(TaxData_T1New *, CTaxData_Form *t1ks, const ProvBenefitFacts &,
+                                    CProvincialTaxManager *partner) override
+    {
+        const int field = TaxData_T1KSNew::F_ProvincialBenefitEstimate;
+        t1ks->setAmount(field, t1ks->amount(field) + 100.0 + (partner ? 10.0 : 0.0));
+    }
 };
 } // namespace
 

@@ -4,7 +4,8 @@
 // figures of a benefit are not known it is left out (Manitoba, Quebec, Yukon and Nunavut
 // have none).
 
-// What the estimates know of a family; ages are those at the end of 2024.
+// What the estimates know of a family at one payment: the children are those at the start of
+// its month; the other ages are those at the end of 2024.
 struct BenefitFamily
 {
     double familyNetIncome = 0.0;     // adjusted family net income (the person's own when single)
@@ -49,8 +50,10 @@ double northernOntarioEnergyCredit(const BenefitFamily &f);
 double ontarioSeniorHomeownersGrant(const BenefitFamily &f, double propertyTax);
 // The Ontario Trillium Benefit of the family: the sales tax credit (when salesTax), and the
 // energy and property tax and northern energy credits the application asks for, the energy
-// and property tax credit cut by the senior homeowners' grant; as it is paid (nothing at 2
-// or less, at least 10).
+// and property tax credit cut by the senior homeowners' grant; the credits, and the year's
+// total as it is paid (nothing at 2 or less, at least 10).
+double ontarioTrilliumCredits(const BenefitFamily &f, const OntarioHousing &h, bool salesTax, double seniorGrant);
+double ontarioTrilliumPaid(double yearlyCredits);
 double ontarioTrilliumBenefit(const BenefitFamily &f, const OntarioHousing &h, bool salesTax, double seniorGrant);
 double ontarioChildBenefit(const BenefitFamily &f);
 

@@ -105,9 +105,8 @@ double ontarioSeniorHomeownersGrant(const BenefitFamily &f, double propertyTax)
     return std::min(grant, cents(propertyTax));
 }
 
-double ontarioTrilliumBenefit(const BenefitFamily &f, const OntarioHousing &h, bool salesTax, double seniorGrant)
+double ontarioTrilliumCredits(const BenefitFamily &f, const OntarioHousing &h, bool salesTax, double seniorGrant)
 {
-    namespace on = pb::on;
     double total = salesTax ? ontarioSalesTaxCredit(f) : 0.0;
     const EnergyPropertyCredit e = ontarioEnergyPropertyTaxCredit(f, h);
     // the grant and the credit together cover no more than the energy part and the occupancy cost
@@ -117,9 +116,20 @@ double ontarioTrilliumBenefit(const BenefitFamily &f, const OntarioHousing &h, b
                                 || h.studentResidence;
     if (h.appliesNorthern && paidForHousing)
         total += northernOntarioEnergyCredit(f);
-    if (total <= on::kTrilliumNotPaid)
+    return total;
+}
+
+double ontarioTrilliumPaid(double yearlyCredits)
+{
+    namespace on = pb::on;
+    if (yearlyCredits <= on::kTrilliumNotPaid)
         return 0.0;
-    return std::max(total, on::kTrilliumMinimumPayment);
+    return std::max(yearlyCredits, on::kTrilliumMinimumPayment);
+}
+
+double ontarioTrilliumBenefit(const BenefitFamily &f, const OntarioHousing &h, bool salesTax, double seniorGrant)
+{
+    return ontarioTrilliumPaid(ontarioTrilliumCredits(f, h, salesTax, seniorGrant));
 }
 
 double ontarioChildBenefit(const BenefitFamily &f)
