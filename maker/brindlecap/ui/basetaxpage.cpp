@@ -22,7 +22,7 @@
 namespace {
 const char kMessage[] = "inputMessage";
 const int kLongestCaptionLine = 340;   // pixels
-const int kLongestChoiceShown = 40;     // characters of a choice list's label shown when closed
+const int kLongestChoiceShown = 24;     // characters of a closed choice list's line; a longer label wraps
 const char kCalculatedBackground[] = "#DDE3E8";   // of what the program works out
 
 // A button of a page: it posts one of the window's page events.
