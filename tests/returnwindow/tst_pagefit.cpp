@@ -290,10 +290,10 @@ private slots:
         for (BaseTaxPage *page : w.openPages()) {
             showPage(page);
             for (CT1ComboBox *combo : page->findChildren<CT1ComboBox *>()) {
-                const QString closed = cutInClosedList(combo);
-                QVERIFY2(closed.isEmpty(), qPrintable(closed));
                 const QStringList open = cutInOpenList(combo);
                 QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
+                const QString closed = cutInClosedList(combo);
+                QVERIFY2(closed.isEmpty(), qPrintable(closed));
                 ++lists;
             }
             auto *scroll = qobject_cast<QScrollArea *>(w.formTabs()->currentWidget());
