@@ -394,7 +394,8 @@ private slots:
         const QString folder = qEnvironmentVariable("BQ_SHOT_DIR");
         if (folder.isEmpty())
             QSKIP("BQ_SHOT_DIR not set");
-        Form_Return &w = window();
+        // BQ_SHOT_FONT: the view's font size (12 when not set)
+        Form_Return &w = window(qEnvironmentVariableIntValue("BQ_SHOT_FONT") > 0 ? qEnvironmentVariableIntValue("BQ_SHOT_FONT") : 12);
         openT4();
         auto *dental = qobject_cast<CT1ComboBox *>(w.openPages().first()->editorFor(QStringLiteral("Box45")));
         QVERIFY(dental);
