@@ -1200,11 +1200,13 @@ private slots:
             QVERIFY(sum > table->viewport()->width());
             QVERIFY(table->horizontalScrollBar()->maximum() > 0);
         }
-        // every caption is whole in its column
-        const QFontMetrics metrics(table->horizontalHeader()->font());
+        // every caption is whole in its column, each of its lines in the bold of the current column
+        QFont bold = table->horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
         for (int c = 0; c < table->columnCount(); ++c)
-            QVERIFY2(metrics.horizontalAdvance(table->horizontalHeaderItem(c)->text()) < table->columnWidth(c),
-                     qPrintable(table->horizontalHeaderItem(c)->text()));
+            for (const QString &line : table->horizontalHeaderItem(c)->text().split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) < table->columnWidth(c), qPrintable(line));
     }
 
     // At 1280x800 the left pane shows the selector's caption and every Express Wizard

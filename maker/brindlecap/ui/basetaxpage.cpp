@@ -8,7 +8,6 @@
 #include "myevent.h"
 #include "rowlisteditor.h"
 #include "utils.h"
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -23,7 +22,7 @@
 namespace {
 const char kMessage[] = "inputMessage";
 const int kLongestCaptionLine = 340;   // pixels
-const int kLongestChoiceShown = 40;     // characters of a choice list's label shown when closed
+const int kLongestChoiceShown = 24;     // characters of a closed choice list's line; a longer label wraps
 const char kCalculatedBackground[] = "#DDE3E8";   // of what the program works out
 
 // A button of a page: it posts one of the window's page events.
@@ -249,13 +248,13 @@ QWidget *BaseTaxPage::makeEditor(const FieldSpec &spec, int field)
             combo->addItem(choice.second, choice.first);
             longest = qMax(longest, choice.second.size());
         }
-        // a long label (the T4's dental codes) does not widen the page: the open list shows it whole
+        // a long label (the T4's dental codes) does not widen the page: the closed list wraps
+        // it and the open list shows it whole
         if (longest > kLongestChoiceShown) {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(kLongestChoiceShown);
-            combo->view()->setTextElideMode(Qt::ElideNone);
-            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
         }
+        combo->setWrapping(true);
         connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, combo] { editFinished(combo); });
         return combo;
     }

@@ -4,6 +4,7 @@
 #include "fieldcaptions.h"
 #include "fieldvalidator.h"
 #include "messages.h"
+#include "textwrap.h"
 #include "utils.h"
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <functional>
@@ -48,15 +50,38 @@ QString headerText(const FieldCaption &caption)
     return *caption.line ? QString::fromLatin1(caption.line) + QLatin1Char(' ') + text : text;
 }
 
-// Wide enough for the caption and at least as wide as the column's kind needs: a
-// choice list its longest label beside the list's arrow.
-int columnWidth(const RowListEditor::Column &c, const QFontMetrics &metrics)
+// The least a column of the kind takes, and a choice list's longest label beside the list's arrow.
+int kindWidth(const RowListEditor::Column &c, const QFontMetrics &metrics)
 {
-    int least = c.kind == FieldKind::Text ? 130 : c.kind == FieldKind::Amount ? 110 : 90;
+    int least = c.kind == FieldKind::Text ? 100 : c.kind == FieldKind::Amount ? 110 : 90;
     if (c.caption->choices)
         for (const auto &choice : choiceList(QString::fromLatin1(c.caption->choices)))
             least = qMax(least, metrics.horizontalAdvance(choice.second) + 40);
-    return qBound(least, metrics.horizontalAdvance(headerText(*c.caption)) + 24, 400);
+    return least;
+}
+
+const int kCaptionLines = 3;   // a caption wraps over at most this many lines
+
+// The narrowest width at which the caption takes at most kCaptionLines lines (never
+// narrower than its longest word): the width of its widest line there.
+int captionWidth(const QString &caption, const QFontMetrics &metrics)
+{
+    auto widestLine = [&metrics](const QString &lines) {
+        int widest = 0;
+        for (const QString &line : lines.split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    int low = widestWord(caption, metrics);
+    int high = qMax(low, metrics.horizontalAdvance(caption));
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (wrapText(caption, metrics, middle).count(QLatin1Char('\n')) < kCaptionLines)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return widestLine(wrapText(caption, metrics, low));
 }
 
 QString choiceLabel(const char *choices, int code)
@@ -222,33 +247,107 @@ void RowListEditor::makeTable()
         auto *header = new QTableWidgetItem(headerText(*m_columns[c].caption));
         header->setToolTip(header->text() + (m_columns[c].editable() ? QString() : tr(" (calculated)")));
         m_table->setHorizontalHeaderItem(c, header);
-        m_preferredWidths.append(columnWidth(m_columns[c], m_table->horizontalHeader()->fontMetrics()));
-        m_table->setColumnWidth(c, m_preferredWidths.last());
     }
+    // captions wrap at their columns' widths (wrapCaptions), never cut
+    m_table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setStretchLastSection(false);
     connect(m_table, &QTableWidget::itemChanged, this, &RowListEditor::cellChanged);
 }
 
-// The columns share the table's width in proportion to the widths they need; a
-// table narrower than that keeps those widths and scrolls.
-void RowListEditor::fitColumns()
+// The current column's caption is shown bold: each caption is measured so.
+QFont RowListEditor::captionFont() const
+{
+    QFont bold = m_table->horizontalHeader()->font();
+    bold.setBold(true);
+    return bold;
+}
+
+// What each column needs: the least of its kind, its caption over at most three
+// lines, and its widest shown cell, in the fonts the table shows them in; and
+// what it takes to show its caption on one line.
+void RowListEditor::measureColumns()
+{
+    m_table->ensurePolished();
+    const QFontMetrics cellMetrics(m_table->font());
+    const QFontMetrics captionMetrics(captionFont());
+    QStyle *style = m_table->style();
+    const int headerMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_table->horizontalHeader()) + 2;
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 2;
+    m_preferredWidths.resize(m_columns.size());
+    m_oneLineWidths.resize(m_columns.size());
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString caption = headerText(*m_columns[c].caption);
+        int width = qMax(kindWidth(m_columns[c], cellMetrics), captionWidth(caption, captionMetrics) + headerMargins);
+        for (int r = 0; r < m_table->rowCount(); ++r)
+            if (const QTableWidgetItem *item = m_table->item(r, c); item && !m_table->isRowHidden(r))
+                width = qMax(width, cellMetrics.horizontalAdvance(item->text()) + cellMargins);
+        m_preferredWidths[c] = width;
+        m_oneLineWidths[c] = qMax(width, captionMetrics.horizontalAdvance(caption) + headerMargins);
+    }
+}
+
+// The columns' widths in a table the given width: what they need, then room for
+// their captions on one line, then the rest in proportion; a table narrower
+// than they need keeps those widths and scrolls.
+QVector<int> RowListEditor::shareWidths(int available) const
 {
     int needed = 0;
-    for (int w : qAsConst(m_preferredWidths))
-        needed += w;
-    const int available = m_table->viewport()->width();
-    if (needed <= 0 || m_preferredWidths.size() != m_table->columnCount())
-        return;
-    int used = 0;
+    int oneLine = 0;
     for (int c = 0; c < m_preferredWidths.size(); ++c) {
-        int width = m_preferredWidths[c];
-        if (available > needed)
-            width = c + 1 == m_preferredWidths.size() ? available - used
-                                                      : int(qint64(m_preferredWidths[c]) * available / needed);
-        if (m_table->columnWidth(c) != width)
-            m_table->setColumnWidth(c, width);
-        used += width;
+        needed += m_preferredWidths[c];
+        oneLine += m_oneLineWidths[c];
     }
+    QVector<int> widths = m_preferredWidths;
+    if (available <= needed)
+        return widths;
+    int used = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        if (available < oneLine)
+            widths[c] += int(qint64(m_oneLineWidths[c] - m_preferredWidths[c]) * (available - needed) / (oneLine - needed));
+        else
+            widths[c] = int(qint64(m_oneLineWidths[c]) * available / oneLine);
+        used += widths[c];
+    }
+    widths.last() += available - used;
+    return widths;
+}
+
+void RowListEditor::fitColumns()
+{
+    if (m_columns.isEmpty() || m_columns.size() != m_table->columnCount())
+        return;
+    measureColumns();
+    const QVector<int> widths = shareWidths(m_table->viewport()->width());
+    for (int c = 0; c < widths.size(); ++c)
+        if (m_table->columnWidth(c) != widths[c])
+            m_table->setColumnWidth(c, widths[c]);
+    wrapCaptions();
+}
+
+// Each caption broken into the lines its column's width holds; the header grows to them.
+void RowListEditor::wrapCaptions()
+{
+    const QFontMetrics metrics(captionFont());
+    const int margins = 2 * m_table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_table->horizontalHeader()) + 2;
+    bool changed = false;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString text = wrapText(headerText(*m_columns[c].caption), metrics, m_table->columnWidth(c) - margins);
+        QTableWidgetItem *header = m_table->horizontalHeaderItem(c);
+        if (header->text() != text) {
+            header->setText(text);
+            changed = true;
+        }
+    }
+    if (changed)
+        fitHeight();
+}
+
+// The table grows with its rows, up to fifteen of them, then scrolls.
+void RowListEditor::fitHeight()
+{
+    const int shown = qBound(4, m_shownRows + 1, 15);
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height()
+                            + shown * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
 }
 
 QHBoxLayout *RowListEditor::makeButtons()
@@ -335,10 +434,10 @@ void RowListEditor::syncData()
             shownRows += m_table->isRowHidden(r) ? 0 : 1;
         }
     }
-    // the table grows with its rows, up to fifteen of them, then scrolls
-    const int shown = qBound(4, shownRows + 1, 15);
-    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height()
-                            + shown * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+    m_shownRows = shownRows;
+    // names and figures just shown may need wider columns
+    fitColumns();
+    fitHeight();
     if (m_remove)
         m_remove->setEnabled(m_table->currentRow() >= 0 && m_table->currentRow() < rows);
     showMessage();

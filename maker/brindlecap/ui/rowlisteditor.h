@@ -64,7 +64,12 @@ signals:
 
 private:
     void makeTable();
+    QFont captionFont() const;
+    void measureColumns();
+    QVector<int> shareWidths(int available) const;
     void fitColumns();
+    void wrapCaptions();
+    void fitHeight();
     QHBoxLayout *makeButtons();
     void setCell(int row, int column);
     void cellChanged(QTableWidgetItem *item);
@@ -79,11 +84,13 @@ private:
     CTaxData_Form *m_data;
     const RowListCaptions &m_captions;
     QVector<Column> m_columns;
-    QVector<int> m_preferredWidths;   // what each column needs: its caption, its kind
+    QVector<int> m_preferredWidths;   // what each column needs: its caption, its kind, its cells
+    QVector<int> m_oneLineWidths;     // and with its caption on one line
     QTableWidget *m_table;
     QPushButton *m_add = nullptr;
     QPushButton *m_remove = nullptr;
     QLabel *m_message;
     bool m_loading = false;
     int m_shownSlots = 0;   // slot rows: how many the table shows
+    int m_shownRows = 0;    // rows not hidden
 };
