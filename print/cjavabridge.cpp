@@ -296,6 +296,20 @@ int CJavaBridge::checkEngine()
     return 0;
 }
 
+// The engine's methods a job calls by the ids looked up for it.
+struct CJavaBridge::EngineMethods
+{
+    jclass cls = nullptr;
+    jmethodID init = nullptr;
+    jmethodID setPdfPath = nullptr;
+    jmethodID setXmlPath = nullptr;
+    jmethodID setFolder = nullptr;
+    jmethodID getPdfName = nullptr;   // optional: older engines lack it
+    jmethodID setMask = nullptr;
+    jmethodID readFile = nullptr;
+    jmethodID writePdf = nullptr;
+};
+
 int CJavaBridge::runJob(const CString &returnFilePath, bool isSpouse, int kind, int category, int formId,
                         int printMask, const QString &outputFolder, CString &pdfName)
 {
@@ -306,65 +320,82 @@ int CJavaBridge::runJob(const CString &returnFilePath, bool isSpouse, int kind, 
         takeException("local frame");
         return NoLocalFrame;
     }
+    EngineMethods m;
+    jobject report = nullptr;
+    int r = lookUpEngine(m);
+    if (r == 0)
+        r = makeReport(m, report);
+    if (r == 0)
+        r = passJobSettings(report, m, printMask, outputFolder);
+    if (r == 0)
+        r = runLayoutSteps(report, m.cls, kind);
+    if (r == 0)
+        r = readAndWrite(report, m, returnFilePath, isSpouse, category, formId);
+    if (r == 0)
+        r = takePdfName(report, m.getPdfName, pdfName);
+    return r;
+}
 
-    // 1, 2: the entry class and the methods every job calls
-    jclass cls = env->FindClass(kEngineClass);
-    if (!cls) {
+jmethodID CJavaBridge::engineMethod(jclass cls, const char *name, const char *signature)
+{
+    jmethodID id = env->GetMethodID(cls, name, signature);
+    if (!id)
+        takeException(name);
+    return id;
+}
+
+// The entry class and the methods every job calls, in the engine's order.
+int CJavaBridge::lookUpEngine(EngineMethods &m)
+{
+    m.cls = env->FindClass(kEngineClass);
+    if (!m.cls) {
         takeException("finding the engine class");
         return -101;
     }
-    auto method = [&](const char *name, const char *signature) -> jmethodID {
-        jmethodID id = env->GetMethodID(cls, name, signature);
-        if (!id)
-            takeException(name);
-        return id;
-    };
-    const jmethodID init = method("<init>", "()V");
-    if (!init)
+    if (!(m.init = engineMethod(m.cls, "<init>", "()V")))
         return -102;
-    const jmethodID setPdfPath = method("do", "(Ljava/lang/String;)V");
-    if (!setPdfPath)
+    if (!(m.setPdfPath = engineMethod(m.cls, "do", "(Ljava/lang/String;)V")))
         return -103;
-    const jmethodID setXmlPath = method("if", "(Ljava/lang/String;)V");
-    if (!setXmlPath)
+    if (!(m.setXmlPath = engineMethod(m.cls, "if", "(Ljava/lang/String;)V")))
         return -104;
-    const jmethodID setFolder = method("a", "(Ljava/lang/String;)V");
-    if (!setFolder)
+    if (!(m.setFolder = engineMethod(m.cls, "a", "(Ljava/lang/String;)V")))
         return -105;
-    jmethodID getPdfName = env->GetMethodID(cls, "a", "()Ljava/lang/String;");
-    if (!getPdfName)
-        env->ExceptionClear();   // optional: older engines lack it
-    const jmethodID setMask = method("if", "(I)V");
-    if (!setMask)
+    m.getPdfName = env->GetMethodID(m.cls, "a", "()Ljava/lang/String;");
+    if (!m.getPdfName)
+        env->ExceptionClear();
+    if (!(m.setMask = engineMethod(m.cls, "if", "(I)V")))
         return -112;
-    const jmethodID readFile = method("for", "(Ljava/lang/String;)I");
-    if (!readFile)
+    if (!(m.readFile = engineMethod(m.cls, "for", "(Ljava/lang/String;)I")))
         return -106;
-    const jmethodID writePdf = method("a", "(III)I");
-    if (!writePdf)
+    if (!(m.writePdf = engineMethod(m.cls, "a", "(III)I")))
         return -107;
+    return 0;
+}
 
-    // 3: the report object
-    jobject report = env->NewObject(cls, init);
+int CJavaBridge::makeReport(const EngineMethods &m, jobject &report)
+{
+    report = env->NewObject(m.cls, m.init);
     if (takeException("<init>"))
         return ExceptionInInit;
-    if (!report)
-        return -108;
+    return report ? 0 : -108;
+}
 
-    // 4 .. 13: the job's settings, in the engine's order
-    const jmethodID prepare = method("if", "()V");
+// The folders, the mask and the engine's preparation, in the engine's order.
+int CJavaBridge::passJobSettings(jobject report, const EngineMethods &m, int printMask, const QString &outputFolder)
+{
+    const jmethodID prepare = engineMethod(m.cls, "if", "()V");
     if (!prepare)
         return -124;
     jstring pdf = newString(pdfPath);
     if (!pdf)
         return -109;
-    env->CallVoidMethod(report, setPdfPath, pdf);
+    env->CallVoidMethod(report, m.setPdfPath, pdf);
     if (takeException("do"))
         return ExceptionInPdfPath;
     jstring xml = newString(xmlPath);
     if (!xml)
         return -111;
-    env->CallVoidMethod(report, setXmlPath, xml);
+    env->CallVoidMethod(report, m.setXmlPath, xml);
     if (takeException("if(String)"))
         return ExceptionInXmlPath;
 
@@ -374,80 +405,92 @@ int CJavaBridge::runJob(const CString &returnFilePath, bool isSpouse, int kind, 
     jstring folderString = newString(folder);
     if (!folderString)
         return ExceptionInFolder;
-    env->CallVoidMethod(report, setFolder, folderString);
+    env->CallVoidMethod(report, m.setFolder, folderString);
     if (takeException("a(String)"))
         return ExceptionInFolder;
 
-    env->CallVoidMethod(report, setMask, jint(printMask));
+    env->CallVoidMethod(report, m.setMask, jint(printMask));
     if (takeException("if(int)"))
         return ExceptionInMask;
     env->CallVoidMethod(report, prepare);
     if (takeException("if()"))
         return ExceptionInPrepare;
+    return 0;
+}
 
-    const jmethodID start = method("int", "()V");
+// "int", "new" unless a header is printed, "for", and the kind when not 0.
+int CJavaBridge::runLayoutSteps(jobject report, jclass cls, int kind)
+{
+    const jmethodID start = engineMethod(cls, "int", "()V");
     if (!start)
         return -120;
     env->CallVoidMethod(report, start);
     if (takeException("int"))
         return ExceptionInInt;
     if (!configFlag(QStringLiteral("PrintHeader"))) {
-        const jmethodID header = method("new", "()V");
+        const jmethodID header = engineMethod(cls, "new", "()V");
         if (!header)
             return -121;
         env->CallVoidMethod(report, header);
         if (takeException("new"))
             return ExceptionInNew;
     }
-    const jmethodID layout = method("for", "()V");
+    const jmethodID layout = engineMethod(cls, "for", "()V");
     if (!layout)
         return -122;
     env->CallVoidMethod(report, layout);
     if (takeException("for()"))
         return ExceptionInFor;
     if (kind != 0) {
-        const jmethodID setKind = method("a", "(I)V");
+        const jmethodID setKind = engineMethod(cls, "a", "(I)V");
         if (!setKind)
             return -123;
         env->CallVoidMethod(report, setKind, jint(kind));
         if (takeException("a(int)"))
             return ExceptionInKind;
     }
+    return 0;
+}
 
-    // 14: the engine reads the saved return
+// The engine reads the saved return and writes the PDF.
+int CJavaBridge::readAndWrite(jobject report, const EngineMethods &m, const CString &returnFilePath, bool isSpouse,
+                              int category, int formId)
+{
     jstring file = newString(returnFilePath);
     if (!file)
         return -130;
-    const jint readResult = env->CallIntMethod(report, readFile, file);
+    const jint readResult = env->CallIntMethod(report, m.readFile, file);
     if (takeException("for(String)"))
         return ExceptionInRead;
     qInfo().noquote() << "read data: " << readResult;
     if (readResult != 0 && readResult != 5166 && readResult != 5167)
         return -116;
 
-    // 15: and writes the PDF
-    const jint writeResult = env->CallIntMethod(report, writePdf, jint(isSpouse ? 1 : 0), jint(category), jint(formId));
+    const jint writeResult =
+        env->CallIntMethod(report, m.writePdf, jint(isSpouse ? 1 : 0), jint(category), jint(formId));
     if (takeException("a(int,int,int)"))
         return ExceptionInWrite;
     qInfo().noquote() << "write data: " << writeResult;
-    if (writeResult != 0)
-        return -117;
+    return writeResult != 0 ? -117 : 0;
+}
 
-    // 16: the name of the PDF written, when the engine tells it
-    if (getPdfName) {
-        jstring name = static_cast<jstring>(env->CallObjectMethod(report, getPdfName));
-        if (takeException("a()"))
-            return ExceptionInPdfName;
-        if (name) {
-            const jchar *chars = env->GetStringChars(name, nullptr);
-            if (chars) {
-                pdfName = QString::fromUtf16(reinterpret_cast<const char16_t *>(chars), env->GetStringLength(name));
-                env->ReleaseStringChars(name, chars);
-            } else {
-                takeException("reading the PDF name");
-            }
-        }
+// The name of the PDF written, when the engine tells it; left as it was otherwise.
+int CJavaBridge::takePdfName(jobject report, jmethodID getPdfName, CString &pdfName)
+{
+    if (!getPdfName)
+        return 0;
+    jstring name = static_cast<jstring>(env->CallObjectMethod(report, getPdfName));
+    if (takeException("a()"))
+        return ExceptionInPdfName;
+    if (!name)
+        return 0;
+    const jchar *chars = env->GetStringChars(name, nullptr);
+    if (!chars) {
+        takeException("reading the PDF name");
+        return 0;
     }
+    pdfName = QString::fromUtf16(reinterpret_cast<const char16_t *>(chars), env->GetStringLength(name));
+    env->ReleaseStringChars(name, chars);
     return 0;
 }
 

@@ -54,6 +54,17 @@ private:
     bool takeException(const char *step);
     jstring newString(const QString &text);
 
+    // The steps of one job; each answers 0 or the job's code.
+    struct EngineMethods;
+    jmethodID engineMethod(jclass cls, const char *name, const char *signature);
+    int lookUpEngine(EngineMethods &m);
+    int makeReport(const EngineMethods &m, jobject &report);
+    int passJobSettings(jobject report, const EngineMethods &m, int printMask, const QString &outputFolder);
+    int runLayoutSteps(jobject report, jclass cls, int kind);
+    int readAndWrite(jobject report, const EngineMethods &m, const CString &returnFilePath, bool isSpouse,
+                     int category, int formId);
+    int takePdfName(jobject report, jmethodID getPdfName, CString &pdfName);
+
     QLibrary *library = nullptr;
     bool attached = false;
     JavaVM *vm = nullptr;

@@ -5,27 +5,53 @@
 //                [--spouse] [--kind K] [--category C] [--form ID] [--mask M]
 //                [--out FOLDER] [--pdf NAME] [--timing] [return.r24]
 //
+// The configuration keys (JAVACLASSPATH, PDFPATH, JVMPATH, ...) are the program's:
+// its defaults beside this tool and its gr_path.ini files; --set replaces one.
 // Prints "load <code>" per load, "vms <count>" and "job <code> <pdf name>" per job;
 // with --timing also "time <milliseconds>" after each load and job.
+// Exit status 0 when every load and job succeeded, 1 when one failed (no PDF made
+// by that job), 2 for an unknown option.
 #include "cjavabridge.h"
+#include "ct1appconfig.h"
 #include "settingsseam.h"
+#include "tabwndapp.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <dlfcn.h>
 #include <jni.h>
 
 namespace {
 
+// The keys given on the command line, else the program's configuration.
 class ProbeSettings : public SettingsSource
 {
 public:
     QHash<QString, QString> config;
     QHash<QString, QString> user;
+    CT1AppConfig program;
     QString userSetting(const QString &name) const override { return user.value(name); }
-    QString configValue(const QString &key) const override { return config.value(key); }
+    QString configValue(const QString &key) const override
+    {
+        return config.contains(key) ? config.value(key) : program.valueText(key);
+    }
 };
+
+// The configuration as the program reads it at start: its defaults for the folder
+// of its executable (this tool's), then gr_path.ini of its run folder and of that folder.
+void readProgramConfig(CT1AppConfig &config)
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(TabWndApp::kOrganizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(TabWndApp::kApplicationName));
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QString userData = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (userData.contains(QLatin1String("OneDrive"), Qt::CaseInsensitive))
+        userData = local;
+    config.load(QCoreApplication::applicationDirPath(), userData + QStringLiteral("/brackenquill-efile/2024"),
+                local + QStringLiteral("/run"));
+}
 
 // Virtual machines made in this process, asked of the library already loaded.
 int createdVmCount()
@@ -55,13 +81,9 @@ bool splitPair(const QString &text, QHash<QString, QString> &into)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// What the command line asks for.
+struct Request
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    ProbeSettings settings;
     int loads = 1;
     int jobs = 0;
     bool spouse = false;
@@ -69,69 +91,102 @@ int main(int argc, char *argv[])
     int kind = 0, category = 0, form = 0, mask = 0;
     QString out, returnFile;
     CString pdfName;
-    QTextStream err(stderr);
+};
+
+// False, after a message, for an unknown or incomplete option.
+bool parseArguments(QStringList args, Request &q, ProbeSettings &settings)
+{
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         const bool hasValue = !args.isEmpty();
         if (a == QLatin1String("--spouse"))
-            spouse = true;
+            q.spouse = true;
         else if (a == QLatin1String("--timing"))
-            timing = true;
+            q.timing = true;
         else if (a == QLatin1String("--set") && hasValue && splitPair(args.first(), settings.config))
             args.removeFirst();
         else if (a == QLatin1String("--user") && hasValue && splitPair(args.first(), settings.user))
             args.removeFirst();
         else if (a == QLatin1String("--loads") && hasValue)
-            loads = args.takeFirst().toInt();
+            q.loads = args.takeFirst().toInt();
         else if (a == QLatin1String("--jobs") && hasValue)
-            jobs = args.takeFirst().toInt();
+            q.jobs = args.takeFirst().toInt();
         else if (a == QLatin1String("--kind") && hasValue)
-            kind = args.takeFirst().toInt();
+            q.kind = args.takeFirst().toInt();
         else if (a == QLatin1String("--category") && hasValue)
-            category = args.takeFirst().toInt();
+            q.category = args.takeFirst().toInt();
         else if (a == QLatin1String("--form") && hasValue)
-            form = args.takeFirst().toInt();
+            q.form = args.takeFirst().toInt();
         else if (a == QLatin1String("--mask") && hasValue)
-            mask = args.takeFirst().toInt(nullptr, 0);
+            q.mask = args.takeFirst().toInt(nullptr, 0);
         else if (a == QLatin1String("--out") && hasValue)
-            out = args.takeFirst();
+            q.out = args.takeFirst();
         else if (a == QLatin1String("--pdf") && hasValue)
-            pdfName = args.takeFirst();
-        else if (!a.startsWith(QLatin1String("--")) && returnFile.isEmpty())
-            returnFile = a;
+            q.pdfName = args.takeFirst();
+        else if (!a.startsWith(QLatin1String("--")) && q.returnFile.isEmpty())
+            q.returnFile = a;
         else {
-            err << "bqprintprobe: unknown or incomplete option " << a << '\n';
-            return 2;
+            QTextStream(stderr) << "bqprintprobe: unknown or incomplete option " << a << '\n';
+            return false;
         }
     }
-    if (jobs == 0 && !returnFile.isEmpty())
-        jobs = 1;
-    setSettingsSource(&settings);
+    if (q.jobs == 0 && !q.returnFile.isEmpty())
+        q.jobs = 1;
+    return true;
+}
 
+// Runs the loads and then the jobs; the number of them that failed.
+int runRequest(Request &q)
+{
     QTextStream cout(stdout);
+    QTextStream err(stderr);
     CJavaBridge &bridge = CJavaBridge::instance();
-    int loadResult = 0;
+    int failed = 0;
     QElapsedTimer clock;
     auto reportTime = [&] {
-        if (timing)
+        if (q.timing)
             cout << "time " << QString::number(clock.nsecsElapsed() / 1e6, 'f', 1) << '\n';
     };
-    for (int i = 0; i < loads; ++i) {
+    for (int i = 0; i < q.loads; ++i) {
         clock.start();
-        loadResult = bridge.load();
-        cout << "load " << loadResult << '\n';
+        const int r = bridge.load();
+        cout << "load " << r << '\n';
         reportTime();
+        if (r != 0) {
+            ++failed;
+            err << "bqprintprobe: the report engine was not loaded (code " << r << ")\n";
+        }
     }
     cout << "vms " << createdVmCount() << '\n';
     cout.flush();
-    for (int i = 0; i < jobs; ++i) {
+    for (int i = 0; i < q.jobs; ++i) {
         // a job is tried even after a failed load: the bridge must refuse it with a code
         clock.start();
-        const int r = bridge.runJob(returnFile, spouse, kind, category, form, mask, out, pdfName);
-        cout << "job " << r << ' ' << pdfName << '\n';
+        const int r = bridge.runJob(q.returnFile, q.spouse, q.kind, q.category, q.form, q.mask, q.out, q.pdfName);
+        cout << "job " << r << ' ' << q.pdfName << '\n';
         reportTime();
         cout.flush();
+        if (r != 0) {
+            ++failed;
+            err << "bqprintprobe: no PDF made (job code " << r << ")\n";
+            err.flush();
+        }
     }
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    ProbeSettings settings;
+    Request request;
+    if (!parseArguments(app.arguments().mid(1), request, settings))
+        return 2;
+    readProgramConfig(settings.program);
+    setSettingsSource(&settings);
+    const int failed = runRequest(request);
     setSettingsSource(nullptr);
-    return 0;
+    return failed == 0 ? 0 : 1;
 }

@@ -521,6 +521,14 @@ private:
     // ==== members: person block of the return file
     int writePersonBlock(MyDataStream &ar);
     int readPersonBlock(int edition, MyDataStream &ar);
+    // The parts of the block in the file's order; each answers 0 or the load's code.
+    int readBlockVersion(ReadContext &ctx, MyDataStream &ar);
+    int readReservedPart(ReadContext &ctx, MyDataStream &ar);
+    int readCounterAndProvince(ReadContext &ctx, MyDataStream &ar);
+    int readFormRecords(ReadContext &ctx, MyDataStream &ar);
+    int readSlipRecords(const ReadContext &ctx, MyDataStream &ar);
+    int readNoteRecords(const ReadContext &ctx, MyDataStream &ar);
+    int readBarcodePart(const ReadContext &ctx, MyDataStream &ar);
     // ==== end of members: person block of the return file
     // ==== members: calculation stages
     int calculateStage0(const StageValues &v);

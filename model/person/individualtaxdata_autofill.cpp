@@ -238,6 +238,150 @@ void fillT5008Row(FieldRecord &row, const TaxSlipT5008 &slip)
     row.setNumber(TaxData_Sch3::C_AutoFill, 1.0);
 }
 
+// What an earlier run added of the slip kinds chosen now.
+void removeEarlierSlips(IndividualTaxData &p, const DataAFR &options)
+{
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const FormEntry *e : p.slips()) {
+            if (e->object && e->object->isAutoFill() && options.isSlipKindSelected(e->type)) {
+                p.removeSlip(e->object);
+                removed = true;
+                break;
+            }
+        }
+    }
+}
+
+// The business forms made for T1204 slips by an earlier run: they are refilled in
+// place, so that they keep their place, their id and what the user added to them.
+QList<FormEntry *> earlierStatements(const IndividualTaxData &p, const DataAFR &options)
+{
+    QList<FormEntry *> earlier;
+    if (!options.isSlipKindSelected(SlipType::T1204))
+        return earlier;
+    QList<FormEntry *> statements;
+    p.collectForms(FormType::T2125, statements);
+    for (FormEntry *e : qAsConst(statements))
+        if (e->object && e->object->isAutoFill())
+            earlier.append(e);
+    return earlier;
+}
+
+void removeEarlierDispositions(IndividualTaxData &p, const DataAFR &options)
+{
+    if (options.isSlipKindSelected(SlipType::T5008))
+        if (auto *sch3 = formAs<TaxData_Sch3>(p.getForm(FormType::Schedule3, 0, false), FormType::Schedule3))
+            removeAutoFillRows(sch3->dispositions());
+}
+
+// What the slips of the download leave for the later steps.
+struct KeptFromSlips
+{
+    RrspTotals rrsp;
+    int tuitionSlips = 0;
+    QList<const TaxSlipT5008 *> dispositions;
+};
+
+void noteSessionsNotKept(const TaxSlip &slip, ImportNotes &notes)
+{
+    const auto *t2202 = dynamic_cast<const TaxSlipT2202 *>(&slip);
+    if (t2202 && t2202->sessionsNotKept > 0)
+        notes.add(QStringLiteral("T2202 slip: %1 tuition session(s) after the first %2 were not copied; "
+                                 "enter them on the slip yourself")
+                      .arg(t2202->sessionsNotKept)
+                      .arg(TaxSlipT2202::kMaxSessions));
+}
+
+// The business statement of a T1204 slip: an earlier run's refilled, else a new one.
+void fillBusinessStatement(IndividualTaxData &p, const TaxSlip &slip, QList<FormEntry *> &earlier, ImportNotes &notes)
+{
+    const auto *t1204 = dynamic_cast<const TaxSlipT1204 *>(&slip);
+    FormEntry *form = earlier.isEmpty() ? p.addForm(FormType::T2125, p.nextEntryId(), true, 0, true)
+                                        : earlier.takeFirst();
+    auto *statement = form ? dynamic_cast<TaxData_T2125_New *>(form->object) : nullptr;
+    if (!statement)
+        return;
+    statement->setAutoFill(true);
+    statement->setText(TaxData_T2125_New::F_Description, QStringLiteral("Government Service Contract"));
+    statement->setIncomeKind(0);
+    const double gross = t1204 ? amountOf(boxOr(*t1204, t1204->box82, "82")) + amountOf(boxOr(*t1204, t1204->box84, "84"))
+                               : slip.boxAmount("82") + slip.boxAmount("84");
+    statement->setAmount(TaxData_T2125_New::F_GrossIncome, gross);
+    notes.add(QStringLiteral("Business statement \"Government Service Contract\": gross income %1").arg(money(gross)));
+}
+
+// The downloaded slips in order: the chosen kinds become slips of the return; the
+// RRSP receipts and T5008 slips are kept for their own steps.
+KeptFromSlips copyDownloadedSlips(IndividualTaxData &p, const TDDTaxDataOnePerson &data, const DataAFR &options,
+                                  QList<FormEntry *> &earlier, ImportNotes &notes)
+{
+    KeptFromSlips kept;
+    for (int i = 0; i < data.slipCount(); ++i) {
+        TaxSlip *slip = data.slip(i);
+        if (!slip)
+            continue;
+        if (slip->slipType == SlipType::RRSP) {
+            if (const auto *receipt = dynamic_cast<const TaxSlipRRSPReceipt *>(slip))
+                kept.rrsp.add(*receipt);
+            continue;
+        }
+        if (slip->slipType == SlipType::T5008) {
+            if (const auto *t5008 = dynamic_cast<const TaxSlipT5008 *>(slip))
+                kept.dispositions.append(t5008);
+            continue;
+        }
+        if (!options.isSlipKindSelected(slip->slipType))
+            continue;
+        FormEntry *entry = p.addSlip(slip->slipType, p.nextEntryId(), 0);
+        if (!entry)
+            continue;
+        slip->copyToSlip(entry->object);
+        entry->object->setAutoFill(true);
+        notes.slip(slip->slipType, *entry->object);
+        if (slip->slipType == SlipType::T2202) {
+            ++kept.tuitionSlips;
+            noteSessionsNotKept(*slip, notes);
+        }
+        if (slip->slipType == SlipType::T1204)
+            fillBusinessStatement(p, *slip, earlier, notes);
+    }
+    return kept;
+}
+
+// The T5008 dispositions after the rows Schedule 3 holds.
+void addDispositions(IndividualTaxData &p, const DataAFR &options, const QList<const TaxSlipT5008 *> &dispositions,
+                     ImportNotes &notes)
+{
+    if (dispositions.isEmpty() || !options.isSlipKindSelected(SlipType::T5008))
+        return;
+    auto *sch3 = formAs<TaxData_Sch3>(p.getForm(FormType::Schedule3, 0, true), FormType::Schedule3);
+    if (!sch3)
+        return;
+    FieldRowList &rows = sch3->dispositions();
+    for (const TaxSlipT5008 *slip : dispositions)
+        fillT5008Row(rows.append(), *slip);
+    notes.add(QStringLiteral("T5008 slips: %1 disposition(s) added to Schedule 3").arg(dispositions.size()));
+}
+
+// The chosen amounts, each only when the download holds it.
+void importChosenAmounts(IndividualTaxData &p, const TDDTaxDataOnePerson &data, const DataAFR &options,
+                         const KeptFromSlips &kept, ImportNotes &notes)
+{
+    TaxData_T1New *t = p.t1();
+    if (options.isInstalmentSelected() && t)
+        put(notes, QStringLiteral("Instalments paid"), {{t, TaxData_T1New::F_47600}},
+            TDDTaxDataOnePerson::heldAmount(data.summary.instalmentAmount));
+    if (options.isTuitionSelected())
+        importTuition(p, data, kept.tuitionSlips > 0, notes);
+    if (options.isRRSPContributionSelected())
+        importReceipts(p, kept.rrsp, notes);
+    if (options.isRRSPLimitSelected())
+        importRrspLimit(p, data, notes);
+    if (options.isHBPLLPSelected())
+        importRepayments(p, data, notes);
+}
+
 } // namespace
 
 int IndividualTaxData::applyAutoFillData(const TDDTaxDataOnePerson &data, const DataAFR &options,
@@ -245,114 +389,21 @@ int IndividualTaxData::applyAutoFillData(const TDDTaxDataOnePerson &data, const 
 {
     ImportNotes notes(imported);
     // 1. What an earlier run added for the kinds chosen now goes first.
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (FormEntry *e : m_slips) {
-            if (e->object && e->object->isAutoFill() && options.isSlipKindSelected(e->type)) {
-                removeSlip(e->object);
-                removed = true;
-                break;
-            }
-        }
-    }
-    // The business forms made for T1204 slips are refilled in place, so that they keep
-    // their place, their id and what the user added to them; those left over at the end go.
-    QList<FormEntry *> earlierStatements;
-    if (options.isSlipKindSelected(SlipType::T1204)) {
-        QList<FormEntry *> statements;
-        collectForms(FormType::T2125, statements);
-        for (FormEntry *e : qAsConst(statements))
-            if (e->object && e->object->isAutoFill())
-                earlierStatements.append(e);
-    }
-    if (options.isSlipKindSelected(SlipType::T5008))
-        if (auto *sch3 = formAs<TaxData_Sch3>(getForm(FormType::Schedule3, 0, false), FormType::Schedule3))
-            removeAutoFillRows(sch3->dispositions());
+    removeEarlierSlips(*this, options);
+    QList<FormEntry *> earlier = earlierStatements(*this, options);
+    removeEarlierDispositions(*this, options);
 
-    // 2. The downloaded slips in order.
-    RrspTotals rrsp;
-    int tuitionSlips = 0;
-    QList<const TaxSlipT5008 *> dispositions;
-    for (int i = 0; i < data.slipCount(); ++i) {
-        TaxSlip *slip = data.slip(i);
-        if (!slip)
-            continue;
-        if (slip->slipType == SlipType::RRSP) {
-            if (const auto *receipt = dynamic_cast<const TaxSlipRRSPReceipt *>(slip))
-                rrsp.add(*receipt);
-            continue;
-        }
-        if (slip->slipType == SlipType::T5008) {
-            if (const auto *t5008 = dynamic_cast<const TaxSlipT5008 *>(slip))
-                dispositions.append(t5008);
-            continue;
-        }
-        if (!options.isSlipKindSelected(slip->slipType))
-            continue;
-        FormEntry *entry = addSlip(slip->slipType, nextEntryId(), 0);
-        if (!entry)
-            continue;
-        slip->copyToSlip(entry->object);
-        entry->object->setAutoFill(true);
-        notes.slip(slip->slipType, *entry->object);
-        if (slip->slipType == SlipType::T2202) {
-            ++tuitionSlips;
-            const auto *t2202 = dynamic_cast<const TaxSlipT2202 *>(slip);
-            if (t2202 && t2202->sessionsNotKept > 0)
-                notes.add(QStringLiteral("T2202 slip: %1 tuition session(s) after the first %2 were not copied; "
-                                         "enter them on the slip yourself")
-                              .arg(t2202->sessionsNotKept)
-                              .arg(TaxSlipT2202::kMaxSessions));
-        }
-
-        if (slip->slipType == SlipType::T1204) {
-            const auto *t1204 = dynamic_cast<const TaxSlipT1204 *>(slip);
-            FormEntry *form = earlierStatements.isEmpty() ? addForm(FormType::T2125, nextEntryId(), true, 0, true)
-                                                          : earlierStatements.takeFirst();
-            auto *statement = form ? dynamic_cast<TaxData_T2125_New *>(form->object) : nullptr;
-            if (statement) {
-                statement->setAutoFill(true);
-                statement->setText(TaxData_T2125_New::F_Description, QStringLiteral("Government Service Contract"));
-                statement->setIncomeKind(0);
-                const double gross = t1204 ? amountOf(boxOr(*t1204, t1204->box82, "82")) +
-                                                 amountOf(boxOr(*t1204, t1204->box84, "84"))
-                                           : slip->boxAmount("82") + slip->boxAmount("84");
-                statement->setAmount(TaxData_T2125_New::F_GrossIncome, gross);
-                notes.add(QStringLiteral("Business statement \"Government Service Contract\": gross income %1")
-                              .arg(money(gross)));
-            }
-        }
-    }
-
-    for (FormEntry *e : qAsConst(earlierStatements))
+    // 2. The downloaded slips in order; the statements left over from the earlier run go.
+    const KeptFromSlips kept = copyDownloadedSlips(*this, data, options, earlier, notes);
+    for (FormEntry *e : qAsConst(earlier))
         removeForm(e->object, true, false);
 
-    // 3. The T5008 dispositions after the rows Schedule 3 holds.
-    if (!dispositions.isEmpty() && options.isSlipKindSelected(SlipType::T5008)) {
-        if (auto *sch3 = formAs<TaxData_Sch3>(getForm(FormType::Schedule3, 0, true), FormType::Schedule3)) {
-            FieldRowList &rows = sch3->dispositions();
-            for (const TaxSlipT5008 *slip : qAsConst(dispositions))
-                fillT5008Row(rows.append(), *slip);
-            notes.add(QStringLiteral("T5008 slips: %1 disposition(s) added to Schedule 3").arg(dispositions.size()));
-        }
-    }
-
-    // 4. to 8.: each amount only when the download holds it.
-    TaxData_T1New *t = t1();
-    if (options.isInstalmentSelected() && t)
-        put(notes, QStringLiteral("Instalments paid"), {{t, TaxData_T1New::F_47600}},
-            TDDTaxDataOnePerson::heldAmount(data.summary.instalmentAmount));
-    if (options.isTuitionSelected())
-        importTuition(*this, data, tuitionSlips > 0, notes);
-    if (options.isRRSPContributionSelected())
-        importReceipts(*this, rrsp, notes);
-    if (options.isRRSPLimitSelected())
-        importRrspLimit(*this, data, notes);
-    if (options.isHBPLLPSelected())
-        importRepayments(*this, data, notes);
+    // 3. The T5008 dispositions; 4. to 8. the amounts.
+    addDispositions(*this, options, kept.dispositions, notes);
+    importChosenAmounts(*this, data, options, kept, notes);
 
     // 9. The T1 records the import.
-    if (t) {
+    if (TaxData_T1New *t = t1()) {
         t->setFlag(TaxData_T1New::F_AutoFill, true);
         t->setDate(TaxData_T1New::F_AutoFillDate, GetCurTime().date());
     }

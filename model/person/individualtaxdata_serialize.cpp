@@ -105,6 +105,33 @@ int IndividualTaxData::writePersonBlock(MyDataStream &ar)
 
 int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
 {
+    ReadContext ctx;
+    int r = readBlockVersion(ctx, ar);
+    if (r == 0)
+        r = readReservedPart(ctx, ar);
+    if (r == 0)
+        r = readCounterAndProvince(ctx, ar);
+    if (r == 0)
+        r = readFormRecords(ctx, ar);
+    if (r == 0)
+        r = readSlipRecords(ctx, ar);
+    if (r == 0)
+        r = readNoteRecords(ctx, ar);
+    if (r == 0)
+        r = readBarcodePart(ctx, ar);
+    if (r != 0)
+        return r;
+
+    // ids read must not be handed out again
+    if (!settleEntryIdCounter())
+        return kDamaged;
+    completeAfterRead(edition);
+    return ctx.version;
+}
+
+// The file version and tax year; a version out of range is refused.
+int IndividualTaxData::readBlockVersion(ReadContext &ctx, MyDataStream &ar)
+{
     qint32 version = 0;
     qint32 year = 0;
     ar >> version >> year;
@@ -112,6 +139,7 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
         return kDamaged;
     m_fileVersion = version;
     m_taxYear = year;
+    ctx.version = version;
     if (version < kLowestVersion || version > kHighestVersion) {
         gMsgInformation(messageTitle(), damagedFileText(), nullptr);
         return kVersionRefused;
@@ -123,6 +151,13 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
                         nullptr);
         return kVersionRefused;
     }
+    return 0;
+}
+
+// The constant and the person's word of newer versions, the reserved strings and the password.
+int IndividualTaxData::readReservedPart(ReadContext &ctx, MyDataStream &ar)
+{
+    const int version = ctx.version;
     if (version > kConstantFieldAfter) {
         qint32 constant = 0;
         ar >> constant;
@@ -139,11 +174,13 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
     m_password = version > kPasswordAfter ? m_reservedStrings.get(1) : CString();
     if (!m_password.isEmpty() && inTestMode())
         qInfo() << "return file: the block is protected by a password";
-
-    ReadContext ctx;
-    ctx.version = version;
     ctx.marker = m_reservedStrings.get(2);
+    return 0;
+}
 
+// The next-entry id and the province, whose plug-in is loaded.
+int IndividualTaxData::readCounterAndProvince(ReadContext &ctx, MyDataStream &ar)
+{
     qint32 nextId = 0;
     qint32 province = 0;
     ar >> nextId >> province;
@@ -154,20 +191,24 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
         return kProvinceRefused;
     storeReadProvince(province);
     ctx.provinceReady = loadProvincePlugin();
+    return 0;
+}
 
-    const qint64 idBytes = version > kFormIdsAfter ? 8 : 0;
+int IndividualTaxData::readFormRecords(ReadContext &ctx, MyDataStream &ar)
+{
+    const bool withIds = ctx.version > kFormIdsAfter;
     qint32 count = 0;
-    if (!ar.readCount(count, 4 + idBytes + kMinObjectBytes))
+    if (!ar.readCount(count, 4 + (withIds ? 8 : 0) + kMinObjectBytes))
         return kDamaged;
     if (count > 0 && !ctx.provinceReady) {
         // Without the province's calculators every form would be dropped (the T1
         // with them) and a later save would write the empty return over the file.
-        if (province == Province::None)
+        if (m_province == Province::None)
             return kDamaged;
         gMsgInformation(messageTitle(),
                         QStringLiteral("The calculation library of %1 could not be loaded, so this return file "
                                        "cannot be opened without losing its forms. The file has not been changed.")
-                            .arg(provinceName(province)),
+                            .arg(provinceName(m_province)),
                         nullptr);
         return kFormNotMade;
     }
@@ -176,7 +217,7 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
         qint32 id = 0;
         qint32 linkedId = 0;
         ar >> type;
-        if (version > kFormIdsAfter)
+        if (withIds)
             ar >> id >> linkedId;
         if (!ar.ok())
             return kDamaged;
@@ -186,16 +227,21 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
         if (r != 0)
             return kDamaged;
     }
+    return 0;
+}
 
-    const qint64 slipIdBytes = version > kSlipLinkedIdAfter ? 8 : 4;
-    if (!ar.readCount(count, 4 + slipIdBytes + kMinObjectBytes))
+int IndividualTaxData::readSlipRecords(const ReadContext &ctx, MyDataStream &ar)
+{
+    const bool withLinkedId = ctx.version > kSlipLinkedIdAfter;
+    qint32 count = 0;
+    if (!ar.readCount(count, 4 + (withLinkedId ? 8 : 4) + kMinObjectBytes))
         return kDamaged;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0;
         qint32 id = 0;
         qint32 linkedId = 0;
         ar >> type >> id;
-        if (version > kSlipLinkedIdAfter)
+        if (withLinkedId)
             ar >> linkedId;
         if (!ar.ok())
             return kDamaged;
@@ -205,35 +251,40 @@ int IndividualTaxData::readPersonBlock(int edition, MyDataStream &ar)
         if (r != 0)
             return kDamaged;
     }
+    return 0;
+}
 
-    if (version > kNotesAfter) {
-        if (!ar.readCount(count, 8 + kMinObjectBytes))
-            return kDamaged;
-        for (qint32 i = 0; i < count; ++i) {
-            qint32 one = 0;
-            qint32 id = 0;
-            ar >> one >> id;
-            if (!ar.ok())
-                return kDamaged;
-            const int r = readNoteRecord(ctx, id, ar);
-            if (r == kNoteNotMade)
-                return r;
-            if (r != 0)
-                return kDamaged;
-        }
-    }
-
-    if (version > kBarcodeAfter) {
-        if (!readBarcodeMark(ar))
-            return kDamaged;
-        skipBarcodeData(ar);
-        if (!ar.ok() || !readBarcodeMark(ar))
-            return kDamaged;
-    }
-
-    // ids read must not be handed out again
-    if (!settleEntryIdCounter())
+int IndividualTaxData::readNoteRecords(const ReadContext &ctx, MyDataStream &ar)
+{
+    if (ctx.version <= kNotesAfter)
+        return 0;
+    qint32 count = 0;
+    if (!ar.readCount(count, 8 + kMinObjectBytes))
         return kDamaged;
-    completeAfterRead(edition);
-    return version;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 one = 0;
+        qint32 id = 0;
+        ar >> one >> id;
+        if (!ar.ok())
+            return kDamaged;
+        const int r = readNoteRecord(ctx, id, ar);
+        if (r == kNoteNotMade)
+            return r;
+        if (r != 0)
+            return kDamaged;
+    }
+    return 0;
+}
+
+// The barcode data between its two marks is read past: every save writes it anew.
+int IndividualTaxData::readBarcodePart(const ReadContext &ctx, MyDataStream &ar)
+{
+    if (ctx.version <= kBarcodeAfter)
+        return 0;
+    if (!readBarcodeMark(ar))
+        return kDamaged;
+    skipBarcodeData(ar);
+    if (!ar.ok() || !readBarcodeMark(ar))
+        return kDamaged;
+    return 0;
 }

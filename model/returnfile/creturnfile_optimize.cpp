@@ -79,6 +79,120 @@ double gridSearch(double lower, double upper, double start, double startTotal, E
     return best;
 }
 
+// The taxpayer's income thresholds, in order.
+IncomeThresholdList incomeThresholds(IndividualTaxData *person)
+{
+    IncomeThresholdList thresholds;
+    QList<double> amounts;
+    person->getIncomeThresholds(amounts);
+    for (double a : qAsConst(amounts))
+        thresholds.insertSorted(a);
+    return thresholds;
+}
+
+// Unclaimed interest and capital gains half and half; what each side can then move.
+void shareUnclaimedIncome(const DataShareAmtDlg &shares, Side &me, Side &partner)
+{
+    const double bi3 = shares.fld_BankInterest_3.value();
+    const double cg3 = shares.fld_CapGain_3.value();
+    me.t1->setAmount(T1::F_SharedInterest, bi3 * 0.5);
+    partner.t1->setAmount(T1::F_SharedInterest, bi3 - bi3 * 0.5);
+    me.t1->setAmount(T1::F_SharedCapitalGain, cg3 * 0.5);
+    partner.t1->setAmount(T1::F_SharedCapitalGain, cg3 - cg3 * 0.5);
+    me.interest = bi3 / 2 + shares.fld_BankInterest_1.value();
+    partner.interest = (bi3 - bi3 / 2) + shares.fld_BankInterest_2.value();
+    me.capitalGain = cg3 / 2 + shares.fld_CapGain_1.value();
+    partner.capitalGain = (cg3 - cg3 / 2) + shares.fld_CapGain_2.value();
+}
+
+// The pension: the transferer's maximum split can move. True when both have a T1032.
+bool preparePensionSplit(CReturnFile &file, Side &me, Side &partner)
+{
+    me.t1032 = t1032Of(file.self());
+    partner.t1032 = t1032Of(file.spouse());
+    if (!me.t1032 || !partner.t1032)
+        return false;
+    if (me.t1032->intValue(T1032::F_Role) == 0)
+        me.pension = me.t1032->amount(T1032::F_MaxSplit);
+    else if (partner.t1032->intValue(T1032::F_Role) == 0)
+        partner.pension = partner.t1032->amount(T1032::F_MaxSplit);
+    me.t1032->setFlag(T1032::F_Elected, true);
+    partner.t1032->setFlag(T1032::F_Elected, true);
+    return true;
+}
+
+// Unclaimed donations half and half.
+void shareUnclaimedDonations(CReturnFile &file, const DataShareAmtDlg &shares, Side &me, Side &partner)
+{
+    const double d3 = shares.fld_Donation_3.value();
+    me.sch9 = sch9Of(file.self());
+    partner.sch9 = sch9Of(file.spouse());
+    me.sch9->setDonationAdjustment(d3 * 0.5);
+    partner.sch9->setDonationAdjustment(d3 - d3 * 0.5);
+}
+
+// Moves interest, then capital gains, then pension from the giver toward where the incomes meet.
+void moveIncome(double shift, Side &me, Side &partner, bool pensionSplit)
+{
+    double rest = std::fabs(shift);
+    if (!(rest > 0.0))
+        return;
+    Side &giver = shift > 0 ? me : partner;
+    Side &receiver = shift > 0 ? partner : me;
+    double k = qMin(rest, giver.interest);
+    giver.t1->setAmount(T1::F_SharedInterest, giver.t1->amount(T1::F_SharedInterest) - k);
+    receiver.t1->setAmount(T1::F_SharedInterest, receiver.t1->amount(T1::F_SharedInterest) + k);
+    rest -= k;
+    if (rest > 0.0) {
+        k = qMin(rest, giver.capitalGain);
+        giver.t1->setAmount(T1::F_SharedCapitalGain, giver.t1->amount(T1::F_SharedCapitalGain) - k);
+        receiver.t1->setAmount(T1::F_SharedCapitalGain, receiver.t1->amount(T1::F_SharedCapitalGain) + k);
+        rest -= k;
+    }
+    if (rest > 0.0 && pensionSplit) {
+        const double s = toCents(qMin(rest, giver.pension));
+        me.t1032->setAmount(T1032::F_SplitAmount, s);
+        partner.t1032->setAmount(T1032::F_SplitAmount, s);
+    }
+}
+
+// The pension split searched for the lowest family total.
+void splitPension(CReturnFile &file, Side &me, Side &partner)
+{
+    double split = me.t1032->amount(T1032::F_SplitAmount);
+    file.searchPensionSplit(me.t1032->amount(T1032::F_MaxSplit), split);
+    me.t1032->setAmount(T1032::F_SplitAmount, split);
+    partner.t1032->setAmount(T1032::F_SplitAmount, split);
+    file.recalculate(1, me.t1032);
+}
+
+// Donations: all on the higher income, then shared while credits are left.
+void placeDonations(CReturnFile &file, const DataShareAmtDlg &shares, Side &me, Side &partner)
+{
+    const double d1 = shares.fld_Donation_1.value();
+    const double d2 = shares.fld_Donation_2.value();
+    const double d3 = shares.fld_Donation_3.value();
+    if (!(d1 + d2 + d3 >= kTolerance))
+        return;
+    const bool toSpouse = partner.t1->taxableIncome() - me.t1->taxableIncome() >= kTolerance;
+    if (toSpouse) {
+        me.sch9->setDonationAdjustment(-d1);
+        partner.sch9->setDonationAdjustment(d1 + d3);
+    } else {
+        partner.sch9->setDonationAdjustment(-d2);
+        me.sch9->setDonationAdjustment(d2 + d3);
+    }
+    file.recalculate(-1, nullptr);
+    IndividualTaxData *receiver = toSpouse ? file.spouse() : file.self();
+    if (receiver->isNonRefundableCreditAllUsed())
+        return;
+    double adjustment = me.sch9->donationAdjustment();
+    file.searchDonationSplit(-d1, d2 + d3, d3, adjustment);
+    me.sch9->setDonationAdjustment(adjustment);
+    partner.sch9->setDonationAdjustment(d3 - adjustment);
+    file.recalculate(1, me.sch9);
+}
+
 } // namespace
 
 void CReturnFile::optimize(const DataShareAmtDlg &shares)
@@ -91,108 +205,22 @@ void CReturnFile::optimize(const DataShareAmtDlg &shares)
     if (!me.t1 || !partner.t1)
         return;
 
-    // 2. the taxpayer's income thresholds
-    IncomeThresholdList thresholds;
-    {
-        QList<double> amounts;
-        self()->getIncomeThresholds(amounts);
-        for (double a : qAsConst(amounts))
-            thresholds.insertSorted(a);
-    }
+    const IncomeThresholdList thresholds = incomeThresholds(self());
+    shareUnclaimedIncome(shares, me, partner);
+    const bool pensionSplit = preparePensionSplit(*this, me, partner);
+    shareUnclaimedDonations(*this, shares, me, partner);
 
-    // 3. unclaimed interest and capital gains half and half
-    const double bi3 = shares.fld_BankInterest_3.value();
-    const double cg3 = shares.fld_CapGain_3.value();
-    me.t1->setAmount(T1::F_SharedInterest, bi3 * 0.5);
-    partner.t1->setAmount(T1::F_SharedInterest, bi3 - bi3 * 0.5);
-    me.t1->setAmount(T1::F_SharedCapitalGain, cg3 * 0.5);
-    partner.t1->setAmount(T1::F_SharedCapitalGain, cg3 - cg3 * 0.5);
-    me.interest = bi3 / 2 + shares.fld_BankInterest_1.value();
-    partner.interest = (bi3 - bi3 / 2) + shares.fld_BankInterest_2.value();
-    me.capitalGain = cg3 / 2 + shares.fld_CapGain_1.value();
-    partner.capitalGain = (cg3 - cg3 / 2) + shares.fld_CapGain_2.value();
-
-    // 4. the pension: the transferer's maximum split can move
-    me.t1032 = t1032Of(self());
-    partner.t1032 = t1032Of(spouse());
-    const bool pensionSplit = me.t1032 && partner.t1032;
-    if (pensionSplit) {
-        if (me.t1032->intValue(T1032::F_Role) == 0)
-            me.pension = me.t1032->amount(T1032::F_MaxSplit);
-        else if (partner.t1032->intValue(T1032::F_Role) == 0)
-            partner.pension = partner.t1032->amount(T1032::F_MaxSplit);
-        me.t1032->setFlag(T1032::F_Elected, true);
-        partner.t1032->setFlag(T1032::F_Elected, true);
-    }
-
-    // 5. unclaimed donations half and half
-    const double d1 = shares.fld_Donation_1.value();
-    const double d2 = shares.fld_Donation_2.value();
-    const double d3 = shares.fld_Donation_3.value();
-    me.sch9 = sch9Of(self());
-    partner.sch9 = sch9Of(spouse());
-    me.sch9->setDonationAdjustment(d3 * 0.5);
-    partner.sch9->setDonationAdjustment(d3 - d3 * 0.5);
-    const double donations = d1 + d2 + d3;
-
-    // 6, 7. where the incomes meet
+    // where the incomes meet, and the income moved toward it
     recalculate(-1, nullptr);
     double upperShift = 0.0, shift = 0.0;
     thresholds.balanceIncomes(IncomePair(me.t1->taxableIncome(), me.movable()),
                               IncomePair(partner.t1->taxableIncome(), partner.movable()), upperShift, shift);
-
-    // 8. move interest, then capital gains, then pension from the giver
-    double rest = std::fabs(shift);
-    if (rest > 0.0) {
-        Side &giver = shift > 0 ? me : partner;
-        Side &receiver = shift > 0 ? partner : me;
-        double k = qMin(rest, giver.interest);
-        giver.t1->setAmount(T1::F_SharedInterest, giver.t1->amount(T1::F_SharedInterest) - k);
-        receiver.t1->setAmount(T1::F_SharedInterest, receiver.t1->amount(T1::F_SharedInterest) + k);
-        rest -= k;
-        if (rest > 0.0) {
-            k = qMin(rest, giver.capitalGain);
-            giver.t1->setAmount(T1::F_SharedCapitalGain, giver.t1->amount(T1::F_SharedCapitalGain) - k);
-            receiver.t1->setAmount(T1::F_SharedCapitalGain, receiver.t1->amount(T1::F_SharedCapitalGain) + k);
-            rest -= k;
-        }
-        if (rest > 0.0 && pensionSplit) {
-            const double s = toCents(qMin(rest, giver.pension));
-            me.t1032->setAmount(T1032::F_SplitAmount, s);
-            partner.t1032->setAmount(T1032::F_SplitAmount, s);
-        }
-    }
+    moveIncome(shift, me, partner, pensionSplit);
     recalculate(-1, nullptr);
 
-    // 10. the pension split
-    if (pensionSplit) {
-        double split = me.t1032->amount(T1032::F_SplitAmount);
-        searchPensionSplit(me.t1032->amount(T1032::F_MaxSplit), split);
-        me.t1032->setAmount(T1032::F_SplitAmount, split);
-        partner.t1032->setAmount(T1032::F_SplitAmount, split);
-        recalculate(1, me.t1032);
-    }
-
-    // 11. donations: all on the higher income, then shared while credits are left
-    if (donations >= kTolerance) {
-        const bool toSpouse = partner.t1->taxableIncome() - me.t1->taxableIncome() >= kTolerance;
-        if (toSpouse) {
-            me.sch9->setDonationAdjustment(-d1);
-            partner.sch9->setDonationAdjustment(d1 + d3);
-        } else {
-            partner.sch9->setDonationAdjustment(-d2);
-            me.sch9->setDonationAdjustment(d2 + d3);
-        }
-        recalculate(-1, nullptr);
-        IndividualTaxData *receiver = toSpouse ? spouse() : self();
-        if (!receiver->isNonRefundableCreditAllUsed()) {
-            double adjustment = me.sch9->donationAdjustment();
-            searchDonationSplit(-d1, d2 + d3, d3, adjustment);
-            me.sch9->setDonationAdjustment(adjustment);
-            partner.sch9->setDonationAdjustment(d3 - adjustment);
-            recalculate(1, me.sch9);
-        }
-    }
+    if (pensionSplit)
+        splitPension(*this, me, partner);
+    placeDonations(*this, shares, me, partner);
 }
 
 void CReturnFile::searchPensionSplit(double maximum, double &split)

@@ -489,9 +489,61 @@ void addT4FHSA(const TaxData_Slip_T4FHSA &s, SlipTotals &t)
         t.add(SlipSlot::T4FHSABox28 + i, s.amount(last[i]));
 }
 
-// Adds one slip by its type; a slip of a type that is not totalled, or whose
-// object is not of the type's class, adds nothing.
-void addToTotals(int type, CTaxData_Form *object, SlipTotals &t, const Person &p)
+void addT4ARCA(const TaxData_Slip_T4ARCA &s, SlipTotals &t)
+{
+    for (int i = 0; i < 7; ++i)
+        t.add(SlipSlot::T4ARCAAmount1 + i, s.amount(TaxData_Slip_T4ARCA::F_Box14 + i));
+}
+
+void addT5006(const TaxData_Slip_T5006 &s, SlipTotals &t)
+{
+    using S = TaxData_Slip_T5006;
+    t.add(SlipSlot::T5006ALessB, notBelowZero(s.amount(S::F_Box10) - s.amount(S::F_Box11)));
+    t.add(SlipSlot::T5006CLessD, notBelowZero(s.amount(S::F_Box12) - s.amount(S::F_Box13)));
+    t.add(SlipSlot::T5006E, s.amount(S::F_Box14));
+}
+
+void addRC62(const TaxData_Slip_RC62 &s, SlipTotals &t)
+{
+    t.add(SlipSlot::RC62Box10, s.amount(TaxData_Slip_RC62::F_Box10));
+    t.add(SlipSlot::RC62Box12, s.amount(TaxData_Slip_RC62::F_Box12));
+}
+
+void addRC210(const TaxData_Slip_RC210 &s, SlipTotals &t)
+{
+    t.add(SlipSlot::RC210Box10, s.amount(TaxData_Slip_RC210::F_Box10));
+    t.add(SlipSlot::RC210Box11, s.amount(TaxData_Slip_RC210::F_Box11));
+}
+
+void addPRPP(const TaxData_Slip_PRPP &s, SlipTotals &t)
+{
+    using S = TaxData_Slip_PRPP;
+    t.add(SlipSlot::PRPPAmountA, s.amount(S::F_Box10));
+    t.add(SlipSlot::PRPPAmountB, s.amount(S::F_Box11));
+    t.add(SlipSlot::PRPPAmountD, s.amount(S::F_Box13));
+    t.add(SlipSlot::PRPPAmountE, s.amount(S::F_Box14));
+    t.add(SlipSlot::PRPPAmountC, s.amount(S::F_Box12));
+}
+
+void addT1204(const TaxData_Slip_T1204 &s, SlipTotals &t)
+{
+    t.add(SlipSlot::T1204Box82, s.amount(TaxData_Slip_T1204::F_Box82));
+    t.add(SlipSlot::T1204Box84, s.amount(TaxData_Slip_T1204::F_Box84));
+    t.increment(SlipSlot::T1204Slips);
+}
+
+// The NR4 amounts in Canadian dollars, at the slip's exchange rate.
+void addNR4(const TaxData_Slip_NR4 &s, SlipTotals &t)
+{
+    using S = TaxData_Slip_NR4;
+    const double factor = s.amount(S::F_ExchangeRate);
+    const int fields[] = {S::F_Box16, S::F_Box17, S::F_Box26, S::F_Box27};
+    for (int i = 0; i < 4; ++i)
+        t.add(SlipSlot::NR4Amount1 + i, s.amount(fields[i]) * factor);
+}
+
+// The slips of employment, pensions, benefits and plans; other types add nothing here.
+void addIncomeSlip(int type, CTaxData_Form *object, SlipTotals &t, const Person &p)
 {
     switch (type) {
     case SlipType::T4:
@@ -522,6 +574,32 @@ void addToTotals(int type, CTaxData_Form *object, SlipTotals &t, const Person &p
         if (auto s = slipAs<TaxData_Slip_T4RIF>(object, type))
             addT4RIF(*s, t, p);
         break;
+    case SlipType::T4PS:
+        if (auto s = slipAs<TaxData_Slip_T4PS>(object, type))
+            addT4PS(*s, t);
+        break;
+    case SlipType::T4A_RCA:
+        if (auto s = slipAs<TaxData_Slip_T4ARCA>(object, type))
+            addT4ARCA(*s, t);
+        break;
+    case SlipType::PRPP:
+        if (auto s = slipAs<TaxData_Slip_PRPP>(object, type))
+            addPRPP(*s, t);
+        break;
+    case SlipType::T4FHSA:
+        if (auto s = slipAs<TaxData_Slip_T4FHSA>(object, type))
+            addT4FHSA(*s, t);
+        break;
+    default:
+        break;
+    }
+}
+
+// The slips of investments, tuition, government payments and the other kinds;
+// other types add nothing here.
+void addOtherSlip(int type, CTaxData_Form *object, SlipTotals &t, const Person &p)
+{
+    switch (type) {
     case SlipType::T5:
         if (auto s = slipAs<TaxData_Slip_T5>(object, type))
             addT5(*s, t, p);
@@ -542,76 +620,45 @@ void addToTotals(int type, CTaxData_Form *object, SlipTotals &t, const Person &p
         if (auto s = slipAs<TaxData_Slip_T5013>(object, type))
             addT5013(*s, t);
         break;
-    case SlipType::T4PS:
-        if (auto s = slipAs<TaxData_Slip_T4PS>(object, type))
-            addT4PS(*s, t);
-        break;
-    case SlipType::T4A_RCA:
-        if (auto s = slipAs<TaxData_Slip_T4ARCA>(object, type))
-            for (int i = 0; i < 7; ++i)
-                t.add(SlipSlot::T4ARCAAmount1 + i, s->amount(TaxData_Slip_T4ARCA::F_Box14 + i));
-        break;
     case SlipType::T5006:
-        if (auto s = slipAs<TaxData_Slip_T5006>(object, type)) {
-            using S = TaxData_Slip_T5006;
-            t.add(SlipSlot::T5006ALessB, notBelowZero(s->amount(S::F_Box10) - s->amount(S::F_Box11)));
-            t.add(SlipSlot::T5006CLessD, notBelowZero(s->amount(S::F_Box12) - s->amount(S::F_Box13)));
-            t.add(SlipSlot::T5006E, s->amount(S::F_Box14));
-        }
+        if (auto s = slipAs<TaxData_Slip_T5006>(object, type))
+            addT5006(*s, t);
         break;
     case SlipType::RC62:
-        if (auto s = slipAs<TaxData_Slip_RC62>(object, type)) {
-            t.add(SlipSlot::RC62Box10, s->amount(TaxData_Slip_RC62::F_Box10));
-            t.add(SlipSlot::RC62Box12, s->amount(TaxData_Slip_RC62::F_Box12));
-        }
+        if (auto s = slipAs<TaxData_Slip_RC62>(object, type))
+            addRC62(*s, t);
         break;
     case SlipType::RC210:
-        if (auto s = slipAs<TaxData_Slip_RC210>(object, type)) {
-            t.add(SlipSlot::RC210Box10, s->amount(TaxData_Slip_RC210::F_Box10));
-            t.add(SlipSlot::RC210Box11, s->amount(TaxData_Slip_RC210::F_Box11));
-        }
+        if (auto s = slipAs<TaxData_Slip_RC210>(object, type))
+            addRC210(*s, t);
         break;
     case SlipType::MBRentAssist:
         if (auto s = slipAs<TaxData_Slip_MBShelterAssist>(object, type))
             t.add(SlipSlot::ManitobaShelterAssistance, s->amount(TaxData_Slip_MBShelterAssist::F_Box10));
         break;
-    case SlipType::PRPP:
-        if (auto s = slipAs<TaxData_Slip_PRPP>(object, type)) {
-            using S = TaxData_Slip_PRPP;
-            t.add(SlipSlot::PRPPAmountA, s->amount(S::F_Box10));
-            t.add(SlipSlot::PRPPAmountB, s->amount(S::F_Box11));
-            t.add(SlipSlot::PRPPAmountD, s->amount(S::F_Box13));
-            t.add(SlipSlot::PRPPAmountE, s->amount(S::F_Box14));
-            t.add(SlipSlot::PRPPAmountC, s->amount(S::F_Box12));
-        }
-        break;
     case SlipType::T1204:
-        if (auto s = slipAs<TaxData_Slip_T1204>(object, type)) {
-            t.add(SlipSlot::T1204Box82, s->amount(TaxData_Slip_T1204::F_Box82));
-            t.add(SlipSlot::T1204Box84, s->amount(TaxData_Slip_T1204::F_Box84));
-            t.increment(SlipSlot::T1204Slips);
-        }
+        if (auto s = slipAs<TaxData_Slip_T1204>(object, type))
+            addT1204(*s, t);
         break;
     case SlipType::NR4:
-        if (auto s = slipAs<TaxData_Slip_NR4>(object, type)) {
-            using S = TaxData_Slip_NR4;
-            const double factor = s->amount(S::F_ExchangeRate);
-            const int fields[] = {S::F_Box16, S::F_Box17, S::F_Box26, S::F_Box27};
-            for (int i = 0; i < 4; ++i)
-                t.add(SlipSlot::NR4Amount1 + i, s->amount(fields[i]) * factor);
-        }
+        if (auto s = slipAs<TaxData_Slip_NR4>(object, type))
+            addNR4(*s, t);
         break;
     case SlipType::T2202:
         if (auto s = slipAs<TaxData_Slip_T2202>(object, type))
             addT2202(*s, t);
         break;
-    case SlipType::T4FHSA:
-        if (auto s = slipAs<TaxData_Slip_T4FHSA>(object, type))
-            addT4FHSA(*s, t);
-        break;
     default:
         break;   // T5008, RRSP receipts, Manitoba Rent Assist and unknown types add nothing
     }
+}
+
+// Adds one slip by its type; a slip of a type that is not totalled, or whose
+// object is not of the type's class, adds nothing.
+void addToTotals(int type, CTaxData_Form *object, SlipTotals &t, const Person &p)
+{
+    addIncomeSlip(type, object, t, p);
+    addOtherSlip(type, object, t, p);
 }
 
 bool anyNonZero(const SlipTotals &t, std::initializer_list<int> positions)

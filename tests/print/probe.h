@@ -14,10 +14,12 @@ struct Result
     QList<int> jobs;
     QStringList pdfNames;
     QString output;   // standard output and error together
-    bool finished = false;
+    bool finished = false;   // ended by itself in time
+    int exitCode = -1;
 };
 
-inline Result run(const QStringList &args, const QHash<QString, QString> &env = {}, int timeoutMs = 120000)
+inline Result run(const QStringList &args, const QHash<QString, QString> &env = {}, int timeoutMs = 120000,
+                  const QString &workingDirectory = QString())
 {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -25,9 +27,13 @@ inline Result run(const QStringList &args, const QHash<QString, QString> &env = 
         e.insert(it.key(), it.value());
     p.setProcessEnvironment(e);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingDirectory.isEmpty())
+        p.setWorkingDirectory(workingDirectory);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bqprintprobe"), args);
     Result r;
-    r.finished = p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    r.finished = p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit;
+    if (r.finished)
+        r.exitCode = p.exitCode();
     r.output = QString::fromUtf8(p.readAll());
     for (const QString &line : r.output.split(QLatin1Char('\n'))) {
         const QStringList w = line.split(QLatin1Char(' '));

@@ -13,11 +13,13 @@ class TestJavaBridge : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // The program's own default prints the header; these runs call "new" unless they say otherwise.
     QStringList engineArgs(const QString &jar, const QString &out) const
     {
         return {QStringLiteral("--set"), QStringLiteral("JAVACLASSPATH=") + QStringLiteral(BQ_ITEXT_JAR ":") + jar,
                 QStringLiteral("--set"), QStringLiteral("PDFPATH=/pdf"), QStringLiteral("--set"),
-                QStringLiteral("XMLPATH=/xml"), QStringLiteral("--out"), out};
+                QStringLiteral("XMLPATH=/xml"), QStringLiteral("--out"), out,
+                QStringLiteral("--set"), QStringLiteral("PrintHeader=0")};
     }
     QString folder(const QString &name) const
     {
@@ -43,6 +45,7 @@ private slots:
         QCOMPARE(r.loads, QList<int>({0, 0}));
         QCOMPARE(r.vms, 1);
         QCOMPARE(r.jobs, QList<int>({0, 0}));
+        QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.pdfNames.at(0), out + QStringLiteral("/probe.pdf"));
         // the engine gets the configured folders and the job's settings in order
         QCOMPARE(calls(r.pdfNames.at(0)),
@@ -59,6 +62,7 @@ private slots:
         QCOMPARE(r.loads, QList<int>({-21}));
         QCOMPARE(r.vms, 0);
         QCOMPARE(r.jobs, QList<int>({-99}));   // refused, not run on a null environment
+        QCOMPARE(r.exitCode, 1);   // no PDF made
     }
 
     void missingEngineClassTwiceWithOneVm()
@@ -143,6 +147,7 @@ private slots:
                                            << QStringLiteral("return.r24"));
         QVERIFY2(r.finished, qPrintable(r.output));
         QCOMPARE(r.jobs, QList<int>({-117}));
+        QCOMPARE(r.exitCode, 1);
     }
 
     void headerKindAndDefaultFolder()

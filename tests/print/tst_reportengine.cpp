@@ -143,6 +143,8 @@ private:
         QDir().mkpath(out);
         QStringList args{QStringLiteral("--set"), QStringLiteral("JAVACLASSPATH=" BQ_BIN_DIR "/itext13.jar:" BQ_BIN_DIR "/mr.jar"),
                          QStringLiteral("--set"), QStringLiteral("PDFPATH=") + pdfFolder,
+                         // the pages as checked below, without the program's header line
+                         QStringLiteral("--set"), QStringLiteral("PrintHeader=0"),
                          QStringLiteral("--out"), out,
                          QStringLiteral("--kind"), QString::number(kind),
                          QStringLiteral("--mask"), QString::number(mask),
@@ -634,6 +636,42 @@ private slots:
         QCOMPARE(contents(kept.fileName()), QByteArray("in the way"));
         QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("couple.pdf")});
+    }
+
+    // The developer tool run as the README writes it, with no key given: it finds
+    // the engine as the program does, and says by its exit status whether a PDF was made.
+    void printProbeAsTheReadmeWritesIt_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a saved return") << true;
+        QTest::newRow("no return file") << false;
+    }
+    void printProbeAsTheReadmeWritesIt()
+    {
+        QFETCH(bool, saved);
+        const QString folder = m_dir.filePath(QStringLiteral("readme-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/DIR")));
+        if (saved)
+            QVERIFY(QFile::copy(m_couple, folder + QStringLiteral("/out.r24")));
+        const probe::Result r = probe::run({QStringLiteral("--kind"), QStringLiteral("1"), QStringLiteral("--out"),
+                                            QStringLiteral("DIR"), QStringLiteral("out.r24")},
+                                           {}, 120000, folder);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.loads, QList<int>({0}));
+        const QStringList pdfs = QDir(folder + QStringLiteral("/DIR")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (saved) {
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.jobs, QList<int>({0}));
+            QCOMPARE(pdfs, QStringList{QStringLiteral("out_2D.pdf")});
+            const QString pdf = folder + QStringLiteral("/DIR/out_2D.pdf");
+            QVERIFY(contents(pdf).startsWith("%PDF-"));
+            QVERIFY(pdfText(pdf, 1).contains(QLatin1String("Condensed barcode print for paper filing")));
+            QVERIFY(pdfText(pdf, 2).contains(QLatin1String("T1 barcode, part 1 of")));
+        } else {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.jobs, QList<int>({-116}));   // the engine could not read the file
+            QVERIFY(pdfs.isEmpty());
+        }
     }
 
     void checkedJniStaysQuietOverFiftyPrints()
