@@ -358,22 +358,17 @@ int CSqliteDBManager::setRetFileSins(const QString &path, const QString &name1, 
 QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name1, const QString &sin1,
                                         const QString &name2, const QString &sin2)
 {
-    if (!m_opened || !m_connection.isOpen())
-        return QStringLiteral("the program's database is not open");
-    try {
-        BoundedWrite write(m_connection, kRecordBusyMs);
-        if (!write.begun())
-            return write.failure();
+    return writeAtOnce([&] {
         if (saveRetFile(name1, name2, path) <= 0)
-            return QStringLiteral("the program's database could not be written");
+            return false;
         setRetFileSins(path, name1, sin1, name2, sin2);
-        return write.commit() ? QString() : write.failure();
-    } catch (...) {
-        return QStringLiteral("the program's database could not be written");
-    }
+        return true;
+    });
 }
 
-QString CSqliteDBManager::writeAtOnce(const std::function<void()> &writes)
+// The writes in one transaction with one bounded wait for the lock; nothing is kept
+// when the writes fail.
+QString CSqliteDBManager::writeAtOnce(const std::function<bool()> &writes)
 {
     if (!m_opened || !m_connection.isOpen())
         return QStringLiteral("the program's database is not open");
@@ -381,7 +376,8 @@ QString CSqliteDBManager::writeAtOnce(const std::function<void()> &writes)
         BoundedWrite write(m_connection, kRecordBusyMs);
         if (!write.begun())
             return write.failure();
-        writes();
+        if (!writes())
+            return QStringLiteral("the program's database could not be written");
         return write.commit() ? QString() : write.failure();
     } catch (...) {
         return QStringLiteral("the program's database could not be written");

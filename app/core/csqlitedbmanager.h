@@ -44,10 +44,10 @@ public:
     // Empty when recorded; else why nothing was.
     QString recordRetFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
                           const QString &sin2);
-    // Runs the writes (statements on this connection) in one transaction that
-    // waits for another program's lock once, at most a few seconds in all.
-    // Empty when committed; else why nothing was written.
-    QString writeAtOnce(const std::function<void()> &writes);
+    // Runs the writes (statements on this connection; false when one failed) in one
+    // transaction that waits for another program's lock once, at most a few seconds
+    // in all. Empty when committed; else why nothing was written.
+    QString writeAtOnce(const std::function<bool()> &writes);
     int deleteRetFileByPath(const std::string &path);
     int deleteRetFileById(int id);
     // Removes the entries whose file is gone or is not a regular file; returns how many.

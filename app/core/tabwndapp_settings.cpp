@@ -182,6 +182,7 @@ int TabWndApp::saveOnClose()
     const QString failure = m_db.writeAtOnce([&settings] {
         for (const ClosingSetting &s : settings)
             setConfigString(s.name, s.value, s.pathOption);
+        return true;
     });
     if (!failure.isEmpty())
         log(notRecorded(failure, settings).toUtf8().constData());
