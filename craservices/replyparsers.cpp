@@ -231,9 +231,20 @@ bool isSuccessCode(const QString &code)
     return c.isEmpty() || zero.match(c).hasMatch();
 }
 
+// The CRA may hold the filing that its reply confirms without a usable number.
+const char kCheckStatus[] = "; check the filing's status with the CRA before filing it again";
+
 QString noConfirmationNumber(const QString &why)
 {
-    return QStringLiteral("the reply confirms the filing without one confirmation number: %1").arg(why);
+    return QStringLiteral("the reply confirms the filing without one confirmation number: %1").arg(why)
+           + QLatin1String(kCheckStatus);
+}
+
+QString confirmedBesideCode(const QString &code)
+{
+    return QStringLiteral("the reply confirms the filing beside the result code %1, which is not 0")
+               .arg(code.simplified().left(40))
+           + QLatin1String(kCheckStatus);
 }
 
 // A confirmation is taken only with one confirmation number and a result code
@@ -249,8 +260,7 @@ void readEfileConfirmation(const MyTiXmlHandle &response, const MyTiXmlHandle &c
     if (!why.isEmpty())
         result.failure = noConfirmationNumber(why);
     else if (!isSuccessCode(result.resultCode))
-        result.failure = QStringLiteral("the reply confirms the filing beside the result code %1, which is not 0")
-                             .arg(QString(result.resultCode).simplified().left(40));
+        result.failure = confirmedBesideCode(result.resultCode);
     result.confirmed = result.failure.isEmpty();
     if (result.confirmed)
         result.confirmation = number;
@@ -443,8 +453,7 @@ bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, Fil
             if (!why.isEmpty())
                 result.failure = noConfirmationNumber(why);
             else if (!isSuccessCode(code.text()))
-                result.failure = QStringLiteral("the reply confirms the filing beside the result code %1, which is "
-                                                "not 0").arg(QString(code.text()).simplified().left(40));
+                result.failure = confirmedBesideCode(code.text());
             result.confirmed = result.failure.isEmpty();
             if (result.confirmed)
                 result.confirmation = number;
