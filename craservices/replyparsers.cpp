@@ -337,7 +337,8 @@ bool isOn(const QString &value)
 
 bool isConfirmationNumber(const QString &number)
 {
-    static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9]{1,64}$"));
+    // anchored whole: "$" alone would also take a number followed by a line feed
+    static const QRegularExpression token(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,64}")));
     return token.match(number).hasMatch();
 }
 
