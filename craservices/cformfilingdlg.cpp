@@ -9,6 +9,7 @@
 #include "filingsenders.h"
 #include "formtables.h"
 #include "messages.h"
+#include "replyparsers.h"
 #include "serverdefaults.h"
 #include "tabwndapp.h"
 #include "utils.h"
@@ -198,7 +199,7 @@ void CFormFilingDlg::fileT1135(Vars &vars)
         gMsgInformation(withReason(tr("Error filing T1135, return code = %1.").arg(rc), reply.failure), this);
         return;
     }
-    const bool confirmed = !reply.confirmation.isEmpty();
+    const bool confirmed = reply.confirmed == 1 && isConfirmationNumber(reply.confirmation);
     filed = confirmed;
     const FilingRecorder::Result recorded = recordFiling(confirmed, reply.confirmation, reply.message);
     if (confirmed) {
@@ -212,7 +213,10 @@ void CFormFilingDlg::fileT1135(Vars &vars)
     const QString line = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
                              .arg(taxpayerName, reply.resultCode, time);
     returnFile->markFilingStatus(formId, -1, line);
-    showResult(title, line, reply.message, recorded.problem, efileLogPath(true));
+    QString details = reply.message;
+    if (!reply.failure.isEmpty())   // a confirmation without one confirmation number
+        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + reply.failure);
+    showResult(title, line, details, recorded.problem, efileLogPath(true));
 }
 
 void CFormFilingDlg::fileAuthOrPad(Vars &vars)
@@ -244,9 +248,10 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
     }
     const QString codes = reply.responseCodes.join(QLatin1Char(','));
     const QString time = now();
-    // A PAD reply that also carries an error group is not a confirmation.
-    const bool confirmed = !reply.confirmationNumber.isEmpty()
-                           && (isT1013 ? reply.receivedFormsCount == 1 : !reply.rejected);
+    // A reply that also carries an error group is not a confirmation, nor is
+    // one whose confirmation number is not one plain number.
+    const bool confirmed = isConfirmationNumber(reply.confirmationNumber) && !reply.rejected
+                           && (!isT1013 || reply.receivedFormsCount == 1);
     filed = confirmed;
     const FilingRecorder::Result recorded = recordFiling(confirmed, reply.confirmationNumber, reply.responseText);
     if (confirmed) {
@@ -261,8 +266,10 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
         return;
     }
     returnFile->markFilingStatus(formId, -1, codes);
-    const QString failure = QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
-                                .arg(formCode, reply.responseText, codes);
+    const QString failure =
+        withReason(QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
+                       .arg(formCode, reply.responseText, codes),
+                   reply.failure);
     if (isT1013) {
         DlgMsgWithLink msg(tr("Online Filing Error Occured"), this);
         msg.setMsg1(recorded.belowLine(failure));

@@ -167,7 +167,7 @@ void CNetfileResultDlg::efileReturn(const QString &efilerId)
     const CString now = GetCurTime(0);
     if (rc != 0)
         showEfileFailure(rc, result, exchangeLog);
-    else if (result.confirmed)
+    else if (result.confirmed && isConfirmationNumber(result.confirmation))
         efileAccepted(result, now);
     else
         efileRejected(result, dcn, now, exchangeLog);
@@ -237,7 +237,11 @@ void CNetfileResultDlg::efileRejected(const FilingResult &result, const QString 
     text += now;
     answerTime = now;
     const QString bottom = recordFiling(false, confirmationText, text);
-    showResult(tr("Efile Filing Result"), text, result.message, bottom, exchangeLog);
+    // a reply that confirms without one confirmation number says so
+    QString details = result.message;
+    if (!result.failure.isEmpty())
+        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + result.failure);
+    showResult(tr("Efile Filing Result"), text, details, bottom, exchangeLog);
 }
 
 void CNetfileResultDlg::netfileReturn()

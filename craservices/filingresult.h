@@ -34,7 +34,8 @@ struct FormFilingReply
     CString confirmationNumber;
     CString responseText;
     QStringList responseCodes;
-    // PAD: the reply carried a Rejection, ProcessingError or SystemError.
+    // PAD: the reply carried a Rejection, ProcessingError or SystemError;
+    // T1013: a batch-level error.
     bool rejected = false;
     CString failure;   // as FilingResult::failure
 };

@@ -442,7 +442,9 @@ int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, 
         }
         const int rc = isT1013 ? parseTrisResponse(doc.FirstChildElement(), reply)
                                : parsePadResponse(doc.FirstChildElement(), reply);
+        reply.failure = x.withStatus(reply.failure);   // a confirmation number that is none
         log.write(reply.responseText.toUtf8() + "\n\n");
+        log.writeReason(reply.failure);
         return rc;
     } catch (...) {
         reply.responseText = QStringLiteral("web service exception failed.");

@@ -61,9 +61,12 @@ bool hasDoctype(const QByteArray &reply)
     return replyHasDoctype(reply);
 }
 
+// Only a reply a conforming XML reader takes is read: TinyXML drops the "&" of
+// an undeclared entity ("TX&ext;" reads "TXext;") and takes a bare "&".
 bool parseXml(TiXmlDocument &doc, const QByteArray &reply)
 {
-    return !hasDoctype(reply) && parseXmlText(doc, reply) && doc.FirstChildElement();
+    return !hasDoctype(reply) && xmlReaderRefusal(reply).isEmpty() && parseXmlText(doc, reply)
+           && doc.FirstChildElement();
 }
 
 // "the reply is a web page (...), not the CRA's XML"; "" for any other reply.
@@ -159,6 +162,9 @@ QString xmlReplyFailure(const QByteArray &reply, const TiXmlDocument &doc)
                               "CRA's replies carry none");
     if (!reply.contains('<'))
         return noXmlDocument();
+    const QString refusal = xmlReaderRefusal(reply);
+    if (!refusal.isEmpty())
+        return QStringLiteral("the reply is not well-formed XML: %1").arg(refusal);
     if (doc.Error())
         return QStringLiteral("the reply is not well-formed XML: %1 (line %2, column %3)")
             .arg(QString::fromUtf8(doc.ErrorDesc()))
@@ -188,19 +194,87 @@ QString unexpectedReplyFailure(const QByteArray &reply, const TiXmlDocument &doc
                  : QStringLiteral("the reply's body is empty, without %1").arg(wanted);
 }
 
+// The one confirmation number that parent's child name holds: one text of
+// letters and digits. "" with why not when the child is missing, given twice,
+// empty, holds markup or is not such a number.
+QString confirmationNumberOf(const TiXmlElement *parent, const char *name, QString &why)
+{
+    const QString element = QString::fromLatin1(name);
+    const TiXmlElement *e = parent ? parent->FirstChildElement(name) : nullptr;
+    const TiXmlNode *text = e ? e->FirstChild() : nullptr;
+    if (!e)
+        why = QStringLiteral("there is no %1").arg(element);
+    else if (e->NextSiblingElement(name))
+        why = QStringLiteral("%1 is given more than once").arg(element);
+    else if (!text)
+        why = QStringLiteral("%1 is empty").arg(element);
+    else if (!text->ToText() || text->NextSibling())
+        why = QStringLiteral("%1 holds markup, not one number").arg(element);
+    if (!why.isEmpty())
+        return QString();
+    const QString number = QString::fromUtf8(text->Value()).trimmed();
+    if (!isConfirmationNumber(number)) {
+        QString shown = number.simplified();
+        if (shown.size() > 40)
+            shown = shown.left(40) + QStringLiteral("...");
+        why = QStringLiteral("%1 \"%2\" is not one number of letters and digits").arg(element, shown);
+        return QString();
+    }
+    return number;
+}
+
+// A result code that tells success: none, or 0.
+bool isSuccessCode(const QString &code)
+{
+    static const QRegularExpression zero(QStringLiteral("^0+$"));
+    const QString c = code.trimmed();
+    return c.isEmpty() || zero.match(c).hasMatch();
+}
+
+// The CRA may hold the filing that its reply confirms without a usable number.
+const char kCheckStatus[] = "; check the filing's status with the CRA before filing it again";
+
+QString noConfirmationNumber(const QString &why)
+{
+    return QStringLiteral("the reply confirms the filing without one confirmation number: %1").arg(why)
+           + QLatin1String(kCheckStatus);
+}
+
+QString confirmedBesideCode(const QString &code)
+{
+    return QStringLiteral("the reply confirms the filing beside the result code %1, which is not 0")
+               .arg(code.simplified().left(40))
+           + QLatin1String(kCheckStatus);
+}
+
+// A confirmation is taken only with one confirmation number and a result code
+// of success; else the reply is read as not confirmed, and why goes to failure.
+void readEfileConfirmation(const MyTiXmlHandle &response, const MyTiXmlHandle &confirmation, FilingResult &result)
+{
+    QString why;
+    const QString number = confirmationNumberOf(response.ToElement(), "TransmissionNumber", why);
+    result.cvIndicator = childText(response.ToElement(), "t1ersp:CvIndicator");
+    const MyTiXmlHandle em = confirmation.FirstChildElement("t1rsp:EnglishMessage");
+    result.message += escapeHtml(childText(em.ToElement(), "t1rsp:MessageText"));
+    appendHyperlinksHtml(result.message, em.FirstChildElement("t1rsp:Hyperlink").ToElement());
+    if (!why.isEmpty())
+        result.failure = noConfirmationNumber(why);
+    else if (!isSuccessCode(result.resultCode))
+        result.failure = confirmedBesideCode(result.resultCode);
+    result.confirmed = result.failure.isEmpty();
+    if (result.confirmed)
+        result.confirmation = number;
+}
+
 int readEfileResponse(const MyTiXmlHandle &response, FilingResult &result)
 {
     result.message.clear();
     result.resultCode = childText(response.ToElement(), "ResultCode");
     const MyTiXmlHandle frr = response.FirstChildElement("t1rsp:FileReturnResponse");
     const MyTiXmlHandle confirmation = frr.FirstChildElement("t1rsp:Confirmation");
-    result.confirmed = confirmation.exists();
-    if (result.confirmed) {
-        result.confirmation = childText(response.ToElement(), "TransmissionNumber");
-        result.cvIndicator = childText(response.ToElement(), "t1ersp:CvIndicator");
-        const MyTiXmlHandle em = confirmation.FirstChildElement("t1rsp:EnglishMessage");
-        result.message += escapeHtml(childText(em.ToElement(), "t1rsp:MessageText"));
-        appendHyperlinksHtml(result.message, em.FirstChildElement("t1rsp:Hyperlink").ToElement());
+    result.confirmed = false;
+    if (confirmation.exists()) {
+        readEfileConfirmation(response, confirmation, result);
     } else if (result.isCode184()) {
         const MyTiXmlHandle p = frr.FirstChildElement("t1rsp:ProcessingError");
         if (p.exists())
@@ -241,6 +315,17 @@ int readEfileOtherReply(const MyTiXmlHandle &body, FilingResult &result)
     return EfileNoFilingResult;
 }
 
+// The confirmation number of a T1013 or PAD reply, "" when there is none; one
+// that is there but not one plain number is named in failure.
+QString formConfirmationNumber(const TiXmlElement *parent, const char *name, FormFilingReply &reply)
+{
+    QString why;
+    const QString number = confirmationNumberOf(parent, name, why);
+    if (!why.isEmpty() && parent->FirstChildElement(name) && parent->FirstChildElement(name)->FirstChild())
+        reply.failure = noConfirmationNumber(why);
+    return number;
+}
+
 bool isOn(const QString &value)
 {
     const QString v = value.trimmed().toLower();
@@ -249,6 +334,13 @@ bool isOn(const QString &value)
 }
 
 } // namespace
+
+bool isConfirmationNumber(const QString &number)
+{
+    // anchored whole: "$" alone would also take a number followed by a line feed
+    static const QRegularExpression token(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,64}")));
+    return token.match(number).hasMatch();
+}
 
 void appendMessageTextsHtml(CString &text, const TiXmlElement *first)
 {
@@ -357,8 +449,15 @@ bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, Fil
     if (frr.exists()) {
         const MyTiXmlHandle c = frr.FirstChildElement("t1rsp:Confirmation");
         if (c.exists()) {
-            result.confirmed = true;
-            result.confirmation = childText(c.ToElement(), "t1rsp:ConfirmationCode");
+            QString why;
+            const QString number = confirmationNumberOf(c.ToElement(), "t1rsp:ConfirmationCode", why);
+            if (!why.isEmpty())
+                result.failure = noConfirmationNumber(why);
+            else if (!isSuccessCode(code.text()))
+                result.failure = confirmedBesideCode(code.text());
+            result.confirmed = result.failure.isEmpty();
+            if (result.confirmed)
+                result.confirmation = number;
             for (const TiXmlElement *e =
                      c.FirstChildElement("t1rsp:EnglishMessage").FirstChildElement("t1rsp:MessageText").ToElement();
                  e; e = nextOfKind(e))
@@ -388,7 +487,7 @@ int parseTrisResponse(const TiXmlElement *root, FormFilingReply &reply)
     const MyTiXmlHandle d = br.FirstChildElement("trisr:BatchResponseDetail");
     if (d.exists()) {
         reply.receivedFormsCount = getElementSubEleStringAsInt(d.ToElement(), "trisr:ReceivedFormsCount", 0);
-        reply.confirmationNumber = childText(d.ToElement(), "trisr:ConfirmationNumber");
+        reply.confirmationNumber = formConfirmationNumber(d.ToElement(), "trisr:ConfirmationNumber", reply);
     }
     reply.responseText = QStringLiteral("response codes: ");
     const MyTiXmlHandle codes = br.FirstChildElement("trisr:ResponseCodes");
@@ -406,6 +505,8 @@ int parseTrisResponse(const TiXmlElement *root, FormFilingReply &reply)
              .FirstChildElement("trisr:BatchErrorCode"),
          "trisr:ErrorCode"},
     };
+    // a batch-level error beside a confirmation number: the batch was not taken
+    reply.rejected = groups[2].group.FirstChildElement(groups[2].code).exists();
     for (const auto &g : groups) {
         for (const TiXmlElement *e = g.group.FirstChildElement(g.code).ToElement(); e; e = nextOfKind(e)) {
             const QString code = elementText(e);
@@ -432,7 +533,7 @@ int parsePadResponse(const TiXmlElement *root, FormFilingReply &reply)
     MyTiXmlHandle d(nullptr);
     const MyTiXmlHandle c = p.FirstChildElement("Confirmation");
     if (c.exists()) {
-        reply.confirmationNumber = childText(c.ToElement(), "ConfirmationNumber");
+        reply.confirmationNumber = formConfirmationNumber(c.ToElement(), "ConfirmationNumber", reply);
         d = c.FirstChildElement("ResponseCodeDescription");
     }
     for (const char *name : {"Rejection", "ProcessingError", "SystemError"}) {

@@ -15,6 +15,10 @@ constexpr int EfileFaultReply = 190;
 constexpr int EfileNoFilingResult = 111;
 constexpr int EfileNotXml = 113;
 
+// A confirmation number of the CRA's form: one token of letters and digits
+// (at most 64). Only such a number marks a filing as accepted.
+bool isConfirmationNumber(const QString &number);
+
 // Appends each text of first and its following siblings, escaped, with U+2019
 // as "'", each followed by "<br/>"; text is emptied first. Nothing when first is null.
 void appendMessageTextsHtml(CString &text, const TiXmlElement *first);

@@ -6,6 +6,10 @@
 #               filed and saved with its backup, efilelog.txt has the record and
 #               the e-signature fake gets the filing record (status 30100);
 #   rejected  - the CRA rejects it: a filing record with status 30110 only;
+#   unconfirmed - the CRA's reply confirms the return without a confirmation
+#               number: shown as not accepted, the return is not marked filed
+#               nor saved, efilelog.txt is unchanged, and the filing record
+#               says not accepted (30110);
 #   eol       - the CRA's end-of-line notice (132): a failure, nothing recorded;
 #   silent    - the CRA server reads the return and never answers (a minute):
 #               a failure that says the CRA may have it, nothing recorded;
@@ -180,6 +184,18 @@ check "rejected: the result dialog appeared" test -f "$out/rejected-result.png"
 check "rejected: the return file is unchanged" test "$(cksum <"$home/Documents/rejected.r24")" = "$before"
 check "rejected: efilelog.txt still has one record" test "$(logRecords)" = 1
 
+# ---- a reply that confirms the return without a confirmation number
+"$bin/bqreturntool" build "$desc" "$home/Documents/unconfirmed.r24" >/dev/null
+before=$(cksum <"$home/Documents/unconfirmed.r24")
+logBefore=$(cksum <"$run/efilelog.txt")
+startProgram "$home/Documents/unconfirmed.r24"
+fileReturn unconfirmed 23   # "confirmed-no-number"
+stopProgram
+check "unconfirmed: the result dialog appeared" test -f "$out/unconfirmed-result.png"
+check "unconfirmed: the return file is unchanged (not filed)" test "$(cksum <"$home/Documents/unconfirmed.r24")" = "$before"
+check "unconfirmed: no backup was written" test ! -e "$home/Documents/unconfirmed_backup.r24"
+check "unconfirmed: efilelog.txt is unchanged" test "$(cksum <"$run/efilelog.txt")" = "$logBefore"
+
 # ---- the end-of-line notice
 "$bin/bqreturntool" build "$desc" "$home/Documents/eol.r24" >/dev/null
 startProgram "$home/Documents/eol.r24"
@@ -209,9 +225,9 @@ check "closed: efilelog.txt still has one record" test "$(logRecords)" = 1
 kill -INT "$fakes"
 wait "$fakes" || true
 cp "$run/efilelog.txt" "$out/efilelog.txt" 2>/dev/null || true
-check "the e-signature fake got two filing records" test "$(filingRecords)" = 2
-check "the first with status 30100, the second 30110" \
-  test "$(grep -o 'status = 30..0' "$out/fakeservers.txt" | tr '\n' ' ')" = "status = 30100 status = 30110 "
-check "the CRA fake got four returns" test "$(grep -c 'POST /ebci/pfeo' "$out/fakeservers.txt")" = 4
+check "the e-signature fake got three filing records" test "$(filingRecords)" = 3
+check "the first with status 30100, the others 30110" \
+  test "$(grep -o 'status = 30..0' "$out/fakeservers.txt" | tr '\n' ' ')" = "status = 30100 status = 30110 status = 30110 "
+check "the CRA fake got five returns" test "$(grep -c 'POST /ebci/pfeo' "$out/fakeservers.txt")" = 5
 echo "pictures and logs in $out"
 exit $((failures > 0))

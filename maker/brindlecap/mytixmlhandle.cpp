@@ -1,4 +1,5 @@
 #include "mytixmlhandle.h"
+#include <QXmlStreamReader>
 #include <QByteArray>
 #include <cstring>
 
@@ -122,4 +123,22 @@ bool parseXmlText(TiXmlDocument &doc, const char *data, size_t size, TiXmlEncodi
     padded.append(kPadding, '\0');
     doc.Parse(padded.c_str(), nullptr, encoding);
     return !doc.Error();
+}
+
+QString xmlReaderRefusal(const QByteArray &text)
+{
+    int start = 0;
+    while (start < text.size() && (text.at(start) == ' ' || text.at(start) == '\t' || text.at(start) == '\r'
+                                   || text.at(start) == '\n'))
+        ++start;
+    QXmlStreamReader reader(QByteArray::fromRawData(text.constData() + start, text.size() - start));
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return QString();
+    return QStringLiteral("%1 (line %2, column %3)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
 }

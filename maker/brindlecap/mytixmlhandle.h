@@ -76,3 +76,10 @@ inline bool parseXmlText(TiXmlDocument &doc, const std::string &text, TiXmlEncod
 {
     return parseXmlText(doc, text.data(), text.size(), encoding);
 }
+
+// Why a conforming XML reader refuses text (an undeclared entity such as
+// "&ext;", a bare "&", tags that do not match, content after the root, text
+// that is not in its declared encoding), with the line and column; "" when the
+// text is well-formed. Leading white space is passed over, as TinyXML does;
+// namespace prefixes are not checked.
+QString xmlReaderRefusal(const QByteArray &text);

@@ -272,6 +272,206 @@ QString chunkError(Chunks c, qint64 cap)
     return c == Chunks::TooLarge ? QStringLiteral("The reply is larger than %1 bytes").arg(cap)
                                  : QStringLiteral("The reply's chunked body is malformed");
 }
+
+void resetReply(RawHTTPSoapResponseStru &reply)
+{
+    reply.responseCode.clear();
+    reply.reasonPhrase.clear();
+    reply.location.clear();
+    reply.body.Init();
+    reply.errorText.clear();
+    reply.requestSent = 0;
+    reply.statusCode = 0;
+}
+
+// The POST's head and body.
+QByteArray postRequest(const char *path, const QByteArray &hostHeader, bool keepAlive, const char *contentType,
+                       const char *bytes, int count)
+{
+    QByteArray request = "POST " + QByteArray(path) + " HTTP/1.1\r\n";
+    request += "Host: " + hostHeader + "\r\n";
+    request += "Content-Type: " + QByteArray(contentType && *contentType ? contentType : "text/xml; charset=UTF-8") + "\r\n";
+    request += "Content-Length: " + QByteArray::number(count) + "\r\n";
+    request += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+    request += "\r\n";
+    if (count > 0)
+        request.append(bytes, count);
+    return request;
+}
+
+// Sends the whole request within writeMs; "" when it went out, else why not.
+// reply.requestSent is 1 once any byte of it went out.
+QString sendRequest(gnutls_session_t tls, int fd, const QByteArray &request, int writeMs,
+                    RawHTTPSoapResponseStru &reply)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    while (sent < request.size()) {
+        const ssize_t n = gnutls_record_send(tls, request.constData() + sent, size_t(request.size() - sent));
+        if (n > 0) {
+            sent += int(n);
+            reply.requestSent = 1;
+        } else if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
+            if (!waitFor(fd, POLLOUT, remainingMs(clock, writeMs)))
+                return QStringLiteral("Sending the request timed out after %1 ms").arg(writeMs);
+        } else {
+            return QStringLiteral("Sending the request failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n))));
+        }
+    }
+    return QString();
+}
+
+// Reads one reply: the status line and headers, then the body by its framing,
+// into the reply record. The time-out covers the whole reply, however the
+// server paces its bytes.
+class ReplyReader
+{
+public:
+    ReplyReader(gnutls_session_t tls, int fd, int readMs, qint64 cap, RawHTTPSoapResponseStru &reply)
+        : m_tls(tls), m_fd(fd), m_readMs(readMs), m_cap(cap), m_reply(reply), m_chunks(cap)
+    {
+    }
+
+    // "" once the reply is whole (its body in the record), else why not.
+    QString read()
+    {
+        m_clock.start();
+        for (;;) {
+            if (m_clock.elapsed() > m_readMs)
+                return replyTimedOut(m_readMs);
+            Progress p = m_headEnd < 0 ? takeHead() : Progress::More;
+            if (p == Progress::More)
+                p = takeBody();
+            if (p == Progress::More)
+                p = receive();
+            if (p != Progress::More)
+                return p == Progress::Whole ? QString() : m_error;
+        }
+    }
+    // The body was framed by the server's close.
+    bool ranToClose() const { return m_ranToClose; }
+
+private:
+    enum class Progress { More, Whole, Failed };
+
+    Progress failed(const QString &why)
+    {
+        m_error = why;
+        return Progress::Failed;
+    }
+
+    // The head, once its blank line came; informational replies (100 Continue) are skipped.
+    Progress takeHead()
+    {
+        for (;;) {
+            const int end = m_data.indexOf("\r\n\r\n", qMax(0, m_searchedTo - 3));
+            m_searchedTo = m_data.size();
+            if (end < 0)
+                return m_data.size() > TLSW3Client::MaxHeaderBytes
+                           ? failed(QStringLiteral("The reply's headers are too long"))
+                           : Progress::More;
+            if (!parseHead(m_data.left(end), m_head))
+                return failed(QStringLiteral("The server's reply is not HTTP"));
+            if (m_head.status >= 200)
+                return headTaken(end + 4);
+            m_data.remove(0, end + 4);
+            m_searchedTo = 0;
+        }
+    }
+
+    Progress headTaken(int headEnd)
+    {
+        m_headEnd = headEnd;
+        m_reply.statusCode = m_head.status;
+        m_reply.responseCode = CString(QString::number(m_head.status));
+        m_reply.reasonPhrase = CString(QString::fromLatin1(m_head.reason));
+        m_reply.location = CString(QString::fromUtf8(m_head.location));
+        if (m_head.framing == Framing::Length && m_head.length > m_cap)
+            return failed(tooLarge());
+        if (m_head.framing != Framing::Chunked)
+            return Progress::More;
+        // the chunks go to the decoder as they come; the data keeps the head only
+        const Chunks c = m_chunks.feed(m_data.constData() + m_headEnd, m_data.size() - m_headEnd);
+        m_data.truncate(m_headEnd);
+        return chunksTaken(c);
+    }
+
+    Progress chunksTaken(Chunks c)
+    {
+        const int state = chunkState(c, m_chunks, m_reply);
+        if (state == 0)
+            return Progress::More;
+        return state > 0 ? Progress::Whole : failed(chunkError(c, m_cap));
+    }
+
+    // The body as far as it came; what the server's close means for it.
+    Progress takeBody()
+    {
+        if (m_headEnd < 0)
+            return m_closed ? failed(closedInHead(m_data.size())) : Progress::More;
+        const qint64 have = m_data.size() - m_headEnd;
+        switch (m_head.framing) {
+        case Framing::Length:
+            if (have >= m_head.length) {
+                m_reply.body.Append(m_data.constData() + m_headEnd, int(m_head.length));
+                return Progress::Whole;
+            }
+            return m_closed ? failed(closedInBody(have, m_head.length)) : Progress::More;
+        case Framing::Chunked:
+            return m_closed ? failed(closedInBody(m_chunks.decoded(), -1)) : Progress::More;
+        case Framing::Close:
+            if (have > m_cap)
+                return failed(tooLarge());
+            if (!m_closed)
+                return Progress::More;
+            m_reply.body.Append(m_data.constData() + m_headEnd, int(have));
+            m_ranToClose = true;
+            return Progress::Whole;
+        }
+        return Progress::More;
+    }
+
+    // The next bytes from the server, or its close; waits for them within the time-out.
+    Progress receive()
+    {
+        char buffer[16384];
+        const ssize_t n = gnutls_record_recv(m_tls, buffer, sizeof buffer);
+        if (n > 0) {
+            if (m_headEnd >= 0 && m_head.framing == Framing::Chunked)
+                return chunksTaken(m_chunks.feed(buffer, int(n)));
+            m_data.append(buffer, int(n));
+            return Progress::More;
+        }
+        if (n == 0 || n == GNUTLS_E_PREMATURE_TERMINATION) {
+            m_closed = true;
+            return Progress::More;
+        }
+        if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
+            if (gnutls_record_check_pending(m_tls) == 0 && !waitFor(m_fd, POLLIN, remainingMs(m_clock, m_readMs)))
+                return failed(replyTimedOut(m_readMs));
+            return Progress::More;
+        }
+        return failed(QStringLiteral("Reading the reply failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n)))));
+    }
+
+    QString tooLarge() const { return QStringLiteral("The reply is larger than %1 bytes").arg(m_cap); }
+
+    gnutls_session_t m_tls;
+    int m_fd;
+    int m_readMs;
+    qint64 m_cap;
+    RawHTTPSoapResponseStru &m_reply;
+    QElapsedTimer m_clock;
+    QByteArray m_data;
+    ReplyHead m_head;
+    int m_headEnd = -1;
+    int m_searchedTo = 0;
+    bool m_closed = false;
+    bool m_ranToClose = false;
+    ChunkDecoder m_chunks;
+    QString m_error;
+};
 } // namespace
 
 struct TLSW3Client::Session
@@ -456,13 +656,7 @@ bool TLSW3Client::Connect(const QString &hostArgument, int portArgument)
 bool TLSW3Client::CallSoap(const char *path, bool keepAlive, const char *contentType, const char *bytes, int count,
                            RawHTTPSoapResponseStru &reply)
 {
-    reply.responseCode.clear();
-    reply.reasonPhrase.clear();
-    reply.location.clear();
-    reply.body.Init();
-    reply.errorText.clear();
-    reply.requestSent = 0;
-    reply.statusCode = 0;
+    resetReply(reply);
     auto failed = [this, &reply](const QString &text) {
         reply.errorText = text;
         m_error = text;
@@ -473,118 +667,18 @@ bool TLSW3Client::CallSoap(const char *path, bool keepAlive, const char *content
         return failed(QStringLiteral("Not connected"));
     if (!path || *path != '/' || count < 0 || (count > 0 && !bytes))
         return failed(QStringLiteral("Invalid request"));
-
-    // the request
-    const QByteArray hostHeader = m_port == 443 ? m_host.toUtf8() : (m_host + QLatin1Char(':') + QString::number(m_port)).toUtf8();
-    QByteArray request = "POST " + QByteArray(path) + " HTTP/1.1\r\n";
-    request += "Host: " + hostHeader + "\r\n";
-    request += "Content-Type: " + QByteArray(contentType && *contentType ? contentType : "text/xml; charset=UTF-8") + "\r\n";
-    request += "Content-Length: " + QByteArray::number(count) + "\r\n";
-    request += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
-    request += "\r\n";
-    if (count > 0)
-        request.append(bytes, count);
-
-    gnutls_session_t tls = m_session->tls;
-    const int fd = m_session->fd;
-    QElapsedTimer clock;
-    clock.start();
-    int sent = 0;
-    while (sent < request.size()) {
-        const ssize_t n = gnutls_record_send(tls, request.constData() + sent, size_t(request.size() - sent));
-        if (n > 0) {
-            sent += int(n);
-            reply.requestSent = 1;
-        } else if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
-            if (!waitFor(fd, POLLOUT, remainingMs(clock, m_timeouts.writeMs)))
-                return failed(QStringLiteral("Sending the request timed out after %1 ms").arg(m_timeouts.writeMs));
-        } else {
-            return failed(QStringLiteral("Sending the request failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n)))));
-        }
-    }
-
-    // the reply: status line and headers, then the body by its framing. The
-    // time-out covers the whole reply, however the server paces its bytes.
-    clock.restart();
-    QByteArray data;
-    ReplyHead head;
-    int headEnd = -1;
-    int searchedTo = 0;
-    bool closed = false;
-    ChunkDecoder chunks(m_maxReplyBytes);
-    char buffer[16384];
-    for (;;) {
-        if (clock.elapsed() > m_timeouts.readMs)
-            return failed(replyTimedOut(m_timeouts.readMs));
-        if (headEnd < 0) {
-            const int end = data.indexOf("\r\n\r\n", qMax(0, searchedTo - 3));
-            searchedTo = data.size();
-            if (end >= 0) {
-                if (!parseHead(data.left(end), head))
-                    return failed(QStringLiteral("The server's reply is not HTTP"));
-                if (head.status < 200) {   // 100 Continue and friends: skip
-                    data.remove(0, end + 4);
-                    searchedTo = 0;
-                    continue;
-                }
-                headEnd = end + 4;
-                reply.statusCode = head.status;
-                reply.responseCode = CString(QString::number(head.status));
-                reply.reasonPhrase = CString(QString::fromLatin1(head.reason));
-                reply.location = CString(QString::fromUtf8(head.location));
-                if (head.framing == Framing::Length && head.length > m_maxReplyBytes)
-                    return failed(QStringLiteral("The reply is larger than %1 bytes").arg(m_maxReplyBytes));
-                if (head.framing == Framing::Chunked) {
-                    // the chunks go to the decoder as they come; data keeps the head only
-                    const Chunks c = chunks.feed(data.constData() + headEnd, data.size() - headEnd);
-                    data.truncate(headEnd);
-                    if (const int r = chunkState(c, chunks, reply))
-                        return r > 0 ? finish(keepAlive) : failed(chunkError(c, m_maxReplyBytes));
-                }
-            } else if (data.size() > MaxHeaderBytes) {
-                return failed(QStringLiteral("The reply's headers are too long"));
-            }
-        }
-        if (headEnd >= 0) {
-            const qint64 have = data.size() - headEnd;
-            if (head.framing == Framing::Length && have >= head.length) {
-                reply.body.Append(data.constData() + headEnd, int(head.length));
-                break;
-            }
-            if (head.framing == Framing::Close && have > m_maxReplyBytes)
-                return failed(QStringLiteral("The reply is larger than %1 bytes").arg(m_maxReplyBytes));
-            if (closed) {
-                if (head.framing == Framing::Length)
-                    return failed(closedInBody(have, head.length));
-                if (head.framing == Framing::Chunked)
-                    return failed(closedInBody(chunks.decoded(), -1));
-                reply.body.Append(data.constData() + headEnd, int(have));
-                keepAlive = false;
-                break;
-            }
-        } else if (closed) {
-            return failed(closedInHead(data.size()));
-        }
-        const ssize_t n = gnutls_record_recv(tls, buffer, sizeof buffer);
-        if (n > 0) {
-            if (headEnd >= 0 && head.framing == Framing::Chunked) {
-                const Chunks c = chunks.feed(buffer, int(n));
-                if (const int r = chunkState(c, chunks, reply))
-                    return r > 0 ? finish(keepAlive) : failed(chunkError(c, m_maxReplyBytes));
-            } else {
-                data.append(buffer, int(n));
-            }
-        } else if (n == 0 || n == GNUTLS_E_PREMATURE_TERMINATION) {
-            closed = true;
-        } else if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
-            if (gnutls_record_check_pending(tls) == 0
-                && !waitFor(fd, POLLIN, remainingMs(clock, m_timeouts.readMs)))
-                return failed(replyTimedOut(m_timeouts.readMs));
-        } else {
-            return failed(QStringLiteral("Reading the reply failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n)))));
-        }
-    }
-    return finish(keepAlive);
+    const QByteArray hostHeader =
+        m_port == 443 ? m_host.toUtf8() : (m_host + QLatin1Char(':') + QString::number(m_port)).toUtf8();
+    const QByteArray request = postRequest(path, hostHeader, keepAlive, contentType, bytes, count);
+    QString why = sendRequest(m_session->tls, m_session->fd, request, m_timeouts.writeMs, reply);
+    if (!why.isEmpty())
+        return failed(why);
+    ReplyReader reader(m_session->tls, m_session->fd, m_timeouts.readMs, m_maxReplyBytes, reply);
+    why = reader.read();
+    if (!why.isEmpty())
+        return failed(why);
+    // a body that ran to the close leaves no session to keep
+    return finish(keepAlive && !reader.ranToClose());
 }
 
 bool TLSW3Client::finish(bool keepAlive)

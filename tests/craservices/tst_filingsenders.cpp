@@ -53,11 +53,14 @@ QString elementOf(const QByteArray &envelope, const char *name)
     return t ? QString::fromUtf8(t) : QString();
 }
 
-// What a sender gave: its result and why it failed.
+// What a sender gave: its result, why it failed, and whether the reply
+// confirmed the filing with a confirmation number.
 struct Sent
 {
     int rc = 0;
     QString failure;
+    bool confirmed = false;
+    QString confirmation;
 };
 
 // Files a small document through the sender of service ("efile", "netfile",
@@ -70,11 +73,15 @@ Sent sendTo(const QString &service)
         FilingResult r(1);
         sent.rc = sendEfileRequest(vars, fixture::t1Return(), r);
         sent.failure = r.failure;
+        sent.confirmed = r.confirmed;
+        sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("netfile")) {
         TemplateVars vars = fixture::netfileVars(QString());
         FilingResult r(1);
         sent.rc = sendNetfileRequest(vars, fixture::t1Return(), r);
         sent.failure = r.failure;
+        sent.confirmed = r.confirmed;
+        sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("terms")) {
         FilingResult r(0);
         sent.rc = requestNetfileTerms(r, false);
@@ -84,11 +91,17 @@ Sent sendTo(const QString &service)
         T1135FilingReply reply;
         sent.rc = sendT1135Request(vars, fixture::t1135Document(), reply);
         sent.failure = reply.failure;
+        sent.confirmed = reply.confirmed == 1;
+        sent.confirmation = reply.confirmation;
     } else {
         TemplateVars vars = fixture::formVars("pw");
         FormFilingReply reply;
         sent.rc = sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"), reply);
         sent.failure = reply.failure;
+        // a T1013 or PAD reply confirms with its number and no error group
+        sent.confirmed = !reply.confirmationNumber.isEmpty() && !reply.rejected;
+        if (!reply.rejected)   // a number beside an error group confirms nothing
+            sent.confirmation = reply.confirmationNumber;
     }
     return sent;
 }
@@ -123,6 +136,8 @@ private slots:
     void efileWithoutCompleteReplyNamesWhy();
     void repliesRefusedForWhatTheyAre_data();
     void repliesRefusedForWhatTheyAre();
+    void repliesWithoutOneConfirmationNumberConfirmNothing_data();
+    void repliesWithoutOneConfirmationNumberConfirmNothing();
     void othersDroppedAfterSendingMayBeFiled_data();
     void othersDroppedAfterSendingMayBeFiled();
     void untrustedServerIsATransportFailure();
@@ -489,6 +504,78 @@ void TestFilingSenders::repliesRefusedForWhatTheyAre()
     QCOMPARE(sent.failure, failure);
     QVERIFY2(log().contains("reason: " + failure.toUtf8() + "\n"), log().constData());
     QCOMPARE(m_server.requestCount(), 1);   // the redirect's target is never asked
+}
+
+// A reply confirms a filing only with one confirmation number of letters and
+// digits and a result code of 0; a reply a conforming XML reader refuses (the
+// undeclared entities of "TX&ext;&file;") is no reply at all.
+void TestFilingSenders::repliesWithoutOneConfirmationNumberConfirmNothing_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QString>("failure");
+    const QString status = QStringLiteral("HTTP 200 OK; ");
+    const QString none = status + QStringLiteral("the reply confirms the filing without one confirmation number: ");
+    const QString entities = status + QStringLiteral("the reply is not well-formed XML: Entity 'ext' not declared.");
+    QTest::newRow("EFILE without the number") << "efile" << "confirmed-no-number" << 0
+                                              << none + "there is no TransmissionNumber";
+    QTest::newRow("EFILE empty number") << "efile" << "confirmed-empty-number" << 0
+                                        << none + "TransmissionNumber is empty";
+    QTest::newRow("EFILE nested number") << "efile" << "confirmed-nested-number" << 0
+                                         << none + "TransmissionNumber holds markup, not one number";
+    QTest::newRow("EFILE doubled number") << "efile" << "confirmed-doubled-number" << 0
+                                          << none + "TransmissionNumber is given more than once";
+    QTest::newRow("EFILE result code 2001") << "efile" << "confirmed-code-2001" << 0
+                                            << status + "the reply confirms the filing beside the result code 2001, "
+                                                        "which is not 0";
+    QTest::newRow("EFILE undeclared entities") << "efile" << "undeclared-entities" << 113 << entities;
+    QTest::newRow("T1135 without the number") << "t1135" << "confirmed-no-number" << 0
+                                              << none + "there is no TransmissionNumber";
+    QTest::newRow("T1135 doubled number") << "t1135" << "confirmed-doubled-number" << 0
+                                          << none + "TransmissionNumber is given more than once";
+    QTest::newRow("T1135 result code 2101") << "t1135" << "confirmed-code-2101" << 0
+                                            << status + "the reply confirms the filing beside the result code 2101, "
+                                                        "which is not 0";
+    QTest::newRow("T1135 undeclared entities") << "t1135" << "undeclared-entities" << 113 << entities;
+    QTest::newRow("NETFILE empty number") << "netfile" << "confirmed-empty-number" << 0
+                                          << none + "t1rsp:ConfirmationCode is empty";
+    QTest::newRow("NETFILE doubled number") << "netfile" << "confirmed-doubled-number" << 0
+                                            << none + "t1rsp:ConfirmationCode is given more than once";
+    QTest::newRow("NETFILE result code 2001") << "netfile" << "confirmed-code-2001" << 0
+                                              << status + "the reply confirms the filing beside the result code 2001, "
+                                                          "which is not 0";
+    QTest::newRow("NETFILE undeclared entities") << "netfile" << "undeclared-entities" << 1 << entities;
+    QTest::newRow("T1013 nested number") << "t1013" << "confirmed-nested-number" << 0
+                                         << none + "trisr:ConfirmationNumber holds markup, not one number";
+    QTest::newRow("T1013 doubled number") << "t1013" << "confirmed-doubled-number" << 0
+                                          << none + "trisr:ConfirmationNumber is given more than once";
+    QTest::newRow("T1013 batch error") << "t1013" << "confirmed-batch-error" << 0 << "";
+    QTest::newRow("T1013 undeclared entities") << "t1013" << "undeclared-entities" << -100 << entities;
+    QTest::newRow("PAD without the number") << "pad" << "confirmed-no-number" << 0 << "";
+    QTest::newRow("PAD nested number") << "pad" << "confirmed-nested-number" << 0
+                                       << none + "ConfirmationNumber holds markup, not one number";
+    QTest::newRow("PAD doubled number") << "pad" << "confirmed-doubled-number" << 0
+                                        << none + "ConfirmationNumber is given more than once";
+    QTest::newRow("PAD number with a blank") << "pad" << "confirmed-spaced-number" << 0
+                                             << none + "ConfirmationNumber \"PAD 2400789\" is not one number of "
+                                                       "letters and digits";
+    QTest::newRow("PAD undeclared entities") << "pad" << "undeclared-entities" << -100 << entities;
+}
+
+void TestFilingSenders::repliesWithoutOneConfirmationNumberConfirmNothing()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, scenario);
+    QFETCH(QString, failure);
+    m_fake.setScenario(scenario);
+    const Sent sent = sendTo(service);
+    QTEST(sent.rc, "rc");
+    QVERIFY2(!sent.confirmed, qPrintable(sent.confirmation));
+    QCOMPARE(sent.confirmation, QString());
+    QVERIFY2(failure.isEmpty() ? sent.failure.isEmpty() : sent.failure.startsWith(failure), qPrintable(sent.failure));
+    if (!failure.isEmpty())
+        QVERIFY2(log().contains("reason: " + failure.toUtf8()), log().constData());
 }
 
 // As for EFILE: a request that went out without a reply may be filed.

@@ -333,6 +333,48 @@ private slots:
         }
     }
 
+    // A reply without one confirmation number of letters and digits, one with an
+    // error beside its confirmation and one that is not well-formed XML mark
+    // nothing filed: no confirmation in the form, no efilelog.txt record, no
+    // filing record sent as accepted.
+    void unconfirmedRepliesRecordNothingAsAccepted_data()
+    {
+        QTest::addColumn<int>("formId");
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("T1135 doubled number") << kT1135 << "confirmed-doubled-number";
+        QTest::newRow("T1135 result code 2101") << kT1135 << "confirmed-code-2101";
+        QTest::newRow("T1135 undeclared entities") << kT1135 << "undeclared-entities";
+        QTest::newRow("E-Auth doubled number") << kT1013 << "confirmed-doubled-number";
+        QTest::newRow("E-Auth batch error") << kT1013 << "confirmed-batch-error";
+        QTest::newRow("E-Auth undeclared entities") << kT1013 << "undeclared-entities";
+        QTest::newRow("PAD nested number") << kPad << "confirmed-nested-number";
+        QTest::newRow("PAD doubled number") << kPad << "confirmed-doubled-number";
+        QTest::newRow("PAD number with a blank") << kPad << "confirmed-spaced-number";
+        QTest::newRow("PAD undeclared entities") << kPad << "undeclared-entities";
+    }
+    void unconfirmedRepliesRecordNothingAsAccepted()
+    {
+        QFETCH(int, formId);
+        QFETCH(QString, scenario);
+        m_fake->setScenario(scenario);
+        const QString doc = formId == kT1135 ? QString::fromUtf8(fixture::t1135Document())
+                            : formId == kPad ? fixtureText("pad-body.xml")
+                                             : fixtureText("t1013-batch.xml");
+        const Outcome o = file(formId, doc);
+        QVERIFY(!o.filed);
+        QVERIFY(efilelog().isEmpty());
+        for (const RecorderWindow::Call &call : qAsConst(m_calls))
+            QVERIFY(!call.accepted);
+        const int confirmation = formId == kT1135   ? TaxData_T1135New::F_Confirmation
+                                 : formId == kT1013 ? TaxData_T1013New::F_Confirmation
+                                                    : TaxData_T185::F_Confirmation;
+        QCOMPARE(form(formId)->text(confirmation), QString());
+        if (formId != kPad)
+            QVERIFY(form(formId)->intValue(formId == kT1135 ? TaxData_T1135New::F_FilingStatus
+                                                            : TaxData_T1013New::F_FilingStatus)
+                    != 1);
+    }
+
     // A filing record that did not reach the e-signature service is told with the filing's result.
     void recordProblemInTheResult_data()
     {

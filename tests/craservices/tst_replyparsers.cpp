@@ -200,7 +200,7 @@ void TestReplyParsers::formReplies_data()
     QTest::newRow("t1013 codes 0 and 1") << "t1013-count-2.xml" << true << 2 << "RC24T10130002"
                                          << QStringList{"0", "1"} << "response codes: 0 1 " << false;
     QTest::newRow("t1013 rejected batch") << "t1013-count-0.xml" << true << 0 << "" << QStringList{"T1013-301"}
-                                          << "response codes: T1013-301 " << false;
+                                          << "response codes: T1013-301 " << true;
     QTest::newRow("t1013 without declaration") << "t1013-no-declaration.xml" << true << 1 << "RC24T10130001"
                                                << QStringList{"0"} << "response codes: 0 " << false;
     QTest::newRow("t1013 envelope end not found") << "t1013-envelope-end-spaced.xml" << true << 1 << "RC24T10130003"

@@ -98,6 +98,8 @@ QString CraFilingFake::scenarioForTestCase(const QString &identifier)
         "fault-no-string", "eol-132", "malformed", "empty", "no-declaration", "http-500", "silence", "drop",
         "accepted-cv2139", "accepted-cv24", "accepted-cv0024", "accepted", "web-page-503", "broken-page-500",
         "fault-not-registered-500", "other-document",
+        // a confirmation without a confirmation number; one that is not well-formed XML
+        "confirmed-no-number", "undeclared-entities",
     };
     bool ok = false;
     const int n = identifier.toInt(&ok);
