@@ -137,8 +137,11 @@ QString xmlReaderRefusal(const QByteArray &text)
         reader.readNext();
     if (!reader.hasError())
         return QString();
+    QString why = reader.errorString().simplified();
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
     return QStringLiteral("%1 (line %2, column %3)")
-        .arg(reader.errorString())
+        .arg(why.left(200))
         .arg(reader.lineNumber())
         .arg(reader.columnNumber());
 }

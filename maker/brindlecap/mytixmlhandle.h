@@ -77,7 +77,8 @@ inline bool parseXmlText(TiXmlDocument &doc, const std::string &text, TiXmlEncod
     return parseXmlText(doc, text.data(), text.size(), encoding);
 }
 
-// Why a conforming XML reader refuses text (an undeclared entity such as
+// Why a conforming XML reader refuses text ("Entity 'ext' not declared (line 1,
+// column 80)": an undeclared entity such as
 // "&ext;", a bare "&", tags that do not match, content after the root, text
 // that is not in its declared encoding), with the line and column; "" when the
 // text is well-formed. Leading white space is passed over, as TinyXML does;

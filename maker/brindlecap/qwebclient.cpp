@@ -1,4 +1,5 @@
 #include "qwebclient.h"
+#include "mytixmlhandle.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,7 +18,6 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
-#include <QXmlStreamReader>
 #include <QtDebug>
 
 namespace {
@@ -139,23 +139,8 @@ QString replyWithoutXml(const QByteArray &reply)
 
 QString replyNotWellFormed(const QByteArray &reply)
 {
-    // blanks before the declaration are passed over, as the tree reader does
-    int start = 0;
-    while (start < reply.size() && QByteArrayLiteral(" \t\r\n").contains(reply.at(start)))
-        ++start;
-    QXmlStreamReader reader(QByteArray::fromRawData(reply.constData() + start, reply.size() - start));
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (!reader.hasError())
-        return QString();
-    QString why = reader.errorString().simplified();
-    if (why.endsWith(QLatin1Char('.')))
-        why.chop(1);
-    return QStringLiteral("the reply is not well-formed XML: %1 (line %2, column %3)")
-        .arg(why.left(200))
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber());
+    const QString refusal = xmlReaderRefusal(reply);
+    return refusal.isEmpty() ? QString() : QStringLiteral("the reply is not well-formed XML: ") + refusal;
 }
 
 QString redirectRefusal(const QString &target)

@@ -1,4 +1,5 @@
 #pragma once
+#include "replylimits.h"
 #include "rawhttpsoapresponsestru.h"
 #include <QString>
 #include <memory>
@@ -58,7 +59,7 @@ public:
     static void setTestCaFile(const QString &path);
     static QString testCaFile();
 
-    static constexpr qint64 DefaultMaxReplyBytes = 16 * 1024 * 1024;
+    static constexpr qint64 DefaultMaxReplyBytes = MaxServiceReplyBytes;
     static constexpr int MaxHeaderBytes = 64 * 1024;
 
     // "host" or "host:port" into its parts; port defaultPort when not given.

@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("result code 2001") << "confirmed-code-2001"
                                           << "the reply confirms the filing beside the result code 2001, which is not 0";
         QTest::newRow("undeclared entities") << "undeclared-entities"
-                                             << "the reply is not well-formed XML: Entity 'ext' not declared.";
+                                             << "the reply is not well-formed XML: Entity 'ext' not declared (";
     }
     void repliesWithoutOneConfirmationNumber()
     {

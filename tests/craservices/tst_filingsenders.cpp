@@ -517,7 +517,7 @@ void TestFilingSenders::repliesWithoutOneConfirmationNumberConfirmNothing_data()
     QTest::addColumn<QString>("failure");
     const QString status = QStringLiteral("HTTP 200 OK; ");
     const QString none = status + QStringLiteral("the reply confirms the filing without one confirmation number: ");
-    const QString entities = status + QStringLiteral("the reply is not well-formed XML: Entity 'ext' not declared.");
+    const QString entities = status + QStringLiteral("the reply is not well-formed XML: Entity 'ext' not declared (");
     QTest::newRow("EFILE without the number") << "efile" << "confirmed-no-number" << 0
                                               << none + "there is no TransmissionNumber";
     QTest::newRow("EFILE empty number") << "efile" << "confirmed-empty-number" << 0
