@@ -21,6 +21,9 @@ struct GroupLists
     }
 };
 
+// The kind of group the cross-form checks of one person fill.
+constexpr int kCrossFormGroup = 4;
+
 // Takes the S.I.N. rule's message out of the cross-form groups; a group left
 // empty goes too. Gives the number of groups that went.
 int withoutSinStartingWithZero(QList<ValidationMessageGroup *> &groups)
@@ -29,7 +32,7 @@ int withoutSinStartingWithZero(QList<ValidationMessageGroup *> &groups)
     int dropped = 0;
     for (auto it = groups.begin(); it != groups.end();) {
         ValidationMessageGroup *g = *it;
-        if (g->kind == 4 && g->messages.removeAll(sinMessage) > 0 && g->messages.isEmpty()) {
+        if (g->kind == kCrossFormGroup && g->messages.removeAll(sinMessage) > 0 && g->messages.isEmpty()) {
             delete g;
             it = groups.erase(it);
             ++dropped;
