@@ -162,7 +162,9 @@ double ProvinceTaxManager::provincialBenefits(const T1 &t, const ProvBenefitFact
 void ProvinceTaxManager::estimateProvincialBenefits(TaxData_T1New *t1, CTaxData_Form *t1ks,
                                                     const ProvBenefitFacts &facts, CProvincialTaxManager *partner)
 {
-    if (!t1 || !t1ks || t1ks->formType() != FormType::T1Summary || !hasProvincialBenefitEstimate(m_provinceId))
+    // another province's plug-in still loaded (after a change of province) estimates nothing
+    if (!t1 || !t1ks || t1ks->formType() != FormType::T1Summary || !hasProvincialBenefitEstimate(m_provinceId) ||
+        !ownsReturn(t1))
         return;
     // the provincial child benefits are estimated with the Canada child benefit
     const bool childBenefits = !t1ks->flag(KS::F_CCBFlag) && depInfo();

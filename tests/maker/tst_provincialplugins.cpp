@@ -634,6 +634,36 @@ private slots:
         QCOMPARE(messages, QStringList{"The number of months of rent on the BC479 (line 60575) must be from 0 to 12."});
     }
 
+    // The estimate fans out to every loaded plug-in; one still loaded for a province the
+    // return has left (the manager loads without unloading the others) adds nothing.
+    void provincialEstimateOfTheReturnsProvinceOnly()
+    {
+        const int ontario = Province::Ontario;
+        auto estimate = [ontario](bool saskatchewanLoaded) {
+            CMultiProvsTaxMgr mgr(0, nullptr);
+            if (saskatchewanLoaded && !mgr.getManager(Province::Saskatchewan, true))
+                return -1.0;
+            if (!mgr.getManager(ontario, false))
+                return -1.0;
+            mgr.setCurrentProvince(ontario);
+            TaxData_T1New t1;
+            t1.setMainTaxProvince(ontario);
+            t1.setIntValue(TaxData_T1New::F_MaritalStatus, 5);
+            t1.setDateOfBirth(QDate(1990, 5, 1));
+            t1.setAmount(TaxData_T1New::F_23600, 20000.0);
+            TaxData_T1KSNew summary;
+            ProvBenefitFacts facts;
+            facts.adjustedFamilyNetIncome = 20000.0;
+            facts.gstCreditComputed = facts.eligibleForGstHstCredit = true;
+            mgr.estimateProvincialBenefits(&t1, &summary, facts, nullptr);
+            return summary.amount(TaxData_T1KSNew::F_ProvincialBenefitEstimate);
+        };
+        const double ontarioOnly = estimate(false);
+        QVERIFY(ontarioOnly > 0.0);   // the Ontario sales tax credit of a single person at 20,000
+        // Saskatchewan's low-income credit would be added without the check
+        QCOMPARE(estimate(true), ontarioOnly);
+    }
+
     // Without a 428 of its own the person still gets the tax; the credits of the
     // 479, the instalment values and the summary follow the last calculation.
     void creditsInstalmentsAndSummary()
