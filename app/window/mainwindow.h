@@ -196,8 +196,9 @@ private:
     // The question that offers the recovered changes, naming their persons and
     // when the copy was written: MsgButton::Yes to open them, No to open the
     // return as saved (the copy is deleted), Cancel to open nothing (only Yes
-    // and Cancel when the return is missing).
-    int askAboutRecoveryCopy(const QString &path, bool missing, const FileStamp &copyStamp,
+    // and Cancel when the return is missing, or cannot be read: unreadable says
+    // why, empty when it was read).
+    int askAboutRecoveryCopy(const QString &path, bool missing, const QString &unreadable, const FileStamp &copyStamp,
                              const CReturnFile &recovered);
     void setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason);
     void noteWorkKeptApart(const QStringList &lines);

@@ -252,7 +252,10 @@ bool MainWindow::readReturnOrCopy(const QString &path, const FileStamp &original
             return true;
         }
     }
-    const int answer = askAboutRecoveryCopy(path, missing, found.stamp, *recovered);
+    // a return that cannot be read is no choice: its copy is not deleted for it
+    const QString unreadable =
+        missing || chosen.code == 0 ? QString() : chosen.failure.isEmpty() ? readErrorText(chosen.code) : chosen.failure;
+    const int answer = askAboutRecoveryCopy(path, missing, unreadable, found.stamp, *recovered);
     if (answer == MsgButton::Cancel)
         return false;
     if (answer == MsgButton::Yes) {
@@ -288,8 +291,8 @@ CReturnFile *MainWindow::readRecoveryCopy(const QString &copy, const FileStamp &
     return nullptr;
 }
 
-int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const FileStamp &copyStamp,
-                                     const CReturnFile &recovered)
+int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const QString &unreadable,
+                                     const FileStamp &copyStamp, const CReturnFile &recovered)
 {
     const QString copy = Form_Return::recoveryCopyPath(path);
     const QString written =
@@ -304,6 +307,14 @@ int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const Fi
                "'Yes' to open the return with the recovered changes (save it to keep them), or 'Cancel' to open "
                "nothing.")
                 .arg(shownPath, names, shownCopy, written),
+            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
+    if (!unreadable.isEmpty())
+        return gMsgQuestion(
+            tr("The return file %1 cannot be read (%5), but its recovery copy %3, written on %4 when the program was "
+               "ended, holds the return of %2 with the changes that were not saved.\n\n'Yes' to open the return "
+               "with the recovered changes (save it to keep them), or 'Cancel' to open nothing and keep the recovery "
+               "copy.")
+                .arg(shownPath, names, shownCopy, written, unreadable),
             MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
     const int answer = gMsgQuestion(
         tr("The return file %1 of %2 had changes that were not saved when the program was ended. They were kept in "

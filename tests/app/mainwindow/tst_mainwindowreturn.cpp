@@ -579,6 +579,54 @@ private slots:
         window.actionCloseReturn();
     }
 
+    // A return that cannot be read (damaged since) offers its copy without the choice of the
+    // return as saved: any answer but Yes keeps the copy, the only readable one.
+    void copyOfAnUnreadableReturnIsKept_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes: the recovered changes") << int(MsgButton::Yes);
+        QTest::newRow("Cancel: nothing") << int(MsgButton::Cancel);
+        QTest::newRow("No") << int(MsgButton::No);
+    }
+    void copyOfAnUnreadableReturnIsKept()
+    {
+        QFETCH(int, answer);
+        m_messages.clear();
+        MainWindow window(app());
+        const QString path = savedReturn(QStringLiteral("damaged.r24"), "Oli");
+        const QString copy = path + QStringLiteral(".recovered");
+        {
+            int code = -1;
+            std::unique_ptr<CReturnFile> edited(CReturnFile::load(path, code));
+            QCOMPARE(code, 0);
+            QVERIFY(edited->addSlip(1, 0, 0) && edited->addSlip(1, 0, 0));
+            QCOMPARE(edited->save(copy, 1), 0);
+        }
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        QVERIFY(damaged.resize(40));
+        damaged.close();
+        QVERIFY(makeOlder(path, 3600));
+        m_messages.scriptAnswer(answer);
+        window.openReturnFile(path);
+        QVERIFY(!m_messages.shown().isEmpty());
+        QVERIFY2(m_messages.texts().first().startsWith(
+                     QStringLiteral("The return file %1 cannot be read (").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(m_messages.texts().first()));
+        QVERIFY2(m_messages.texts().first().contains(QLatin1String("holds the return of Oli Tester")),
+                 qPrintable(m_messages.texts().first()));
+        QVERIFY(QFileInfo::exists(copy));
+        if (answer != MsgButton::Yes) {
+            QCOMPARE(window.openReturnCount(), 0);
+            return;
+        }
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        QVERIFY(page->isModified());
+        QCOMPARE(page->returnFile()->self()->slips().count(), 2);
+        window.actionCloseReturn();
+    }
+
     // What a recovery copy must be to be offered as a return's unsaved changes:
     // a regular file of the user's own, owner-only, with one name, written after
     // the return's last write (any time when the return is missing).
