@@ -82,9 +82,11 @@ void Form_Return::reFileReturn()
                         this);
         return;
     }
+    // the mark changes what the return works out to (its filing status, the Re-File
+    // summary): the copy is saved as recalculated, so that it is not modified unedited
+    m_return->recalculate(-1, nullptr);
     switchToReFileCopy(copy);
-    refreshPages();
-    modifiedChanged();
+    showChangedReturn();
 }
 
 // The window shows and saves the copy from now on; a copy that cannot be
@@ -102,6 +104,7 @@ void Form_Return::switchToReFileCopy(const QString &copy)
         QFile::remove(copy);
         setFileInfo(&original);
         m_return->clearReFileMark();
+        m_return->recalculate(-1, nullptr);
         gMsgInformation(tr("ReFile could not write the new file [%1]: %2\nThe return stays in [%3] and is not set "
                            "for ReFile.")
                             .arg(native(copy), reason, native(original.filePath())),

@@ -127,6 +127,9 @@ QList<QPair<int, QString>> choiceList(const QString &name)
                 {3, QStringLiteral("3 - Payee, spouse and dependent children")},
                 {4, QStringLiteral("4 - Payee and their spouse")},
                 {5, QStringLiteral("5 - Payee and their dependent children")}};
+    } else if (name == QLatin1String("pensionrole")) {
+        // the T1032's two sides of the election, by the form's own names
+        list = {{0, QStringLiteral("Pensioner")}, {1, QStringLiteral("Pension transferee")}};
     } else if (name == QLatin1String("businesskind")) {
         // the kind of income of a T2125
         list = {{0, QStringLiteral("Business")},

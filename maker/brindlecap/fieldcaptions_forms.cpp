@@ -498,7 +498,7 @@ const FieldCaption kT777[] = {
 };
 // T1032 – Joint election to split pension income
 const FieldCaption kT1032[] = {
-    {"Role", "", "Filing as the pensioner or the pension transferee", 0, nullptr, 0},
+    {"Role", "", "Filing as the pensioner or the pension transferee", 0, "pensionrole", 0},
     {"Elected", "", "Make the election to split pension income", 0, nullptr, 0},
     {"LastName", "", "Pensioner: last name", 0, nullptr, FieldCaption::Calculated},
     {"FirstName", "", "Pensioner: first name", 0, nullptr, FieldCaption::Calculated},
@@ -515,7 +515,10 @@ const FieldCaption kT1032[] = {
     {"OtherPension", "", "Other eligible pension income", 0, nullptr, 0},
     {"MaxSplit", "", "Maximum amount that can be split", 0, nullptr, FieldCaption::Calculated},
     {"SplitAmount", "21000", "Deduction for elected split-pension amount", 0, nullptr, FieldCaption::Calculated},
-    {"TaxDeductedTransferred", "", "Income tax deducted that is transferred", 0, nullptr, FieldCaption::Calculated},
+    {"TaxDeductedTransferred", "", "Income tax deducted on the eligible pension income", 0, nullptr,
+     FieldCaption::Calculated},
+    // the part of that tax that moves with the split: what line 43700 of each spouse takes or gives
+    {"F5344", "", "Income tax deducted that is transferred", 0, nullptr, FieldCaption::Calculated},
     {"Age", "", "", 0, nullptr, FieldCaption::Internal},
     {"SpouseAge", "", "", 0, nullptr, FieldCaption::Internal},
     {"Address", "", "", 0, nullptr, FieldCaption::Internal},
@@ -524,7 +527,6 @@ const FieldCaption kT1032[] = {
     {"IncomeTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"IncomeAdjustmentA", "", "", 0, nullptr, FieldCaption::Internal},
     {"IncomeAdjustmentB", "", "", 0, nullptr, FieldCaption::Internal},
-    {"F5344", "", "", 0, nullptr, FieldCaption::Internal},
     {"Line68026", "", "Pension income split included on line 13000 (field 68026)", 0, nullptr, 0},
     {"Line68040", "", "Income tax deducted on the split pension income (field 68040)", 0, nullptr, 0},
     {"Line68050", "", "Income tax deducted transferred to the pension transferee (field 68050)", 0, nullptr, 0},

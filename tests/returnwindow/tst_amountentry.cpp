@@ -11,6 +11,7 @@
 #include "guiinput.h"
 #include "modalwindows.h"
 #include "creturnfile.h"
+#include "dependantinfostruct.h"
 #include "ctaxdata_form.h"
 #include "folderview.h"
 #include "form_return.h"
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <functional>
 
@@ -297,6 +299,67 @@ private slots:
         settle();
         QCOMPARE(shownData()->fields().valueText(shownData()->fieldTable().indexOf(QStringLiteral("DateOfBirth"))),
                  QStringLiteral("1970-05-23"));
+    }
+
+    // Tab from the tree goes through what can be typed: the page's tab, then the
+    // first field that takes input. The calculated fields are no stops (a click
+    // still selects one to copy it), nor are the worked-out cells of a table.
+    void tabGoesThroughInput()
+    {
+        showWindow();
+        CReturnFile &file = *m_window->returnFile();
+        DependantInfo &child = file.dependants().at(0);
+        child.firstName = QStringLiteral("Noah");
+        child.lastName = QStringLiteral("Whitfield");
+        child.birthDate = QDate(2021, 4, 30);
+        child.relation = DependantInfo::Child;
+        returnbuilder::recalculate(file);
+        FolderView *tree = m_window->folderView();
+        tree->setCurrentItem(tree->root(FolderView::Wizard)->child(3));
+        settle();
+        BaseTaxPage *page = m_window->openPages().value(0);
+        QVERIFY(page && page->getTitle() == QStringLiteral("Medical Expenses"));
+        tree->setFocus(Qt::OtherFocusReason);
+        QVERIFY(tree->hasFocus());
+        auto stopName = [](QWidget *w) {
+            return w->objectName().startsWith(QLatin1String("fld_")) || w->objectName() == QLatin1String("rowTable")
+                ? w->objectName()
+                : QString::fromLatin1(w->metaObject()->className());
+        };
+        QStringList stops;
+        QWidget *focus = tree;
+        while (stops.size() < 12 && !stops.contains(QStringLiteral("rowTable"))) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            settle();
+            focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            stops << stopName(focus);
+        }
+        QCOMPARE(stops, (QStringList{"QTabBar", "fld_SelfExpenses", "fld_SelfReimbursed", "fld_DisabilitySupports",
+                                     "rowTable"}));
+
+        // in the table Tab goes from cell to cell that takes input, past the dependant's
+        // name, net income and allowable amount
+        RowListEditor *rows = page->rowListEditor(0);
+        QTableWidget *table = rows->table();
+        const int expenses = rows->columnOf(QStringLiteral("Expenses"));
+        const int reimbursed = rows->columnOf(QStringLiteral("Reimbursed"));
+        table->setCurrentCell(0, expenses);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(table->currentColumn(), reimbursed);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(table->currentRow(), 0);   // Noah's is the only row shown
+        QCOMPARE(table->currentColumn(), expenses);
+        QTest::keyClick(table, Qt::Key_Backtab);
+        QCOMPARE(table->currentColumn(), reimbursed);
+
+        // a calculated field is still chosen by a click, its figure selected to copy
+        auto *name = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("FirstName")));
+        QVERIFY(name && name->isReadOnly());
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(4, name->height() / 2));
+        QVERIFY(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(name->selectedText(), QStringLiteral("Sam"));
     }
 
     // The wheel turned over any editor of a page that does not have the focus

@@ -323,6 +323,33 @@ private slots:
         QCOMPARE(reFileMark(*w), 0);
     }
 
+    // The copy is saved as the Re-File mark makes it: validating it and closing it
+    // without an edit finds nothing changed, and the file holds what the window shows.
+    void reFileCopyUnchangedUntilEdited()
+    {
+        QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("Lee.r24")));
+        onNextModal(&m_watches, agreeToTerms);
+        w->reFileReturn();
+        const QString copy = m_dir.filePath(QStringLiteral("Lee_RF2503051407.r24"));
+        QCOMPARE(w->fullPath(), copy);
+        QVERIFY(!w->isModified());
+        // Validate as the main window runs it: the page committed, then the checks
+        m_messages.clear();
+        m_messages.scriptAnswer(MsgButton::No);
+        w->commitCurrentPage();
+        w->validateReturn(1, true, false);
+        QVERIFY(!w->isModified());
+        QString path;
+        QVERIFY(w->confirmClose(path));
+        QVERIFY(!m_messages.texts().join(QLatin1Char('\n')).contains(QStringLiteral("save changed data")));
+        // the file read back and recalculated is the return the window held
+        int code = 0;
+        QScopedPointer<CReturnFile> read(CReturnFile::load(copy, code));
+        QVERIFY(read);
+        read->recalculate(-1, nullptr);
+        QVERIFY(!read->differsFrom(*w->returnFile()));
+    }
+
     // An existing copy of the same minute, or a copy that cannot be written:
     // a message, the old path, no mark, nothing overwritten.
     void reFileStops_data()

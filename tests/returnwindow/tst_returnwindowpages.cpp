@@ -31,6 +31,7 @@
 #include "taxdata_t1new.h"
 #include "utils.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -66,6 +67,7 @@ constexpr int kT1013 = 117;
 constexpr int kT1Adj = 116;
 constexpr int kT5013Schedule = 38;
 constexpr int kRC381 = 148;
+constexpr int kT1032 = 118;
 
 // A coupled Ontario return: self with a T4, the spouse with a T5 shared with self.
 CReturnFile *coupledReturn()
@@ -77,6 +79,26 @@ CReturnFile *coupledReturn()
       {"firstName": "Robin", "lastName": "Whitfield", "sin": "130692544", "birthDate": "1982-03-04",
        "province": 9, "maritalStatus": 0,
        "slips": [{"type": 8, "fields": {"Payer": "Bank", "Box13": 5000}}]}]})";
+    QString error;
+    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
+    if (!file)
+        qWarning() << error;
+    else
+        returnbuilder::recalculate(*file);
+    return file;
+}
+
+// A coupled Ontario return of two seniors: Pat splits part of a T4A pension with Lou.
+CReturnFile *pensionSplitReturn()
+{
+    const char *description = R"({"persons": [
+      {"firstName": "Pat", "lastName": "Okafor", "sin": "046454286", "birthDate": "1955-04-02",
+       "province": 9, "maritalStatus": 0,
+       "slips": [{"type": 2, "fields": {"Box16": 24000, "Box22": 3600}}],
+       "forms": [{"type": 118, "fields": {"Role": 0, "SplitAmount": 9455.10, "Months": 12, "Elected": true}}]},
+      {"firstName": "Lou", "lastName": "Okafor", "sin": "130692544", "birthDate": "1956-08-20",
+       "province": 9, "maritalStatus": 0,
+       "forms": [{"type": 118, "fields": {"Role": 1}}]}]})";
     QString error;
     CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
     if (!file)
@@ -1257,6 +1279,63 @@ private slots:
         QVERIFY(tree->viewport()->height() >= 4 * shown.height());
     }
 
+    // The T1032 shows the tax that moves with the split (what line 43700 of each
+    // person takes and gives), and the role is chosen by name.
+    void t1032TaxTransferredAndRole()
+    {
+        m_window.reset(new Form_Return(nullptr, pensionSplitReturn(), nullptr, nullptr, 1, -1, 12));
+        Form_Return &w = *m_window;
+        // 3,600.00 deducted on the pension x 9,455.10 split / 24,000.00 eligible = 1,418.27
+        QCOMPARE(file().self()->t1()->valueByCode(43700), 3600.00 - 1418.27);
+        QCOMPARE(file().spouse()->t1()->valueByCode(43700), 1418.27);
+        auto *persons = w.findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(persons && persons->count() == 2);
+        // each spouse's own T1032, as the preparer opens it: the person, then the form
+        auto openElection = [&](int personIndex) {
+            persons->setCurrentIndex(personIndex);
+            settle();
+            w.goToForm(kT1032);
+            settle();
+            return w.openPages().value(0);
+        };
+        auto editor = [](BaseTaxPage *page, const char *key) { return page->editorFor(QString::fromLatin1(key)); };
+        const QStringList roles{QStringLiteral("Pensioner"), QStringLiteral("Pension transferee")};
+        for (int side = 0; side < 2; ++side) {
+            BaseTaxPage *page = openElection(side);
+            QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+            auto *transferred = qobject_cast<QLineEdit *>(editor(page, "F5344"));
+            QVERIFY(transferred && transferred->isReadOnly());
+            auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
+            auto *label = form ? qobject_cast<QLabel *>(form->labelForField(transferred)) : nullptr;
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Income tax deducted that is transferred"));
+            QCOMPARE(transferred->text(), QStringLiteral("1418.27"));
+            auto *role = qobject_cast<CT1ComboBox *>(editor(page, "Role"));
+            QVERIFY(role && role->isEnabled());
+            QCOMPARE(role->count(), 2);
+            QCOMPARE(role->GetCurSelData(), side);
+            QCOMPARE(role->currentText(), roles[side]);
+        }
+
+        // before any split nothing moves: the field shows nothing transferred
+        BaseTaxPage *page = openElection(0);
+        CTaxData_Form *election = page->data();
+        election->setAmount(election->fieldTable().indexOf(QStringLiteral("SplitAmount")), 0.0);
+        w.onSignalCalc(election, -1);
+        settle();
+        page = w.openPages().value(0);
+        QVERIFY(page && page->data() == election);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor(page, "F5344"))->text(), QStringLiteral("0.00"));
+        QCOMPARE(file().self()->t1()->valueByCode(43700), 3600.00);
+
+        // the role is stored as its code, as files of earlier versions hold it
+        auto *role = qobject_cast<CT1ComboBox *>(editor(page, "Role"));
+        role->setCurrentIndex(1);
+        emit role->activated(1);
+        settle();
+        QCOMPARE(election->intValue(election->fieldTable().indexOf(QStringLiteral("Role"))), 1);
+    }
+
     // The T4's box 45 is chosen from the CRA's codes; box 50 takes a registration number as typed.
     void t4DentalCodeAndRegistrationNumber()
     {
@@ -1326,7 +1405,8 @@ private slots:
         QCOMPARE(record.number(record.table().indexOf(QStringLiteral("IsSFD"))), 1.0);
     }
 
-    // Text a column does not accept stays in the cell, marked, and nothing is written.
+    // Text a column does not accept is marked and nothing is written: a number stays
+    // in the cell as typed, a date's cell goes back to the stored date (here none).
     void badCellInputRefused_data()
     {
         QTest::addColumn<int>("type");
@@ -1335,7 +1415,7 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("Schedule 9 amount") << kSchedule9 << "Amount" << "12,3x" << "12,3";
         QTest::newRow("T1-ADJ line number") << kT1Adj << "Line" << "-x" << "-";
-        QTest::newRow("T5013 fiscal start") << kT5013Schedule << "FiscalStart" << "2024-13" << "2024-13";
+        QTest::newRow("T5013 fiscal start") << kT5013Schedule << "FiscalStart" << "2024-13" << "";
     }
     void badCellInputRefused()
     {
@@ -1362,6 +1442,46 @@ private slots:
         QVERIFY(!rows->cellMessage(0, column).isEmpty());
         auto *message = rows->findChild<QLabel *>(QStringLiteral("rowMessage"));
         QVERIFY(message && !message->isHidden() && message->text().contains(QStringLiteral("not written")));
+    }
+
+    // A date typed the wrong way round ("15/08/2023": the slashes are refused, the
+    // digits run on into "1508-20-23") is not left in a dependant's Date of birth
+    // cell as if it were a date: the cell shows the stored date, or stays empty.
+    void mistypedDateNotShown_data()
+    {
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("a date stored") << QDate(2021, 4, 30);
+        QTest::newRow("none stored") << QDate();
+    }
+    void mistypedDateNotShown()
+    {
+        QFETCH(QDate, stored);
+        Form_Return &w = window();
+        DependantInfo &noah = file().dependants().at(0);
+        noah.firstName = QStringLiteral("Noah");
+        noah.lastName = QStringLiteral("Whitfield");
+        noah.birthDate = stored;
+        noah.relation = DependantInfo::Child;
+        returnbuilder::recalculate(file());
+        w.folderView()->setCurrentItem(root(w, 2)->child(2));
+        settle();
+        RowListEditor *rows = w.openPages().first()->rowListEditor(0);
+        QVERIFY(rows);
+        const int column = rows->columnOf(QStringLiteral("BirthDate"));
+        QVERIFY(column >= 0);
+        QVERIFY(typeIntoCell(rows, 0, column, QStringLiteral("15/08/2023")));
+        settle();
+        QCOMPARE(file().dependants().at(0).birthDate, stored);
+        QCOMPARE(rows->table()->item(0, column)->text(), stored.isValid() ? QStringLiteral("2021-04-30") : QString());
+        auto *message = rows->findChild<QLabel *>(QStringLiteral("rowMessage"));
+        QVERIFY(message && !message->isHidden());
+        QCOMPARE(message->text(), QStringLiteral("Row 1, Date of birth: Expected a date as YYYY-MM-DD (not written)"));
+        // a date typed as asked is taken and the mark goes
+        QVERIFY(typeIntoCell(rows, 0, column, QStringLiteral("2023-08-15")));
+        settle();
+        QCOMPARE(file().dependants().at(0).birthDate, QDate(2023, 8, 15));
+        QCOMPARE(rows->table()->item(0, column)->text(), QStringLiteral("2023-08-15"));
+        QVERIFY(message->isHidden());
     }
 
     void removeRow()

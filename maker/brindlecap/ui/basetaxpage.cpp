@@ -263,6 +263,8 @@ QWidget *BaseTaxPage::makeEditor(const FieldSpec &spec, int field)
         line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (spec.calculated) {
         line->setReadOnly(true);
+        // Tab goes through what can be typed; a click still selects the figure to copy it
+        line->setFocusPolicy(Qt::ClickFocus);
         line->setProperty(kState, QString::fromLatin1(kCalculated));
         line->setToolTip(tr("Calculated by the program"));
         return line;

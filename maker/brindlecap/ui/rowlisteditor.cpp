@@ -92,13 +92,14 @@ QString choiceLabel(const char *choices, int code)
     return QString::number(code);
 }
 
-// The table: it lets its owner commit a cell editor still open, and tells it
-// when its width changes.
+// The table: it lets its owner commit a cell editor still open, tells it
+// when its width changes, and moves Tab through the cells that take input.
 class RowTable : public QTableWidget
 {
 public:
     using QTableWidget::QTableWidget;
     std::function<void()> resized;
+    std::function<bool(int column)> takesInput;
     void commitOpenEditor()
     {
         if (state() != EditingState)
@@ -115,6 +116,33 @@ protected:
         QTableWidget::resizeEvent(event);
         if (resized)
             resized();
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if ((action != MoveNext && action != MovePrevious) || !takesInput)
+            return QTableWidget::moveCursor(action, modifiers);
+        return nextInputCell(action == MoveNext);
+    }
+
+private:
+    // The next shown cell that takes input, row by row and round again; the
+    // current cell when there is none.
+    QModelIndex nextInputCell(bool forward) const
+    {
+        const QModelIndex current = currentIndex();
+        const int columns = columnCount();
+        const int cells = rowCount() * columns;
+        if (cells == 0)
+            return current;
+        int at = current.isValid() ? current.row() * columns + current.column() : (forward ? -1 : cells);
+        for (int step = 0; step < cells; ++step) {
+            at = (at + (forward ? 1 : -1) + cells) % cells;
+            const int row = at / columns;
+            const int column = at % columns;
+            if (!isRowHidden(row) && !isColumnHidden(column) && takesInput(column))
+                return model()->index(row, column);
+        }
+        return current;
     }
 };
 
@@ -236,6 +264,9 @@ void RowListEditor::makeTable()
 {
     auto *table = new RowTable(0, m_columns.size(), this);
     table->resized = [this] { fitColumns(); };
+    table->takesInput = [this](int column) {
+        return column >= 0 && column < m_columns.size() && m_columns[column].editable();
+    };
     m_table = table;
     m_table->setObjectName(QStringLiteral("rowTable"));
     m_table->setItemDelegate(new CellDelegate(this));
@@ -538,7 +569,12 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
             validator.setNegativeAllowed(negativeAllowed(c));
             int pos = 0;
             if (validator.validate(text, pos) != QValidator::Acceptable) {
-                markCell(item, validator.problem(text), true);
+                const QString problem = validator.problem(text);
+                // the date editor runs digits on into its parts as they are typed, so what is
+                // left of a mistyped date is no date the preparer typed: the stored one is shown
+                if (c.kind == FieldKind::Date)
+                    showStored(item);
+                markCell(item, problem, true);
                 return -1;
             }
             text = FieldValidator::normalised(validatorKind(c), text);
@@ -548,10 +584,16 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
             return -1;
         }
     }
+    showStored(item);
+    return record.valueText(c.field) != before ? 1 : 0;
+}
+
+void RowListEditor::showStored(QTableWidgetItem *item)
+{
+    const bool loading = m_loading;
     m_loading = true;
     setCell(item->row(), item->column());
-    m_loading = false;
-    return record.valueText(c.field) != before ? 1 : 0;
+    m_loading = loading;
 }
 
 void RowListEditor::cellChanged(QTableWidgetItem *item)

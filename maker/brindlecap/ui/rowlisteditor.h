@@ -17,7 +17,8 @@ struct RowListCaptions;
 // as on the page's line editors, choice lists, check boxes). Calculated
 // columns are read-only. A cell's value is written into its row when the cell
 // is committed and reported by edited(); text its column does not accept is
-// kept in the cell, marked and not written. Add row and Remove row change the
+// marked and not written: kept in the cell, except a date's, whose cell shows
+// the stored date again. Add row and Remove row change the
 // list unless the program keeps its rows.
 class RowListEditor : public QWidget
 {
@@ -75,6 +76,8 @@ private:
     void cellChanged(QTableWidgetItem *item);
     // Writes the cell into its row: 1 changed, 0 unchanged, -1 refused.
     int writeCell(QTableWidgetItem *item);
+    // Shows the row's stored value in the cell again.
+    void showStored(QTableWidgetItem *item);
     void markCell(QTableWidgetItem *item, const QString &message, bool refused);
     void showMessage();
     bool slotRows() const;

@@ -5,6 +5,8 @@ ScrollTaxForm::ScrollTaxForm(const QString &bkColor, QWidget *parent, QWidget *c
     : QScrollArea(parent), m_content(content)
 {
     setWidgetResizable(true);
+    // the frame around a page is no stop of Tab: the page's fields are
+    setFocusPolicy(Qt::NoFocus);
     setWidget(content);
     setBKColor(bkColor);
 }
