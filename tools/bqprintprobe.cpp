@@ -81,8 +81,10 @@ const char kUsage[] =
     "  --loads N      load the engine N times (1)\n"
     "  --jobs N       print jobs to run (1 with a return file, else 0)\n"
     "  --spouse       print the spouse's return\n"
-    "  --kind K, --category C, --form ID, --mask M   the print options (M may be 0x...)\n"
-    "  --out FOLDER   where the PDF goes; --pdf NAME its file name\n"
+    "  --kind K, --category C, --form ID, --mask M   the job's print kind, category,\n"
+    "                 form and print mask (M may be written 0x...)\n"
+    "  --out FOLDER   where the PDF goes\n"
+    "  --pdf NAME     the name printed for a job until the engine names its PDF\n"
     "  --timing       also print \"time <milliseconds>\" after each load and job\n"
     "Prints \"load <code>\" per load, \"vms <count>\" and \"job <code> <pdf name>\" per job.\n"
     "Exit status: 0 all done, 1 a load or job failed (no PDF made), 2 an unknown option.\n";
