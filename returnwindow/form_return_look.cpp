@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 
 namespace {
@@ -217,6 +218,28 @@ int Form_Return::copyAddressToT2125(int, CTaxData_Form *data)
     return 0;
 }
 
+namespace {
+// True when the item's label does not show whole in its row: measured in bold (a
+// selected item's and a section's look) in the room the style leaves for the text.
+bool labelCut(const QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.widget = tree;
+    option.rect = tree->visualItemRect(item);
+    option.font = tree->font();
+    option.font.setBold(true);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = item->data(0, Qt::DisplayRole).toString();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.state |= QStyle::State_Selected;
+    QStyle *style = tree->style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > room.width() - 2 * margin;
+}
+} // namespace
+
 // Long tree labels show whole in a tool tip.
 bool Form_Return::eventFilter(QObject *watched, QEvent *e)
 {
@@ -225,13 +248,9 @@ bool Form_Return::eventFilter(QObject *watched, QEvent *e)
         return QWidget::eventFilter(watched, e);
     auto *help = static_cast<QHelpEvent *>(e);
     QTreeWidgetItem *item = tree->itemAt(help->pos());
-    if (item) {
-        const QString text = item->data(0, Qt::DisplayRole).toString();
-        const QRect rect = tree->visualItemRect(item);
-        if (tree->fontMetrics().horizontalAdvance(text) > rect.width()) {
-            QToolTip::showText(help->globalPos(), text, tree);
-            return true;
-        }
+    if (item && labelCut(tree, item)) {
+        QToolTip::showText(help->globalPos(), item->data(0, Qt::DisplayRole).toString(), tree);
+        return true;
     }
     QToolTip::hideText();
     e->ignore();
@@ -371,9 +390,9 @@ void Form_Return::resizeEvent(QResizeEvent *e)
         restoreSplitterSizes(leftPaneSetting());
 }
 
-// The width that shows the sections' names and every Express Wizard item whole, in
-// the bold of a selected item, beside the tree's indentation and scroll bar (the
-// selector's caption above wraps).
+// The width that shows the sections' names and every item (slips, Express Wizard
+// records, notes, forms) whole, in the bold of a selected item, beside the tree's
+// indentation and scroll bar (the selector's caption above wraps).
 int Form_Return::neededLeftPaneWidth() const
 {
     const FolderView *tree = ui->treeFolderView;
@@ -384,8 +403,6 @@ int Form_Return::neededLeftPaneWidth() const
     for (int s = 0; s < FolderView::SectionCount; ++s) {
         const QTreeWidgetItem *root = tree->root(s);
         widest = qMax(widest, metrics.horizontalAdvance(root->text(0)) + tree->indentation());
-        if (s != FolderView::Wizard)
-            continue;
         for (int c = 0; c < root->childCount(); ++c)
             widest = qMax(widest, metrics.horizontalAdvance(root->child(c)->text(0)) + 2 * tree->indentation());
     }

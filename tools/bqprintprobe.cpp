@@ -10,7 +10,7 @@
 // Prints "load <code>" per load, "vms <count>" and "job <code> <pdf name>" per job;
 // with --timing also "time <milliseconds>" after each load and job.
 // Exit status 0 when every load and job succeeded, 1 when one failed (no PDF made
-// by that job), 2 for an unknown option.
+// by that job), 2 for an unknown option. --help prints the usage and exits 0.
 #include "cjavabridge.h"
 #include "ct1appconfig.h"
 #include "settingsseam.h"
@@ -72,6 +72,23 @@ int createdVmCount()
     return int(count);
 }
 
+const char kUsage[] =
+    "usage: bqprintprobe [--set KEY=VALUE]... [--user KEY=VALUE]... [--loads N] [--jobs N]\n"
+    "                    [--spouse] [--kind K] [--category C] [--form ID] [--mask M]\n"
+    "                    [--out FOLDER] [--pdf NAME] [--timing] [return.r24]\n"
+    "Loads the report engine as the program does (its defaults and gr_path.ini files;\n"
+    "--set replaces a configuration key, --user a user setting) and prints the return.\n"
+    "  --loads N      load the engine N times (1)\n"
+    "  --jobs N       print jobs to run (1 with a return file, else 0)\n"
+    "  --spouse       print the spouse's return\n"
+    "  --kind K, --category C, --form ID, --mask M   the job's print kind, category,\n"
+    "                 form and print mask (M may be written 0x...)\n"
+    "  --out FOLDER   where the PDF goes\n"
+    "  --pdf NAME     the name printed for a job until the engine names its PDF\n"
+    "  --timing       also print \"time <milliseconds>\" after each load and job\n"
+    "Prints \"load <code>\" per load, \"vms <count>\" and \"job <code> <pdf name>\" per job.\n"
+    "Exit status: 0 all done, 1 a load or job failed (no PDF made), 2 an unknown option.\n";
+
 bool splitPair(const QString &text, QHash<QString, QString> &into)
 {
     const int eq = text.indexOf(QLatin1Char('='));
@@ -88,6 +105,7 @@ struct Request
     int jobs = 0;
     bool spouse = false;
     bool timing = false;
+    bool help = false;
     int kind = 0, category = 0, form = 0, mask = 0;
     QString out, returnFile;
     CString pdfName;
@@ -99,7 +117,9 @@ bool parseArguments(QStringList args, Request &q, ProbeSettings &settings)
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         const bool hasValue = !args.isEmpty();
-        if (a == QLatin1String("--spouse"))
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            q.help = true;
+        else if (a == QLatin1String("--spouse"))
             q.spouse = true;
         else if (a == QLatin1String("--timing"))
             q.timing = true;
@@ -126,7 +146,7 @@ bool parseArguments(QStringList args, Request &q, ProbeSettings &settings)
         else if (!a.startsWith(QLatin1String("--")) && q.returnFile.isEmpty())
             q.returnFile = a;
         else {
-            QTextStream(stderr) << "bqprintprobe: unknown or incomplete option " << a << '\n';
+            QTextStream(stderr) << "bqprintprobe: unknown or incomplete option " << a << '\n' << kUsage;
             return false;
         }
     }
@@ -184,6 +204,10 @@ int main(int argc, char *argv[])
     Request request;
     if (!parseArguments(app.arguments().mid(1), request, settings))
         return 2;
+    if (request.help) {
+        QTextStream(stdout) << kUsage;
+        return 0;
+    }
     readProgramConfig(settings.program);
     setSettingsSource(&settings);
     const int failed = runRequest(request);

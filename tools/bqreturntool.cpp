@@ -5,6 +5,7 @@
 //   bqreturntool lines <description.json | return.r24>
 //   bqreturntool barcodes <return.r24>
 //   bqreturntool barcode <return.r24>
+//   bqreturntool --help
 #include "barcodedecoder.h"
 #include "barcodereader.h"
 #include "creturnfile.h"
@@ -109,10 +110,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     installFilingDocServices();
     const QStringList args = app.arguments().mid(1);
-    const QString usage = QStringLiteral("usage: bqreturntool build <description.json> <return.r24>\n"
-                                         "       bqreturntool lines <description.json | return.r24>\n"
-                                         "       bqreturntool barcodes <return.r24>\n"
-                                         "       bqreturntool barcode <return.r24>");
+    const QString usage = QStringLiteral(
+        "usage: bqreturntool build <description.json> <return.r24>   a return file from a JSON description\n"
+        "       bqreturntool lines <description.json | return.r24>   its calculated lines as JSON\n"
+        "       bqreturntool barcodes <return.r24>                   each person's stored barcode texts\n"
+        "       bqreturntool barcode <return.r24>                    the same blocks decoded\n"
+        "       bqreturntool --help                                  this text");
+    if (args.size() == 1 && (args.at(0) == QLatin1String("--help") || args.at(0) == QLatin1String("-h"))) {
+        QTextStream(stdout) << usage << '\n';
+        return 0;
+    }
     if (args.size() == 3 && args.at(0) == QLatin1String("build")) {
         QString error;
         std::unique_ptr<CReturnFile> file = open(args.at(1), error);

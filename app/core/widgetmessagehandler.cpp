@@ -1,5 +1,6 @@
 #include "widgetmessagehandler.h"
 #include "tabwndapp.h"
+#include "windowtitle.h"
 #include "yesnocontinuedialog.h"
 #include <QCheckBox>
 #include <QInputDialog>
@@ -19,12 +20,15 @@ void WidgetMessageHandler::information(void *parent, const QString &title, const
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parentWidget(parent));
     box.setTextFormat(Qt::PlainText);
+    keepTitleWhole(box);
     box.exec();
 }
 
 void WidgetMessageHandler::critical(void *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parentWidget(parent), title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parentWidget(parent));
+    keepTitleWhole(box);
+    box.exec();
 }
 
 int WidgetMessageHandler::question(void *parent, const QString &title, const QString &text, int buttons,
@@ -32,18 +36,24 @@ int WidgetMessageHandler::question(void *parent, const QString &title, const QSt
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::StandardButtons(buttons), parentWidget(parent));
     box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    keepTitleWhole(box);
     return box.exec();
 }
 
 bool WidgetMessageHandler::inputText(void *parent, const QString &title, const QString &label, QString &value,
                                      bool password)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWidget(parent), title, label,
-                                               password ? QLineEdit::Password : QLineEdit::Normal, value, &ok);
-    if (ok)
-        value = text;
-    return ok;
+    QInputDialog dialog(parentWidget(parent));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(value);
+    dialog.adjustSize();   // an input dialog makes its layout only when first sized
+    keepTitleWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
 }
 
 int WidgetMessageHandler::questionWithCheckbox(void *parent, const QString &title, const QString &text,
@@ -55,6 +65,7 @@ int WidgetMessageHandler::questionWithCheckbox(void *parent, const QString &titl
     auto check = new QCheckBox(checkText, &box);
     check->setChecked(checked);
     box.setCheckBox(check);
+    keepTitleWhole(box);
     const int answer = box.exec();
     checked = check->isChecked();
     return answer;

@@ -731,6 +731,53 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
+    // Every box is wide enough for a window manager's title bar to show its title
+    // whole: the title in bold beside the bar's icon and buttons (100 pixels at least).
+    // The residency confirmation before filing, a composed warning, was narrower.
+    void boxTitlesReadWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("information") << "information";
+        QTest::newRow("question") << "question";
+        QTest::newRow("question with a check box") << "check";
+        QTest::newRow("input") << "input";
+        QTest::newRow("composed: residency") << "composed";
+    }
+    void boxTitlesReadWhole()
+    {
+        QFETCH(QString, kind);
+        const QString title = QStringLiteral("Brackenquill Warning Message");
+        WidgetMessageHandler boxes;
+        int width = 0;
+        QTimer::singleShot(0, [&width] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                width = box->width();
+                QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+            }
+        });
+        bool checked = false;
+        QString value;
+        if (kind == QLatin1String("information"))
+            boxes.information(nullptr, title, QStringLiteral("Saved."));
+        else if (kind == QLatin1String("question"))
+            boxes.question(nullptr, title, QStringLiteral("Go on?"), MsgButton::Yes | MsgButton::No, MsgButton::Yes);
+        else if (kind == QLatin1String("check"))
+            boxes.questionWithCheckbox(nullptr, title, QStringLiteral("Go on?"), QStringLiteral("Ask again"), checked,
+                                       MsgButton::Yes | MsgButton::No, MsgButton::Yes);
+        else if (kind == QLatin1String("input"))
+            boxes.inputText(nullptr, title, QStringLiteral("Password:"), value, true);
+        else {
+            ComposedMessage residency;
+            residency.title = title;
+            residency.lines[2] = QStringLiteral("Please confirm tax residency of the tax payer.");
+            residency.lines[3] = QStringLiteral("For EFile purpose, emigrant of Canda in the tax year would be allowed.");
+            boxes.composed(nullptr, residency);
+        }
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
+    }
+
     void waitCursorPair()
     {
         beginWaitCursor();

@@ -82,7 +82,7 @@ private slots:
 
         const QString page = slipsPage(person);
         const QString golden = QStringLiteral(BQ_AUTOFILL_DIR "/golden/slips-all-kinds.html");
-        if (qEnvironmentVariableIsSet("BQ_WRITE_GOLDEN")) {
+        if (qEnvironmentVariableIsSet("BQ_REWRITE_GOLDEN")) {
             QFile f(golden);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(page.toUtf8());

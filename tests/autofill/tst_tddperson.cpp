@@ -60,11 +60,11 @@ QString repeated(const QString &element, int n)
     return xml;
 }
 
-// Compares with the golden file; BQ_WRITE_GOLDEN rewrites it.
+// Compares with the golden file; BQ_REWRITE_GOLDEN rewrites it.
 bool matchesGolden(const QString &text, const char *name)
 {
     const QString path = QStringLiteral(BQ_AUTOFILL_DIR "/golden/") + QLatin1String(name);
-    if (qEnvironmentVariableIsSet("BQ_WRITE_GOLDEN")) {
+    if (qEnvironmentVariableIsSet("BQ_REWRITE_GOLDEN")) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return false;

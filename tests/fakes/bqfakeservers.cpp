@@ -5,6 +5,7 @@
 // the program can be checked afterwards.
 //
 //   build/bin/bqfakeservers > fragment.ini
+//   build/bin/bqfakeservers --help      (the usage; starts nothing)
 //
 // A stand-in joins by adding a row to stands() below: it mounts its routes on
 // its own server and names the configuration lines that reach it.
@@ -34,6 +35,16 @@ using namespace bqfakes;
 
 namespace {
 std::atomic<bool> g_stop{false};
+
+const char kUsage[] =
+    "usage: bqfakeservers [--help]\n"
+    "Starts the local stand-in servers (HTTPS on 127.0.0.1, free ports) and prints the\n"
+    "gr_path.ini lines that point the program at them: MODEDEBUG, TestCAFile, EOLSERVER,\n"
+    "NETFILESERVER, T1013SERVER, VantrelServer, NOATRANSFORMSERVER, TDDSERVER and\n"
+    "TDDSIGNINSERVER. Runs until Ctrl-C (or SIGTERM), then lists on stderr the requests\n"
+    "each server read.\n"
+    "BQFAKES_TDD_REDIRECT=302 (or 307): the Auto-fill and NOA services answer get-data\n"
+    "with that redirect to another server of their own.\n";
 
 void onSignal(int)
 {
@@ -121,6 +132,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
+        out << kUsage;
+        return 0;
+    }
+    if (!args.isEmpty()) {
+        err << "bqfakeservers: unknown argument " << args.first() << "\n" << kUsage;
+        return 2;
+    }
 
     std::vector<std::unique_ptr<FakeHttpsServer>> servers;
     std::vector<std::shared_ptr<void>> mounted;

@@ -1,5 +1,6 @@
 #include "yesnocontinuedialog.h"
 #include "messages.h"
+#include "windowtitle.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,7 @@ YesNoContinueDialog::YesNoContinueDialog(const ComposedMessage &message, QWidget
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    keepTitleWhole(*this);
     if (message.width > 0 && message.height > 0)
         resize(message.width, message.height);
 }
