@@ -291,7 +291,7 @@ private slots:
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         const QString other = elsewhere.filePath("shared.db");
-        const QByteArray otherBytes(2048, '#');
+        QByteArray otherBytes(2048, '#');
         if (kind == "folder") {
             QDir().mkpath(db);
         } else if (kind == "garbage") {
@@ -300,10 +300,17 @@ private slots:
             f.write(otherBytes);
         } else if (kind == "link" || kind == "dangling") {
             if (kind == "link") {
-                QFile f(other);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(otherBytes);
-                f.close();
+                // another user's database, writable by all
+                {
+                    QSqlDatabase shared = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shared"));
+                    shared.setDatabaseName(other);
+                    QVERIFY(shared.open());
+                    QVERIFY(QSqlQuery(shared).exec(QStringLiteral("create table notes (text varchar(20))")));
+                    shared.close();
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("shared"));
+                otherBytes = readBytes(other);
+                QVERIFY(otherBytes.startsWith("SQLite format 3"));
                 QVERIFY(QFile::setPermissions(other, QFileDevice::Permissions(0x6666)));
             }
             QVERIFY(QFile::link(other, db));
