@@ -296,6 +296,9 @@ private slots:
                 QVERIFY(locker.open());
                 QSqlQuery lock(locker);
                 QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                // the start page's list on its own: not read, and it says why
+                QCOMPARE(app->reloadReturnList(QString())->rowCount(), 0);
+                QCOMPARE(app->returnListFailure(), QStringLiteral("the program's database is locked by another program"));
                 {
                     LockingStatements statements(QSqlDatabase::database());
                     QVERIFY(statements.installed());
