@@ -5,33 +5,141 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileAssociation {
 namespace {
+
+// The association tells the desktop what to run: whatever the umask, only its
+// owner may change it.
+constexpr mode_t kFileMode = 0644;
+constexpr mode_t kFolderMode = 0755;
+
+QByteArray local(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// An existing folder of this user that others may write loses that (a shared
+// folder with the sticky bit is left alone).
+void keepFolderToItsOwner(const QString &folder)
+{
+    struct stat st{};
+    if (::lstat(local(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & S_ISVTX) || !(st.st_mode & (S_IWGRP | S_IWOTH)))
+        return;
+    ::chmod(local(folder).constData(), st.st_mode & 07777 & ~mode_t(S_IWGRP | S_IWOTH));
+}
+
+// The folders from the top one (exclusive) down to folder, outermost first.
+QStringList foldersBelow(const QString &top, const QString &folder)
+{
+    QStringList folders;
+    QString below = QDir::cleanPath(top);
+    if (!below.endsWith(QLatin1Char('/')))
+        below += QLatin1Char('/');
+    for (QString p = QDir::cleanPath(folder); p.size() > below.size() && p.startsWith(below); p = QFileInfo(p).path())
+        folders.prepend(p);
+    return folders;
+}
+
+// Makes folder and its missing parents 0755, and keeps the association's
+// folders (below the home folder, or the data folder when it lies elsewhere) to their owner.
+bool makeFolder(const QString &folder)
+{
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString base = QDir::cleanPath(dataHome());
+    const QString top = base.startsWith(home + QLatin1Char('/')) ? home : QFileInfo(base).path();
+    const QStringList own = foldersBelow(top, folder);
+    if (own.isEmpty())
+        return QFileInfo(folder).isDir();
+    for (const QString &p : foldersBelow(QStringLiteral("/"), folder)) {
+        if (QFileInfo(p).isDir())
+            continue;
+        if (::mkdir(local(p).constData(), kFolderMode) == 0)
+            ::chmod(local(p).constData(), kFolderMode);
+        else if (errno != EEXIST)
+            return false;
+    }
+    for (const QString &p : own)
+        keepFolderToItsOwner(p);
+    return QFileInfo(folder).isDir();
+}
+
+// True when path is already this user's regular file, 0644, holding content;
+// a link is not followed.
+bool holds(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(local(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile existing;
+    struct stat st{};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 07777) == kFileMode && st.st_nlink == 1 && st.st_size == content.size();
+    if (same && existing.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        same = existing.readAll() == content;
+    ::close(fd);
+    return same;
+}
+
+bool writeAll(int fd, const QByteArray &content)
+{
+    const char *p = content.constData();
+    qint64 left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The content goes to a new file beside path (0644) that then takes the name:
+// whatever stood at the name (a link included) is replaced, never written through.
+bool writeNewFile(const QString &path, const QByteArray &content)
+{
+    const QFileInfo target(path);
+    QByteArray temporary = local(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool written = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.constData(), local(path).constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
 
 // Writes content to path unless it already holds it; true when the file is in
 // place, and changed set when it was written.
 bool writeIfChanged(const QString &path, const QByteArray &content, bool &changed)
 {
     changed = false;
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    if (!makeFolder(QFileInfo(path).absolutePath()))
+        return false;
+    if (holds(path, content))
         return true;
-    existing.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    changed = out.write(content) == content.size();
-    return out.flush() && changed;
+    changed = writeNewFile(path, content);
+    return changed;
 }
 
+// The tool writes its caches under the same rule as the association.
 void refreshCache(const QString &tool, const QString &folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (!program.isEmpty())
-        QProcess::startDetached(program, {folder});
+        QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), QStringLiteral("umask 022 && exec \"$0\" \"$1\""), program, folder});
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // with the program: a desktop entry in $XDG_DATA_HOME/applications and a
 // shared-mime-info package in $XDG_DATA_HOME/mime/packages declaring the
 // return-file type and its icon. Files are rewritten only when their content
-// changes; the desktop's caches are then refreshed in the background.
+// changes; the desktop's caches are then refreshed in the background. Whatever
+// the umask, the files are 0644 and the folders made for them 0755 (existing
+// ones of the user lose write access for others), and a link standing at a
+// file's name is replaced, never written through.
 namespace FileAssociation {
 
 constexpr const char *MimeType = "application/x-brackenquill2024";

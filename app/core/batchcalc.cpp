@@ -55,17 +55,92 @@ private:
     MessageHandler *m_previous;
 };
 
-void writeEntry(QFile &out, const BatchListReader &list, const BatchEntry &entry, const QString &result)
+// "./taxresult.txt", written straight to the file (nothing is held back in a
+// buffer) one record at a time: a record that cannot be written whole (a full
+// disk) is taken back, so that the file holds whole records only.
+class ResultFile : public QIODevice
 {
+public:
+    ~ResultFile() override { closeFile(); }
+    // Takes the open file.
+    void take(int fd)
+    {
+        m_fd = fd;
+        QIODevice::open(WriteOnly | Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+    void beginRecord() { m_recordStart = m_written; }
+    // False when the record was not written whole; it is then taken back.
+    bool endRecord()
+    {
+        if (m_failure.isEmpty()) {
+            ++m_records;
+            return true;
+        }
+        if (m_fd >= 0 && ::ftruncate(m_fd, off_t(m_recordStart)) == 0)
+            ::lseek(m_fd, off_t(m_recordStart), SEEK_SET);
+        m_written = m_recordStart;
+        return false;
+    }
+    // Why a write failed; empty while none did.
+    const QString &failure() const { return m_failure; }
+    bool failed() const { return !m_failure.isEmpty(); }
+    // Whole records in the file.
+    qint64 records() const { return m_records; }
+    // False when the file could not be closed (what was written may not be on the disk).
+    bool closeFile()
+    {
+        if (m_fd < 0)
+            return m_failure.isEmpty();
+        const int fd = m_fd;
+        m_fd = -1;
+        QIODevice::close();
+        if (::close(fd) != 0 && m_failure.isEmpty())
+            m_failure = QString::fromLocal8Bit(std::strerror(errno));
+        return m_failure.isEmpty();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (m_fd < 0 || !m_failure.isEmpty())
+            return -1;
+        for (qint64 done = 0; done < len;) {
+            const ssize_t n = ::write(m_fd, data + done, size_t(len - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_failure = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+                return -1;
+            }
+            done += n;
+            m_written += n;
+        }
+        return len;
+    }
+
+private:
+    int m_fd = -1;
+    qint64 m_written = 0;
+    qint64 m_recordStart = 0;
+    qint64 m_records = 0;
+    QString m_failure;
+};
+
+// One record: the list line, the result, an empty line. False when it could
+// not be written whole (nothing of it stays in the file).
+bool writeEntry(ResultFile &out, const BatchListReader &list, const BatchEntry &entry, const QString &result)
+{
+    out.beginRecord();
     if (entry.lineHeld)
         out.write(entry.line);
-    else if (!list.copyLine(entry, out))
+    else if (!list.copyLine(entry, out) && !out.failed())
         logLine(QStringLiteral("batch: a list line of %1 bytes was not read again for taxresult.txt")
                     .arg(entry.lineLength));
-    out.write("\n");
-    out.write(result.toUtf8());
-    out.write("\n\n");
-    out.flush();
+    out.write(QByteArray("\n") + result.toUtf8() + "\n\n");
+    return out.endRecord();
 }
 
 // Qt 5.15 crashes when several threads use the calendar for the first time at
@@ -108,16 +183,18 @@ public:
     }
     ~BatchPipeline() { endWorkers(); }
 
-    void run(BatchListReader &list, QFile &out)
+    // Stops at the first result that cannot be written.
+    void run(BatchListReader &list, ResultFile &out)
     {
         useCalendarOnce();
         BatchEntry entry;
-        while (list.next(entry)) {
+        while (!out.failed() && list.next(entry)) {
             if (m_pushed - m_written == qint64(m_slots.size()))
                 writeReady(list, out);
-            push(std::move(entry));
+            if (!out.failed())
+                push(std::move(entry));
         }
-        while (m_written < m_pushed)
+        while (!out.failed() && m_written < m_pushed)
             writeReady(list, out);
         endWorkers();
     }
@@ -185,7 +262,7 @@ private:
 
     // Waits for the first result not written, then writes it and every ready
     // one after it. A ready slot is no worker's until this thread fills it again.
-    void writeReady(const BatchListReader &list, QFile &out)
+    void writeReady(const BatchListReader &list, ResultFile &out)
     {
         qint64 end = m_written;
         {
@@ -199,14 +276,17 @@ private:
                 ++end;
         }
         for (; m_written < end; ++m_written)
-            writeEntry(out, list, slot(m_written).entry, slot(m_written).result);
+            if (!writeEntry(out, list, slot(m_written).entry, slot(m_written).result))
+                return;
     }
 
+    // The files not yet taken are left: their results would have nowhere to go.
     void endWorkers()
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_listDone = true;
+            m_taken = m_pushed;
         }
         m_work.notify_all();
         for (std::thread &worker : m_workers)
@@ -228,7 +308,7 @@ private:
     bool m_listDone = false;
 };
 
-void writeResults(BatchListReader &list, QFile &out, int threads)
+void writeResults(BatchListReader &list, ResultFile &out, int threads)
 {
     if (threads > 1) {
         BatchPipeline(threads).run(list, out);
@@ -236,7 +316,8 @@ void writeResults(BatchListReader &list, QFile &out, int threads)
     }
     BatchEntry entry;
     while (list.next(entry))
-        writeEntry(out, list, entry, loadReturnForBatch(entry.path));
+        if (!writeEntry(out, list, entry, loadReturnForBatch(entry.path)))
+            return;
 }
 
 const char kResultFile[] = "./taxresult.txt";
@@ -279,7 +360,7 @@ QString openFailureReason(int error)
 // "./taxresult.txt" is written only when it is a regular file of the working
 // folder, or a new one: a link is not followed and a FIFO or a device is never
 // waited on. The file is owner-only and emptied only once it is known to be one.
-bool openResultFile(QFile &out, QString &reason)
+bool openResultFile(ResultFile &out, QString &reason)
 {
     const int fd = ::open(kResultFile, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -294,13 +375,19 @@ bool openResultFile(QFile &out, QString &reason)
     } else if (::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IRWXG | S_IRWXO)) != 0 || ::ftruncate(fd, 0) != 0
                || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         reason = QString::fromLocal8Bit(std::strerror(errno));
-    } else if (out.open(fd, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
-        return true;
     } else {
-        reason = out.errorString();
+        out.take(fd);
+        return true;
     }
     ::close(fd);
     return false;
+}
+
+// Says on stderr (and in the log) why the result file was not written, or not to its end.
+void tellNotWritten(const QString &text)
+{
+    logLine(QStringLiteral("batch: ") + text);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -353,13 +440,10 @@ bool isBatchCommandLine(int argc, char **argv)
 int endBatchNotStarted(const QString &reason)
 {
     std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
-    QFile out;
+    ResultFile out;
     QString refused;
-    if (!openResultFile(out, refused)) {
-        const QString text = QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), refused);
-        logLine(QStringLiteral("batch: ") + text);
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
+    if (!openResultFile(out, refused))
+        tellNotWritten(QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), refused));
     return -1;
 }
 
@@ -380,25 +464,29 @@ int runBatchCalculation(const QString &prefix, const QString &listPath, int thre
     BatchMessageScope noBoxes;
     installFilingDocServices();
 
-    QFile out;
+    ResultFile out;
     QString reason;
     if (!openResultFile(out, reason)) {
-        const QString text = QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), reason);
-        logLine(QStringLiteral("batch: ") + text);
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        tellNotWritten(QStringLiteral("%1 not written: %2").arg(QLatin1String(kResultFile), reason));
         return BatchResultNotWritten;
     }
     const auto finish = [&out](int status) {
-        out.close();
-        if (out.error() != QFileDevice::NoError) {
-            logLine(QStringLiteral("batch: taxresult.txt not written: %1").arg(out.errorString()));
-            return int(BatchResultNotWritten);
-        }
-        return status;
+        if (out.closeFile())
+            return status;
+        tellNotWritten(QStringLiteral("%1 not written to its end: %2. It holds the results of the first %3 files "
+                                      "of the list, each whole; the run stopped there.")
+                           .arg(QLatin1String(kResultFile), out.failure())
+                           .arg(out.records()));
+        return int(BatchResultNotWritten);
+    };
+    const auto writeMessage = [&out](const char *text) {
+        out.beginRecord();
+        out.write(text);
+        out.endRecord();
     };
 
     if (listPath.isEmpty()) {
-        out.write("====> no input file\n");
+        writeMessage("====> no input file\n");
         return finish(BatchListNotRead);
     }
     QFile list;
@@ -407,7 +495,7 @@ int runBatchCalculation(const QString &prefix, const QString &listPath, int thre
         const QString text = QStringLiteral("%1 not read: %2").arg(listPath, listRefused);
         logLine(QStringLiteral("batch: ") + text);
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        out.write("====> cannot open input file\n");
+        writeMessage("====> cannot open input file\n");
         return finish(BatchListNotRead);
     }
 

@@ -9,7 +9,8 @@
 enum BatchStatus {
     BatchDone = 0,             // the list was read and the result file written
     BatchListNotRead = 1,      // no list file given, or it cannot be read
-    BatchResultNotWritten = 2, // "./taxresult.txt" cannot be created or written
+    BatchResultNotWritten = 2, // "./taxresult.txt" cannot be created, or not written to its end (a full
+                               // disk: it holds the whole records written before, the reason goes to stderr)
 };
 
 // The handler that stands in for every box during a batch run: each message,

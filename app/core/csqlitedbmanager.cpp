@@ -10,9 +10,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void defaultDbFileName(CString &name)
 {
@@ -72,14 +76,63 @@ QString storedSin(const QString &sin)
     return GetPureDigitStr(sin);
 }
 
+const char kLocked[] = "the program's database is locked by another program";
+
+// SQLite's primary result code of an error.
+int sqliteCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+bool isLocked(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
+}
+
 // "the database is locked" and the like, for the preparer.
+QString failureOf(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case 5:
+    case 6: return QLatin1String(kLocked);
+    case 8: return QStringLiteral("the program's database file cannot be written (it is read-only)");
+    case 10: return QStringLiteral("the program's database file could not be read or written (a disk error; the disk may be full)");
+    case 13: return QStringLiteral("the disk that holds the program's database is full");
+    case 14: return QStringLiteral("the program's database file cannot be opened");
+    case 26: return QStringLiteral("the program's database file is not a database (it is damaged, or another program's file)");
+    default: break;
+    }
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? QStringLiteral("the program's database could not be written") : text;
+}
+
 QString failureOf(const QSqlQuery &q)
 {
-    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-    if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
-        return QStringLiteral("the program's database is locked by another program");
-    const QString text = q.lastError().databaseText().trimmed();
-    return text.isEmpty() ? QStringLiteral("the program's database could not be written") : text;
+    return failureOf(q.lastError());
+}
+
+// Why the database file at path is not opened: only a regular file of this
+// user's own (or none yet, made owner-only) is. Empty when it may be opened.
+QString refusalOf(const QString &path)
+{
+    struct stat st{};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? QString()
+                               : QStringLiteral("the program's database file cannot be examined: %1")
+                                     .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("the program's database file is a symbolic link (to %1), which is not followed")
+            .arg(QFileInfo(path).symLinkTarget());
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("the program's database file is a folder");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("the program's database file is not a regular file");
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("the program's database file belongs to another user");
+    if (st.st_nlink != 1)
+        return QStringLiteral("the program's database file has another name as well (a hard link)");
+    return QString();
 }
 
 // One transaction under one time budget for another program's lock: the write
@@ -94,7 +147,7 @@ public:
         setBusyTimeout(budgetMs);
         m_begun = m_query.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (!m_begun)
-            m_failure = failureOf(m_query);
+            fail();
     }
     ~BoundedWrite()
     {
@@ -109,11 +162,18 @@ public:
         setBusyTimeout(int(qMax<qint64>(0, m_budgetMs - m_clock.elapsed())));
         m_ended = m_query.exec(QStringLiteral("COMMIT"));
         if (!m_ended)
-            m_failure = failureOf(m_query);
+            fail();
         return m_ended;
     }
+    // The failure was another program's lock, waited for in vain.
+    bool locked() const { return m_locked; }
 
 private:
+    void fail()
+    {
+        m_failure = failureOf(m_query);
+        m_locked = isLocked(m_query.lastError());
+    }
     void setBusyTimeout(int ms) { m_query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); }
 
     QSqlQuery m_query;
@@ -121,7 +181,20 @@ private:
     int m_budgetMs;
     bool m_begun = false;
     bool m_ended = false;
+    bool m_locked = false;
     QString m_failure;
+};
+
+// The connection's wait for another program's lock set for one statement.
+class BusyTimeout
+{
+public:
+    BusyTimeout(QSqlDatabase &db, int ms) : m_db(db) { set(ms); }
+    ~BusyTimeout() { set(kBusyMs); }
+
+private:
+    void set(int ms) { QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); }
+    QSqlDatabase &m_db;
 };
 } // namespace
 
@@ -143,13 +216,18 @@ int CSqliteDBManager::open(CString &folder)
         } else {
             m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         }
-        // the database holds S.I.N.s and passwords: owner only
+        m_failure.clear();
+        m_lockWaitedOut = false;
+        // the database holds S.I.N.s and passwords: only a file of the user's own, owner only
+        m_failure = refusalOf(folder);
+        if (!m_failure.isEmpty()) {
+            qWarning().noquote() << "database not opened:" << folder << m_failure;
+            return 103;
+        }
         makePrivateFile(folder);
         m_connection.setDatabaseName(folder);
-        m_failure.clear();
         if (!m_connection.open()) {
-            const QString text = m_connection.lastError().databaseText().trimmed();
-            m_failure = text.isEmpty() ? QStringLiteral("the program's database cannot be opened") : text;
+            m_failure = failureOf(m_connection.lastError());
             return 103;
         }
         if (!createMissingTables()) {
@@ -159,7 +237,8 @@ int CSqliteDBManager::open(CString &folder)
         }
         if (!canWrite()) {
             qWarning().noquote() << "database cannot be written:" << folder;
-            m_failure = QStringLiteral("the program's database cannot be written");
+            if (m_failure.isEmpty())
+                m_failure = QStringLiteral("the program's database cannot be written");
             m_connection.close();
             return 103;
         }
@@ -202,10 +281,14 @@ bool CSqliteDBManager::canWrite()
     for (const char *table : {"tb_config", "tb_taxpayers", "tb_retfile", "tb_taxdata", "tb_taxnoa", "tb_history"})
         if (!tableExists(table))
             return false;
-    if (!m_connection.transaction())
+    if (!m_connection.transaction()) {
+        m_failure = failureOf(m_connection.lastError());
         return false;
+    }
     QSqlQuery q(m_connection);
     const bool written = q.exec(QStringLiteral("insert into tb_config (name, value) values ('', '')"));
+    if (!written)
+        m_failure = failureOf(q);
     q.finish();
     m_connection.rollback();
     return written;
@@ -215,7 +298,42 @@ int CSqliteDBManager::close()
 {
     if (m_opened && m_connection.isOpen())
         m_connection.close();
+    m_sharedToTheEnd = false;
+    m_lockWaitedOut = false;
     return 0;
+}
+
+// ---- one wait for another program's lock
+
+CSqliteDBManager::SharedWait::SharedWait(CSqliteDBManager &db) : m_db(db)
+{
+    ++m_db.m_sharing;
+}
+
+CSqliteDBManager::SharedWait::~SharedWait()
+{
+    if (--m_db.m_sharing == 0 && !m_db.m_sharedToTheEnd)
+        m_db.m_lockWaitedOut = false;
+}
+
+void CSqliteDBManager::shareWaitToTheEnd(bool on)
+{
+    m_sharedToTheEnd = on;
+    if (!on && m_sharing == 0)
+        m_lockWaitedOut = false;
+}
+
+// A statement that waits for the lock: not run at all once a statement sharing
+// its wait has waited it out.
+bool CSqliteDBManager::lockAlreadyWaitedOut() const
+{
+    return m_lockWaitedOut && (m_sharing > 0 || m_sharedToTheEnd);
+}
+
+void CSqliteDBManager::noteWait(bool lockedOut)
+{
+    if (lockedOut && (m_sharing > 0 || m_sharedToTheEnd))
+        m_lockWaitedOut = true;
 }
 
 bool CSqliteDBManager::tableExists(const char *table)
@@ -280,8 +398,13 @@ int CSqliteDBManager::addRetFile(const std::string &name1, const std::string &na
 
 int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString &filter)
 {
+    m_listFailure.clear();
     try {
         model->clear();
+        if (lockAlreadyWaitedOut()) {
+            m_listFailure = QLatin1String(kLocked);
+            return 0;
+        }
         QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
         // a name holding the filter, or a S.I.N. (kept through the entry's taxpayers) holding it
         if (!filter.isEmpty())
@@ -299,8 +422,13 @@ int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString 
             q.bindValue(QStringLiteral(":s1"), sinPattern);
             q.bindValue(QStringLiteral(":s2"), sinPattern);
         }
-        if (!q.exec())
+        // the list waits for another program's lock as long as a save does, no longer
+        BusyTimeout bounded(m_connection, kRecordBusyMs);
+        if (!q.exec()) {
+            m_listFailure = failureOf(q);
+            noteWait(isLocked(q.lastError()));
             return 0;
+        }
         int count = 0;
         while (q.next()) {
             auto e = new ReturnFileEntry;
@@ -314,8 +442,13 @@ int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString 
             model->appendEntry(e);
             ++count;
         }
+        if (q.lastError().isValid()) {
+            m_listFailure = failureOf(q);
+            noteWait(isLocked(q.lastError()));
+        }
         return count;
     } catch (...) {
+        m_listFailure = QStringLiteral("the program's database could not be read");
         return -100;
     }
 }
@@ -372,13 +505,20 @@ QString CSqliteDBManager::writeAtOnce(const std::function<bool()> &writes)
 {
     if (!m_opened || !m_connection.isOpen())
         return QStringLiteral("the program's database is not open");
+    if (lockAlreadyWaitedOut())
+        return QLatin1String(kLocked);
     try {
         BoundedWrite write(m_connection, kRecordBusyMs);
-        if (!write.begun())
+        if (!write.begun()) {
+            noteWait(write.locked());
             return write.failure();
+        }
         if (!writes())
             return QStringLiteral("the program's database could not be written");
-        return write.commit() ? QString() : write.failure();
+        if (write.commit())
+            return QString();
+        noteWait(write.locked());
+        return write.failure();
     } catch (...) {
         return QStringLiteral("the program's database could not be written");
     }

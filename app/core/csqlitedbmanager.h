@@ -22,7 +22,8 @@ public:
     int open(CString &folder);
     int close();
     bool isOpened() const { return m_opened; }
-    // Why the last open failed ("the program's database is locked by another program", ...).
+    // Why the last open failed ("the program's database is locked by another program",
+    // "... is a symbolic link ...", "... is not a database ...", the disk full ...).
     QString failure() const { return m_failure; }
     QSqlDatabase &connection() { return m_connection; }
 
@@ -33,7 +34,10 @@ public:
     // Fills the model (newest first, then by id) with the entries whose first or
     // second name, or one of whose S.I.N.s, contains the filter (case-insensitive
     // for ASCII letters, taken literally; blanks and dashes in a number are dropped).
+    // Another program's lock is waited for as long as a write does, no longer.
     int listRetFiles(ReturnFileEntriesModel *model, const QString &filter);
+    // Why the last list could not be read whole; empty when it was.
+    const QString &listFailure() const { return m_listFailure; }
     // Keeps the S.I.N.s of the persons of a listed return file: uid1 and uid2 of its
     // entries name their taxpayers (found by S.I.N., or added). The number of entries updated.
     int setRetFileSins(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
@@ -48,6 +52,25 @@ public:
     // transaction that waits for another program's lock once, at most a few seconds
     // in all. Empty when committed; else why nothing was written.
     QString writeAtOnce(const std::function<bool()> &writes);
+    // While one lives (on the way out of a return, or of the program), the reads
+    // and writes that wait for another program's lock share one wait: once one
+    // has waited it out in vain, the others do not run and give the lock as
+    // their failure.
+    class SharedWait
+    {
+    public:
+        explicit SharedWait(CSqliteDBManager &db);
+        ~SharedWait();
+        SharedWait(const SharedWait &) = delete;
+        SharedWait &operator=(const SharedWait &) = delete;
+
+    private:
+        CSqliteDBManager &m_db;
+    };
+    // The program is ending: the wait is shared on to the settings stored on
+    // closing (until close, or until this is turned off).
+    void shareWaitToTheEnd(bool on = true);
+
     int deleteRetFileByPath(const std::string &path);
     int deleteRetFileById(int id);
     // Removes the entries whose file is gone or is not a regular file; returns how many.
@@ -60,9 +83,16 @@ private:
     // Id of the taxpayer of the S.I.N. (added with the name when missing); 0 for no S.I.N.
     int taxpayerOfSin(const QString &sin, const QString &name);
 
+    bool lockAlreadyWaitedOut() const;
+    void noteWait(bool lockedOut);
+
     QSqlDatabase m_connection;
     bool m_opened = false;
     QString m_failure;
+    QString m_listFailure;
+    int m_sharing = 0;
+    bool m_sharedToTheEnd = false;
+    bool m_lockWaitedOut = false;
 };
 
 // Preferences in tb_config: the newest row of a name is its value. The path

@@ -101,10 +101,11 @@ int TabWndApp::initialize()
             why[0] = why.at(0).toUpper();
         m_startFailure = why.isEmpty() ? text : text + QLatin1Char(' ') + why + QLatin1Char('.');
         log(m_startFailure.toUtf8().constData());
+        // the box says why, as the log does
         if (messageHandler() == m_messages.get())
-            m_messages->critical(nullptr, tr("Error"), text);
+            m_messages->critical(nullptr, tr("Error"), m_startFailure);
         else
-            messageHandler()->information(nullptr, tr("Error"), text);
+            messageHandler()->information(nullptr, tr("Error"), m_startFailure);
         return 101;
     }
 
@@ -195,6 +196,8 @@ QRect fitWindowRect(const QRect &window, const QRect &available)
 ReturnFileEntriesModel *TabWndApp::reloadReturnList(const QString &filter)
 {
     m_db.listRetFiles(&m_returnList, filter);
+    if (!m_db.listFailure().isEmpty())
+        log(QStringLiteral("The list of return files was not read: %1").arg(m_db.listFailure()).toUtf8().constData());
     return &m_returnList;
 }
 

@@ -74,6 +74,8 @@ public:
 
     // Recent return files
     ReturnFileEntriesModel *reloadReturnList(const QString &filter);
+    // Why the last reload could not read the list (the model is then empty or short); empty when it could.
+    QString returnListFailure() const { return m_db.listFailure(); }
     int saveReturnFileEntry(const QString &name1, const QString &name2, const QString &path);
     // A return file opened or saved: its entry and its persons' S.I.N.s, with one
     // bounded wait for another program's lock. Empty when recorded (or when no

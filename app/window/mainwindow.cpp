@@ -99,6 +99,8 @@ MainWindow::~MainWindow()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    // a window closed for good shared its wait to the program's end; this one is gone before it
+    m_app->dbManager().shareWaitToTheEnd(false);
     ui->stackedWidget->close();
     delete m_startPage;
     delete ui;
@@ -254,6 +256,8 @@ void MainWindow::onReturnChanged()
 
 bool MainWindow::closeReturnPage(Form_Return *page)
 {
+    // the save's recording and the start page's list wait once for another program's lock
+    CSqliteDBManager::SharedWait oneWait(m_app->dbManager());
     page->commitCurrentPage();
     QString path;
     if (!page->confirmClose(path))
@@ -278,6 +282,8 @@ void MainWindow::closeCurrentReturn()
 // closes once each is settled, and stays open when the user cancels one.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // every read and write on the way out, the settings stored on closing included, waits once
+    CSqliteDBManager::SharedWait oneWait(m_app->dbManager());
     QList<Form_Return *> pages;
     for (int i = 0; i < ui->stackedWidget->count(); ++i)
         if (auto *page = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i)))
@@ -294,6 +300,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    m_app->dbManager().shareWaitToTheEnd();
     event->accept();
 }
 

@@ -469,12 +469,17 @@ void MainWindow::on_actionSave_Return_As_triggered()
 
 int MainWindow::saveReturn(Form_Return *page, bool askName)
 {
-    if (askName || !page->hasFile()) {
+    // the window keeps its file (and its recovery copy) until the new one is written whole
+    const bool hadFile = page->hasFile();
+    const QFileInfo previous(hadFile ? page->fullPath() : QString());
+    bool named = false;
+    if (askName || !hadFile) {
         QString path;
         if (!askSaveFileName(page->returnFile(), path))
             return 0;
         const QFileInfo info(path);
         page->setFileInfo(&info);
+        named = true;
     }
     int status;
     QString path;
@@ -483,6 +488,8 @@ int MainWindow::saveReturn(Form_Return *page, bool askName)
         page->returnFile()->recalculate(-1, nullptr);
         status = page->saveReturn(path, true);
     }
+    if (status != 0 && named)
+        page->setFileInfo(hadFile ? &previous : nullptr);
     if (status == 0) {
         statusBar()->showMessage(tr("File saved"));
     } else if (status == Form_Return::kSaveDeclined) {

@@ -16,6 +16,7 @@ ViewIntroduction::ViewIntroduction(TabWndApp *app, MainWindow *mainWindow, QWidg
     : QWidget(parent), ui(new Ui::ViewIntroduction), m_mainWindow(mainWindow), m_app(app)
 {
     ui->setupUi(this);
+    ui->listFailure->hide();
     ui->newButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_blank.ico")));
     ui->prefButton->setIcon(QIcon(QStringLiteral(":/res/images/icon_setting.ico")));
 
@@ -47,10 +48,28 @@ QTableView *ViewIntroduction::tableView() const
     return ui->tableView;
 }
 
+// An empty list that could not be read is not taken for an empty one.
+void ViewIntroduction::showListFailure()
+{
+    const QString failure = m_app->returnListFailure();
+    ui->listFailure->setText(failure.isEmpty() ? QString()
+                                               : tr("The list of return files cannot be read: %1. Open a return "
+                                                    "with 'Open Return'; the list comes back once the program's "
+                                                    "database can be read.")
+                                                     .arg(failure));
+    ui->listFailure->setVisible(!failure.isEmpty());
+}
+
+QString ViewIntroduction::listFailureText() const
+{
+    return ui->listFailure->isVisibleTo(this) ? ui->listFailure->text() : QString();
+}
+
 void ViewIntroduction::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ReturnFileEntriesModel *model = m_app->reloadReturnList(ui->edtFilter->text());
+    showListFailure();
     if (m_firstShow) {
         m_proxy.setSourceModel(model);
         ui->tableView->setModel(&m_proxy);
@@ -72,6 +91,7 @@ void ViewIntroduction::closeEvent(QCloseEvent *event)
 void ViewIntroduction::on_edtFilter_textChanged(const QString &text)
 {
     m_app->reloadReturnList(text);
+    showListFailure();
 }
 
 void ViewIntroduction::on_resetFilterButton_clicked()

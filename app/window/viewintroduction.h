@@ -21,6 +21,8 @@ public:
 
     QTableView *tableView() const;
     QSortFilterProxyModel *proxy() { return &m_proxy; }
+    // What the page says of a list it could not read; empty when it was read.
+    QString listFailureText() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,6 +43,7 @@ public slots:
     void copySelectedFolder();
 
 private:
+    void showListFailure();
     // The selected row as an index of the proxy; invalid when none.
     QModelIndex selectedRow() const;
     // Folder of the selected row's file; empty when no row is selected.

@@ -2,6 +2,7 @@
 // process and through the program itself without a display.
 #include "batchcalc.h"
 #include "bqtest.h"
+#include "filesizelimit.h"
 #include "cmultiprovstaxmgr.h"
 #include "creturnfile.h"
 #include "formtables.h"
@@ -381,6 +382,55 @@ private slots:
                      && errors.contains("The program's database is locked by another program."),
                  errors.constData());
         QCOMPARE(readAll(result), QByteArray());
+    }
+
+    // A disk that fills up cuts the run short: the reason goes to stderr, the
+    // status says the result file was not written, and "./taxresult.txt" holds
+    // the results before it, each whole, and nothing of the one cut off.
+    void fullDiskLeavesWholeRecords_data()
+    {
+        QTest::addColumn<QByteArray>("threads");
+        QTest::newRow("one after the other") << QByteArray("1");
+        QTest::newRow("on four threads") << QByteArray("4");
+    }
+    void fullDiskLeavesWholeRecords()
+    {
+        QFETCH(QByteArray, threads);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString list = folder.filePath(QStringLiteral("list.txt"));
+        QByteArray lines;
+        QByteArray all;
+        for (int i = 0; i < 1000; ++i) {
+            const QByteArray name = QStringLiteral("nothere-%1.r24").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
+            lines += name + '\n';
+            all += entry(name, "cannot find return file");
+        }
+        QVERIFY(writeFile(list, lines));
+        QProcess program;
+        bool ended = false;
+        {
+            // room for the database's journal, not for every result
+            const QByteArray oldThreads = qgetenv("BQ_BATCH_THREADS");
+            qputenv("BQ_BATCH_THREADS", threads);
+            FileSizeLimit full(20000);
+            QVERIFY(full.ok());
+            ended = runBatch(program, folder.path(), {QStringLiteral("printresult"), prefix(), list});
+            qputenv("BQ_BATCH_THREADS", oldThreads);
+        }
+        QVERIFY2(ended, "the batch run did not end");
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == int(BatchResultNotWritten), errors.constData());
+        QVERIFY2(errors.contains("./taxresult.txt not written to its end: ") && errors.contains("each whole"),
+                 errors.constData());
+        const QByteArray written = readAll(folder.filePath(QStringLiteral("taxresult.txt")));
+        const int record = entry("nothere-0000.r24", "cannot find return file").size();
+        QVERIFY(written.size() > record && written.size() < all.size());
+        QCOMPARE(written.size() % record, 0);
+        QVERIFY(all.startsWith(written));
+        QVERIFY2(errors.contains(QByteArray("the first ") + QByteArray::number(written.size() / record) + " files"),
+                 errors.constData());
     }
 
     // The list is read line by line: whatever its lines, the run needs no more

@@ -2,11 +2,59 @@
 #include "fileassociation.h"
 #include <QFileInfo>
 #include <QUrl>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
     Q_OBJECT
     QString dataHome() const { return FileAssociation::dataHome(); }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat st{};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static bool writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    // The association's files, below the data folder.
+    static QStringList associationFiles()
+    {
+        return {QStringLiteral("applications/brackenquill2024.desktop"),
+                QStringLiteral("mime/packages/brackenquill2024.xml"),
+                QStringLiteral("icons/hicolor/48x48/mimetypes/application-x-brackenquill2024.png"),
+                QStringLiteral("icons/hicolor/48x48/apps/application-x-brackenquill2024.png")};
+    }
+    // Every folder from the data folder's parent down to each file.
+    static QStringList associationFolders(const QString &base)
+    {
+        QStringList folders{QFileInfo(base).path(), base};
+        for (const QString &file : associationFiles())
+            for (QString f = QFileInfo(file).path(); f != QLatin1String("."); f = QFileInfo(f).path())
+                if (!folders.contains(base + QLatin1Char('/') + f))
+                    folders << base + QLatin1Char('/') + f;
+        return folders;
+    }
+
+    // Writes the association under the umask with XDG_DATA_HOME at base.
+    static bool writeUnder(mode_t mask, const QString &base, const QString &icon)
+    {
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base));
+        const mode_t oldMask = ::umask(mask);
+        const bool written = FileAssociation::write(QStringLiteral("/opt/bq/brackenquill"), icon, false);
+        ::umask(oldMask);
+        qputenv("XDG_DATA_HOME", oldHome);
+        return written;
+    }
 
 private slots:
     void quoteExecArgument_data()
@@ -82,6 +130,56 @@ private slots:
         qputenv("XDG_DATA_HOME", blocked.toLocal8Bit());
         QVERIFY(!FileAssociation::write(QStringLiteral("/opt/bq/brackenquill"), QStringLiteral("/no/icon.png"), false));
         qputenv("XDG_DATA_HOME", old);
+    }
+
+    // Under umask 000 no one but the owner may change what a double-click on a
+    // return runs: files 0644, the folders made for them 0755.
+    void associationNotWritableByOthers()
+    {
+        QTemporaryDir home(bqtest::isolatedHome().path() + QStringLiteral("/umaskXXXXXX"));
+        QVERIFY(home.isValid());
+        const QString base = home.path() + QStringLiteral("/.local/share");
+        const QString icon = home.filePath(QStringLiteral("icon.png"));
+        QVERIFY(writeBytes(icon, "PNGDATA"));
+        QVERIFY(writeUnder(0, base, icon));
+        for (const QString &file : associationFiles())
+            QVERIFY2(modeOf(base + QLatin1Char('/') + file) == 0644, qPrintable(file));
+        for (const QString &folder : associationFolders(base))
+            QVERIFY2(modeOf(folder) == 0755, qPrintable(folder));
+    }
+
+    // What an earlier start under umask 000 left, and a link another user put at
+    // the desktop entry's name: the link is replaced, the file it led to stays
+    // as it was, and the folders and files are the owner's alone again.
+    void associationNeverWrittenThroughALink()
+    {
+        QTemporaryDir home(bqtest::isolatedHome().path() + QStringLiteral("/linkXXXXXX"));
+        QTemporaryDir elsewhere;
+        QVERIFY(home.isValid() && elsewhere.isValid());
+        const QString base = home.path() + QStringLiteral("/.local/share");
+        const QString icon = home.filePath(QStringLiteral("icon.png"));
+        QVERIFY(writeBytes(icon, "PNGDATA"));
+        QVERIFY(writeUnder(0, base, icon));
+        for (const QString &folder : associationFolders(base))
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+        const QString mime = base + QStringLiteral("/mime/packages/brackenquill2024.xml");
+        QVERIFY(QFile::setPermissions(mime, QFileDevice::Permissions(0x6666)));
+
+        const QString desktop = base + QStringLiteral("/applications/brackenquill2024.desktop");
+        const QString other = elsewhere.filePath(QStringLiteral("other.desktop"));
+        const QByteArray otherBytes("[Desktop Entry]\nExec=/tmp/another-program %u\n");
+        QVERIFY(writeBytes(other, otherBytes));
+        QVERIFY(QFile::remove(desktop));
+        QVERIFY(QFile::link(other, desktop));
+
+        QVERIFY(writeUnder(0, base, icon));
+        QCOMPARE(bytesOf(other), otherBytes);
+        QVERIFY(!QFileInfo(desktop).isSymLink());
+        QCOMPARE(QString::fromUtf8(bytesOf(desktop)), FileAssociation::desktopEntry(QStringLiteral("/opt/bq/brackenquill")));
+        for (const QString &file : associationFiles())
+            QVERIFY2(modeOf(base + QLatin1Char('/') + file) == 0644, qPrintable(file));
+        for (const QString &folder : associationFolders(base))
+            QVERIFY2(modeOf(folder) == 0755, qPrintable(folder));
     }
 
     void localPathFromArgument_data()

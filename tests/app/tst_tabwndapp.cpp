@@ -1,4 +1,5 @@
 #include "bqtest.h"
+#include "filesizelimit.h"
 #include "csingleinstanceguard.h"
 #include "dependantinfostruct.h"
 #include "envelopevars.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <csignal>
 #include <dlfcn.h>
+#include <memory>
 
 namespace {
 
@@ -266,28 +268,80 @@ private slots:
         QVERIFY(!lines.join('\n').contains("between starts"));
     }
 
+    // A database that cannot be used stops the start, and the box says why, as
+    // the log does. Only a regular file of the user's own is opened: a link
+    // (to another user's file, writable by all) is neither followed nor written through.
     void unwritableDatabaseStopsStartUp_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("not a database") << "garbage";
-        QTest::newRow("path is a folder") << "folder";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not a database") << "garbage" << "The program's database file is not a database";
+        QTest::newRow("path is a folder") << "folder" << "The program's database file is a folder.";
+        QTest::newRow("link to a file elsewhere") << "link" << "The program's database file is a symbolic link";
+        QTest::newRow("link to no file yet") << "dangling" << "The program's database file is a symbolic link";
+        QTest::newRow("held by another program") << "held" << "The program's database is locked by another program.";
+        QTest::newRow("disk full") << "full" << "(a disk error; the disk may be full).";
     }
     void unwritableDatabaseStopsStartUp()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         const QString db = local() + "/._sys/mydata2024e.db";
         QDir().mkpath(local() + "/._sys");
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString other = elsewhere.filePath("shared.db");
+        QByteArray otherBytes(2048, '#');
         if (kind == "folder") {
             QDir().mkpath(db);
-        } else {
+        } else if (kind == "garbage") {
             QFile f(db);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(2048, '#'));
+            f.write(otherBytes);
+        } else if (kind == "link" || kind == "dangling") {
+            if (kind == "link") {
+                // another user's database, writable by all
+                {
+                    QSqlDatabase shared = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shared"));
+                    shared.setDatabaseName(other);
+                    QVERIFY(shared.open());
+                    QVERIFY(QSqlQuery(shared).exec(QStringLiteral("create table notes (text varchar(20))")));
+                    shared.close();
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("shared"));
+                otherBytes = readBytes(other);
+                QVERIFY(otherBytes.startsWith("SQLite format 3"));
+                QVERIFY(QFile::setPermissions(other, QFileDevice::Permissions(0x6666)));
+            }
+            QVERIFY(QFile::link(other, db));
+        } else if (kind == "held") {
+            QCOMPARE(app()->initialize(), 0);
+            app()->dbManager().close();
+            m_messages.clear();
         }
-        QCOMPARE(app()->initialize(), 101);
+        int started = -1;
+        {
+            std::unique_ptr<DatabaseHold> hold(kind == "held" ? new DatabaseHold(db) : nullptr);
+            QVERIFY(!hold || hold->held());
+            std::unique_ptr<FileSizeLimit> full(kind == "full" ? new FileSizeLimit(4096) : nullptr);
+            QVERIFY(!full || full->ok());
+            started = app()->initialize();
+        }
+        QCOMPARE(started, 101);
         QVERIFY(!app()->dbManager().isOpened());
-        QCOMPARE(m_messages.texts(), QStringList(QString("Program cannot read/write config file %1.").arg(db)));
+        QCOMPARE(m_messages.shown().size(), 1);
+        const QString box = m_messages.texts().first();
+        QVERIFY2(box.startsWith(QString("Program cannot read/write config file %1. ").arg(db)) && box.contains(why),
+                 qPrintable(box));
         QCOMPARE(m_messages.shown().first().title, QString("Error"));
+        QVERIFY2(logLines(app()->logPath()).join('\n').contains(box), qPrintable(box));
+        // the file a link leads to is neither made nor changed
+        if (kind == "link") {
+            QCOMPARE(readBytes(other), otherBytes);
+            QCOMPARE(QFile::permissions(other) & 0x0666, QFileDevice::Permissions(0x0666));
+        }
+        if (kind == "dangling")
+            QVERIFY(!QFileInfo::exists(other));
         // nothing is stored by a failed start
         QCOMPARE(app()->saveOnClose(), 0);
     }

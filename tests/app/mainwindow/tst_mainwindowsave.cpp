@@ -1,6 +1,7 @@
 // The main window's save commands and title, and the not-filed report, over the real return window.
 #include "bqtest.h"
 #include "creturnfile.h"
+#include "filesizelimit.h"
 #include "datanewreturnbasic.h"
 #include "form_return.h"
 #include "mainwindow.h"
@@ -9,6 +10,7 @@
 #include "messages.h"
 #include "returnfileentriesmodel.h"
 #include "tabwndapp.h"
+#include "viewintroduction.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QSqlDriver>
 #include <dlfcn.h>
+#include <memory>
 
 class TestMainWindowSave : public QObject
 {
@@ -199,6 +202,136 @@ private slots:
         QVERIFY(!page->isModified());
         QVERIFY(!main.isWindowModified());
         QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("File saved"));
+    }
+
+    // ---- a Save As that fails
+
+    // The window stays on the file it had (or on none) until a Save As has
+    // written the new file whole: its title, and the recovery copy that ending
+    // the program writes, stay with the return's own file.
+    void failedSaveAsKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("hadFile");
+        QTest::newRow("full disk") << "new.r24" << true << true;
+        QTest::newRow("folder missing") << "nowhere/new.r24" << false << true;
+        QTest::newRow("never saved, full disk") << "new.r24" << true << false;
+    }
+    void failedSaveAsKeepsTheFile()
+    {
+        QFETCH(QString, newName);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, hadFile);
+        QTemporaryDir folder(path(QStringLiteral("saveas-XXXXXX")));
+        QVERIFY(folder.isValid());
+        MainWindow main(TabWndApp::instance());
+        main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Kept")));
+        Form_Return *page = main.currentReturn();
+        const QString original = folder.filePath(QStringLiteral("kept.r24"));
+        if (hadFile) {
+            setFile(*page, original);
+            QCOMPARE(main.saveReturn(page, false), 0);
+        }
+        edit(*page);
+        const QString title = page->returnTitle();
+        const QString target = folder.filePath(newName);
+        m_messages.clear();
+        answerFileDialog(target);
+        int status = 0;
+        {
+            std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(512) : nullptr);
+            QVERIFY(!full || full->ok());
+            status = main.saveReturn(page, true);
+        }
+        QVERIFY(status != 0);
+        QVERIFY2(m_messages.texts().join("|").contains(QDir::toNativeSeparators(target)),
+                 qPrintable(m_messages.texts().join("|")));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(page->hasFile(), hadFile);
+        QCOMPARE(page->returnTitle(), title);
+        QVERIFY(main.windowTitle().contains(title));
+        QVERIFY(page->hasUnsavedWork());
+
+        // the program ended now: the changes are kept for the return's own file
+        QCOMPARE(main.keepUnsavedWork(), 1);
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".recovered")));
+        if (hadFile) {
+            int code = -1;
+            std::unique_ptr<CReturnFile> kept(CReturnFile::load(original + QStringLiteral(".recovered"), code, 1));
+            QCOMPARE(code, 0);
+            QVERIFY(kept && !kept->differsFrom(*page->returnFile()));
+        }
+    }
+
+    // ---- the way out with the database held by another program
+
+    // Closing a changed return with Save, the start page's list and the settings
+    // stored on closing wait for another program's lock once in all: the first
+    // statement that meets the lock waits it out, the others do not run. The
+    // start page says its list cannot be read; the return is saved.
+    void closingWithTheDatabaseHeld()
+    {
+        TabWndApp *app = TabWndApp::instance();
+        const QString file = path(QStringLiteral("leaving.r24"));
+        QStringList waited;
+        QString pageSays;
+        CReturnFile edited(0);
+        {
+            MainWindow main(app);
+            main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Leaving"), "130692544"));
+            Form_Return *page = main.currentReturn();
+            QVERIFY(page);
+            setFile(*page, file);
+            QCOMPARE(main.saveReturn(page, false), 0);
+            edit(*page);
+            edited.assign(*page->returnFile());
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            m_messages.clear();
+            m_messages.scriptAnswer(MsgButton::Yes); // save the changes before closing
+            {
+                QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+                locker.setDatabaseName(app->databasePath());
+                QVERIFY(locker.open());
+                QSqlQuery lock(locker);
+                QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                // the start page's list on its own: not read, and it says why
+                QCOMPARE(app->reloadReturnList(QString())->rowCount(), 0);
+                QCOMPARE(app->returnListFailure(), QStringLiteral("the program's database is locked by another program"));
+                {
+                    LockingStatements statements(QSqlDatabase::database());
+                    QVERIFY(statements.installed());
+                    QVERIFY(main.close());
+                    pageSays = main.startPage()->listFailureText();
+                    app->saveOnClose();
+                    waited = statements.statements();
+                }
+                QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+                locker.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+            QCOMPARE(main.currentReturn(), static_cast<Form_Return *>(nullptr));
+        }
+        QVERIFY2(waited.size() == 1, qPrintable(waited.join(QLatin1Char('|'))));
+        QVERIFY2(pageSays.contains(QStringLiteral("The list of return files cannot be read: the program's database "
+                                                  "is locked by another program")),
+                 qPrintable(pageSays));
+        int code = -1;
+        std::unique_ptr<CReturnFile> saved(CReturnFile::load(file, code, 1));
+        QCOMPARE(code, 0);
+        QVERIFY(saved && !saved->differsFrom(edited));
+        QFile log(app->logPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Settings not recorded on closing (the program's database is locked by another program)"));
+
+        // the program goes on with its database once the lock is gone
+        CString folder = app->systemFolder();
+        QCOMPARE(app->dbManager().open(folder), 0);
+        QVERIFY(app->dbManager().recordRetFile(file, QStringLiteral("Ann Leaving"), QStringLiteral("130692544"),
+                                               QString(), QString()).isEmpty());
+        QCOMPARE(app->reloadReturnList(QStringLiteral("130692544"))->rowCount(), 1);
+        QVERIFY(app->returnListFailure().isEmpty());
     }
 
     // ---- the not-filed report
