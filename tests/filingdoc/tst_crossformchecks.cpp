@@ -253,6 +253,8 @@ private slots:
     void wrongSinReportedOnce();
     void calculatedIndicators_data();
     void calculatedIndicators();
+    void childCareOfACouple_data();
+    void childCareOfACouple();
 };
 
 void TestCrossFormChecks::rows_data()
@@ -626,6 +628,52 @@ void TestCrossFormChecks::wrongSinReportedOnce()
     qDeleteAll(groups);
     QVERIFY2(sinMessages.size() == 1, qPrintable(sinMessages.join(QLatin1Char('\n'))));
     QVERIFY2(sinMessages.first().startsWith(QLatin1String("2 1: ")), qPrintable(sinMessages.first()));
+}
+
+// A couple of 90,000 and 40,000, the T778 with 9,000 of expenses on either return: the claim
+// goes to the lower income (8,000 on the spouse's return), and neither person's check
+// finds the child care claim on the higher income.
+void TestCrossFormChecks::childCareOfACouple_data()
+{
+    QTest::addColumn<bool>("onSpouse");
+    QTest::newRow("T778 on the higher income") << false;
+    QTest::newRow("T778 on the lower income") << true;
+}
+
+void TestCrossFormChecks::childCareOfACouple()
+{
+    QFETCH(bool, onSpouse);
+    const auto person = [](const char *first, const char *sin, double income, bool t778) {
+        QJsonObject p = personReturn(QStringLiteral("\"maritalStatus\":0,\"slips\":[{\"type\":1,\"fields\":{"
+                                                    "\"Province\":9,\"Box14\":%1}}]%2")
+                                         .arg(income)
+                                         .arg(t778 ? ",\"forms\":[{\"type\":13,\"fields\":{\"Expenses\":9000}}]" : ""))
+                            .value(QStringLiteral("persons"))
+                            .toArray()
+                            .at(0)
+                            .toObject();
+        p.insert(QStringLiteral("firstName"), QLatin1String(first));
+        p.insert(QStringLiteral("sin"), QLatin1String(sin));
+        return p;
+    };
+    QJsonObject description;
+    description.insert(QStringLiteral("persons"), QJsonArray{person("Avery", "130692544", 90000, !onSpouse),
+                                                             person("Jordan", "046454286", 40000, onSpouse)});
+    description.insert(QStringLiteral("dependants"),
+                       QJsonArray{QJsonObject{{"firstName", "Robin"}, {"birthDate", "2020-05-10"}}});
+    QString error;
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
+    QVERIFY2(file, qPrintable(error));
+    returnbuilder::recalculate(*file);
+    QCOMPARE(file->self()->t1()->amount(TaxData_T1New::F_21400), 0.0);
+    QCOMPARE(file->spouse()->t1()->amount(TaxData_T1New::F_21400), 8000.0);
+    for (IndividualTaxData *p : {file->self(), file->spouse()}) {
+        QList<ValidationMessageGroup *> groups;
+        p->checkForFiling(kNetfile, groups);
+        const QStringList messages = crossFormMessages(groups);
+        qDeleteAll(groups);
+        QVERIFY2(!messages.contains(QString::fromUtf8(kRow34)), qPrintable(messages.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestCrossFormChecks::calculatedIndicators_data()

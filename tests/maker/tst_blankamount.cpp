@@ -6,7 +6,6 @@
 #include "taxdata_t1new.h"
 #include <QApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <memory>
 
 namespace {
@@ -36,11 +35,11 @@ void TestBlankAmount::spouseNetIncome()
     page.syncData();
     QCOMPARE(edit->text(), QString());
 
-    qRegisterMetaType<CTaxData_Form *>();
-    QSignalSpy calc(&page, &BaseTaxPage::signalCalc);
+    int calcs = 0;
+    connect(&page, &BaseTaxPage::signalCalc, this, [&calcs] { ++calcs; });
     edit->setText(QStringLiteral("0"));
     emit edit->editingFinished();
-    QCOMPARE(calc.count(), 1);
+    QCOMPARE(calcs, 1);
     QVERIFY(t1.spouseNetIncomeGiven());
     QCOMPARE(t1.amount(T1::F_SpouseNetIncome), 0.0);
     page.syncData();
@@ -48,7 +47,7 @@ void TestBlankAmount::spouseNetIncome()
 
     edit->setText(QString());
     emit edit->editingFinished();
-    QCOMPARE(calc.count(), 2);
+    QCOMPARE(calcs, 2);
     QVERIFY(!t1.spouseNetIncomeGiven());
     page.syncData();
     QCOMPARE(edit->text(), QString());
