@@ -261,7 +261,14 @@ bool confirmSpouse(const Context &c)
             && !ask("Please confirm spouse's taxable income is zero. Click spouse's income field on page 1 of T1, "
                     "there are both spouse's net income and taxable income fields."))
             return false;
-        if (zero(spouseNet)
+        // a blank is not a typed 0: the figure is needed where the file holds no spouse's return
+        const bool never = c.t1.HasSpouse() && !c.person.isCoupled() && !c.t1.spouseNetIncomeGiven();
+        if (never
+            && !ask("The net income of your spouse or common-law partner is needed (the CRA asks for it) and was never "
+                    "entered: enter it on the Identification page of the T1, at \"Spouse or common-law partner: net "
+                    "income\" (0 when the spouse had no income)."))
+            return false;
+        if (!never && zero(spouseNet)
             && !ask("Please confirm that there is no income reported from your spouse or common-law partner. Spouse "
                     "net-income should be entered on page 1 of form T1."))
             return false;

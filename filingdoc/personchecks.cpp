@@ -70,6 +70,10 @@ constexpr int kSlotT4Box55 = 63;
 constexpr int kSlotT1204Slips = 308;
 
 const char *const kCannotCreate = "Brackenquill cannot create NETFILE/EFILE for this return file.";
+const char *const kSpouseNetIncomeNeeded =
+    "The net income of your spouse or common-law partner is needed (the CRA asks for it) and was never entered: "
+    "enter it on the Identification page of the T1, at \"Spouse or common-law partner: net income\" (0 when the "
+    "spouse had no income).";
 
 // ---- the frame
 
@@ -277,6 +281,9 @@ void checkSpouseAndDependants(const Context &c)
     if (c.person.getFlagValue(kSpouseAmountFlag, spouseClaimed) && spouseClaimed != 0 && !c.t1.CanClaimSpouse())
         appendMessage(c.messages, "Spouse amount can be claimed if the marital status changed during the tax year. "
                                   "Marital status change is claimed on page 1 of form T1.");
+    // a blank is not a typed 0: without the spouse's return in the file, the figure is typed
+    if (c.t1.HasSpouse() && !c.person.isCoupled() && !c.t1.spouseNetIncomeGiven())
+        appendMessage(c.messages, kSpouseNetIncomeNeeded);
     if (const CTaxData_Form *sch5 = singleForm(c.person, Schedule5)) {
         using S = TaxData_Sch5;
         if (sch5->intValue(S::F_EligibleDependantClaims) > 0 && !sch5->flag(S::F_DependantCheckbox) && c.t1.HasSpouse()
@@ -400,17 +407,24 @@ void checkAgeAndResidenceCredits(const Context &c)
     }
 }
 
+// The incomes compared are those before the child care deduction. A coupled return
+// places the claim itself: there the claim on the higher income is the fault.
 void checkChildCareSelection(const Context &c)
 {
     using S = TaxData_T778New;
     const CTaxData_Form *t778 = singleForm(c.person, T778);
     if (!t778 || !c.t1.HasSpouse() || t778->flag(S::F_Exempt))
         return;
-    const double own = c.t1.getNetIncForCredit();
-    const double spouse = c.t1.getSpouseNetIncForSpouseCredit(false);
-    const bool wrong = t778->flag(S::F_HigherIncomeSelected)
-                           ? exceeds(spouse, own + t778->amount(S::F_SelectionAmount))
-                           : exceeds(own, spouse);
+    const double deduction = line(c, TaxData_T1New::F_21400);
+    bool wrong;
+    if (c.person.isCoupled()) {
+        wrong = positive(deduction) && exceeds(t778->amount(S::F_NetIncome), t778->amount(S::F_PartnerNetIncome));
+    } else {
+        const double own = c.t1.getNetIncForCredit() + deduction;
+        const double spouse = c.t1.getSpouseNetIncForSpouseCredit(false);
+        wrong = t778->flag(S::F_HigherIncomeSelected) ? exceeds(spouse, own + t778->amount(S::F_SelectionAmount))
+                                                      : exceeds(own, spouse);
+    }
     if (wrong)
         appendMessage(c.messages,
                       "The checkbox selection for who has higher net income in form T778 is wrongfully selected.");

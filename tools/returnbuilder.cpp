@@ -25,24 +25,29 @@ QString valueText(const QJsonValue &v)
     return v.toString();
 }
 
-bool setFields(FieldRecord &record, const QJsonObject &fields, const QString &where, QString *error)
+// The fields of a record; given the form, each is typed into it as a page types it.
+bool setFields(FieldRecord &record, const QJsonObject &fields, const QString &where, QString *error,
+               CTaxData_Form *form = nullptr)
 {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         bool isCode = false;
         const int code = it.key().toInt(&isCode);
         const int index = isCode ? record.table().indexOfCode(code) : record.table().indexOf(it.key());
-        if (index < 0 || !record.setValueText(index, valueText(it.value()))) {
+        const QString text = valueText(it.value());
+        if (index < 0 || !record.setValueText(index, text)) {
             if (error)
                 *error = QStringLiteral("%1: field \"%2\" unknown or its value unfit").arg(where, it.key());
             return false;
         }
+        if (form)
+            form->noteTyped(index, text.isEmpty());
     }
     return true;
 }
 
 bool setObject(CTaxData_Form *object, const QJsonObject &entry, const QString &where, QString *error)
 {
-    if (!setFields(object->fields(), entry.value(QStringLiteral("fields")).toObject(), where, error))
+    if (!setFields(object->fields(), entry.value(QStringLiteral("fields")).toObject(), where, error, object))
         return false;
     const QJsonArray rows = entry.value(QStringLiteral("rows")).toArray();
     if (rows.isEmpty())
@@ -89,7 +94,7 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
             *error = who + QStringLiteral(": no T1");
         return false;
     }
-    if (!setFields(t1->fields(), p.value(QStringLiteral("t1")).toObject(), who + QStringLiteral(" T1"), error))
+    if (!setFields(t1->fields(), p.value(QStringLiteral("t1")).toObject(), who + QStringLiteral(" T1"), error, t1))
         return false;
     const QJsonArray t1Rows = p.value(QStringLiteral("t1Rows")).toArray();
     for (const QJsonValue &row : t1Rows)

@@ -193,6 +193,8 @@ int CTaxData_Form::validate(int, QList<CString> &messages)
 }
 
 void CTaxData_Form::collectWarnings(QList<CString> &) const {}
+bool CTaxData_Form::isLeftBlank(int) const { return false; }
+bool CTaxData_Form::noteTyped(int, bool) { return false; }
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }
 
 void CTaxData_Form::fillForTestPrint()
@@ -235,7 +237,10 @@ QString CTaxData_Form::valueByKey(const QString &key) const
 bool CTaxData_Form::setValueByKey(const QString &key, const QString &value)
 {
     const int i = fieldTable().indexOf(key);
-    return i >= 0 && m_fields.setValueText(i, value);
+    if (i < 0 || !m_fields.setValueText(i, value))
+        return false;
+    noteTyped(i, value.trimmed().isEmpty());
+    return true;
 }
 
 int CTaxData_Form::addRowList(const FieldTable &rowTable)

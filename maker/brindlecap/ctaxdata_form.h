@@ -50,6 +50,12 @@ public:
     // Points of the form a preparer is asked to confirm before filing (legal, but often
     // wrong): appends one text per point. The base has none.
     virtual void collectWarnings(QList<CString> &warnings) const;
+    // A field whose blank is not a typed 0: true while it was never typed (its page
+    // shows it empty). The base has none.
+    virtual bool isLeftBlank(int field) const;
+    // The field was typed, or emptied (cleared); true when that changed what the form
+    // keeps of it.
+    virtual bool noteTyped(int field, bool cleared);
 
     int kind() const { return m_kind; }
     quint16 formType() const { return m_formType; }

@@ -39,6 +39,7 @@ const FieldCaption kT1Rows[] = {
     {"SpouseLastName", "", "Spouse or common-law partner: last name", 0, nullptr, 0},
     {"SpouseDateOfBirth", "", "Spouse or common-law partner: date of birth", 0, nullptr, 0},
     {"SpouseNetIncome", "23600", "Spouse or common-law partner: net income", 0, nullptr, 0},
+    {"SpouseNetIncomeTyped", "", "", 0, nullptr, FieldCaption::Internal},
     {"SpouseSelfEmployed", "", "Spouse or common-law partner self-employed in 2024", 0, nullptr, 0},
     {"PreparerName", "", "Preparer: name", 0, nullptr, FieldCaption::Calculated},
     {"PreparerAddress", "", "Preparer: address", 0, nullptr, FieldCaption::Calculated},

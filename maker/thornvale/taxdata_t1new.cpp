@@ -376,7 +376,8 @@ const FieldTable &formFields()
         {"MedicalSelfExpenses", FieldKind::Amount},
         {"MedicalSelfReimbursed", FieldKind::Amount},
         {"LYNonCapitalLosses", FieldKind::Amount},
-        {"LYTrainingCreditLimit", FieldKind::Amount}
+        {"LYTrainingCreditLimit", FieldKind::Amount},
+        {"SpouseNetIncomeTyped", FieldKind::Flag}
     };
     return table;
 }
@@ -708,8 +709,22 @@ void TaxData_T1New::clearSpouseInfo()
         setText(f, QString());
     setDate(F_SpouseDateOfBirth, QDate());
     setAmount(F_SpouseNetIncome, 0.0);
+    setFlag(F_SpouseNetIncomeTyped, false);
     setAmount(F_SpouseUCCB, 0.0);
     setFlag(F_SpouseSelfEmployed, false);
+}
+
+bool TaxData_T1New::isLeftBlank(int field) const
+{
+    return field == F_SpouseNetIncome && !isCoupledReturn() && !spouseNetIncomeGiven();
+}
+
+bool TaxData_T1New::noteTyped(int field, bool cleared)
+{
+    if (field != F_SpouseNetIncome || flag(F_SpouseNetIncomeTyped) == !cleared)
+        return false;
+    setFlag(F_SpouseNetIncomeTyped, !cleared);
+    return true;
 }
 
 // ---- calculation steps ----
@@ -767,14 +782,27 @@ void TaxData_T1New::CalculateNetIncomeBeforeF23500()
 
 // Line 23500: the EI benefits repayment (T4E boxes 7 and 15), then the OAS recovery on the net income
 // that remains (without the UCCB and RDSP income, with their repayment).
-void TaxData_T1New::CalculateNetIncomeAfterCCT(bool)
+double TaxData_T1New::socialBenefitsRepaymentOn(double beforeAdjustments) const
 {
-    const double beforeAdjustments = amount(F_23400);
     const double eiRepayment = tax2024::eiBenefitsRepayment(m_eiRepaymentBase, beforeAdjustments);
     const double oasBase = beforeAdjustments - amount(F_11700) - amount(F_12500) + amount(F_21300) - eiRepayment;
     const double oasRecovery = tax2024::oasRecovery(oasBase, amount(F_11300));
-    setAmount(F_23500, tax2024::cents(eiRepayment + oasRecovery));
+    return tax2024::cents(eiRepayment + oasRecovery);
+}
+
+void TaxData_T1New::CalculateNetIncomeAfterCCT(bool)
+{
+    const double beforeAdjustments = amount(F_23400);
+    setAmount(F_23500, socialBenefitsRepaymentOn(beforeAdjustments));
     setAmount(F_23600, qMax(0.0, tax2024::cents(beforeAdjustments - amount(F_23500))));
+}
+
+// The income the child care rules compare: each spouse's without the deduction.
+double TaxData_T1New::netIncomeBeforeChildCare() const
+{
+    const double deductions = amount(F_23300) - amount(F_21400);
+    const double beforeAdjustments = qMax(0.0, tax2024::cents(amount(F_15000) - deductions));
+    return qMax(0.0, tax2024::cents(beforeAdjustments - socialBenefitsRepaymentOn(beforeAdjustments)));
 }
 
 // Line 25300: the net capital losses of other years claimed, up to the taxable capital

@@ -148,6 +148,8 @@ public:
         // training credit limit carried from last year
         F_OtherIncome, F_MedicalSelfExpenses, F_MedicalSelfReimbursed, F_LYNonCapitalLosses,
         F_LYTrainingCreditLimit,
+        // the spouse's net income was typed (a 0 too) or taken from a coupled return
+        F_SpouseNetIncomeTyped,
         F_Count
     };
     // Columns of the per-dependant medical table (12 rows).
@@ -297,6 +299,11 @@ public:
     // Copies the mailing address of other into this T1; false when nothing changed.
     bool SyncWithSpouseMailingAddr(const TaxData_T1New &other);
     void clearSpouseInfo();
+    // The spouse's net income is known: typed (a 0 too) or taken from a coupled return;
+    // a return saved before the mark existed knows it when it holds an amount.
+    bool spouseNetIncomeGiven() const { return flag(F_SpouseNetIncomeTyped) || isAmountEntered(amount(F_SpouseNetIncome)); }
+    bool isLeftBlank(int field) const override;
+    bool noteTyped(int field, bool cleared) override;
 
     // Calculation steps, called in the order of the calculation stages: total,
     // net and taxable income, the credits of Schedule 1, federal tax on the 2024
@@ -307,6 +314,9 @@ public:
     void CalculateNetIncomeBeforeCCT();
     void CalculateNetIncomeBeforeF23500();
     void CalculateNetIncomeAfterCCT(bool final);
+    // Line 23600 as it would be without the child care expenses deduction (line 21400),
+    // from the deductions of line 23300 as they stand.
+    double netIncomeBeforeChildCare() const;
     void CalculateTaxableIncome(bool final);
     void CalculateNetCapitalLosses();
     double CalculateAgeAmount(bool eligible, double netIncome, int days, int daysInYear,
@@ -332,5 +342,8 @@ public:
     double eiRepaymentBase() const { return m_eiRepaymentBase; }
 
 private:
+    // Line 23500 on a net income before adjustments (line 23400).
+    double socialBenefitsRepaymentOn(double beforeAdjustments) const;
+
     double m_eiRepaymentBase = 0.0;
 };

@@ -18,7 +18,9 @@ const FieldTable &formFields()
         {"ChildrenDisabled", FieldKind::Int},
         {"Exempt", FieldKind::Flag},
         {"HigherIncomeSelected", FieldKind::Flag},
-        {"SelectionAmount", FieldKind::Amount}
+        {"SelectionAmount", FieldKind::Amount},
+        {"OtherExpenses", FieldKind::Amount},
+        {"OtherClaims", FieldKind::Flag}
     };
     return table;
 }
@@ -37,17 +39,28 @@ TaxData_T778New::TaxData_T778New() : CTaxData_Form(formFields(), KindForm, 13)
 
 // The 2024 deduction: the expenses, at most 8,000 per child under 7, 5,000 per
 // child from 7 to 16 and 11,000 per child eligible for the disability amount,
-// and at most two thirds of earned income. Of a couple, the spouse with the
-// lower net income claims: the higher-income spouse deducts nothing here.
+// and at most two thirds of earned income, for the supporting person who claims.
 void TaxData_T778New::Calculate01()
 {
     const double limit = qMax(0, intValue(F_ChildrenUnder7)) * kUnder7Limit
         + qMax(0, intValue(F_ChildrenOther)) * kOtherLimit + qMax(0, intValue(F_ChildrenDisabled)) * kDisabledLimit;
     const double twoThirds = roundToCent(qMax(0.0, amount(F_EarnedIncome)) * 2.0 / 3.0);
-    const bool higherIncomeSpouse =
-        isAmountEntered(amount(F_PartnerNetIncome)) && amount(F_NetIncome) > amount(F_PartnerNetIncome);
-    const double deduction = higherIncomeSpouse ? 0.0 : qMin(amount(F_Expenses), qMin(limit, twoThirds));
+    const double deduction = claimsDeduction() ? qMin(familyExpenses(), qMin(limit, twoThirds)) : 0.0;
     setAmount(F_Deduction, roundToCent(qMax(0.0, deduction)));
+}
+
+bool TaxData_T778New::claimsDeduction() const
+{
+    if (isCoupledReturn())
+        return !flag(F_OtherClaims);
+    const bool higherIncome =
+        isAmountEntered(amount(F_PartnerNetIncome)) && amount(F_NetIncome) > amount(F_PartnerNetIncome);
+    return !higherIncome || flag(F_Exempt);
+}
+
+double TaxData_T778New::familyExpenses() const
+{
+    return amount(F_Expenses) + (isCoupledReturn() ? amount(F_OtherExpenses) : 0.0);
 }
 
 void TaxData_T778New::setDependants(DependantInfoStruct *dependants)

@@ -37,6 +37,9 @@ void CReturnFile::assign(const CReturnFile &other)
         return;
     self()->copyFrom(*other.self());
     spouse()->copyFrom(*other.spouse());
+    // a copy of a couple (the optimiser's scratch copy) is calculated as the couple
+    self()->setCoupled(other.self()->isCoupled());
+    spouse()->setCoupled(other.spouse()->isCoupled());
     m_current = other.m_current;
     m_dependants.copyFrom(other.m_dependants);
 }

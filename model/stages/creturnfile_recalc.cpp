@@ -139,11 +139,12 @@ void exchangeStage1(IndividualTaxData &cur, IndividualTaxData &other, T1 *ct, T1
     attributeT2205(other, *ot, *ct);
 }
 
-// ---- stage 2: net and taxable income, child care (T778), the provincial exchange
+// ---- stage 2: net and taxable income, the provincial exchange, the spouse amount and child care (T778)
 
 void copyIncomes(const T1 &from, T1 &to)
 {
     to.setAmount(T1::F_SpouseNetIncome, from.netIncome());
+    to.setFlag(T1::F_SpouseNetIncomeTyped, true);
     to.setAmount(T1::F_SpouseTaxableIncome, from.taxableIncome());
 }
 
@@ -152,18 +153,53 @@ void exchangeStage2(IndividualTaxData &cur, IndividualTaxData &other, T1 *ct, T1
     if (ct && ot) {
         copyIncomes(*ct, *ot);
         copyIncomes(*ot, *ct);
-        using S = TaxData_T778New;
-        auto *c = singleForm<S>(cur, FormType::T778);
-        auto *o = singleForm<S>(other, FormType::T778);
-        if (c && c->flag(S::F_PartnerMark)) {
-            if (o)
-                o->setAmount(S::F_PartnerNetIncome, ct->netIncome());
-        } else if (o && o->flag(S::F_PartnerMark)) {
-            if (c)
-                c->setAmount(S::F_PartnerNetIncome, ot->netIncome());
-        }
     }
     other.provinceManager().exchangeStage2(cur.provinceManager());
+}
+
+// One spouse's part in the family's child care claim.
+struct ChildCareSide
+{
+    IndividualTaxData &person;
+    TaxData_T778New *t778;
+    double income; // net income before the deduction
+    double expenses() const { return t778 ? t778->amount(TaxData_T778New::F_Expenses) : 0.0; }
+    bool partC() const { return t778 && t778->flag(TaxData_T778New::F_Exempt); }
+};
+
+void tellChildCareSide(ChildCareSide &side, const ChildCareSide &partner, bool lower, bool claims)
+{
+    using S = TaxData_T778New;
+    if (!side.t778)
+        return;
+    side.t778->setCoupledReturn(true);
+    side.t778->setAmount(S::F_PartnerNetIncome, partner.income);
+    side.t778->setAmount(S::F_OtherExpenses, partner.expenses());
+    side.t778->setFlag(S::F_PartnerMark, lower);
+    side.t778->setFlag(S::F_OtherClaims, !claims);
+}
+
+// Of a couple, the supporting person with the lower net income before the deduction
+// (the first person on equal incomes) claims the child care expenses typed on either
+// T778, unless the higher-income person's T778 says that a Part C situation lets that
+// person claim. The claimant's T778 is made when the family's expenses need one.
+void shareChildCare(IndividualTaxData &first, IndividualTaxData &second)
+{
+    using S = TaxData_T778New;
+    const T1 *ft = first.t1();
+    const T1 *st = second.t1();
+    ChildCareSide a{first, singleForm<S>(first, FormType::T778), ft ? ft->netIncomeBeforeChildCare() : 0.0};
+    ChildCareSide b{second, singleForm<S>(second, FormType::T778), st ? st->netIncomeBeforeChildCare() : 0.0};
+    if (!ft || !st || (!a.t778 && !b.t778))
+        return;
+    const bool firstLower = a.income - b.income < 0.005;
+    const bool firstClaims = firstLower ? !b.partC() : a.partC();
+    ChildCareSide &claimant = firstClaims ? a : b;
+    if (!claimant.t778 && isAmountEntered(a.expenses() + b.expenses())
+        && claimant.person.forms().withKey(FormType::T778).isEmpty())
+        claimant.t778 = formAs<S>(claimant.person.getForm(FormType::T778, 0, true), FormType::T778);
+    tellChildCareSide(a, b, firstLower, firstClaims);
+    tellChildCareSide(b, a, !firstLower, !firstClaims);
 }
 
 // Of a couple, one return claims the spouse amount by default: that of the spouse with the
@@ -401,6 +437,7 @@ void CReturnFile::exchangeBetweenSpouses(int stage)
     case 2:
         exchangeStage2(cur, other, ct, ot);
         shareSpouseAmount(*self(), *spouse());
+        shareChildCare(*self(), *spouse());
         break;
     case 3: exchangeStage3(cur, other, ct, ot); break;
     case 4: exchangeStage4(cur, other, ct, ot, &cur == self()); break;

@@ -574,15 +574,23 @@ void Stage2Steps::netIncomeBeforeChildCare()
     m_t->CalculateNetIncomeBeforeCCT();
 }
 
+// The form compares net incomes before the deduction; the other supporting person's
+// part of a coupled return comes from the exchange between the spouses.
 void Stage2Steps::childCareExpenses()
 {
-    auto *t778 = m_p.singleFormAs<TaxData_T778New>(FormType::T778);
+    using S = TaxData_T778New;
+    auto *t778 = m_p.singleFormAs<S>(FormType::T778);
     if (t778) {
-        t778->setAmount(TaxData_T778New::F_NetIncome, line(T1::F_15000) - line(T1::F_20700) - line(T1::F_20800));
-        t778->setAmount(TaxData_T778New::F_EarnedIncome, m_p.workingIncome());
+        m_t->CalculateNetIncomeBeforeF23500();
+        t778->setAmount(S::F_NetIncome, m_t->netIncomeBeforeChildCare());
+        t778->setAmount(S::F_EarnedIncome, m_p.workingIncome());
+        if (!t778->isCoupledReturn()) {
+            t778->setAmount(S::F_OtherExpenses, 0.0);
+            t778->setFlag(S::F_OtherClaims, false);
+        }
         t778->Calculate01();
     }
-    setLine(T1::F_21400, t778 ? t778->amount(TaxData_T778New::F_Deduction) : 0.0);
+    setLine(T1::F_21400, t778 ? t778->amount(S::F_Deduction) : 0.0);
 }
 
 void Stage2Steps::netIncomeBeforeRepayment()

@@ -84,6 +84,12 @@ const char *const kFarmLoss = "Please confirm you don't want to claim restricted
 const char *const kFarmLossNoDifference = "You made a claim of restricted farm loss (section 31) on page 2 of form T1. "
                                           "However it doesn't make difference if you don't claim it.";
 const char *const kNoIncome = "Please confirm that you reported no income in tax return.";
+const char *const kSpouseNetIncomeNeeded =
+    "The net income of your spouse or common-law partner is needed (the CRA asks for it) and was never entered: enter "
+    "it on the Identification page of the T1, at \"Spouse or common-law partner: net income\" (0 when the spouse had "
+    "no income).";
+const char *const kSpouseNoIncome = "Please confirm that there is no income reported from your spouse or common-law "
+                                    "partner. Spouse net-income should be entered on page 1 of form T1.";
 const char *const kSpouseTaxable = "Please confirm spouse's taxable income is zero. Click spouse's income field on page "
                                    "1 of T1, there are both spouse's net income and taxable income fields.";
 const char *const kSpouseAmount = "You have a spouse, however not claiming spouse amount at field 30300, maybe you "
@@ -191,6 +197,8 @@ private slots:
     void heldProvincialLines();
     void declinedSlipWarning();
     void withoutT1();
+    void spouseNetIncomeLeftBlank_data();
+    void spouseNetIncomeLeftBlank();
 
 private:
     std::unique_ptr<CReturnFile> build(const QJsonObject &description)
@@ -570,6 +578,33 @@ void TestConfirmations::withoutT1()
     QVERIFY(!file->self()->t1());
     QVERIFY(!confirm(*file, kEFile));
     QVERIFY(m_msgs.shown().isEmpty());
+}
+
+// A married person's own return: a spouse's net income never typed is asked for; a typed
+// 0 is only confirmed.
+void TestConfirmations::spouseNetIncomeLeftBlank_data()
+{
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<int>("marital");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("notAsked");
+    QTest::newRow("married, never typed") << "" << 0 << kSpouseNetIncomeNeeded << kSpouseNoIncome;
+    QTest::newRow("common-law, never typed") << "" << 1 << kSpouseNetIncomeNeeded << kSpouseNoIncome;
+    QTest::newRow("married, 0 typed") << ",\"SpouseNetIncome\":0" << 0 << kSpouseNoIncome << kSpouseNetIncomeNeeded;
+}
+
+void TestConfirmations::spouseNetIncomeLeftBlank()
+{
+    QFETCH(QString, t1);
+    QFETCH(int, marital);
+    QFETCH(QString, asked);
+    QFETCH(QString, notAsked);
+    std::unique_ptr<CReturnFile> file =
+        build(person(QStringLiteral("\"t1\":{\"15000\":100%1}").arg(t1), "1980-04-12", marital));
+    QVERIFY(file);
+    QVERIFY(confirm(*file, kEFile));
+    QVERIFY(shown().contains(asked));
+    QVERIFY(!shown().contains(notAsked));
 }
 
 BQ_TEST_MAIN_CORE(TestConfirmations)

@@ -17,15 +17,15 @@ namespace {
 constexpr int kCrossForm = 4;
 constexpr int kNetfile = 2;
 
-// The person of every case, with a whole mailing address; the case's members
-// replace or add keys, its T1 values those of the address.
+// The person of every case, with a whole mailing address and a spouse's net income
+// typed (0); the case's members replace or add keys, its T1 values those of the address.
 QJsonObject personReturn(const QString &members)
 {
     QJsonObject person = QJsonDocument::fromJson(
                              "{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\",\"sin\":\"130692544\","
                              "\"birthDate\":\"1980-04-12\",\"province\":9,\"maritalStatus\":5,"
                              "\"t1\":{\"Street\":\"12 Birch Ave\",\"City\":\"Ottawa\",\"MailProvince\":\"ON\","
-                             "\"Postcode\":\"K1A 0B1\"}}")
+                             "\"Postcode\":\"K1A 0B1\",\"SpouseNetIncome\":0}}")
                              .object();
     const QJsonObject extra = QJsonDocument::fromJson(("{" + members + "}").toUtf8()).object();
     for (auto it = extra.begin(); it != extra.end(); ++it) {
@@ -95,6 +95,10 @@ const char *const kRow31 = "Schedule 12 cannot be claimed if tax payer and spous
 const char *const kRow32 =
     "Schedule 12 cannot be claimed if tax payer's age is younger than 18 and doesn't have a spouse.";
 const char *const kRow33 = "Schedule 12 cannot be claimed by a new immigrant tax payer.";
+const char *const kSpouseNetIncome =
+    "The net income of your spouse or common-law partner is needed (the CRA asks for it) and was never entered: enter "
+    "it on the Identification page of the T1, at \"Spouse or common-law partner: net income\" (0 when the spouse had "
+    "no income).";
 const char *const kRow34 = "The checkbox selection for who has higher net income in form T778 is wrongfully selected.";
 const char *const kRow35 = "Please add form federal Schedule 3 to your tax return when you have form T1170 in tax "
                            "return already.";
@@ -249,6 +253,8 @@ private slots:
     void wrongSinReportedOnce();
     void calculatedIndicators_data();
     void calculatedIndicators();
+    void childCareOfACouple_data();
+    void childCareOfACouple();
 };
 
 void TestCrossFormChecks::rows_data()
@@ -260,6 +266,16 @@ void TestCrossFormChecks::rows_data()
     // spouse, dependants and pension amounts
     QTest::newRow("15 spouse amount without a spouse")
         << "\"forms\":[{\"type\":6,\"fields\":{\"SpouseFlag\":1}}]" << texts({kRow15});
+    // a blank is not a typed 0: cleared here, never typed
+    QTest::newRow("spouse's net income never typed, married") << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":\"\"}"
+                                                                 << texts({kSpouseNetIncome});
+    QTest::newRow("spouse's net income never typed, common-law")
+        << "\"maritalStatus\":1,\"t1\":{\"SpouseNetIncome\":\"\"}" << texts({kSpouseNetIncome});
+    QTest::newRow("spouse's net income typed 0") << "\"maritalStatus\":0" << QStringList();
+    QTest::newRow("no spouse, nothing typed") << "\"t1\":{\"SpouseNetIncome\":\"\"}" << QStringList();
+    // a file saved before the mark: its amount stands for the typed figure
+    QTest::newRow("spouse's net income of an older file")
+        << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":12000,\"SpouseNetIncomeTyped\":0}" << QStringList();
     QTest::newRow("16 eligible dependant beside a spouse")
         << "\"maritalStatus\":0,\"forms\":[{\"type\":6,\"fields\":{\"EligibleDependantClaims\":1}}]" << texts({kRow16});
     QTest::newRow("16 with the checkbox on top")
@@ -307,6 +323,11 @@ void TestCrossFormChecks::rows_data()
     QTest::newRow("33 new immigrant") << "\"t1\":{\"45355\":100,\"EntryDate\":\"2024-03-01\"}" << texts({kRow33});
     QTest::newRow("34 T778 of the higher income")
         << "\"maritalStatus\":0,\"t1\":{\"23600\":50000,\"SpouseNetIncome\":10000},\"forms\":[{\"type\":13}]"
+        << texts({kRow34});
+    // 67,350 after the deduction, 75,350 before it: over the spouse's 71,350
+    QTest::newRow("34 incomes compared before the deduction")
+        << "\"maritalStatus\":0,\"t1\":{\"23600\":67350,\"21400\":8000,\"SpouseNetIncome\":71350},"
+           "\"forms\":[{\"type\":13}]"
         << texts({kRow34});
     QTest::newRow("34 T778 of the lower income")
         << "\"maritalStatus\":0,\"t1\":{\"23600\":10000,\"SpouseNetIncome\":50000},\"forms\":[{\"type\":13}]"
@@ -607,6 +628,52 @@ void TestCrossFormChecks::wrongSinReportedOnce()
     qDeleteAll(groups);
     QVERIFY2(sinMessages.size() == 1, qPrintable(sinMessages.join(QLatin1Char('\n'))));
     QVERIFY2(sinMessages.first().startsWith(QLatin1String("2 1: ")), qPrintable(sinMessages.first()));
+}
+
+// A couple of 90,000 and 40,000, the T778 with 9,000 of expenses on either return: the claim
+// goes to the lower income (8,000 on the spouse's return), and neither person's check
+// finds the child care claim on the higher income.
+void TestCrossFormChecks::childCareOfACouple_data()
+{
+    QTest::addColumn<bool>("onSpouse");
+    QTest::newRow("T778 on the higher income") << false;
+    QTest::newRow("T778 on the lower income") << true;
+}
+
+void TestCrossFormChecks::childCareOfACouple()
+{
+    QFETCH(bool, onSpouse);
+    const auto person = [](const char *first, const char *sin, double income, bool t778) {
+        QJsonObject p = personReturn(QStringLiteral("\"maritalStatus\":0,\"slips\":[{\"type\":1,\"fields\":{"
+                                                    "\"Province\":9,\"Box14\":%1}}]%2")
+                                         .arg(income)
+                                         .arg(t778 ? ",\"forms\":[{\"type\":13,\"fields\":{\"Expenses\":9000}}]" : ""))
+                            .value(QStringLiteral("persons"))
+                            .toArray()
+                            .at(0)
+                            .toObject();
+        p.insert(QStringLiteral("firstName"), QLatin1String(first));
+        p.insert(QStringLiteral("sin"), QLatin1String(sin));
+        return p;
+    };
+    QJsonObject description;
+    description.insert(QStringLiteral("persons"), QJsonArray{person("Avery", "130692544", 90000, !onSpouse),
+                                                             person("Jordan", "046454286", 40000, onSpouse)});
+    description.insert(QStringLiteral("dependants"),
+                       QJsonArray{QJsonObject{{"firstName", "Robin"}, {"birthDate", "2020-05-10"}}});
+    QString error;
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
+    QVERIFY2(file, qPrintable(error));
+    returnbuilder::recalculate(*file);
+    QCOMPARE(file->self()->t1()->amount(TaxData_T1New::F_21400), 0.0);
+    QCOMPARE(file->spouse()->t1()->amount(TaxData_T1New::F_21400), 8000.0);
+    for (IndividualTaxData *p : {file->self(), file->spouse()}) {
+        QList<ValidationMessageGroup *> groups;
+        p->checkForFiling(kNetfile, groups);
+        const QStringList messages = crossFormMessages(groups);
+        qDeleteAll(groups);
+        QVERIFY2(!messages.contains(QString::fromUtf8(kRow34)), qPrintable(messages.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestCrossFormChecks::calculatedIndicators_data()

@@ -7,6 +7,8 @@
 #include "returnfilefixture.h"
 #include "taxdata_sch9.h"
 #include "taxdata_t1032_new.h"
+#include "taxdata_t778new.h"
+#include "dependantinfostruct.h"
 #include <cmath>
 
 using namespace returnfixture;
@@ -20,6 +22,7 @@ constexpr int kT4 = 1;
 constexpr int kT4A = 2;
 constexpr int kT1032Form = 118;
 constexpr int kSchedule9 = 9;
+constexpr int kT778Form = 13;
 
 bool wholeCent(double v)
 {
@@ -200,6 +203,33 @@ private slots:
             QVERIFY(wholeCent(a));
             QVERIFY(a != donation3 * 0.5);
         }
+    }
+
+    // The proposals are judged with the child care claim where each of them puts it: at the
+    // split proposed the lower net income before the deduction claims (the T778 is on the
+    // other return), and the family total is that of a fresh calculation of the proposal.
+    void childCareFollowsTheSplit()
+    {
+        CReturnFile rf;
+        makeCouple(rf, 60000.0, 50000.0, 40000.0, 2);
+        DependantInfoStruct &deps = rf.dependants();
+        deps.AllocData(DependantInfoStruct::kSlots);
+        deps.at(0).relation = DependantInfo::Child;
+        deps.at(0).birthDate = QDate(2020, 5, 10);
+        rf.self()->getForm(kT778Form, 0, true)->setAmount(TaxData_T778New::F_Expenses, 8000.0);
+        rf.recalculate(-1, nullptr);
+        DataShareAmtDlg d;
+        rf.optimize(d);
+        QVERIFY(t1032Of(rf.self())->amount(T1032::F_SplitAmount) > 0.0);
+        T1 *mine = rf.self()->t1();
+        T1 *theirs = rf.spouse()->t1();
+        const bool selfLower = mine->netIncomeBeforeChildCare() < theirs->netIncomeBeforeChildCare();
+        QCOMPARE((selfLower ? mine : theirs)->amount(T1::F_21400), 8000.0);
+        QCOMPARE((selfLower ? theirs : mine)->amount(T1::F_21400), 0.0);
+        CReturnFile fresh;
+        fresh.assign(rf);
+        fresh.recalculate(-1, nullptr);
+        QCOMPARE(family(fresh), family(rf));
     }
 
     // The full maximum split is tried, and the best found exactly, in whole cents.

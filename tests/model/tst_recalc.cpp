@@ -392,6 +392,9 @@ private slots:
         QCOMPARE(t2205->text(CTaxData_T2205::F_SpouseName), QStringLiteral("Ben Roy"));
     }
 
+    // The incomes cross as the spouse's; the T778s learn the other's net income before the
+    // deduction (line 15000 less the deductions other than line 21400) and which one claims:
+    // the lower, self at 41,000 against 53,000 - (1,000 - 800) = 52,800.
     void exchangeStage2()
     {
         using S = TaxData_T778New;
@@ -399,18 +402,48 @@ private slots:
         makeCouple(rf);
         T1 *a = rf.self()->t1();
         T1 *b = rf.spouse()->t1();
+        a->setAmount(T1::F_15000, 41000);
         a->setAmount(T1::F_23600, 41000);
         a->setAmount(T1::F_26000, 40000);
+        b->setAmount(T1::F_15000, 53000);
+        b->setAmount(T1::F_23300, 1000);
+        b->setAmount(T1::F_21400, 800);
         b->setAmount(T1::F_23600, 52000);
         CTaxData_Form *ca = rf.self()->getForm(FormType::T778, 0, true);
         CTaxData_Form *cb = rf.spouse()->getForm(FormType::T778, 0, true);
+        ca->setAmount(S::F_Expenses, 3000);
+        cb->setAmount(S::F_Expenses, 2000);
         cb->setFlag(S::F_PartnerMark, true);
         rf.exchangeBetweenSpouses(2);
         QCOMPARE(b->amount(T1::F_SpouseNetIncome), 41000.0);
         QCOMPARE(b->amount(T1::F_SpouseTaxableIncome), 40000.0);
         QCOMPARE(a->amount(T1::F_SpouseNetIncome), 52000.0);
-        QCOMPARE(ca->amount(S::F_PartnerNetIncome), 52000.0);
-        QCOMPARE(cb->amount(S::F_PartnerNetIncome), 0.0);
+        QVERIFY(a->spouseNetIncomeGiven() && b->spouseNetIncomeGiven());
+        QCOMPARE(ca->amount(S::F_PartnerNetIncome), 52800.0);
+        QCOMPARE(cb->amount(S::F_PartnerNetIncome), 41000.0);
+        QCOMPARE(ca->amount(S::F_OtherExpenses), 2000.0);
+        QCOMPARE(cb->amount(S::F_OtherExpenses), 3000.0);
+        QVERIFY(!ca->flag(S::F_OtherClaims));
+        QVERIFY(cb->flag(S::F_OtherClaims));
+        QVERIFY(ca->flag(S::F_PartnerMark));
+        QVERIFY(!cb->flag(S::F_PartnerMark));
+    }
+
+    // The family's expenses on the higher income's T778 bring the claimant a T778.
+    void exchangeStage2MakesTheClaimantsT778()
+    {
+        using S = TaxData_T778New;
+        CReturnFile rf;
+        makeCouple(rf);
+        rf.self()->t1()->setAmount(T1::F_15000, 60000);
+        rf.spouse()->t1()->setAmount(T1::F_15000, 20000);
+        rf.self()->getForm(FormType::T778, 0, true)->setAmount(S::F_Expenses, 5000);
+        QVERIFY(!rf.spouse()->hasForm(FormType::T778));
+        rf.exchangeBetweenSpouses(2);
+        CTaxData_Form *made = rf.spouse()->getForm(FormType::T778, 0, false);
+        QVERIFY(made);
+        QCOMPARE(made->amount(S::F_OtherExpenses), 5000.0);
+        QVERIFY(!made->flag(S::F_OtherClaims));
     }
 
     void exchangeStage3Proration_data()

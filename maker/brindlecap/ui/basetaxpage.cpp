@@ -377,6 +377,9 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
         // a code not given yet (its default below 0) is blank, not a number
         if (spec.kind == FieldKind::Int && spec.defaultValue < 0 && values.number(field) == spec.defaultValue)
             text.clear();
+        // a field never typed is blank, not a typed 0
+        if (m_data->isLeftBlank(field))
+            text.clear();
         // an unchanged value is left alone, unless the preparer is at it
         if (line->text() != text || line->hasFocus()) {
             if (auto *entry = qobject_cast<EntryLineEdit *>(line))
@@ -461,6 +464,9 @@ bool BaseTaxPage::writeField(int field, QWidget *editor)
             mark(line, tr("This value cannot be stored"), true);
             return false;
         }
+        // a 0 typed where the field was blank changes no value, but is news to the form
+        if (m_data->noteTyped(field, line->text().trimmed().isEmpty()))
+            return true;
     }
     return values.valueText(field) != before;
 }
