@@ -3,7 +3,7 @@
 #include "dlgmsgwithlink.h"
 #include "dlgsendfileforhelp.h"
 #include "dlgtddmain.h"
-#include "form_return.h"
+#include "returndocument.h"
 #include "mainwindow.h"
 #include "serviceswitches.h"
 #include "qwebclient.h"
@@ -75,7 +75,7 @@ bool MainWindow::uploadFileForHelp(const QString &url, const QString &path, cons
 
 void MainWindow::onSendReturnFile()
 {
-    Form_Return *page = committedReturn();
+    ReturnDocument *page = committedReturn();
     if (!page || !serviceAvailable(supportUploadAvailable, this))
         return;
     if (!page->hasFile()) {
@@ -124,7 +124,7 @@ void MainWindow::startAutoFill(int kind)
     if (!serviceAvailable(kind == 1 ? autoFillAvailable : expressNoaAvailable, this))
         return;
     CString sin;
-    Form_Return *page = currentReturn();
+    ReturnDocument *page = currentDocument();
     if (page)
         page->getTaxpayerText(1, sin);
     QSqlDatabase *database = m_app ? &m_app->dbManager().connection() : nullptr;
