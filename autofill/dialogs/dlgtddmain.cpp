@@ -15,7 +15,7 @@
 #include "tabwndapp.h"
 #include "taxdata_t1new.h"
 #include "tddhttpserver.h"
-#include "tddstorage.h"
+#include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 #include "wizardbase.h"
 #include <QApplication>
