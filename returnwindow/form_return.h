@@ -18,7 +18,7 @@ struct PrintChoices;
 struct NetfileOutcome;
 class QFileInfo;
 class QItemSelection;
-class QJsonObject;
+struct ClientLetterTemplate;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -290,7 +290,7 @@ private:
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
-    int storeClientLetter(const QJsonObject &templateInfo, const QString &pdfPath, const QString &xmlPath);
+    int storeClientLetter(const ClientLetterTemplate &offered, const QString &pdfPath, const QString &xmlPath);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);
