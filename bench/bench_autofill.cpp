@@ -1,5 +1,6 @@
 // Reading the downloaded slips of a reply and making their report lines; a
 // whole reply parsed, paged and saved; notices masked and saved.
+#include "autofillstore.h"
 #include "cstring.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
@@ -192,7 +193,7 @@ void BM_ReplyParsedPagedSaved(benchmark::State &state)
                 TDDTaxDataOnePerson person(2024);
                 person.parse(e);
                 const std::string sin = "0464542" + std::to_string(10 + n);
-                if (person.saveToDatabase(db, nullptr, sin.c_str(), printElementToString(e).c_str()) == 0)
+                if (AutoFillStore(db).saveTaxData(person, nullptr, sin.c_str(), printElementToString(e).c_str()) == 0)
                     ++saved;
             }
             db.close();
@@ -253,7 +254,7 @@ void BM_TenNoticesMaskedSaved(benchmark::State &state)
                                    .FirstChildElement("NoticeOfAssessmentItem")
                                    .ToElement());
             const std::string sin = "0464542" + std::to_string(10 + n);
-            saved += notice.saveToDatabase(db, nullptr, sin.c_str(), xml);
+            saved += AutoFillStore(db).saveNotice(notice, nullptr, sin.c_str(), xml);
         }
     }
     state.counters["saved"] = saved;

@@ -58,7 +58,7 @@ public:
     QObject *hostObject() override { return &m_object; }
     void setResultText(const QString &text) override { m_text = text; }
     void addContextActions(int, QMenu *) override {}
-    bool saveReturnUnderNewName(Form_Return *) override { return false; }
+    bool saveReturnUnderNewName(ReturnDocument *) override { return false; }
     // the main window's slot: the modified mark is asked after every change
     void watch(Form_Return *page)
     {
@@ -125,7 +125,7 @@ public:
     QObject *hostObject() override { return this; }
     void setResultText(const QString &text) override { m_status->setText(text); }
     void addContextActions(int, QMenu *) override {}
-    bool saveReturnUnderNewName(Form_Return *) override { return false; }
+    bool saveReturnUnderNewName(ReturnDocument *) override { return false; }
     void openReturnFile(const QString &) override {}
     void importPriorYearReturn(const QString &) override {}
     void watch(Form_Return *page)

@@ -2,6 +2,7 @@
 #include "waitcursor.h"
 #include "creturnfile.h"
 #include "dlgfilingresult.h"
+#include "dlgfilingterm.h"
 #include "filingconfig.h"
 #include "filingdialogsupport.h"
 #include "filingrecorder.h"

@@ -1,12 +1,45 @@
 #include "dlgfilingterm.h"
+#include "filingsenders.h"
 #include "templatefiller.h"
 #include "ui_dlgfilingterm.h"
+#include <QApplication>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
 constexpr Qt::TextInteractionFlags kLinkFlags =
     Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard;   // 13
+
+class DialogTermsAsker : public NetfileTermsAsker
+{
+public:
+    explicit DialogTermsAsker(QWidget *parent) : m_parent(parent) {}
+    ~DialogTermsAsker() override
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    void fetching(bool busy) override
+    {
+        if (busy == m_busy)
+            return;
+        m_busy = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    bool accepts(bool refile, const QString &agreement, const QString &page, const QString &title) override
+    {
+        DlgFilingTerm dlg(refile ? 1 : 0, m_parent);
+        dlg.loadTerms(agreement, page, title, ":/net/net/netfileterm.txt");
+        return dlg.exec() == QDialog::Accepted;
+    }
+
+private:
+    QWidget *m_parent;
+    bool m_busy = false;
+};
 
 bool isWebLink(const QString &link)
 {
@@ -67,4 +100,10 @@ void DlgFilingTerm::on_buttonBox_clicked(QAbstractButton *button)
         reject();
     else if (which == QDialogButtonBox::Ok && ui->fld_bAgree->checkState() == Qt::Checked)
         accept();
+}
+
+int askNetfileTerms(int &agreement, bool refile, QWidget *parent)
+{
+    DialogTermsAsker asker(parent);
+    return askNetfileTerms(agreement, refile, asker);
 }

@@ -28,3 +28,7 @@ private:
     int m_tag;
     Ui::DlgFilingTerm *ui;
 };
+
+// Fetches the NETFILE or ReFILE terms under a wait cursor and asks them in
+// this dialog: askNetfileTerms' result.
+int askNetfileTerms(int &agreement, bool refile, QWidget *parent);

@@ -1,5 +1,4 @@
 #include "filingsenders.h"
-#include "dlgfilingterm.h"
 #include "filingconfig.h"
 #include "filingdialogsupport.h"
 #include "filinglog.h"
@@ -9,8 +8,6 @@
 #include "soapenvelopes.h"
 #include "textandtime.h"
 #include "tlsw3client.h"
-#include <QApplication>
-#include <QDialog>
 #include <QHostInfo>
 #include <QLibrary>
 #include <QStringList>
@@ -374,21 +371,19 @@ int requestNetfileTerms(FilingResult &result, bool refile)
     }
 }
 
-int askNetfileTerms(int &agreement, bool refile, QWidget *parent)
+int askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker)
 {
     FilingResult terms(0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    asker.fetching(true);
     const int rc = requestNetfileTerms(terms, refile);
-    QApplication::restoreOverrideCursor();
+    asker.fetching(false);
     if (rc != 0) {
         const QString text = QStringLiteral("Msg: %1; Code: %2.").arg(terms.detail).arg(rc);
         messageHandler()->information(nullptr, gMsgGetTitle(), withReason(text, terms.failure));
         return rc;
     }
-    DlgFilingTerm dlg(refile ? 1 : 0, parent);
-    dlg.loadTerms(terms.message, refile ? QString::fromLatin1(RefileTermsPage) : QString(terms.detail),
-                  terms.confirmation, ":/net/net/netfileterm.txt");
-    if (dlg.exec() == QDialog::Accepted) {
+    const QString page = refile ? QString::fromLatin1(RefileTermsPage) : QString(terms.detail);
+    if (asker.accepts(refile, terms.message, page, terms.confirmation)) {
         agreement = 1;
         return 0;
     }

@@ -2,8 +2,7 @@
 #include "filingresult.h"
 #include "templatefiller.h"
 #include <QByteArray>
-
-class QWidget;
+#include <QString>
 
 // Result of sendEfileRequest when the request went out but no complete reply
 // came: the CRA may have the return, so it is not posted again.
@@ -17,8 +16,19 @@ int sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResul
 int sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result);
 // NETFILE or ReFILE terms: 0, -9, -50, 51, -99.
 int requestNetfileTerms(FilingResult &result, bool refile);
-// Asks the terms: 0 accepted (agreement 1), 10 refused (agreement 2), else requestNetfileTerms' result.
-int askNetfileTerms(int &agreement, bool refile, QWidget *parent);
+// How the NETFILE or ReFILE terms reach the filer (the terms dialog in the program).
+class NetfileTermsAsker
+{
+public:
+    virtual ~NetfileTermsAsker() = default;
+    // The terms are being fetched (true) or the fetch has ended (false).
+    virtual void fetching(bool busy) = 0;
+    // The CRA's terms (agreement text, the page of the terms, the title): true when accepted.
+    virtual bool accepts(bool refile, const QString &agreement, const QString &page, const QString &title) = 0;
+};
+// Fetches the terms and asks them: 0 accepted (agreement 1), 10 refused
+// (agreement 2), else requestNetfileTerms' result after its message.
+int askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker);
 // T1013 (isT1013) or T183 PAD: -1, -10, -99, -100 or the parser's 0.
 int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply);
 // T1135: -1, -10, -99 or parseEfileResponse's result (111 also for a redirect).

@@ -74,7 +74,7 @@ QString descriptionOf(CTaxData_Form *data)
 
 Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                          int number, int mode, int fontSize)
-    : QWidget(parent), m_fontSize(fontSize), m_number(number), m_mode(mode), m_host(host), ui(new Ui::Form_Return),
+    : ReturnDocument(parent), m_fontSize(fontSize), m_number(number), m_mode(mode), m_host(host), ui(new Ui::Form_Return),
       m_return(returnFile)
 {
     WaitCursor wait;

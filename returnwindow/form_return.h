@@ -2,6 +2,7 @@
 #include "cstring.h"
 #include "filestamp.h"
 #include "filingrecorder.h"
+#include "returndocument.h"
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,7 @@ struct PrintChoices;
 struct NetfileOutcome;
 class QFileInfo;
 class QItemSelection;
-class QJsonObject;
+struct ClientLetterTemplate;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -32,9 +33,9 @@ class Form_Return;
 // It owns its return file and a saved copy of it that tells whether the
 // return changed since it was loaded or saved.
 //
-// The main window reaches it through the operations below; the window calls
-// back only through its host (ReturnWindowHost), when it was given one.
-class Form_Return : public QWidget, public FilingRecorder
+// The main window reaches it through ReturnDocument; the window calls back
+// only through its host (ReturnWindowHost), when it was given one.
+class Form_Return : public ReturnDocument, public FilingRecorder
 {
     Q_OBJECT
 public:
@@ -45,9 +46,9 @@ public:
     ~Form_Return() override;
 
     // The Windows-menu action of this window (parent: the main window).
-    ActionShowReturn *showAction() const { return m_action; }
+    ActionShowReturn *showAction() const override { return m_action; }
     const QString &name() const { return m_name; }
-    CReturnFile *returnFile() const { return m_return; }
+    CReturnFile *returnFile() const override { return m_return; }
     int number() const { return m_number; }
 
     // ---- pages and the recalculation road
@@ -57,32 +58,32 @@ public:
     void refreshTree(bool formsChanged, bool slipsChanged);
     // After the return was changed and recalculated from outside the pages (an
     // Auto-fill import): the open pages, the tree and the result lines show it.
-    void showChangedReturn();
-    void updateSummary(QString &summary);
+    void showChangedReturn() override;
+    void updateSummary(QString &summary) override;
     // The current person's filing state in words ("EFiled and accepted ..."); empty before any filing.
     QString filingStateText() const;
     QLabel *filingStateLabel() const { return m_filingState; }
     // Lets the page being edited commit its field, then recalculates.
-    void commitCurrentPage();
+    void commitCurrentPage() override;
     int showHelpPage(const QString &url);
     CTaxData_Form *currentForm() const { return m_currentForm; }
 
     // ---- file of the return
-    void setFileInfo(const QFileInfo *fileInfo);
-    QString returnTitle() const;
-    QString fullPath() const;
-    bool hasFile() const;
+    void setFileInfo(const QFileInfo *fileInfo) override;
+    QString returnTitle() const override;
+    QString fullPath() const override;
+    bool hasFile() const override;
     bool isModified() const;
     // A return never saved (new, coupled, de-coupled, imported) is unsaved work
     // as much as a changed one.
-    bool hasUnsavedWork() const;
+    bool hasUnsavedWork() const override;
     // Records the file and its persons' S.I.N.s in the list of return files:
     // 0 recorded, 99 no file; kNotRecorded when the program's database did not
     // take it (lastRecordFailure says why).
     int recordInReturnList();
     static constexpr int kNotRecorded = 1;
     const QString &lastRecordFailure() const { return m_lastRecordFailure; }
-    bool getTaxpayerText(int kind, CString &text) const;
+    bool getTaxpayerText(int kind, CString &text) const override;
 
     // ---- saving and closing
     // saveReturn's result when the user chose not to replace a file that
@@ -93,16 +94,16 @@ public:
     // failure code, and the return stays modified. A file changed by another
     // program since this window read or wrote it is replaced only when the
     // user says so (or the return is saved under another name instead).
-    int saveReturn(QString &path, bool withBackup);
+    int saveReturn(QString &path, bool withBackup) override;
     // The file of the return as it stood when its contents were read (the
     // window's own file name); a later save checks it is still that file.
     void setFileStamp(const FileStamp &stamp);
     int save(bool withBackup);
     // True when the window may close; asks whether to save a return never
     // saved or changed since it was saved.
-    bool confirmClose(QString &path);
+    bool confirmClose(QString &path) override;
     // Text of the last failed write (empty after a good one).
-    const QString &lastSaveError() const { return m_lastSaveError; }
+    const QString &lastSaveError() const override { return m_lastSaveError; }
 
     // ---- recovery copy: unsaved work kept when the program is ended from outside
     // "<return file>.recovered", beside the return's file.
@@ -116,32 +117,32 @@ public:
     // ... added when that is taken), and keptApartBecause says why it is not
     // beside the return (empty for a return without a file). False with the
     // reason when no copy could be written.
-    bool writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause = nullptr);
+    bool writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause = nullptr) override;
     // The window holds the changes of the return's recovery copy (stamped copy),
     // over the file as original stamped it when it was opened: unsaved work until
     // saved, when the copy goes.
-    void takeRecoveredChanges(const FileStamp &original, const FileStamp &copy = FileStamp());
+    void takeRecoveredChanges(const FileStamp &original, const FileStamp &copy = FileStamp()) override;
 
     // ---- items and editing
     void goToForm(int formType);
-    void addSlip(int slipType);
-    void addTaxNote();
-    void addForm();
+    void addSlip(int slipType) override;
+    void addTaxNote() override;
+    void addForm() override;
     void addFormOfType(int type);
-    int changeFormOrder();
-    void removeSelected();
-    int shareForm();
-    int unshareForm();
-    int shareSlip();
-    int unshareSlip();
+    int changeFormOrder() override;
+    void removeSelected() override;
+    int shareForm() override;
+    int unshareForm() override;
+    int shareSlip() override;
+    int unshareSlip() override;
 
     // ---- validation, filing, printing
-    int validateReturn(int edition, bool askWarnings, bool askErrors);
-    void reFileReturn();
+    int validateReturn(int edition, bool askWarnings, bool askErrors) override;
+    void reFileReturn() override;
     bool canReFile();
-    void unsetReFile();
-    void netfileReturn();
-    void printWithOptions();
+    void unsetReFile() override;
+    void netfileReturn() override;
+    void printWithOptions() override;
     // Prints through the report engine and offers the PDF for e-signature or
     // e-delivery. 0 when a PDF was written; its path in pdfPath when given.
     int printReturn(int kind, int category, int formType, int formId, int mask, CString *pdfPath);
@@ -149,12 +150,12 @@ public:
     static QString reFileCopyPath(const QString &path, const QDateTime &at);
     // The report engine's option bits of the print choices.
     static int printMask(const PrintChoices &choices);
-    int showSlipSummary();
+    int showSlipSummary() override;
     // The developer's print files: the test return, or the report engine's type tables.
     static void generateReportTypes(bool writeTestFile);
-    void fileT183Pad();
-    void fileT1135Online();
-    void fileT1013Online();
+    void fileT183Pad() override;
+    void fileT1135Online() override;
+    void fileT1013Online() override;
     // Shows the T1013 (117) or T1135 (101) form's own checks; the number of errors.
     int checkFormValidation(int edition, int formId);
 
@@ -167,7 +168,7 @@ public:
     void sendForESignature(int formType, bool withDatePosition, const QString &receiverEmail, const QString &sin,
                            const QString &firstName, const QString &pdfFile);
     void querySignatureStatus(int formType);
-    void sendFormForESignature(int formType);
+    void sendFormForESignature(int formType) override;
     // 100 downloaded, 0 current or none, 99/112 log-in, 106 query or download
     // failed, 111 bad reply. The folders are made (owner-only) when missing.
     int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
@@ -178,10 +179,10 @@ public:
     Result recordFiling(int formType, bool accepted, const QString &confirmation, const QString &message) override;
 
     // ---- province, couple and what-if
-    void changeProvince();
-    void deCoupleReturn();
-    void optimizeReturn();
-    void taxPlanning();
+    void changeProvince() override;
+    void deCoupleReturn() override;
+    void optimizeReturn() override;
+    void taxPlanning() override;
 
     // ---- events the pages post, appearance and pane layout
     enum PageEvent {
@@ -199,11 +200,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // 0 done, -1 no object, -10 no T1, -100 not a T2125.
     int copyAddressToT2125(int formType, CTaxData_Form *data);
-    void setFontSize(int points);
-    int fontSize() const { return m_fontSize; }
+    void setFontSize(int points) override;
+    int fontSize() const override { return m_fontSize; }
     // Collapses the tree pane or restores it; true when it restored it.
-    bool toggleMaximizeView();
-    void applyBackgroundColor();
+    bool toggleMaximizeView() override;
+    void applyBackgroundColor() override;
     void applyTheme(bool dark);
     void styleTree(const QString &background, int fontSize, bool dark);
     static QString pageStyleSheet(int fontSize, bool dark);
@@ -221,11 +222,6 @@ public:
     // Asked by a page's table before Remove row: a dependant with medical expenses
     // (either person's) takes them along, so the preparer is asked first. Empty: no question.
     Q_INVOKABLE QString rowRemovalQuestion(CTaxData_Form *data, int list, int row) const;
-
-signals:
-    // The return or its file changed (an edit, a command, a save, a new file
-    // name): the holder refreshes its title and modified mark.
-    void returnChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -294,7 +290,7 @@ private:
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
-    int storeClientLetter(const QJsonObject &templateInfo, const QString &pdfPath, const QString &xmlPath);
+    int storeClientLetter(const ClientLetterTemplate &offered, const QString &pdfPath, const QString &xmlPath);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);

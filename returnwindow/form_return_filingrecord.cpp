@@ -1,22 +1,13 @@
 #include "form_return.h"
 #include "serviceswitches.h"
 #include "waitcursor.h"
-#include "cjsonhelper.h"
+#include "esignatureclient.h"
 #include "formtables.h"
 #include "messages.h"
-#include "qwebclient.h"
 #include "tabwndapp.h"
 #include <QApplication>
-#include <QJsonDocument>
 
 namespace {
-// The S.I.N. with its second to sixth characters hidden.
-QString maskedSin(const QString &sin)
-{
-    QString masked = sin;
-    return masked.replace(1, 5, QStringLiteral("*****"));
-}
-
 QString filingFormName(int formType)
 {
     switch (formType) {
@@ -30,31 +21,18 @@ QString filingFormName(int formType)
     }
 }
 
-// 0 when the reply is a JSON object whose "success" is true or absent.
-int judgeFilingReply(const QString &reply)
-{
-    if (!QJsonDocument::fromJson(reply.toUtf8()).isObject())
-        return -99;
-    CJsonHelper json;
-    if (json.parse(reply) != 0)
-        return -99;
-    if (!json.object.contains(QStringLiteral("success")))
-        return 0;
-    return json.getBool(QStringLiteral("success")) ? 0 : -99;
-}
-
 // Why a filing record's post failed: the service's refusal of the log-in, or
 // what kept the request from an answer.
-QString filingRecordFailure(const QWebClient &client)
+QString filingRecordFailure(const ESignatureReply &reply)
 {
-    const int status = client.responseCode();
+    const int status = reply.status;
     if (status == 401 || status == 403)
         return QCoreApplication::translate("Form_Return",
                                            "The filing record was not sent to the e-signature service: it refused "
                                            "the log-in. Check the e-signature (Vantrel) email and password in the "
                                            "preferences.");
     return QCoreApplication::translate("Form_Return", "The filing record was not sent to the e-signature service: %1.")
-        .arg(client.errorText().isEmpty() ? QStringLiteral("no answer") : client.errorText());
+        .arg(reply.error.isEmpty() ? QStringLiteral("no answer") : reply.error);
 }
 
 } // namespace
@@ -80,25 +58,12 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
     getTaxpayerText(17, name);
     getTaxpayerText(19, phone);
 
-    QWebClient client(QStringLiteral("%1/api/filing").arg(QString(app->config().VantrelServer)), false);
-    client.addQueryItem(QStringLiteral("licdata"), maskedSin(sin));
-    client.addQueryItem(QStringLiteral("sw"), QStringLiteral("T1KV2024"));
-    client.addQueryItem(QStringLiteral("func"), QStringLiteral("FLNGRCD"));
-    client.addQueryItem(QStringLiteral("form"), filingFormName(formType));
-    client.addQueryItem(QStringLiteral("taxpayer_name"), name);
-    client.addQueryItem(QStringLiteral("taxpayer_phone"), phone);
-    client.addQueryItem(QStringLiteral("login_type"), QStringLiteral("fernquaver"));
-    client.addQueryItem(QStringLiteral("filed_at"), QString());
-    client.addQueryItem(QStringLiteral("tax_year_end"), QStringLiteral("2024/12/31"));
-    client.addQueryItem(QStringLiteral("status"), accepted ? QStringLiteral("30100") : QStringLiteral("30110"));
-    client.addQueryItem(QStringLiteral("confirmation_code"), confirmation);
-    client.addQueryItem(QStringLiteral("filing_message"), message);
-
-    const QByteArray credentials = (email + QLatin1Char(':') + password).toUtf8().toBase64();
-    QString reply;
-    if (!client.post(reply, credentials.constData(), "Basic"))
-        return {-100, filingRecordFailure(client)};
-    if (judgeFilingReply(reply) != 0)
+    const FilingRecordRequest record{sin, filingFormName(formType), name, phone, accepted, confirmation, message};
+    const ESignatureReply reply =
+        ESignatureClient(QString(app->config().VantrelServer), email, password).recordFiling(record);
+    if (!reply.answered)
+        return {-100, filingRecordFailure(reply)};
+    if (!ESignatureClient::filingRecordTaken(reply))
         return {-99, tr("The e-signature service did not accept the filing record.")};
     return {};
 }

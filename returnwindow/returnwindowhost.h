@@ -1,5 +1,5 @@
 #pragma once
-class Form_Return;
+class ReturnDocument;
 class QMenu;
 class QObject;
 class QString;
@@ -18,7 +18,7 @@ public:
     virtual void addContextActions(int kind, QMenu *menu) = 0;
     // Saves a return that has no file yet under a name the user chooses;
     // true when it was saved.
-    virtual bool saveReturnUnderNewName(Form_Return *page) = 0;
+    virtual bool saveReturnUnderNewName(ReturnDocument *page) = 0;
     // Opens a found return file of this year, or imports one of an earlier year.
     virtual void openReturnFile(const QString &path) = 0;
     virtual void importPriorYearReturn(const QString &path) = 0;

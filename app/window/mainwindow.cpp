@@ -42,7 +42,11 @@ MainWindow *createMainWindow(QWidget *parent)
 }
 
 MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
-    : QMainWindow(parent), m_app(app), ui(new Ui::MainWindow)
+    : QMainWindow(parent), m_app(app), ui(new Ui::MainWindow),
+      m_makeDocument([](const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
+                        int number, int mode, int fontSize) -> ReturnDocument * {
+          return new Form_Return(fileInfo, returnFile, host, parent, number, mode, fontSize);
+      })
 {
     ui->setupUi(this);
     fillToolBar();
@@ -145,9 +149,14 @@ void MainWindow::fillToolBar()
     }
 }
 
+ReturnDocument *MainWindow::currentDocument() const
+{
+    return qobject_cast<ReturnDocument *>(ui->stackedWidget->currentWidget());
+}
+
 Form_Return *MainWindow::currentReturn() const
 {
-    return qobject_cast<Form_Return *>(ui->stackedWidget->currentWidget());
+    return qobject_cast<Form_Return *>(currentDocument());
 }
 
 bool MainWindow::canOpenAnotherReturn()
@@ -163,19 +172,19 @@ bool MainWindow::canOpenAnotherReturn()
 int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile)
 {
     ++m_openReturns;
-    auto *page = new Form_Return(fileInfo, returnFile, this, ui->stackedWidget, m_openReturns, mode, m_fontSize);
+    ReturnDocument *page = m_makeDocument(fileInfo, returnFile, this, ui->stackedWidget, m_openReturns, mode, m_fontSize);
     ui->stackedWidget->addWidget(page);
     ui->stackedWidget->setCurrentWidget(page);
     ui->menuWindows->addAction(page->showAction());
     connect(page->showAction(), &QAction::triggered, this, &MainWindow::actionShowReturn);
-    connect(page, &Form_Return::returnChanged, this, &MainWindow::onReturnChanged);
+    connect(page, &ReturnDocument::returnChanged, this, &MainWindow::onReturnChanged);
     updateWindowTitle();
     return 0;
 }
 
 void MainWindow::updateWindowTitle()
 {
-    Form_Return *page = currentReturn();
+    ReturnDocument *page = currentDocument();
     if (page) {
         showReturnTitle(page);
         QString summary;
@@ -240,7 +249,7 @@ void MainWindow::enableReturnCommands(bool returnCurrent)
         a->setEnabled(m_openReturns > 0);
 }
 
-void MainWindow::showReturnTitle(Form_Return *page)
+void MainWindow::showReturnTitle(ReturnDocument *page)
 {
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(appTitle, page->returnTitle()));
     setWindowModified(page->hasUnsavedWork());
@@ -248,13 +257,13 @@ void MainWindow::showReturnTitle(Form_Return *page)
 
 void MainWindow::onReturnChanged()
 {
-    auto *page = qobject_cast<Form_Return *>(sender());
-    if (page && page == currentReturn())
+    auto *page = qobject_cast<ReturnDocument *>(sender());
+    if (page && page == currentDocument())
         showReturnTitle(page);
 }
 
 
-bool MainWindow::closeReturnPage(Form_Return *page)
+bool MainWindow::closeReturnPage(ReturnDocument *page)
 {
     // the save's recording and the start page's list wait once for another program's lock
     CSqliteDBManager::SharedWait oneWait(m_app->dbManager());
@@ -274,7 +283,7 @@ void MainWindow::closeCurrentReturn()
 {
     if (m_openReturns == 0)
         return;
-    if (Form_Return *page = currentReturn())
+    if (ReturnDocument *page = currentDocument())
         closeReturnPage(page);
 }
 
@@ -284,12 +293,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // every read and write on the way out, the settings stored on closing included, waits once
     CSqliteDBManager::SharedWait oneWait(m_app->dbManager());
-    QList<Form_Return *> pages;
+    QList<ReturnDocument *> pages;
     for (int i = 0; i < ui->stackedWidget->count(); ++i)
-        if (auto *page = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i)))
+        if (auto *page = qobject_cast<ReturnDocument *>(ui->stackedWidget->widget(i)))
             pages.append(page);
 
-    for (Form_Return *page : pages) {
+    for (ReturnDocument *page : pages) {
         page->commitCurrentPage();
         if (!page->hasUnsavedWork())
             continue;
@@ -410,7 +419,7 @@ void MainWindow::changeFontSize(int step)
     m_fontSize = qBound(kMinFontSize, m_fontSize + step, kMaxFontSize);
     if (m_app)
         m_app->config().FontSize = QString::number(m_fontSize);
-    if (Form_Return *page = currentReturn())
+    if (ReturnDocument *page = currentDocument())
         page->setFontSize(m_fontSize);
 }
 
@@ -426,7 +435,7 @@ void MainWindow::on_actionSmall_triggered()
 
 void MainWindow::on_actionMaximize_View_triggered()
 {
-    Form_Return *page = committedReturn();
+    ReturnDocument *page = committedReturn();
     if (!page)
         return;
     const bool restored = page->toggleMaximizeView();
@@ -441,25 +450,25 @@ void MainWindow::on_actionBackground_Color_triggered()
         return;
     if (m_app)
         m_app->config().BKColor = color.name();
-    if (Form_Return *page = committedReturn())
+    if (ReturnDocument *page = committedReturn())
         page->applyBackgroundColor();
 }
 
 // ---- forwarding to the current return window
 
-Form_Return *MainWindow::committedReturn()
+ReturnDocument *MainWindow::committedReturn()
 {
     if (m_openReturns == 0)
         return nullptr;
-    Form_Return *page = currentReturn();
+    ReturnDocument *page = currentDocument();
     if (page)
         page->commitCurrentPage();
     return page;
 }
 
-Form_Return *MainWindow::committedReturnWithFolder(const QString &folder, const QString &failure)
+ReturnDocument *MainWindow::committedReturnWithFolder(const QString &folder, const QString &failure)
 {
-    Form_Return *page = committedReturn();
+    ReturnDocument *page = committedReturn();
     if (!page)
         return nullptr;
     if (!makeFolderExists(folder) || !canWriteFolder(folder)) {
@@ -481,32 +490,32 @@ QString filingFolderFailure()
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
     const QString pdfFolder = m_app ? QString(m_app->config().RetPdfPath) : QString();
-    if (Form_Return *page = committedReturnWithFolder(
+    if (ReturnDocument *page = committedReturnWithFolder(
             pdfFolder, tr("Brackenquill cannot write .pdf file in output folder set from preference.")))
         page->printWithOptions();
 }
 
 void MainWindow::on_actionInternetFiling_triggered()
 {
-    if (Form_Return *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
+    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
         page->netfileReturn();
 }
 
 void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered()
 {
-    if (Form_Return *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
+    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
         page->fileT183Pad();
 }
 
 void MainWindow::on_actionFile_T1135_Online_triggered()
 {
-    if (Form_Return *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
+    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
         page->fileT1135Online();
 }
 
 void MainWindow::on_actionSet_Return_for_ReFile_triggered()
 {
-    if (Form_Return *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure())) {
+    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure())) {
         page->reFileReturn();
         updateWindowTitle();
     }
@@ -514,14 +523,14 @@ void MainWindow::on_actionSet_Return_for_ReFile_triggered()
 
 void MainWindow::on_actionSubmit_E_Auth_former_T1013_triggered()
 {
-    if (Form_Return *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
+    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
         page->fileT1013Online();
 }
 
 #define FORWARD(slot, call) \
     void MainWindow::slot() \
     { \
-        if (Form_Return *page = committedReturn()) \
+        if (ReturnDocument *page = committedReturn()) \
             page->call; \
     }
 
@@ -549,7 +558,7 @@ FORWARD(on_actionUn_set_Return_for_ReFile_triggered, unsetReFile())
 
 void MainWindow::addSlip(int slipType)
 {
-    if (Form_Return *page = committedReturn())
+    if (ReturnDocument *page = committedReturn())
         page->addSlip(slipType);
 }
 

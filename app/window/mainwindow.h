@@ -12,6 +12,7 @@ class QMenu;
 class TabWndApp;
 class ViewIntroduction;
 class Form_Return;
+class ReturnDocument;
 class CReturnFile;
 class QFileInfo;
 
@@ -32,13 +33,18 @@ public:
     bool canOpenAnotherReturn();
     // Adds a page for a loaded and recalculated return; the page owns the return file.
     int openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile);
+    // Makes the window of a return page (a Form_Return unless replaced):
+    // fileInfo, returnFile, host, parent, number, mode, font size.
+    using DocumentMaker = std::function<ReturnDocument *(const QFileInfo *, CReturnFile *, ReturnWindowHost *,
+                                                         QWidget *, int, int, int)>;
+    void setDocumentMaker(DocumentMaker maker) { m_makeDocument = std::move(maker); }
     void updateWindowTitle();
     // ---- what the return windows ask of their host
     QObject *hostObject() override { return this; }
     void setResultText(const QString &text) override { m_resultLabel->setText(text); }
     // Adds the window's actions to a context menu of the return's tree.
     void addContextActions(int kind, QMenu *menu) override;
-    bool saveReturnUnderNewName(Form_Return *page) override;
+    bool saveReturnUnderNewName(ReturnDocument *page) override;
 
     int openReturnCount() const { return m_openReturns; }
     int viewFontSize() const { return m_fontSize; }
@@ -47,6 +53,8 @@ public:
     QAction *generatePrintFilesAction() const { return m_generatePrintFiles; }
     ViewIntroduction *startPage() const { return m_startPage; }
     // The return window of the current page, or null when the start page is current.
+    ReturnDocument *currentDocument() const;
+    // The same when it is the program's own return window.
     Form_Return *currentReturn() const;
     // Runs a step from the event loop once the shown window is on the screen
     // (first exposed and painted); after a second at the latest, for a window
@@ -148,7 +156,7 @@ public:
     void importPriorYearReturn(const QString &path) override;
     // The return window's save result (0 done); 0 also when the user cancels the name.
     // A failed save is reported naming the file, and the return stays modified.
-    int saveReturn(Form_Return *page, bool askName);
+    int saveReturn(ReturnDocument *page, bool askName);
     // The name the save dialog proposes: the returns folder and the persons'
     // names, made unique when a file of that name exists already.
     QString proposedSaveFileName(const CReturnFile *returnFile) const;
@@ -245,13 +253,13 @@ protected:
 private:
     // The current return window after its edit in progress is committed; null
     // when no return is open or the start page is current.
-    Form_Return *committedReturn();
+    ReturnDocument *committedReturn();
     // As committedReturn, then the folder is made; null (after the message) when it cannot be.
-    Form_Return *committedReturnWithFolder(const QString &folder, const QString &failure);
+    ReturnDocument *committedReturnWithFolder(const QString &folder, const QString &failure);
     // Closes one return page after its save question; false when it stays.
-    bool closeReturnPage(Form_Return *page);
+    bool closeReturnPage(ReturnDocument *page);
     void fillToolBar();
-    void showReturnTitle(Form_Return *page);
+    void showReturnTitle(ReturnDocument *page);
     void enableReturnCommands(bool returnCurrent);
     void addSlip(int slipType);
     void changeFontSize(int step);
@@ -266,6 +274,7 @@ private:
     QAction *m_generatePrintFiles = nullptr;
     std::function<void()> m_onScreenStep;
     QTimer m_onScreenLatest;
+    DocumentMaker m_makeDocument;
 };
 
 // The single main window; made on the first call.

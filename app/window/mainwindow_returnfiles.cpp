@@ -197,7 +197,7 @@ void MainWindow::openReturnFile(const QString &requested)
         returnFile->recalculate(-1, nullptr);
         openReturnPage(-1, &info, returnFile.release());
         // the page recorded the file and its S.I.N.s in the list of return files
-        if (Form_Return *page = currentReturn()) {
+        if (ReturnDocument *page = currentDocument()) {
             if (chosen.recovered)
                 page->takeRecoveredChanges(original, chosen.copyStamp);
         }
@@ -353,7 +353,7 @@ int MainWindow::keepUnsavedWork()
     int written = 0;
     QStringList keptApart;
     for (int i = 0; i < ui->stackedWidget->count(); ++i) {
-        auto *page = qobject_cast<Form_Return *>(ui->stackedWidget->widget(i));
+        auto *page = qobject_cast<ReturnDocument *>(ui->stackedWidget->widget(i));
         if (!page)
             continue;
         page->commitCurrentPage();
@@ -457,17 +457,17 @@ void MainWindow::offerToForgetMissingFile(const QString &path)
 
 void MainWindow::actionSaveReturn()
 {
-    if (Form_Return *page = committedReturn())
+    if (ReturnDocument *page = committedReturn())
         saveReturn(page, false);
 }
 
 void MainWindow::on_actionSave_Return_As_triggered()
 {
-    if (Form_Return *page = committedReturn())
+    if (ReturnDocument *page = committedReturn())
         saveReturn(page, true);
 }
 
-int MainWindow::saveReturn(Form_Return *page, bool askName)
+int MainWindow::saveReturn(ReturnDocument *page, bool askName)
 {
     // the window keeps its file (and its recovery copy) until the new one is written whole
     const bool hadFile = page->hasFile();
@@ -514,7 +514,7 @@ QString MainWindow::proposedSaveFileName(const CReturnFile *returnFile) const
     return proposed;
 }
 
-bool MainWindow::saveReturnUnderNewName(Form_Return *page)
+bool MainWindow::saveReturnUnderNewName(ReturnDocument *page)
 {
     // a cancelled name leaves the page without a file
     return page && saveReturn(page, true) == 0 && !page->hasUnsavedWork();

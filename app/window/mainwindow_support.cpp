@@ -3,18 +3,17 @@
 #include "dlgmsgwithlink.h"
 #include "dlgsendfileforhelp.h"
 #include "dlgtddmain.h"
-#include "form_return.h"
+#include "returndocument.h"
 #include "mainwindow.h"
 #include "serviceswitches.h"
-#include "qwebclient.h"
 #include "serverdefaults.h"
+#include "supportupload.h"
 #include "tabwndapp.h"
 #include "utils.h"
 #include <QFileInfo>
 
 namespace {
 const char kReleaseStamp[] = "20260525";
-const char kSupportUploadPath[] = "/php/fileupload2.php";
 
 QString editionName()
 {
@@ -53,29 +52,18 @@ void MainWindow::showMessageWithLink(const QString &title, const QString &msg1, 
 
 QString MainWindow::supportUploadUrl() const
 {
-    const QString host = m_app && !m_app->config().PrintServer.isEmpty()
-        ? QString(m_app->config().PrintServer)
-        : QString::fromLatin1(serverDefaults(false).printServer);
-    return QStringLiteral("https://%1%2").arg(host, QLatin1String(kSupportUploadPath));
+    return SupportUploadClient::addressFor(m_app ? QString(m_app->config().PrintServer) : QString());
 }
 
 bool MainWindow::uploadFileForHelp(const QString &url, const QString &path, const QString &email,
                                    const QString &message, const QString &uploaded)
 {
-    const QString uploadName = GetCurTime().toString(QStringLiteral("MMddHHmm-")) + QFileInfo(path).fileName();
-    QWebClient client(url, path, uploadName, QStringLiteral("file"));
-    client.addQueryItem(QStringLiteral("email"), email);
-    client.addQueryItem(QStringLiteral("msg"), message);
-    client.addQueryItem(QStringLiteral("path"), path);
-    if (!uploaded.isEmpty())
-        client.addQueryItem(QStringLiteral("uploaded"), uploaded);
-    QString reply;
-    return client.post(reply);
+    return SupportUploadClient(url).send(path, email, message, uploaded);
 }
 
 void MainWindow::onSendReturnFile()
 {
-    Form_Return *page = committedReturn();
+    ReturnDocument *page = committedReturn();
     if (!page || !serviceAvailable(supportUploadAvailable, this))
         return;
     if (!page->hasFile()) {
@@ -124,7 +112,7 @@ void MainWindow::startAutoFill(int kind)
     if (!serviceAvailable(kind == 1 ? autoFillAvailable : expressNoaAvailable, this))
         return;
     CString sin;
-    Form_Return *page = currentReturn();
+    ReturnDocument *page = currentDocument();
     if (page)
         page->getTaxpayerText(1, sin);
     QSqlDatabase *database = m_app ? &m_app->dbManager().connection() : nullptr;

@@ -1,8 +1,7 @@
 #include "preferencedlg.h"
 #include "ui_preferencedlg.h"
 
-#include "cjsonhelper.h"
-#include "qwebclient.h"
+#include "esignatureclient.h"
 #include "tabwndapp.h"
 #include "utils.h"
 #include <QDir>
@@ -164,38 +163,24 @@ void PreferenceDlg::onBtnCheckPointsClicked()
     const QString title = appTitle;
 
     beginWaitCursor();
-    // The items travel in the form body of the POST, never in the address; the
-    // client sends over plain HTTP only to this machine.
-    QWebClient client(QStringLiteral("%1/api/user/verify").arg(server), false);
-    client.setTimeout(qMin(QWebClient::defaultTimeout(), PointsCheckTimeoutMs));
-    client.addQueryItem(QStringLiteral("email"), email);
-    client.addQueryItem(QStringLiteral("password"), password);
-    client.addQueryItem(QStringLiteral("msg"), QStringLiteral("testing"));
-    client.addQueryItem(QStringLiteral("formname"), QStringLiteral("E-Auth"));
-    client.addQueryItem(QStringLiteral("sfwrver"), title);
-    QString reply;
-    const bool replied = client.post(reply, nullptr);
-    m_pointsCheckFailure = replied ? QString() : client.errorText();
+    const PointsCheck reply = ESignatureClient(server, email, password).checkPoints(title, PointsCheckTimeoutMs);
+    m_pointsCheckFailure = reply.answered ? QString() : reply.error;
     endWaitCursor();
-    if (!replied) {
+    if (!reply.answered) {
         showInformation(tr(kNetworkProblem), nullptr);
         return;
     }
 
-    CJsonHelper json;
-    json.parse(reply);
     QString message;
-    int points = 0;
-    if (json.getInt(QStringLiteral("points"), points) == 0) {
-        if (points < 0)
-            message = tr("Login to %1 failed, code=%2!").arg(QLatin1String(kVantrelHost)).arg(points);
+    if (reply.hasPoints) {
+        if (reply.points < 0)
+            message = tr("Login to %1 failed, code=%2!").arg(QLatin1String(kVantrelHost)).arg(reply.points);
         else
-            message = tr("Your account has %1 points available. [%2]").arg(points).arg(server);
+            message = tr("Your account has %1 points available. [%2]").arg(reply.points).arg(server);
     }
-    QString text;
-    if (json.getString(QStringLiteral("subscription"), text) == 0)
-        message += QLatin1Char('\n') + tr("Active subscription ends %1.").arg(text);
-    if (json.getString(QStringLiteral("subscriptionStatus"), text) == 0)
-        message += QLatin1Char('\n') + tr("Status: %1").arg(text);
+    if (reply.hasSubscription)
+        message += QLatin1Char('\n') + tr("Active subscription ends %1.").arg(reply.subscription);
+    if (reply.hasSubscriptionStatus)
+        message += QLatin1Char('\n') + tr("Status: %1").arg(reply.subscriptionStatus);
     showInformation(message.isEmpty() ? tr(kNetworkProblem) : message, nullptr);
 }

@@ -1,9 +1,9 @@
 #include "tddhttpserver.h"
-#include "dlgtddprogresswait.h"
 #include "qserversocket.h"
 #include "tddconfig.h"
 #include "tddlistenerrequest.h"
 #include "tddlogfile.h"
+#include "tddprogresssink.h"
 #include "templatefiller.h"
 #include "threadtddgetdata.h"
 
@@ -38,7 +38,7 @@ TddHttpServer *TddHttpServer::instance()
     return gListener;
 }
 
-TddHttpServer *createTddHttpServer(DlgTDDProgressWait *dialog)
+TddHttpServer *createTddHttpServer(TddProgressSink *dialog)
 {
     if (!gListener) {
         gListener = new TddHttpServer();
@@ -58,7 +58,7 @@ TddHttpServer::~TddHttpServer()
     stop();
 }
 
-void TddHttpServer::setProgressDialog(DlgTDDProgressWait *dialog)
+void TddHttpServer::setProgressDialog(TddProgressSink *dialog)
 {
     m_dialog = dialog;
     m_client.setProgressDialog(dialog);
@@ -139,7 +139,7 @@ TddHttpServer::TokenTaken TddHttpServer::acceptToken(const QByteArray &rawToken,
 
 void TddHttpServer::startDataWorker()
 {
-    auto worker = new ThreadTDDGetData(&m_client, m_dialog);
+    auto worker = new ThreadTDDGetData(&m_client, m_dialog ? m_dialog->workerOwner() : nullptr);
     ++m_workersStarted;
     worker->start(QThread::InheritPriority);
 }

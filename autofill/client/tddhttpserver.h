@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 
-class DlgTDDProgressWait;
+class TddProgressSink;
 class QServerSocket;
 class QTcpSocket;
 
@@ -27,8 +27,8 @@ public:
     quint16 port() const;
 
     TddWebService &client() { return m_client; }
-    DlgTDDProgressWait *progressDialog() const { return m_dialog; }
-    void setProgressDialog(DlgTDDProgressWait *dialog);
+    TddProgressSink *progressDialog() const { return m_dialog; }
+    void setProgressDialog(TddProgressSink *dialog);
     // Data workers started since the program began (tests).
     int dataWorkersStarted() const { return m_workersStarted; }
 
@@ -49,12 +49,12 @@ private:
     TddWebService m_client;
     CString m_logPath;
     QServerSocket *m_socket = nullptr;
-    DlgTDDProgressWait *m_dialog = nullptr;
+    TddProgressSink *m_dialog = nullptr;
     int m_workersStarted = 0;
 
-    friend TddHttpServer *createTddHttpServer(DlgTDDProgressWait *dialog);
+    friend TddHttpServer *createTddHttpServer(TddProgressSink *dialog);
 };
 
 // Makes the listener on the first call; on every call sets its (and its
 // client's) progress dialog.
-TddHttpServer *createTddHttpServer(DlgTDDProgressWait *dialog);
+TddHttpServer *createTddHttpServer(TddProgressSink *dialog);

@@ -1,5 +1,8 @@
 #pragma once
 #include "cstring.h"
+
+class QObject;
+class QUrl;
 #include <string>
 #include <vector>
 
@@ -20,4 +23,9 @@ public:
     virtual void setImportResult(int savedCount, int skippedCount) = 0;
     // A notice's message for a S.I.N. (NOA items without a notice).
     virtual void addNoaMessage(const std::string &sin, const CString &message) = 0;
+    // Opens the sign-in address in the desktop's browser (on the GUI thread);
+    // false when the browser did not start.
+    virtual bool openSignInPage(const QUrl &url) = 0;
+    // The parent of the run's worker threads, which it waits for when the run ends.
+    virtual QObject *workerOwner() = 0;
 };

@@ -5,7 +5,7 @@
 #include "tddconfig.h"
 #include "tddlogfile.h"
 #include "tddprogresssink.h"
-#include "tddstorage.h"
+#include "sindigits.h"
 #include "templatefiller.h"
 #include "textandtime.h"
 #include "utils.h"
@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -242,6 +241,12 @@ int TddWebService::reportProgress(int step, int code)
         return 1;
     m_sink->setProgress(step, code);
     return 0;
+}
+
+bool TddWebService::openInBrowser(const QUrl &url)
+{
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    return m_sink && m_sink->openSignInPage(url);
 }
 
 void TddWebService::cancel()
@@ -532,7 +537,7 @@ int TddWebService::openAuthPage()
             opener = gOpener;
         }
         setSignInPending(true);
-        const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
+        const bool opened = opener ? opener(url) : openInBrowser(url);
         if (!opened) {
             setSignInPending(false);
             reportProgress(1000, TddFailure::BrowserRefused);

@@ -151,7 +151,7 @@ public:
     QByteArray browserToken() const;
 
     // How the sign-in address reaches the browser (on the GUI thread); the
-    // desktop's default unless replaced.
+    // progress dialog opens it unless replaced.
     using BrowserOpener = std::function<bool(const QUrl &)>;
     static void setBrowserOpener(BrowserOpener opener);
 
@@ -162,6 +162,8 @@ private:
     GetAnswer getDataTries(QByteArray token, FILE *log);
     GetAnswer getDataOnce(int tryIndex, QByteArray &token, FILE *log);
     QByteArray buildSignInAddress(const TddConfig &config, QByteArray &timeStampOut) const;
+    // Has the progress dialog open the address; false without one.
+    bool openInBrowser(const QUrl &url);
     int logPostStart(const TddConfig &config, const QByteArray &request);
     void storeDigestMap(std::vector<std::pair<std::string, std::string>> &map) const;
 

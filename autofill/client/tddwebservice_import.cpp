@@ -1,5 +1,6 @@
 // The imports of a get-data reply into the per-person records.
 #include "tddwebservice.h"
+#include "autofillstore.h"
 #include "cryptocoding.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
@@ -8,7 +9,7 @@
 #include "tddconfig.h"
 #include "tddlogfile.h"
 #include "tddprogresssink.h"
-#include "tddstorage.h"
+#include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 
 #include <QDir>
@@ -313,7 +314,7 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
         }
         reportProgress(90, 0);
         const std::string itemXml = printElementToString(item);
-        const int saved = record.saveToDatabase(connection.database(), log, match->second.c_str(), itemXml.c_str());
+        const int saved = AutoFillStore(connection.database()).saveTaxData(record, log, match->second.c_str(), itemXml.c_str());
         const std::string masked = maskSinForLog(match->second);
         if (saved == 0) {
             ++stored;
@@ -391,7 +392,7 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
                 m_sink->addNoaMessage(sin, CString(text));
         }
         std::string itemDocument = noaItemDocument(reply, doc, items, i);
-        const int saved = record.saveToDatabase(connection.database(), log, sin.c_str(), itemDocument);
+        const int saved = AutoFillStore(connection.database()).saveNotice(record, log, sin.c_str(), itemDocument);
         const std::string masked = maskSinForLog(sin);
         if (saved == 1) {
             ++stored;

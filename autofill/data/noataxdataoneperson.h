@@ -1,5 +1,4 @@
 #pragma once
-#include <QSqlDatabase>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -7,8 +6,8 @@
 class TiXmlElement;
 
 // The Express NOA data of one person: the taxpayer identifier, the English
-// assessment summary and whether the item carries a notice. Saving masks the
-// S.I.N. in the item's XML, has the notice page made and stores the row.
+// assessment summary and whether the item carries a notice. Before it is
+// stored (AutoFillStore::saveNotice) the S.I.N. is masked in the item's XML.
 class NOATaxDataOnePerson
 {
 public:
@@ -21,12 +20,11 @@ public:
     // IndividualTaxpayerIdentifier, else 0.
     int parseNotice(const TiXmlElement *item);
 
-    // Masks the S.I.N. in itemXml (changed in place), makes the notice page
-    // when there is a notice and stores the tb_taxnoa row. 1 when the row was
-    // stored; 0 when nothing was stored (the S.I.N. still in the XML, no
-    // taxpayer, the row not written); -1 when an exception ended it. Without
-    // a page the row holds a message. Log lines go to log when it is given.
-    int saveToDatabase(QSqlDatabase db, FILE *log, const char *sin, std::string &itemXml);
+    // Sets maskedSin and masks the S.I.N. in the summary and in itemXml
+    // (changed in place); false when the XML still holds it (nothing to store).
+    bool maskForStorage(const std::string &sin, std::string &itemXml);
+    // The message a row without a notice page holds (the masked S.I.N. and the summary).
+    QString storedMessage() const;
 
     // "xxxxx" and the last four of the S.I.N.'s nine digits ("046 454 286"
     // gives "xxxxx4286"); a S.I.N. of other length has its first five digits
@@ -52,28 +50,5 @@ public:
     std::string taxpayerId;
     std::string summaryText;
     bool hasNotice = false;
-    std::string maskedSin;   // set by saveToDatabase
+    std::string maskedSin;   // set by maskForStorage
 };
-
-// Posts the (masked) notice XML to the NOA transformation service and writes
-// the HTML page it answers to path, whole and owner-only. 0 when the page was
-// written; 1 when the post failed, 2 when the reply was empty, 3 when the page
-// could not be written, 4 when no service address is configured: no page then.
-// Runs on a worker thread; the wait cursor is shown meanwhile (see below).
-int requestNoaHtml(const QString &path, const std::string &xml, const std::string &time);
-
-// Replaces the taxpayer's tb_taxnoa row of the tax year in one transaction:
-// 1 when stored, else 0 with the earlier row kept (also without a real id).
-int saveNoaRow(QSqlDatabase db, int id, const std::string &time, const std::string &xml,
-               const std::string &pathOrMessage, int taxYear);
-
-// The transformation service's address: the one set here, else the root of
-// the configuration key NOATRANSFORMSERVER and "/expnoaserv/ExpNOAServ".
-QString noaTransformUrl();
-void setNoaTransformUrl(const QString &url);
-
-// What shows the wait cursor (true) and restores it (false); the program's
-// widget layer installs it. requestNoaHtml calls it on the application's
-// thread (queued when it runs on a worker). Null: no cursor.
-using NoaWaitCursorHook = void (*)(bool busy);
-void setNoaWaitCursorHook(NoaWaitCursorHook hook);

@@ -22,7 +22,6 @@
 #include "taxslipt5007.h"
 #include "taxslipt5008.h"
 #include "taxslipt5013.h"
-#include "tddstorage.h"
 #include "textandtime.h"
 #include "utils.h"
 #include <QDebug>
@@ -853,66 +852,4 @@ void TDDTaxDataOnePerson::htmlCarryOver(CString &out) const
                           item(out, e.amount, "Loss Amount");
                       });
     htmlCut(out, "Business investment losses");
-}
-
-// ---- saving ----
-
-namespace {
-
-void logLine(FILE *log, const char *format, int value)
-{
-    if (!log)
-        return;
-    std::fprintf(log, format, value);
-    std::fflush(log);
-}
-
-} // namespace
-
-int TDDTaxDataOnePerson::saveToDatabase(QSqlDatabase db, FILE *log, const char *sin, const char *itemXml) const
-{
-    try {
-        const std::string time = getXMLDateTimeString(false).toStdStringUTF8();
-        const std::string sinText = sin ? sin : "";
-        CString page;
-        toHtml(page, sinText, time);
-        if (log) {
-            for (const Cut &cut : listCuts)
-                std::fprintf(log, "not kept: %d entries of %s\n", cut.notKept, cut.list.c_str());
-            if (slipsNotKept > 0)
-                std::fprintf(log, "not kept: %d entries of Tax slips\n", slipsNotKept);
-        }
-        // the taxpayer and the row in one transaction: nothing half-stored
-        if (!db.transaction()) {
-            logLine(log, "save into db=%d\n", 0);
-            return 2;
-        }
-        CString name;
-        int id = findTaxpayerBySin(db, sinText, name);
-        if (id == 0) {
-            logLine(log, "cannot locate id=%d\n", 0);
-            id = insertTaxpayer(db, sinText);
-        }
-        if (id <= 0) {
-            db.rollback();
-            logLine(log, "no taxpayer for the S.I.N., nothing saved (id=%d)\n", id);
-            return 1;
-        }
-        logLine(log, "save into id=%d\n", id);
-        const bool stored = replaceTaxDataRows(db, id, time, itemXml ? itemXml : "", page.toStdStringUTF8(),
-                                               dataTaxYear)
-            && db.commit();
-        if (!stored)
-            db.rollback();   // the earlier download stays
-        logLine(log, "save into db=%d\n", stored ? 2 : 0);
-        return stored ? 0 : 2;
-    } catch (...) {
-        if (db.isOpen())
-            db.rollback();
-        if (log) {
-            std::fputs("failed to save into db\n", log);
-            std::fflush(log);
-        }
-        return -1;
-    }
 }

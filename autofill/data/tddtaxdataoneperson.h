@@ -1,5 +1,4 @@
 #pragma once
-#include <QSqlDatabase>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -174,12 +173,6 @@ public:
 
     // The report page (its earlier content replaced); every data value escaped. Returns 0.
     int toHtml(CString &out, const std::string &sin, const std::string &updateTime) const;
-
-    // Stores the taxpayer and the tb_taxdata row (item XML and report page).
-    // 0 when the row was stored; non-zero, with nothing stored, when the
-    // S.I.N. gives no taxpayer or the row could not be written. Log lines go
-    // to log when it is given.
-    int saveToDatabase(QSqlDatabase db, FILE *log, const char *sin, const char *itemXml) const;
 
     // True when the six amounts of the record are all zero (empty counts as zero).
     static bool allZero(const RrspHistoryRecord &record);

@@ -8,14 +8,14 @@
 #include "dlgfilingterm.h"
 #include "dlgtddentersin.h"
 #include "dlgtddprogresswait.h"
-#include "form_return.h"
+#include "returndocument.h"
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "noawaitcursor.h"
 #include "tabwndapp.h"
 #include "taxdata_t1new.h"
 #include "tddhttpserver.h"
-#include "tddstorage.h"
+#include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 #include "wizardbase.h"
 #include <QApplication>
@@ -82,7 +82,7 @@ struct WaitCursor
 };
 } // namespace
 
-DlgTDDMain::DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, Form_Return *returnWindow,
+DlgTDDMain::DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, ReturnDocument *returnWindow,
                        QWidget *parent)
     : QDialog(parent), m_returnSin(returnSin ? *returnSin : CString()), m_appDatabase(database),
       m_mode(short(mode)), m_returnWindow(returnWindow), ui(new Ui::DlgTDDMain), m_noaFolder(configuredNoaFolder())

@@ -11,7 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <functional>
 
-class Form_Return;
+class ReturnDocument;
 class QSqlDatabase;
 class TDDTaxDataOnePerson;
 namespace Ui {
@@ -39,7 +39,7 @@ public:
     // mode 1 Auto-fill, 2 Express NOA; returnSin (copied) is the current person's
     // S.I.N. or empty; returnWindow the current return window or null. Neither the
     // database nor the window is owned.
-    DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, Form_Return *returnWindow,
+    DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, ReturnDocument *returnWindow,
                QWidget *parent = nullptr);
     ~DlgTDDMain() override;
 
@@ -48,7 +48,7 @@ public:
 
     int mode() const { return m_mode; }
     const CString &returnSin() const { return m_returnSin; }
-    Form_Return *returnWindow() const { return m_returnWindow; }
+    ReturnDocument *returnWindow() const { return m_returnWindow; }
     // The folder of the notice pages; the only place View and Remove act on.
     // Taken from the application's configuration unless set.
     void setNoaFolder(const QString &folder) { m_noaFolder = folder; }
@@ -99,7 +99,7 @@ private:
     CString m_returnSin;
     QSqlDatabase *m_appDatabase;
     short m_mode;
-    Form_Return *m_returnWindow;
+    ReturnDocument *m_returnWindow;
     Ui::DlgTDDMain *ui;
     QString m_noaFolder;
 };

@@ -1,5 +1,5 @@
 #include "noawaitcursor.h"
-#include "noataxdataoneperson.h"
+#include "autofillstore.h"
 #include <QApplication>
 
 namespace {

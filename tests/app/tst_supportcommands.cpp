@@ -4,9 +4,8 @@
 #include "dlgmsgwithlink.h"
 #include "dlgsendfileforhelp.h"
 #include "dlgtddmain.h"
-#include "fakeformreturn.h"
+#include "fakereturndocument.h"
 #include "fakeservices.h"
-#include "form_return.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "qwebclient.h"
@@ -59,11 +58,11 @@ class TestSupportCommands : public QObject
     TabWndApp *app() const { return TabWndApp::instance(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
 
-    Form_Return *openReturn(bool hasFile)
+    ReturnDocument *openReturn(bool hasFile)
     {
         QFileInfo info(m_returnPath);
         m_window->openReturnPage(-1, hasFile ? &info : nullptr, nullptr);
-        return m_window->currentReturn();
+        return m_window->currentDocument();
     }
 
 private slots:
@@ -92,6 +91,7 @@ private slots:
     void init()
     {
         m_window = new MainWindow(app());
+        m_window->setDocumentMaker(FakeReturnDocument::make);
         app()->setMainWindow(m_window);
         app()->config().PrintServer = QStringLiteral("127.0.0.1:%1").arg(m_server.port());
         m_messages.clear();
@@ -333,14 +333,14 @@ private slots:
         QFETCH(bool, withReturn);
         QFETCH(int, mode);
         QFETCH(QString, title);
-        Form_Return *page = nullptr;
+        ReturnDocument *page = nullptr;
         if (withReturn) {
             page = openReturn(true);
             page->setProperty("sin", QStringLiteral("046454286"));
         }
         int shownMode = 0;
         QString shownSin = QStringLiteral("unset"), shownTitle;
-        Form_Return *shownWindow = nullptr;
+        ReturnDocument *shownWindow = nullptr;
         QWidget *shownParent = nullptr;
         onNextModal(&m_watches, [&](QWidget *modal) {
             if (auto *dlg = qobject_cast<DlgTDDMain *>(modal)) {

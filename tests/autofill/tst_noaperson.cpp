@@ -1,5 +1,6 @@
 // One person's notice of assessment: reading the item, masking the S.I.N. in
 // its XML, the page made by the transformation stand-in and the stored row.
+#include "autofillstore.h"
 #include "bqtest.h"
 #include "fakehttpsserver.h"
 #include "mytixmlhandle.h"
@@ -95,7 +96,7 @@ class TstNoaPerson : public QObject
     {
         if (parseItem(p, xml) != 0)
             return -100;
-        return p.saveToDatabase(m_db, nullptr, sin, xml);
+        return AutoFillStore(m_db).saveNotice(p, nullptr, sin, xml);
     }
 
     int save(std::string &xml, const char *sin, int year = 2024)
@@ -386,7 +387,7 @@ private slots:
         QCOMPARE(parseItem(unreadable, item), 0);
         std::string broken = "<Item><IndividualTaxpayerIdentifier>e</IndividualTaxpayerIdentifier>"
                              "<Note>SIN 655557777 on file</Item>";
-        QCOMPARE(unreadable.saveToDatabase(m_db, nullptr, "655557777", broken), 0);
+        QCOMPARE(AutoFillStore(m_db).saveNotice(unreadable, nullptr, "655557777", broken), 0);
         std::string shortSin = "<Item><IndividualTaxpayerIdentifier>f</IndividualTaxpayerIdentifier></Item>";
         QCOMPARE(save(shortSin, "12345"), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from tb_taxnoa")), rows);

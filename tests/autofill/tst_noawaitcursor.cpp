@@ -2,7 +2,7 @@
 // the GUI thread while the request waits, restored when it has failed.
 #include "bqtest.h"
 #include "fakehttpsserver.h"
-#include "noataxdataoneperson.h"
+#include "autofillstore.h"
 #include "noawaitcursor.h"
 #include "qwebclient.h"
 #include <QApplication>

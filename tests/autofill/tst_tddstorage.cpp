@@ -1,7 +1,7 @@
 // The downloaded data's taxpayer and data rows: S.I.N. digits, one row per
 // taxpayer, and a failed save that keeps the earlier download.
 #include "bqtest.h"
-#include "tddstorage.h"
+#include "autofillstore.h"
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -56,11 +56,11 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, looked);
         CString name;
-        QCOMPARE(findTaxpayerBySin(m_db, looked.toStdString(), name), 0);
-        const int id = insertTaxpayer(m_db, stored.toStdString());
+        QCOMPARE(AutoFillStore(m_db).findTaxpayerBySin(looked.toStdString(), name), 0);
+        const int id = AutoFillStore(m_db).insertTaxpayer(stored.toStdString());
         QVERIFY(id > 0);
-        QCOMPARE(findTaxpayerBySin(m_db, looked.toStdString(), name), id);
-        QCOMPARE(findTaxpayerBySin(m_db, stored.toStdString(), name), id);
+        QCOMPARE(AutoFillStore(m_db).findTaxpayerBySin(looked.toStdString(), name), id);
+        QCOMPARE(AutoFillStore(m_db).findTaxpayerBySin(stored.toStdString(), name), id);
         QVERIFY(name.isEmpty());
         QSqlQuery q(m_db);
         QVERIFY(q.exec(QStringLiteral("select sin from tb_taxpayers where id=%1").arg(id)) && q.next());
@@ -70,31 +70,31 @@ private slots:
     void badSinStoresNoTaxpayer()
     {
         const int before = rowCount(QStringLiteral("select count(*) from tb_taxpayers"));
-        QCOMPARE(insertTaxpayer(m_db, "12345"), 0);
-        QCOMPARE(insertTaxpayer(m_db, ""), 0);
+        QCOMPARE(AutoFillStore(m_db).insertTaxpayer("12345"), 0);
+        QCOMPARE(AutoFillStore(m_db).insertTaxpayer(""), 0);
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers")), before);
     }
 
     void newDownloadReplacesTheOld()
     {
-        QCOMPARE(saveTaxDataRow(m_db, 7, "2025-02-01T10:00:00", "<a/>", "<p>a</p>", 2023), 2);
-        QCOMPARE(saveTaxDataRow(m_db, 7, "2025-03-01T10:00:00", "<b/>", "<p>b</p>", 2024), 2);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-02-01T10:00:00", "<a/>", "<p>a</p>", 2023), 2);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-03-01T10:00:00", "<b/>", "<p>b</p>", 2024), 2);
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxdata where uid=7")), 1);
         QCOMPARE(storedXml(7), QStringLiteral("<b/>"));
     }
 
     void failedInsertKeepsTheEarlierRow()
     {
-        QCOMPARE(saveTaxDataRow(m_db, 8, "2025-02-01T10:00:00", "<earlier/>", "<p/>", 2024), 2);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(8, "2025-02-01T10:00:00", "<earlier/>", "<p/>", 2024), 2);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not stored")));
-        QCOMPARE(saveTaxDataRow(m_db, 8, "2025-03-01T10:00:00", "<later/>", "<p/>", 1999), 0);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(8, "2025-03-01T10:00:00", "<later/>", "<p/>", 1999), 0);
         QCOMPARE(storedXml(8), QStringLiteral("<earlier/>"));
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxdata where uid=8")), 1);
     }
 
     void noRowWithoutARealTaxpayer()
     {
-        QCOMPARE(saveTaxDataRow(m_db, 0, "2025-02-01T10:00:00", "<x/>", "<p/>", 2024), 0);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(0, "2025-02-01T10:00:00", "<x/>", "<p/>", 2024), 0);
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxdata where uid=0")), 0);
     }
 };

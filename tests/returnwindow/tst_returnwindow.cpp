@@ -47,7 +47,7 @@ public:
     QObject *hostObject() override { return nullptr; }
     void setResultText(const QString &) override {}
     void addContextActions(int, QMenu *) override {}
-    bool saveReturnUnderNewName(Form_Return *page) override
+    bool saveReturnUnderNewName(ReturnDocument *page) override
     {
         const QFileInfo info(m_name);
         page->setFileInfo(&info);

@@ -1,6 +1,6 @@
 // Stand-ins for the main window's return-file commands: each records its call
 // in fakeCalls(), so the start page and the window can be tested alone.
-#include "fakeformreturn.h"
+#include "fakereturndocument.h"
 #include "mainwindow.h"
 
 void MainWindow::actionNewReturn() { fakeCalls() << QStringLiteral("actionNewReturn()"); }
@@ -13,4 +13,4 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered() { fakeCalls(
 void MainWindow::on_actionFind_Return_Files_triggered() { fakeCalls() << QStringLiteral("findFiles()"); }
 void MainWindow::openReturnFile(const QString &path) { fakeCalls() << QStringLiteral("openReturnFile(%1)").arg(path); }
 void MainWindow::importPriorYearReturn(const QString &path) { fakeCalls() << QStringLiteral("importPriorYearReturn(%1)").arg(path); }
-bool MainWindow::saveReturnUnderNewName(Form_Return *) { fakeCalls() << QStringLiteral("saveReturnUnderNewName()"); return false; }
+bool MainWindow::saveReturnUnderNewName(ReturnDocument *) { fakeCalls() << QStringLiteral("saveReturnUnderNewName()"); return false; }

@@ -1,6 +1,5 @@
 #include "bqtest.h"
-#include "fakeformreturn.h"
-#include "form_return.h"
+#include "fakereturndocument.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "tabwndapp.h"
@@ -48,11 +47,11 @@ class TestMainWindow : public QObject
     QStackedWidget *stack() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")); }
 
     // A return page whose window has a file (or not) and is modified (or not).
-    Form_Return *openReturn(bool hasFile = true, bool modified = false)
+    ReturnDocument *openReturn(bool hasFile = true, bool modified = false)
     {
         QFileInfo info(QStringLiteral("/data/returns/r%1.r24").arg(m_window->openReturnCount() + 1));
         m_window->openReturnPage(-1, hasFile ? &info : nullptr, nullptr);
-        auto *page = m_window->currentReturn();
+        auto *page = m_window->currentDocument();
         page->setProperty("modified", modified);
         return page;
     }
@@ -77,6 +76,7 @@ private slots:
         g_warnings.clear();
         g_previous = qInstallMessageHandler(collectWarnings);
         m_window = new MainWindow(app());
+        m_window->setDocumentMaker(FakeReturnDocument::make);
         qInstallMessageHandler(g_previous);
         app()->setMainWindow(m_window);
         m_messages.clear();
@@ -242,7 +242,7 @@ private slots:
         // No return open: no command that acts on one is offered.
         QCOMPARE(check(false), QString());
         QVERIFY(!action("actionUn_set_Return_for_ReFile")->isEnabled());
-        Form_Return *first = openReturn();
+        ReturnDocument *first = openReturn();
         QCOMPARE(check(true), QString());
         openReturn();
         action("actionWelcome")->trigger();
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(fakeCalls().isEmpty());
         // The Windows menu brings a return back.
         first->showAction()->trigger();
-        QCOMPARE(m_window->currentReturn(), first);
+        QCOMPARE(m_window->currentDocument(), first);
         QCOMPARE(check(true), QString());
         QCOMPARE(m_window->windowTitle(), appTitle + QStringLiteral(" - /data/returns/r1.r24[*]"));
         QCOMPARE(m_window->resultLabel()->text(), QStringLiteral("summary of Return 1"));
@@ -378,19 +378,19 @@ private slots:
 
     void closeReturns()
     {
-        Form_Return *first = openReturn();
-        Form_Return *second = openReturn();
+        ReturnDocument *first = openReturn();
+        ReturnDocument *second = openReturn();
         // Closing the second of two shows the first.
         action("actionClose_Return")->trigger();
         QCOMPARE(m_window->openReturnCount(), 1);
-        QCOMPARE(m_window->currentReturn(), first);
+        QCOMPARE(m_window->currentDocument(), first);
         QCOMPARE(stack()->indexOf(second), -1);
         QCOMPARE(menuEntries(m_window->findChild<QMenu *>(QStringLiteral("menuWindows"))), split("Welcome, Return 1"));
         // A cancelled save question keeps the page.
         first->setProperty("modified", true);
         m_messages.scriptAnswer(MsgButton::Cancel);
         action("actionClose_Return")->trigger();
-        QCOMPARE(m_window->currentReturn(), first);
+        QCOMPARE(m_window->currentDocument(), first);
         first->setProperty("modified", false);
         QVERIFY(action("actionUn_set_Return_for_ReFile")->isEnabled());
         action("actionClose_Return")->trigger();
@@ -478,7 +478,7 @@ private slots:
 
     void fontSizeSteps()
     {
-        Form_Return *page = openReturn();
+        ReturnDocument *page = openReturn();
         for (int i = 0; i < 3; ++i)
             action("actionLarge")->trigger();
         QCOMPARE(m_window->viewFontSize(), 18);

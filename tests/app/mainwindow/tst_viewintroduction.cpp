@@ -1,6 +1,6 @@
 #include "bqtest.h"
 #include "filingdocservices.h"
-#include "fakeformreturn.h"
+#include "fakereturndocument.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "tabwndapp.h"
@@ -88,6 +88,7 @@ private slots:
         app()->saveReturnFileEntry(QStringLiteral("Bob Jones"), QStringLiteral("Carol Jones"), m_paths[1]);
         app()->saveReturnFileEntry(QStringLiteral("Dan Smithers"), QString(), m_paths[2]);
         m_window = new MainWindow(app());
+        m_window->setDocumentMaker(FakeReturnDocument::make);
         app()->setMainWindow(m_window);
         m_page = m_window->startPage();
         m_window->show();

@@ -51,6 +51,8 @@ public:
     std::vector<std::string> requestSins() const override { return m_sins; }
     void setImportResult(int savedCount, int skippedCount) override;
     void addNoaMessage(const std::string &sin, const CString &message) override;
+    bool openSignInPage(const QUrl &url) override;
+    QObject *workerOwner() override { return this; }
 
     void done(int result) override;
 

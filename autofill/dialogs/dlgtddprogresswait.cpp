@@ -8,6 +8,7 @@
 #include "threadtddgetwebauth.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -66,6 +67,11 @@ void DlgTDDProgressWait::addNoaMessage(const std::string &sin, const CString &me
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_noaMessages[sin] = message;
+}
+
+bool DlgTDDProgressWait::openSignInPage(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 void DlgTDDProgressWait::showEvent(QShowEvent *event)

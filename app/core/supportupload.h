@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// The client of the support upload (the upload server of the configuration):
+// a return or log file sent for help with the sender's email and message.
+class SupportUploadClient
+{
+public:
+    explicit SupportUploadClient(const QString &url) : m_url(url) {}
+    // The upload's address on the configured upload server (the default one when empty).
+    static QString addressFor(const QString &uploadServer);
+
+    // Posts the file; true when the service took it. uploaded: the further
+    // "uploaded" item, sent when not empty.
+    bool send(const QString &path, const QString &email, const QString &message,
+              const QString &uploaded = QString()) const;
+
+private:
+    QString m_url;
+};

@@ -1,0 +1,122 @@
+#pragma once
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+// One answer of the e-signature service.
+struct ESignatureReply
+{
+    bool answered = false;   // a reply came
+    QString text;            // the reply as it came
+    QJsonObject object;      // the reply read as a JSON object (empty when it is none)
+    bool isObject = false;
+    int status = 0;          // the HTTP status (0 when none came)
+    QString error;           // why no reply came, when known
+
+    // The reply's "message"; else "Invalid result returned." and the reply cut short.
+    QString message() const;
+    QString invalidResult() const { return invalidResultOf(text); }
+    static QString invalidResultOf(const QString &reply);
+};
+
+// A PDF sent to a client for e-signature or e-delivery.
+struct SignatureDocument
+{
+    QString pdfFile;
+    QString receiverEmail;
+    QString sin;         // masked in the request; its last four digits open the document
+    QString firstName;
+    QString form;        // the service's form code (signatureFormCode, deliveryFormCode)
+    bool forSignature = true;
+    bool withDatePosition = false;
+};
+
+// What the service says of a signature request.
+struct SignatureStatus
+{
+    enum Kind { Unanswered, Unreadable, Invalid, Read };
+    Kind kind = Unanswered;
+    QString replyText;
+    QString status;          // "completed" once signed
+    bool completed = false;
+    bool hasSignedTime = false;
+    QString signedTimeText;  // the signed time as the service gave it
+    QDateTime signedUtc;     // invalid when the text is no UTC date-time
+};
+
+// The latest client-letter template the service offers.
+struct ClientLetterTemplate
+{
+    int result = 0;          // 0 read, 106 no answer, 111 an answer that cannot be read
+    QString error;           // why no answer came
+    bool offered = false;    // false: the service has none
+    int version = 0;
+    QString pdfUrl;
+    QString xmlUrl;
+};
+
+// What the filing record tells the service of one filing.
+struct FilingRecordRequest
+{
+    QString sin;             // masked in the request
+    QString form;            // filingFormName
+    QString taxpayerName;
+    QString taxpayerPhone;
+    bool accepted = false;
+    QString confirmation;
+    QString message;
+};
+
+// The user's points and subscription, as the service reports them.
+struct PointsCheck
+{
+    bool answered = false;
+    QString error;             // why no reply came, when known
+    bool hasPoints = false;
+    int points = 0;            // negative: the log-in failed
+    bool hasSubscription = false;
+    QString subscription;      // when the active subscription ends
+    bool hasSubscriptionStatus = false;
+    QString subscriptionStatus;
+};
+
+// The client of the e-signature service (the VantrelServer of the
+// configuration): log-in, documents for e-signature or e-delivery, the status
+// of a signature, the client-letter template, the filing record and the check
+// of the user's points. It builds, sends and reads the requests; the windows
+// ask and show.
+class ESignatureClient
+{
+public:
+    ESignatureClient(const QString &server, const QString &email, const QString &password);
+    // The server, email and password of the settings.
+    static ESignatureClient fromSettings();
+
+    bool hasCredentials() const { return !m_email.isEmpty() && !m_password.isEmpty(); }
+    // 0 with the access token; 99 when the log-in failed.
+    int login(QString &accessToken) const;
+    ESignatureReply sendDocument(const SignatureDocument &document) const;
+    SignatureStatus signatureStatus(const QString &requestId, const QString &accessToken) const;
+    ClientLetterTemplate latestClientLetter(const QString &accessToken) const;
+    // Downloads url into path; false with why when nothing came.
+    static bool download(const QString &url, const QString &path, QString &why);
+    ESignatureReply recordFiling(const FilingRecordRequest &record) const;
+    // True when the filing record's reply is a JSON object whose "success" is true or absent.
+    static bool filingRecordTaken(const ESignatureReply &reply);
+    // The user's points, waiting at most timeoutMs (and no longer than the web client's default).
+    PointsCheck checkPoints(const QString &softwareTitle, int timeoutMs) const;
+
+    // The form codes of the service.
+    static QString signatureFormCode(int formType);
+    static QString deliveryFormCode(int formType);
+    // The S.I.N. as a document request sends it: the first digit and from the seventh on.
+    static QString maskedSin(const QString &sin);
+
+private:
+    QString url(const char *path) const { return m_server + QLatin1String(path); }
+    QByteArray basicCredentials() const;
+
+    QString m_server;
+    QString m_email;
+    QString m_password;
+};
