@@ -1,6 +1,7 @@
 #include "qwebclient.h"
 #include "mytixmlhandle.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
@@ -386,9 +388,13 @@ void QWebClient::await(Exchange &x, QIODevice *sink)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
     if (!reply->isFinished()) {
-        // the loop was ended from outside: the application is ending
+        // the thread's event loops were told to end: on the GUI thread the
+        // program is ending; a worker's is ended by a cancel
         m_stopped = true;
-        x.stopReason = QStringLiteral("The exchange was stopped because the program is being ended");
+        const QCoreApplication *app = QCoreApplication::instance();
+        x.stopReason = app && QThread::currentThread() == app->thread()
+                           ? QStringLiteral("The exchange was stopped because the program is being ended")
+                           : QStringLiteral("The exchange was cancelled");
         reply->abort();
     }
     take(x, sink);

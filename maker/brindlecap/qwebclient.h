@@ -55,8 +55,9 @@ class QIODevice;
 // most once (a filing must not arrive twice): the call then fails, and
 // requestSent() tells whether the server may have it.
 //
-// A call on the GUI thread ends at once, with stopped() true, when the
-// application's event loops are told to end (the program is being ended).
+// A call ends at once, with stopped() true, when its thread's event loops are
+// told to end: on the GUI thread the program is being ended; on a worker
+// thread, a cancel (QThread::exit).
 //
 // Request items added with addQueryItem travel, in call order, as
 //  - post: an application/x-www-form-urlencoded body;
@@ -114,7 +115,8 @@ public:
     // Of the last call: some of the request's body went out, so the server
     // may have it even when no reply came.
     bool requestSent() const { return m_requestSent; }
-    // The last call was ended before its reply because the program is being ended.
+    // The last call was ended before its reply by its thread's event loops
+    // being told to end (the program ending, or a cancel).
     bool stopped() const { return m_stopped; }
 
     // Time-out of a whole call in milliseconds.
