@@ -12,6 +12,7 @@
 #include <QLibrary>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QtDebug>
 #include <exception>
 #include "mytixmlhandle.h"
 #include <tinyxml.h>
@@ -45,11 +46,28 @@ QString redirectFailure(int status, const QString &location)
         .arg(location.trimmed().left(200));
 }
 
+// The program log says what a stopped exchange leaves: with a filing sent,
+// its outcome is unknown.
+void noteStopped(const char *service, bool sent, bool filing = true)
+{
+    if (!filing)
+        qWarning().noquote() << QStringLiteral("The %1 exchange was stopped because the program is being ended: "
+                                               "nothing was filed.").arg(QLatin1String(service));
+    else if (sent)
+        qWarning().noquote() << QStringLiteral("The %1 exchange was stopped because the program is being ended, after "
+                                               "the request was sent: the outcome of the filing is unknown; check its "
+                                               "status with the CRA before filing it again.").arg(QLatin1String(service));
+    else
+        qWarning().noquote() << QStringLiteral("The %1 exchange was stopped because the program is being ended, before "
+                                               "the request was sent: nothing was filed.").arg(QLatin1String(service));
+}
+
 // One TLS exchange: connected tells whether the session came up; true with the reply body.
 struct TlsExchange
 {
     bool connected = false;
     bool replied = false;
+    bool stopped = false;   // the program is being ended
     RawHTTPSoapResponseStru raw;
     QByteArray reply;
 
@@ -70,18 +88,22 @@ struct TlsExchange
     }
 };
 
-TlsExchange postOverTls(const QString &hostValue, const char *path, const QByteArray &request)
+// filing: the request files something (every one but the terms request).
+TlsExchange postOverTls(const char *service, const QString &hostValue, const char *path, const QByteArray &request,
+                        bool filing = true)
 {
     TlsExchange x;
     TLSW3Client client;
     x.connected = client.Connect(hostValue, 443);
-    if (!x.connected) {
+    if (x.connected)
+        x.replied = client.CallSoap(path, false, kContentType, request.constData(), request.size(), x.raw);
+    else
         x.raw.errorText = client.errorText();
-        return x;
-    }
-    x.replied = client.CallSoap(path, false, kContentType, request.constData(), request.size(), x.raw);
+    x.stopped = client.stopped();
     if (x.replied)
         x.reply = x.raw.body.bytes();
+    if (x.stopped)
+        noteStopped(service, x.raw.requestSent != 0, filing);
     return x;
 }
 
@@ -140,7 +162,7 @@ void runDiagnostics(FilingLog &log, const QString &hostValue)
 enum class EfileRoad { Replied, Failed, SentNoReply };
 
 // What the EFILE post brought back: the reply and the HTTP status it came
-// with, or why none came.
+// with (a redirect's too: it is refused), or why none came.
 struct EfilePost
 {
     EfileRoad road = EfileRoad::Failed;
@@ -149,15 +171,60 @@ struct EfilePost
     QString reason;
     QString location;
     QString failure;
+    bool stopped = false;   // the program is being ended
 };
+
+// The request went out and no complete reply came: a second post could file
+// the return twice.
+EfilePost sentNoReply(FilingLog &log, const QString &failure, bool stopped)
+{
+    log.write("The request was sent but no complete reply came: the CRA may have the return. "
+              "Check its filing status before filing it again.\n");
+    EfilePost post;
+    post.road = EfileRoad::SentNoReply;
+    post.failure = failure;
+    post.stopped = stopped;
+    return post;
+}
+
+// Step 9: the fallback client, after a TLS road that sent nothing. It posts to
+// the configured server only (a redirect is refused by name, never followed)
+// and at most once (never again after a closed connection).
+EfilePost postFallback(FilingLog &log, const FilingConfig &cfg, const QByteArray &request, const QString &tlsFailure)
+{
+    QWebClient web(QStringLiteral("https://") + cfg.eolServer + QLatin1String(kEfilePath), false);
+    web.setFollowRedirects(false);
+    web.setSendOnce(true);
+    QString text;
+    const bool ok = web.postSoapXML(request, kContentType, text, nullptr, nullptr);
+    const int status = web.responseCode();
+    const bool redirected = status >= 300 && status < 400;
+    // An error status with a body (a SOAP fault comes with 500) is still the CRA's reply.
+    const bool answered = ok || (status >= 400 && !web.responseBody().isEmpty());
+    log.write(QStringLiteral("Fallback to QWebClient: %1\n").arg(answered ? QStringLiteral("success") : QStringLiteral("failed")));
+    if (web.stopped())
+        noteStopped("EFILE", web.requestSent());
+    if (!answered && !redirected && status < 300 && web.requestSent())
+        return sentNoReply(log, web.errorText(), web.stopped());
+    EfilePost post;
+    post.road = answered || redirected ? EfileRoad::Replied : EfileRoad::Failed;
+    post.reply = ok ? text.toUtf8() : web.responseBody();
+    post.status = status;
+    post.reason = web.reasonPhrase();
+    post.location = web.redirectTarget();
+    post.stopped = web.stopped();
+    post.failure = tlsFailure;
+    if (!answered && !web.errorText().isEmpty() && web.errorText() != tlsFailure)
+        post.failure += QStringLiteral("; then ") + web.errorText();
+    return post;
+}
 
 // Steps 6 to 9 of the EFILE exchange: TLS, else (when nothing was sent) the fallback client.
 EfilePost postEfile(FilingLog &log, const FilingConfig &cfg, const QByteArray &request)
 {
-    EfilePost post;
-    TlsExchange x = postOverTls(cfg.eolServer, kEfilePath, request);
-    post.failure = x.raw.errorText;
+    const TlsExchange x = postOverTls("EFILE", cfg.eolServer, kEfilePath, request);
     if (x.replied) {
+        EfilePost post;
         post.road = EfileRoad::Replied;
         post.reply = x.reply;
         post.status = x.raw.statusCode;
@@ -169,34 +236,21 @@ EfilePost postEfile(FilingLog &log, const FilingConfig &cfg, const QByteArray &r
         log.write("TLS CallSoap failed.\n");
         log.write(QStringLiteral("tlsRespCode: %1\n").arg(x.raw.responseCode));
         log.write(QStringLiteral("tlsError: %1\n").arg(x.raw.errorText));
-        if (x.raw.requestSent) {
-            // A second post could file the return twice.
-            log.write("The request was sent but no complete reply came: the CRA may have the return. "
-                      "Check its filing status before filing it again.\n");
-            post.road = EfileRoad::SentNoReply;
-            return post;
-        }
-    } else if (log.isOpen()) {
+        if (x.raw.requestSent)
+            return sentNoReply(log, x.raw.errorText, x.stopped);
+    }
+    if (x.stopped) {
+        // nothing was sent, and nothing more is tried
+        EfilePost post;
+        post.failure = x.raw.errorText;
+        post.stopped = true;
+        return post;
+    }
+    if (!x.connected && log.isOpen()) {
         log.write(QStringLiteral("tlsError: %1\n").arg(x.raw.errorText));
         runDiagnostics(log, cfg.eolServer);
     }
-    QWebClient web(QStringLiteral("https://") + cfg.eolServer + QLatin1String(kEfilePath), false);
-    QString text;
-    bool ok = web.postSoapXML(request, kContentType, text, nullptr, nullptr);
-    if (ok) {
-        post.reply = text.toUtf8();
-    } else if (web.responseCode() != 0 && !web.responseBody().isEmpty()) {
-        // An error status with a body (a SOAP fault comes with 500) is still the CRA's reply.
-        post.reply = web.responseBody();
-        ok = true;
-    }
-    post.status = web.responseCode();
-    post.reason = web.reasonPhrase();
-    log.write(QStringLiteral("Fallback to QWebClient: %1\n").arg(ok ? QStringLiteral("success") : QStringLiteral("failed")));
-    if (!ok && !web.errorText().isEmpty() && web.errorText() != post.failure)
-        post.failure += QStringLiteral("; then ") + web.errorText();
-    post.road = ok ? EfileRoad::Replied : EfileRoad::Failed;
-    return post;
+    return postFallback(log, cfg, request, x.raw.errorText);
 }
 
 int efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteArray &request, FilingResult &result)
@@ -211,6 +265,11 @@ int efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteArray &req
         result.message = result.detail;
         log.writeReason(result.failure);
         return EfileSentNoReply;
+    }
+    if (post.road == EfileRoad::Failed && post.stopped) {
+        log.write("The program was ended before the return was sent: it was not filed.\n");
+        log.writeReason(post.failure);
+        return 106;
     }
     if (post.road == EfileRoad::Failed) {
         log.write("use tls\n");
@@ -290,7 +349,7 @@ int sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingRes
         log.write(line(time));
     }
     try {
-        const TlsExchange x = postOverTls(cfg.netfileServer, kNetfilePath, request);
+        const TlsExchange x = postOverTls("NETFILE", cfg.netfileServer, kNetfilePath, request);
         if (!x.replied) {
             result.detail += QStringLiteral(" Online filing failed.\n");
             result.failure = x.failure();
@@ -335,7 +394,7 @@ int requestNetfileTerms(FilingResult &result, bool refile)
     }
     log.write(line(cfg.netfileServer));
     try {
-        const TlsExchange x = postOverTls(cfg.netfileServer, kNetfilePath, request);
+        const TlsExchange x = postOverTls("NETFILE terms", cfg.netfileServer, kNetfilePath, request, false);
         if (!x.replied) {
             result.detail += QStringLiteral(" read Netfile Term failed or network interruption.\n");
             result.failure = x.raw.errorText;
@@ -411,7 +470,8 @@ int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, 
     else
         log.write(QStringLiteral("\n\n%1\n").arg(time));
     try {
-        const TlsExchange x = postOverTls(cfg.t1013Server, isT1013 ? kT1013Path : kPadPath, bytes);
+        const TlsExchange x = postOverTls(isT1013 ? "T1013" : "PAD", cfg.t1013Server,
+                                           isT1013 ? kT1013Path : kPadPath, bytes);
         if (!x.replied) {
             reply.responseText = QStringLiteral("web service failed.");
             reply.failure = x.failure();
@@ -465,7 +525,7 @@ int sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135Filing
     else
         log.write(line(time));
     try {
-        const TlsExchange x = postOverTls(cfg.eolServer, kT1135Path, request);
+        const TlsExchange x = postOverTls("T1135", cfg.eolServer, kT1135Path, request);
         if (!x.replied) {
             reply.failure = x.failure();
             log.write("T1135 web service failed.\n");

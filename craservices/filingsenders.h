@@ -5,8 +5,14 @@
 #include <QString>
 
 // Result of sendEfileRequest when the request went out but no complete reply
-// came: the CRA may have the return, so it is not posted again.
+// came (also when the program was ended while it waited): the CRA may have the
+// return, so it is not posted again.
 constexpr int EfileSentNoReply = 107;
+
+// Every exchange ends at once when the program is being ended (the stop
+// descriptor of TLSW3Client, the event loops of the fallback client): the
+// sender fails as when no reply came, and the program log says whether a
+// filing went out, its outcome then unknown.
 
 // EFILE and ReFILE: 104, 106, 107, 200, or parseEfileResponse's result (111
 // also for a redirect, which is never followed).

@@ -1,4 +1,5 @@
 #include "terminationsignals.h"
+#include "tlsw3client.h"
 #include <QSocketNotifier>
 #include <cerrno>
 #include <fcntl.h>
@@ -10,14 +11,19 @@ constexpr int TerminationSignals::kSignals[];
 namespace {
 // The socket pair: [0] is read by the notifier, [1] written by the handler.
 int g_pair[2] = {-1, -1};
+// The stop pipe: [0] is never read, so that once the handler wrote to [1] it
+// stays readable; the network clients' waits watch it.
+int g_stop[2] = {-1, -1};
 
-// Only async-signal-safe calls: one byte written, errno kept.
+// Only async-signal-safe calls: one byte written to each, errno kept.
 void onSignal(int signalNumber)
 {
     const int saved = errno;
     const char byte = char(signalNumber);
     if (g_pair[1] >= 0)
         (void)::write(g_pair[1], &byte, 1);
+    if (g_stop[1] >= 0)
+        (void)::write(g_stop[1], &byte, 1);
     errno = saved;
 }
 
@@ -41,10 +47,19 @@ bool TerminationSignals::install()
         return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pair) != 0)
         return false;
-    if (!makeNonBlocking(g_pair[0]) || !makeNonBlocking(g_pair[1])) {
+    if (::pipe(g_stop) != 0) {
+        g_stop[0] = g_stop[1] = -1;
         uninstall();
         return false;
     }
+    for (int fd : {g_pair[0], g_pair[1], g_stop[0], g_stop[1]}) {
+        if (!makeNonBlocking(fd)) {
+            uninstall();
+            return false;
+        }
+    }
+    // a blocking filing exchange ends at once on a termination signal
+    TLSW3Client::setStopDescriptor(g_stop[0]);
     m_notifier = new QSocketNotifier(g_pair[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignals);
     struct sigaction action = {};
@@ -84,9 +99,12 @@ void TerminationSignals::uninstall()
         installed = false;
     delete m_notifier;
     m_notifier = nullptr;
-    for (int &fd : g_pair) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
+    TLSW3Client::setStopDescriptor(-1);
+    for (int *pair : {g_pair, g_stop}) {
+        for (int i = 0; i < 2; ++i) {
+            if (pair[i] >= 0)
+                ::close(pair[i]);
+            pair[i] = -1;
+        }
     }
 }

@@ -8,6 +8,8 @@ class QSocketNotifier;
 // Ctrl+C) into a Qt signal of the thread that installed it. The handler itself
 // only writes the signal's number into one end of a socket pair; a notifier on
 // the other end reads it from the event loop, where the program may do anything.
+// A blocking exchange of the filing client (TLSW3Client) does not wait for the
+// event loop: it ends at once, its stop descriptor being made readable too.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "qwebclient.h"
 #include "mytixmlhandle.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -17,8 +18,11 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
+
+#include <cstring>
 
 namespace {
 struct Defaults
@@ -72,6 +76,32 @@ QByteArray formEncoded(const QList<QPair<QString, QString>> &items)
     }
     return out;
 }
+
+// A request body that can be read through once: once any of it went out, the
+// network stack cannot rewind it to send the request again (it then fails the
+// reply instead).
+class SendOnceBody : public QIODevice
+{
+public:
+    explicit SendOnceBody(const QByteArray &data) : m_data(data) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 pos) override { return !m_handedOut && QIODevice::seek(pos); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qBound<qint64>(0, m_data.size() - pos(), maxSize);
+        std::memcpy(data, m_data.constData() + pos(), size_t(n));
+        m_handedOut = m_handedOut || n > 0;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    bool m_handedOut = false;
+};
 
 // A value inside a quoted header parameter: no quote, CR or LF may break out.
 QByteArray quotedParameter(const QString &text)
@@ -210,6 +240,8 @@ void QWebClient::reset()
     m_error.clear();
     m_redirectTarget.clear();
     m_timedOut = false;
+    m_requestSent = false;
+    m_stopped = false;
 }
 
 bool QWebClient::fail(const QString &text)
@@ -342,6 +374,9 @@ void QWebClient::await(Exchange &x, QIODevice *sink)
             x.reply->abort();
         }
     });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [this](qint64 sent, qint64) {
+        m_requestSent = m_requestSent || sent > 0;
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [this, &x, sink] { take(x, sink); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [this, reply] {
@@ -352,6 +387,16 @@ void QWebClient::await(Exchange &x, QIODevice *sink)
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    if (!reply->isFinished()) {
+        // the thread's event loops were told to end: on the GUI thread the
+        // program is ending; a worker's is ended by a cancel
+        m_stopped = true;
+        const QCoreApplication *app = QCoreApplication::instance();
+        x.stopReason = app && QThread::currentThread() == app->thread()
+                           ? QStringLiteral("The exchange was stopped because the program is being ended")
+                           : QStringLiteral("The exchange was cancelled");
+        reply->abort();
+    }
     take(x, sink);
 }
 
@@ -383,7 +428,8 @@ QString QWebClient::failureOf(const Exchange &x) const
     if (m_status >= 300)
         return httpStatusText(m_status, m_reason);
     const QNetworkReply::NetworkError error = x.reply->error();
-    if (error == QNetworkReply::RemoteHostClosedError)
+    // ContentReSendError: the connection closed and the body may not go out again
+    if (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError)
         return QStringLiteral("The server closed the connection before a complete reply");
     if (error != QNetworkReply::NoError)
         return x.reply->errorString();
@@ -414,9 +460,17 @@ bool QWebClient::postBody(const QByteArray &body, const QByteArray &contentType,
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     for (const auto &h : headers)
         request.setRawHeader(h.first, h.second);
-    const bool ok = run("POST", url, request,
-                        [&body](QNetworkAccessManager &m, const QNetworkRequest &r) { return m.post(r, body); },
-                        nullptr);
+    Issue issue = [&body](QNetworkAccessManager &m, const QNetworkRequest &r) { return m.post(r, body); };
+    if (m_sendOnce) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        issue = [&body](QNetworkAccessManager &m, const QNetworkRequest &r) {
+            auto *once = new SendOnceBody(body);
+            QNetworkReply *sent = m.post(r, once);
+            once->setParent(sent);
+            return sent;
+        };
+    }
+    const bool ok = run("POST", url, request, issue, nullptr);
     if (ok)
         reply = QString::fromUtf8(m_body);
     return ok;

@@ -50,6 +50,15 @@ class QIODevice;
 // has the client reach only its own address: a redirect then fails the call,
 // nothing is sent on, and the error names the redirect.
 //
+// The network stack sends a request again when the server closes the
+// connection without a reply; setSendOnce(true) has a post's body go out at
+// most once (a filing must not arrive twice): the call then fails, and
+// requestSent() tells whether the server may have it.
+//
+// A call ends at once, with stopped() true, when its thread's event loops are
+// told to end: on the GUI thread the program is being ended; on a worker
+// thread, a cancel (QThread::exit).
+//
 // Request items added with addQueryItem travel, in call order, as
 //  - post: an application/x-www-form-urlencoded body;
 //  - the file constructor's post: the parts of a multipart/form-data body,
@@ -103,6 +112,12 @@ public:
     QByteArray responseBody() const { return m_body; }
     QString errorText() const { return m_error; }
     bool timedOut() const { return m_timedOut; }
+    // Of the last call: some of the request's body went out, so the server
+    // may have it even when no reply came.
+    bool requestSent() const { return m_requestSent; }
+    // The last call was ended before its reply by its thread's event loops
+    // being told to end (the program ending, or a cancel).
+    bool stopped() const { return m_stopped; }
 
     // Time-out of a whole call in milliseconds.
     void setTimeout(int ms) { m_timeoutMs = ms > 0 ? ms : defaultTimeout(); }
@@ -117,6 +132,8 @@ public:
 
     void setFollowRedirects(bool follow) { m_followRedirects = follow; }
     bool followsRedirects() const { return m_followRedirects; }
+    void setSendOnce(bool once) { m_sendOnce = once; }
+    bool sendsOnce() const { return m_sendOnce; }
 
     // Largest body kept in memory, the limit of every service reply; a longer
     // reply fails, and the error names the limit.
@@ -152,6 +169,7 @@ private:
     int m_timeoutMs;
     qint64 m_maxDownloadBytes = DefaultMaxDownloadBytes;
     bool m_followRedirects = true;
+    bool m_sendOnce = false;
 
     int m_status = 0;
     QString m_reason;
@@ -159,4 +177,6 @@ private:
     QString m_error;
     QString m_redirectTarget;
     bool m_timedOut = false;
+    bool m_requestSent = false;
+    bool m_stopped = false;
 };

@@ -15,4 +15,7 @@ struct RawHTTPSoapResponseStru
     // it, so a second post of the same filing is not safe.
     int requestSent = 0;
     int statusCode = 0;     // the status as a number; 0 when no status line came
+    // 1 when the call was stopped because the program is being ended (see
+    // TLSW3Client::setStopDescriptor); requestSent tells whether the server may have the request.
+    int stopped = 0;
 };

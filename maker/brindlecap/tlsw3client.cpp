@@ -9,6 +9,7 @@
 #include <gnutls/gnutls.h>
 #include <gnutls/x509.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -73,15 +74,34 @@ qint64 remainingMs(const QElapsedTimer &clock, int limitMs)
     return qMax<qint64>(0, limitMs - clock.elapsed());
 }
 
-// Waits for the socket; false on time-out.
-bool waitFor(int fd, short events, qint64 ms)
+// Readable once every exchange is to stop; -1 for none.
+std::atomic<int> g_stopDescriptor{-1};
+
+QString stoppedText()
 {
-    pollfd p{fd, events, 0};
+    return QStringLiteral("The exchange was stopped because the program is being ended");
+}
+
+bool stopRequested()
+{
+    pollfd p{g_stopDescriptor.load(), POLLIN, 0};
+    return p.fd >= 0 && ::poll(&p, 1, 0) > 0 && p.revents != 0;
+}
+
+enum class Wait { Ready, TimedOut, Stopped };
+
+// Waits for the socket, or for the stop descriptor.
+Wait waitFor(int fd, short events, qint64 ms)
+{
+    pollfd p[2] = {{fd, events, 0}, {g_stopDescriptor.load(), POLLIN, 0}};
+    const nfds_t count = p[1].fd >= 0 ? 2 : 1;
     for (;;) {
-        const int r = ::poll(&p, 1, int(qMin<qint64>(ms, 1 << 30)));
+        const int r = ::poll(p, count, int(qMin<qint64>(ms, 1 << 30)));
         if (r < 0 && errno == EINTR)
             continue;
-        return r > 0;
+        if (r <= 0)
+            return Wait::TimedOut;
+        return count == 2 && p[1].revents != 0 ? Wait::Stopped : Wait::Ready;
     }
 }
 
@@ -282,6 +302,7 @@ void resetReply(RawHTTPSoapResponseStru &reply)
     reply.errorText.clear();
     reply.requestSent = 0;
     reply.statusCode = 0;
+    reply.stopped = 0;
 }
 
 // The POST's head and body.
@@ -313,7 +334,10 @@ QString sendRequest(gnutls_session_t tls, int fd, const QByteArray &request, int
             sent += int(n);
             reply.requestSent = 1;
         } else if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
-            if (!waitFor(fd, POLLOUT, remainingMs(clock, writeMs)))
+            const Wait w = waitFor(fd, POLLOUT, remainingMs(clock, writeMs));
+            if (w == Wait::Stopped)
+                return stoppedText();
+            if (w == Wait::TimedOut)
                 return QStringLiteral("Sending the request timed out after %1 ms").arg(writeMs);
         } else {
             return QStringLiteral("Sending the request failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n))));
@@ -448,9 +472,12 @@ private:
             return Progress::More;
         }
         if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
-            if (gnutls_record_check_pending(m_tls) == 0 && !waitFor(m_fd, POLLIN, remainingMs(m_clock, m_readMs)))
-                return failed(replyTimedOut(m_readMs));
-            return Progress::More;
+            if (gnutls_record_check_pending(m_tls) != 0)
+                return Progress::More;
+            const Wait w = waitFor(m_fd, POLLIN, remainingMs(m_clock, m_readMs));
+            if (w == Wait::Stopped)
+                return failed(stoppedText());
+            return w == Wait::TimedOut ? failed(replyTimedOut(m_readMs)) : Progress::More;
         }
         return failed(QStringLiteral("Reading the reply failed: %1").arg(QString::fromUtf8(gnutls_strerror(int(n)))));
     }
@@ -537,9 +564,15 @@ bool TLSW3Client::splitHostPort(const QString &value, QString &host, int &port, 
     return !host.isEmpty() && port > 0 && port <= 65535;
 }
 
+void TLSW3Client::setStopDescriptor(int fd)
+{
+    g_stopDescriptor = fd;
+}
+
 bool TLSW3Client::fail(const QString &text)
 {
     m_error = text;
+    m_stopped = text == stoppedText();
     return false;
 }
 
@@ -562,6 +595,9 @@ bool TLSW3Client::Connect(const QString &hostArgument, int portArgument)
 {
     Close();
     m_error.clear();
+    m_stopped = false;
+    if (stopRequested())
+        return fail(stoppedText());
     QString host;
     int port = 0;
     if (!splitHostPort(hostArgument, host, port, portArgument))
@@ -588,10 +624,14 @@ bool TLSW3Client::Connect(const QString &hostArgument, int portArgument)
             continue;
         int r = ::connect(fd, a->ai_addr, a->ai_addrlen);
         if (r < 0 && errno == EINPROGRESS) {
-            if (!waitFor(fd, POLLOUT, remainingMs(clock, m_timeouts.connectMs))) {
-                connectError = QStringLiteral("timed out after %1 ms").arg(m_timeouts.connectMs);
+            const Wait w = waitFor(fd, POLLOUT, remainingMs(clock, m_timeouts.connectMs));
+            if (w != Wait::Ready) {
                 ::close(fd);
-                break;
+                ::freeaddrinfo(found);
+                if (w == Wait::Stopped)
+                    return fail(stoppedText());
+                return fail(QStringLiteral("Cannot connect to %1:%2: timed out after %3 ms")
+                                .arg(host).arg(port).arg(m_timeouts.connectMs));
             }
             int soError = 0;
             socklen_t len = sizeof soError;
@@ -633,7 +673,10 @@ bool TLSW3Client::Connect(const QString &hostArgument, int portArgument)
         r = gnutls_handshake(session->tls);
         if (r == GNUTLS_E_AGAIN || r == GNUTLS_E_INTERRUPTED) {
             const short events = gnutls_record_get_direction(session->tls) ? POLLOUT : POLLIN;
-            if (!waitFor(session->fd, events, remainingMs(clock, m_timeouts.handshakeMs)))
+            const Wait w = waitFor(session->fd, events, remainingMs(clock, m_timeouts.handshakeMs));
+            if (w == Wait::Stopped)
+                return fail(stoppedText());
+            if (w == Wait::TimedOut)
                 return fail(QStringLiteral("The TLS handshake with %1 timed out after %2 ms").arg(host).arg(m_timeouts.handshakeMs));
         }
     } while (r < 0 && gnutls_error_is_fatal(r) == 0);
@@ -657,12 +700,17 @@ bool TLSW3Client::CallSoap(const char *path, bool keepAlive, const char *content
                            RawHTTPSoapResponseStru &reply)
 {
     resetReply(reply);
+    m_stopped = false;
     auto failed = [this, &reply](const QString &text) {
         reply.errorText = text;
         m_error = text;
+        m_stopped = text == stoppedText();
+        reply.stopped = m_stopped ? 1 : 0;
         Close();
         return false;
     };
+    if (stopRequested())
+        return failed(stoppedText());
     if (!isConnected())
         return failed(QStringLiteral("Not connected"));
     if (!path || *path != '/' || count < 0 || (count > 0 && !bytes))

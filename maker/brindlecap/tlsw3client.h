@@ -44,6 +44,8 @@ public:
     void Close();
     bool isConnected() const;
     QString errorText() const { return m_error; }
+    // The last Connect or CallSoap was stopped by the stop descriptor.
+    bool stopped() const { return m_stopped; }
     // Host and port of the last Connect.
     QString host() const { return m_host; }
     int port() const { return m_port; }
@@ -58,6 +60,10 @@ public:
     static Timeouts defaultTimeouts();
     static void setTestCaFile(const QString &path);
     static QString testCaFile();
+    // Process-wide: a descriptor that becomes readable when every exchange must
+    // stop (the program is being ended); -1 for none. From then on every wait
+    // of every client ends at once, and each call fails with stopped() true.
+    static void setStopDescriptor(int fd);
 
     static constexpr qint64 DefaultMaxReplyBytes = MaxServiceReplyBytes;
     static constexpr int MaxHeaderBytes = 64 * 1024;
@@ -77,4 +83,5 @@ private:
     QString m_host;
     int m_port = 0;
     QString m_error;
+    bool m_stopped = false;
 };

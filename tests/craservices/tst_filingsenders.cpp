@@ -25,9 +25,12 @@
 #include <QTimer>
 #include <functional>
 #include <tinyxml.h>
+#include <unistd.h>
 
 using bqfakes::CraFilingFake;
 using bqfakes::FakeHttpsServer;
+using bqfakes::FakeRequest;
+using bqfakes::FakeResponse;
 
 namespace {
 
@@ -106,6 +109,31 @@ Sent sendTo(const QString &service)
     return sent;
 }
 
+// The stop descriptor of the filing client, as a termination signal makes it
+// readable; in force while the object lives.
+class StopPipe
+{
+public:
+    StopPipe()
+    {
+        if (::pipe(m_fds) == 0)
+            TLSW3Client::setStopDescriptor(m_fds[0]);
+    }
+    ~StopPipe()
+    {
+        TLSW3Client::setStopDescriptor(-1);
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool isValid() const { return m_fds[0] >= 0; }
+    // What the signal handler does.
+    void stop() const { (void)::write(m_fds[1], "\x0f", 1); }
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
 } // namespace
 
 class TestFilingSenders : public QObject
@@ -132,6 +160,11 @@ private slots:
     void efileFallbackAfterFailedHandshake_data();
     void efileFallbackAfterFailedHandshake();
     void efileDroppedAfterSendingIsNotPostedAgain();
+    void efileFallbackRefusesARedirect();
+    void efileFallbackPostsOnce();
+    void everyExchangeStopsWhenTheProgramIsEnded_data();
+    void everyExchangeStopsWhenTheProgramIsEnded();
+    void efileNotSentOnceTheProgramIsEnding();
     void efileWithoutCompleteReplyNamesWhy_data();
     void efileWithoutCompleteReplyNamesWhy();
     void repliesRefusedForWhatTheyAre_data();
@@ -423,6 +456,118 @@ void TestFilingSenders::efileDroppedAfterSendingIsNotPostedAgain()
     const QByteArray text = log();
     QVERIFY(text.contains("TLS CallSoap failed.\n"));
     QVERIFY(text.contains("the CRA may have the return"));
+    QVERIFY(!text.contains("Fallback"));
+}
+
+// A server that drops the TLS connection and answers the fallback's post with
+// a 307 to another port: the envelope (password, S.I.N.) goes nowhere else, and
+// nothing from elsewhere is taken as the CRA's acceptance.
+void TestFilingSenders::efileFallbackRefusesARedirect()
+{
+    FakeHttpsServer relay;
+    relay.dropConnections(1);
+    const QString elsewhere = m_server.url(QLatin1String(CraFilingFake::EfilePath));
+    relay.route("POST", CraFilingFake::EfilePath, [elsewhere](const FakeRequest &) {
+        FakeResponse moved = FakeResponse::text("moved", 307);
+        moved.headers.append(qMakePair(QByteArray("Location"), elsewhere.toUtf8()));
+        return moved;
+    });
+    QVERIFY2(relay.start(), qPrintable(relay.errorString()));
+    useHost(QStringLiteral("127.0.0.1:%1").arg(relay.port()));
+    TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
+    FilingResult r(1);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), int(EfileNoFilingResult));
+    QVERIFY(!r.confirmed);
+    QVERIFY(QString(r.confirmation).isEmpty());
+    QCOMPARE(relay.requestCount(), 1);
+    QCOMPARE(m_server.requestCount(), 0);
+    const QString refused = QStringLiteral("HTTP 307 Temporary Redirect; the server redirected the request to %1; "
+                                           "the redirect was not followed").arg(elsewhere);
+    QCOMPARE(QString(r.failure), refused);
+    const QByteArray text = log();
+    QVERIFY2(text.contains("Fallback to QWebClient: failed\n"), text.constData());
+    QVERIFY(text.contains("reason: " + refused.toUtf8() + "\n"));
+}
+
+// A server that reads the fallback's post and closes without a reply gets it
+// once, and the preparer is told to check the filing's status before filing again.
+void TestFilingSenders::efileFallbackPostsOnce()
+{
+    m_server.dropConnections(1);
+    TemplateVars vars = fixture::efileVars(QStringLiteral("drop"));
+    FilingResult r(1);
+    const int rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    QCOMPARE(m_server.requestCount(), 1);
+    QCOMPARE(rc, int(EfileSentNoReply));
+    QVERIFY(!r.confirmed);
+    QVERIFY(QString(r.detail).contains(QLatin1String("check its filing status with the CRA before filing it again")));
+    QCOMPARE(QString(r.failure), QStringLiteral("The server closed the connection before a complete reply"));
+    const QByteArray text = log();
+    QVERIFY2(text.contains("Fallback to QWebClient: failed\n"), text.constData());
+    QVERIFY(text.contains("the CRA may have the return"));
+    QVERIFY(!text.contains("EFile web service failed"));
+}
+
+// A termination signal while the stand-in holds the reply back ends the
+// exchange at once, not after the reply's time-out: a filing was sent, so its
+// outcome is unknown, and the preparer is told to check it.
+void TestFilingSenders::everyExchangeStopsWhenTheProgramIsEnded_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("EFILE") << "efile" << int(EfileSentNoReply);
+    QTest::newRow("NETFILE") << "netfile" << -20;
+    QTest::newRow("NETFILE terms (no filing)") << "terms" << -50;
+    QTest::newRow("T1013") << "t1013" << -10;
+    QTest::newRow("PAD") << "pad" << -10;
+    QTest::newRow("T1135") << "t1135" << -10;
+}
+
+void TestFilingSenders::everyExchangeStopsWhenTheProgramIsEnded()
+{
+    QFETCH(QString, service);
+    StopPipe stop;
+    QVERIFY(stop.isValid());
+    TLSW3Client::Timeouts patient = TLSW3Client::defaultTimeouts();
+    patient.readMs = 600000;   // far beyond the test's own time limit
+    TLSW3Client::setDefaultTimeouts(patient);
+    FakeHttpsServer holder;
+    // has the whole request, then the termination comes; no reply is ever sent
+    holder.route("POST", "/ebci/*", [&stop](const FakeRequest &) {
+        stop.stop();
+        return FakeResponse::silent();
+    });
+    QVERIFY2(holder.start(), qPrintable(holder.errorString()));
+    useHost(QStringLiteral("127.0.0.1:%1").arg(holder.port()));
+    const Sent sent = sendTo(service);
+    QTEST(sent.rc, "rc");
+    QVERIFY(!sent.confirmed);
+    QCOMPARE(holder.requestCount(), 1);
+    const QString stopped = QStringLiteral("The exchange was stopped because the program is being ended");
+    QVERIFY2(sent.failure.startsWith(stopped), qPrintable(sent.failure));
+    // EFILE says it in the result's detail; the terms request files nothing
+    if (service != QLatin1String("efile") && service != QLatin1String("terms"))
+        QVERIFY2(sent.failure.contains(QLatin1String("the request was sent, so the CRA may have the filing")),
+                 qPrintable(sent.failure));
+    QVERIFY2(log().contains("reason: " + stopped.toUtf8()), log().constData());
+    QVERIFY(!log().contains("Fallback"));
+}
+
+// Once the program is being ended, a filing is not begun: nothing reaches the
+// server, neither by TLS nor by the fallback.
+void TestFilingSenders::efileNotSentOnceTheProgramIsEnding()
+{
+    StopPipe stop;
+    QVERIFY(stop.isValid());
+    stop.stop();
+    TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
+    FilingResult r(1);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 106);
+    QCOMPARE(m_server.requestCount(), 0);
+    QVERIFY(!r.confirmed);
+    const QByteArray text = log();
+    QVERIFY2(text.contains("The program was ended before the return was sent: it was not filed.\n"), text.constData());
+    QVERIFY(!text.contains("TLS diagnostics"));
     QVERIFY(!text.contains("Fallback"));
 }
 

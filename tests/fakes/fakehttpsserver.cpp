@@ -15,6 +15,7 @@
 
 #include <future>
 #include <thread>
+#include <unistd.h>
 
 namespace bqfakes {
 
@@ -320,9 +321,13 @@ struct FakeHttpsServer::Private
     quint16 port = 0;
     QString error;
 
-    mutable QMutex mutex;   // guards routes and requests
+    mutable QMutex mutex;   // guards routes, requests and toDrop
     QList<Route> routes;
     QList<FakeRequest> requests;
+    int toDrop = 0;
+
+    // True when the connection just accepted is to be closed at once.
+    bool dropsNext();
 
     FakeResponse dispatch(const FakeRequest &request);
 };
@@ -350,6 +355,15 @@ FakeResponse FakeHttpsServer::Private::dispatch(const FakeRequest &request)
     return pathKnown ? FakeResponse::text("method not allowed", 405) : FakeResponse::text("not found", 404);
 }
 
+bool FakeHttpsServer::Private::dropsNext()
+{
+    QMutexLocker lock(&mutex);
+    if (toDrop <= 0)
+        return false;
+    --toDrop;
+    return true;
+}
+
 namespace {
 class ServerCore : public QTcpServer
 {
@@ -359,6 +373,10 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override
     {
+        if (m_owner->dropsNext()) {
+            ::close(int(descriptor));
+            return;
+        }
         QTcpSocket *socket = nullptr;
         if (m_owner->scheme == FakeHttpsServer::Scheme::Https) {
             auto ssl = new QSslSocket(this);
@@ -561,6 +579,12 @@ int FakeHttpsServer::requestCount() const
 {
     QMutexLocker lock(&d->mutex);
     return d->requests.size();
+}
+
+void FakeHttpsServer::dropConnections(int count)
+{
+    QMutexLocker lock(&d->mutex);
+    d->toDrop = qMax(0, count);
 }
 
 void FakeHttpsServer::clearRequests()

@@ -103,6 +103,10 @@ public:
     int requestCount() const;
     void clearRequests();
 
+    // The next count connections are closed as soon as they are accepted,
+    // before any byte is read: a server that drops a client's first attempts.
+    void dropConnections(int count);
+
     // A port on 127.0.0.1 on which nothing listens (for refused connections).
     static quint16 closedPort();
 

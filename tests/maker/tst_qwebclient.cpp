@@ -392,6 +392,52 @@ private slots:
         QCOMPARE(reply, QStringLiteral("200 20260601"));
     }
 
+    // Sent once: a server that reads the post and closes without a reply gets
+    // it once (not again on a new connection), and the client says it may have it.
+    void sendOnceNeverPostsAgain_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("closed after the post") << false;
+        QTest::newRow("nothing listens") << true;
+    }
+    void sendOnceNeverPostsAgain()
+    {
+        QFETCH(bool, refused);
+        const QString address = refused ? QStringLiteral("https://127.0.0.1:%1/drop").arg(FakeHttpsServer::closedPort())
+                                        : url("/drop");
+        QWebClient client(address);
+        client.setCaFile(m_server.caFile());
+        client.setSendOnce(true);
+        QString reply;
+        QVERIFY(!client.postSoapXML(QByteArray("<filing/>"), nullptr, reply));
+        QCOMPARE(client.requestSent(), !refused);
+        QCOMPARE(m_server.requestCount(), refused ? 0 : 1);
+        if (!refused)
+            QCOMPARE(client.errorText(), QStringLiteral("The server closed the connection before a complete reply"));
+        QVERIFY(!client.stopped());
+    }
+
+    // Redirects not followed: the call fails naming the target, which gets nothing.
+    void redirectRefusedWhenNotFollowed()
+    {
+        const QString target = url("/echo");
+        m_server.route("POST", "/moved-307", [target](const FakeRequest &) {
+            FakeResponse r = FakeResponse::text("moved", 307);
+            r.headers.append(qMakePair(QByteArray("Location"), target.toUtf8()));
+            return r;
+        });
+        QWebClient client(url("/moved-307"));
+        client.setCaFile(m_server.caFile());
+        client.setFollowRedirects(false);
+        QString reply;
+        QVERIFY(!client.postSoapXML(QByteArray("<filing/>"), nullptr, reply));
+        QCOMPARE(client.responseCode(), 307);
+        QCOMPARE(client.redirectTarget(), target);
+        QCOMPARE(client.errorText(), QStringLiteral("HTTP 307 Temporary Redirect; the server redirected the request "
+                                                    "to %1; the redirect was not followed").arg(target));
+        QCOMPARE(m_server.requestCount(), 1);
+    }
+
     void failuresEndQuicklyWithError_data()
     {
         QTest::addColumn<QString>("address");

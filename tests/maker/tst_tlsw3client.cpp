@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <unistd.h>
 
 using namespace bqfakes;
 
@@ -326,6 +327,36 @@ private slots:
         QVERIFY2(client.errorText().contains(QStringLiteral("timed out after 400 ms")), qPrintable(client.errorText()));
         // the handshake's own monotonic deadline: never reached early
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The stop descriptor (a termination signal makes it readable) ends the
+    // wait for a reply at once, whatever its time-out, and no call begins after it.
+    void stopDescriptorEndsTheExchange()
+    {
+        int stop[2] = {-1, -1};
+        QCOMPARE(::pipe(stop), 0);
+        TLSW3Client::setStopDescriptor(stop[0]);
+        FakeHttpsServer holder;
+        holder.route("POST", kSoapPath, [&stop](const FakeRequest &) {
+            (void)::write(stop[1], "\x0f", 1);
+            return FakeResponse::silent();
+        });
+        QVERIFY2(holder.start(), qPrintable(holder.errorString()));
+        const Exchange held = post(hostPort(holder), "<x/>", kSoapPath, 600000);
+        QVERIFY(held.connected);
+        QVERIFY(!held.called);
+        QCOMPARE(held.reply.stopped, 1);
+        QCOMPARE(held.reply.requestSent, 1);
+        QCOMPARE(QString(held.reply.errorText), QStringLiteral("The exchange was stopped because the program is being ended"));
+
+        TLSW3Client later;
+        QVERIFY(!later.Connect(hostPort(m_server)));
+        QVERIFY(later.stopped());
+        TLSW3Client::setStopDescriptor(-1);
+        ::close(stop[0]);
+        ::close(stop[1]);
+        QCOMPARE(holder.requestCount(), 1);
+        QCOMPARE(m_server.requestCount(), 0);
     }
 
     void splitsHostAndPort_data()
