@@ -122,3 +122,18 @@ int DependantInfoStruct::GetInfirmDependentNumberUnderAge18() const
     }
     return n;
 }
+
+int DependantInfoStruct::GetDisabledChildrenForTransfer() const
+{
+    if (!HasInfirmDependant())
+        return 1;
+    return GetDepChildrenNumberBetweenAges_Infirm(0, 17, true);
+}
+
+bool DependantInfoStruct::HasInfirmDependant() const
+{
+    for (const DependantInfo &d : m_slots)
+        if (d.relation != DependantInfo::None && d.infirm)
+            return true;
+    return false;
+}
