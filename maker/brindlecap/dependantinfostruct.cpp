@@ -126,7 +126,7 @@ int DependantInfoStruct::GetInfirmDependentNumberUnderAge18() const
 int DependantInfoStruct::GetDisabledChildrenForTransfer() const
 {
     if (!HasInfirmDependant())
-        return 1;
+        return GetDepChildrenNumberBetweenAges(0, 17) > 0 ? 1 : 0;
     return GetDepChildrenNumberBetweenAges_Infirm(0, 17, true);
 }
 

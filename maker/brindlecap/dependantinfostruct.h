@@ -57,7 +57,8 @@ public:
     int GetInfirmDependantsNumberNotUnderAge(int minAge) const;
     int GetInfirmDependentNumberUnderAge18() const;
     // The children under 18 whose disability amount the household claims on line 31800: those
-    // marked infirm; one when no dependant is marked (the claim is for at least one child).
+    // marked infirm; one when no dependant is marked and the record holds a child under 18 (the
+    // claim is for at least one child).
     int GetDisabledChildrenForTransfer() const;
     // True when some dependant of the record is marked infirm.
     bool HasInfirmDependant() const;

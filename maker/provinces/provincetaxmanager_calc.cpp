@@ -203,7 +203,10 @@ double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1) const
     if (!isAmountEntered(transfer))
         return 0.0;
     const bool supplemented = provincialDisabilitySupplement(province, 0.0) > 0.0;
-    const int children = supplemented && depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0;
+    int children = supplemented && depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0;
+    // with no dependant marked, a transfer within one federal amount claims no supplement
+    if (children > 0 && !depInfo()->HasInfirmDependant() && transfer <= fed::kDisabilityAmount + 0.005)
+        children = 0;
     if (children <= 0)
         return cents(base * std::min(1.0, transfer / fed::kDisabilityAmount));
     const double care = careExpensesPerChild(t1, children);

@@ -472,6 +472,10 @@ private slots:
         QTest::newRow("NB, 9, marked infirm")
             << 4 << nine << child << true << with(parent, {{"31800", 15630}})
             << Lines{{"DisabilityTransferred", 15433.0}};
+        // no dependant marked and a transfer of the federal amount alone: no supplement was claimed
+        QTest::newRow("PE, 16, 9,872 with no dependant marked")
+            << 10 << sixteen << child << false << with(parent, {{"31800", 9872}})
+            << Lines{{"DisabilityTransferred", 6890.0}};
         // the federal amount without the supplement, for an infirm mother: the province's amount alone
         QTest::newRow("PE, an infirm adult")
             << 10 << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << with(parent, {{"31800", 9872}})
