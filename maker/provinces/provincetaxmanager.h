@@ -50,6 +50,9 @@ public:
     void calculateStagePart5(TaxData_T1New *t1, const ProvStageForms &forms) override;
     void fillResultForm(bool flag, TaxData_T1New *t1, CTaxData_Form *t1ks) override;
     bool isNonRefundableCreditAllUsed() override;
+    // The province's 2024 bracket thresholds and the incomes where its surtax and Ontario's
+    // health premium start and change.
+    void getIncomeThresholds(QList<double> &amounts) override;
     // The province's own 2024 rules before filing: Alberta, Ontario and Saskatchewan give
     // no tuition amount for the year, so their Schedule 11 claims carried-forward amounts only.
     void checkForFiling(QStringList &messages, CTaxData_Form *t1, const ProvStageForms &forms) override;
@@ -87,6 +90,8 @@ private:
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);
     void fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
+    double disabilityTransferred(const TaxData_T1New &t1) const;
+    double careExpensesPerChild(const TaxData_T1New &t1, int disabledChildren) const;
     int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5, double dependantNet) const;
     // The further credit lines (provincetaxmanager_lines.cpp).
     void fillCreditLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;

@@ -27,6 +27,10 @@ using F428 = TaxData_ProvTax428;
 constexpr int kOntario = 9;
 // Dependent children are those 18 or younger at the end of the year (born in 2006 or later).
 constexpr int kChildMaxAge = 18;
+// The disability supplement is for a person under 18; child care counts for a child under 16
+// at some time of the year (15 or 16 at its end), or for a disabled child.
+constexpr int kAdultAge = 18;
+constexpr int kChildCareMaxAge = 16;
 
 // The form type of the province's 428; 0 when it has none (Quebec).
 int taxFormType(int province)
@@ -153,16 +157,15 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     form.setAmount(F428::F_EligiblePension, nonNegative(t1.amount(T1::F_31400)));
     form.setAmount(F428::F_EmploymentIncome, nonNegative(t1.amount(T1::F_10100) + t1.amount(T1::F_10400)));
 
-    // disability: the province's amount for the person, and for a dependant the
-    // same share of it as the federal transfer is of the federal amount
+    // disability: the province's amount for the person (with the supplement under 18), and
+    // what line 31800 transfers from dependants
     const double disability = provincialDisabilityAmount(province);
     const bool selfDisabled = isAmountEntered(t1.amount(T1::F_31600));
     const double transfer = t1.amount(T1::F_31800);
     const bool minor = age >= 0 && age < 18;
     const double supplement = minor ? provincialDisabilitySupplement(province, t1.amount(T1::F_21500)) : 0.0;
     form.setAmount(F428::F_Disability, selfDisabled ? cents((disability + supplement) * t1.residenceShare()) : 0.0);
-    form.setAmount(F428::F_DisabilityTransferred,
-                   isAmountEntered(transfer) ? cents(disability * std::min(1.0, transfer / fed::kDisabilityAmount)) : 0.0);
+    form.setAmount(F428::F_DisabilityTransferred, disabilityTransferred(t1));
     form.setIntValue(F428::F_DisabilityClaims, (selfDisabled ? 1 : 0) + (isAmountEntered(transfer) ? 1 : 0));
 
     // the expenses of line 33099 (before any threshold) over the province's threshold
@@ -184,6 +187,53 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     form.setAmount(F428::F_FederalMinimumTax, nonNegative(t1.amount(T1::F_MinimumTaxExcess)));
     form.setAmount(F428::F_FederalMinimumTaxCarryover, nonNegative(t1.amount(T1::F_40427)));
     fillCreditLines(form, t1, forms);
+}
+
+// Line 58480: each dependant's provincial amount in the share the federal line 31800 is of the
+// federal amounts. A child under 18 adds the province's supplement, reduced by the care expenses
+// claimed for the child over the province's threshold (a supplement the province keeps typed is
+// added with the typed lines); what the transfer holds beyond the children's amounts is an
+// infirm adult's.
+double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1) const
+{
+    using namespace tax2024;
+    const auto province = static_cast<Province>(m_provinceId);
+    const double base = provincialDisabilityAmount(province);
+    const double transfer = t1.amount(T1::F_31800);
+    if (!isAmountEntered(transfer))
+        return 0.0;
+    const bool supplemented = provincialDisabilitySupplement(province, 0.0) > 0.0;
+    int children = supplemented && depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0;
+    // with no dependant marked, a transfer within one federal amount claims no supplement
+    if (children > 0 && !depInfo()->HasInfirmDependant() && transfer <= fed::kDisabilityAmount + 0.005)
+        children = 0;
+    if (children <= 0)
+        return cents(base * std::min(1.0, transfer / fed::kDisabilityAmount));
+    const double care = careExpensesPerChild(t1, children);
+    const double federalChildren = children * federalDisabilityAmount(true, care);
+    const double provincialChildren = children * (base + provincialDisabilitySupplement(province, care));
+    if (transfer <= federalChildren)
+        return cents(provincialChildren * transfer / federalChildren);
+    const double adults = std::min(double(depInfo()->GetInfirmDependantsNumberNotUnderAge(kAdultAge)),
+                                   (transfer - federalChildren) / fed::kDisabilityAmount);
+    return cents(provincialChildren + base * adults);
+}
+
+// The child care expenses this return deducts (line 21400), shared evenly by the children they
+// may be for: those under 16 in the year and the disabled children.
+double ProvinceTaxManager::careExpensesPerChild(const TaxData_T1New &t1, int disabledChildren) const
+{
+    const double claimed = nonNegative(t1.amount(T1::F_21400));
+    if (!isAmountEntered(claimed))
+        return 0.0;
+    int children = 0;
+    for (int i = 0; i < depInfo()->count(); ++i) {
+        const DependantInfo &d = depInfo()->at(i);
+        const int age = d.ageAtYearEnd();
+        if (d.relation == DependantInfo::Child && age >= 0 && (age <= kChildCareMaxAge || (d.infirm && age < kAdultAge)))
+            ++children;
+    }
+    return tax2024::cents(claimed / std::max(children, disabledChildren));
 }
 
 // The children the 428's family lines count: Saskatchewan's (58209) of the spouse with the
@@ -518,4 +568,11 @@ bool ProvinceTaxManager::isNonRefundableCreditAllUsed()
     if (!m_lastForm)
         return true;
     return m_lastForm->amount(F428::F_TotalCredits) >= m_lastForm->amount(F428::F_TaxOnIncome);
+}
+
+// The couple optimiser balances the spouses' incomes against these as well as the federal ones.
+void ProvinceTaxManager::getIncomeThresholds(QList<double> &amounts)
+{
+    for (double a : tax2024::provincialIncomeThresholds(static_cast<tax2024::Province>(m_provinceId)))
+        amounts.append(a);
 }

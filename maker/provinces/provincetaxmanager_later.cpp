@@ -68,16 +68,8 @@ int ProvinceTaxManager::disabledMinors(const TaxData_T1New &t1, bool &self) cons
 {
     self = t1.dateOfBirth().isValid() && t1.GetAge() < kAdultAge && isAmountEntered(t1.amount(T1::F_31600));
     int children = 0;
-    if (isAmountEntered(t1.amount(T1::F_31800))) {
-        if (depInfo())
-            for (int i = 0; i < depInfo()->count(); ++i) {
-                const DependantInfo &d = depInfo()->at(i);
-                const int age = d.ageAtYearEnd();
-                if (d.relation == DependantInfo::Child && d.infirm && age >= 0 && age < kAdultAge)
-                    ++children;
-            }
-        children = std::max(1, children);
-    }
+    if (isAmountEntered(t1.amount(T1::F_31800)))
+        children = std::max(1, depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0);
     return (self ? 1 : 0) + children;
 }
 

@@ -165,10 +165,10 @@ ChildrenAt childrenAt(const DependantInfoStruct *dependants, const QDate &day)
         const DependantInfo &d = dependants->at(i);
         if (d.relation == DependantInfo::None || !d.birthDate.isValid() || d.birthDate >= day)
             continue;
-        if (d.infirm && day < d.birthDate.addYears(18))
-            ++c.infirmUnder18;
         if (d.relation != DependantInfo::Child)
             continue;
+        if (d.infirm && day < d.birthDate.addYears(18))
+            ++c.infirmUnder18;
         if (day < d.birthDate.addYears(6))
             ++c.under6;
         else if (day < d.birthDate.addYears(18))

@@ -100,7 +100,7 @@ struct ChildrenAt
     int under6 = 0;
     int from6To17 = 0;
     int aged18 = 0;           // under 19, no longer under 18
-    int infirmUnder18 = 0;    // dependants of any relation with the disability amount
+    int infirmUnder18 = 0;    // of them, those marked infirm
 
     int under18() const { return under6 + from6To17; }
     int under19() const { return under18() + aged18; }

@@ -330,6 +330,41 @@ double provincialMedicalThreshold(Province province, double netIncome)
     return std::min(p->medicalThresholdMax, cents(std::max(0.0, netIncome) * fed::kMedicalRate));
 }
 
+namespace {
+// The taxable income whose tax on the brackets is `tax`.
+double incomeForTax(const ProvinceRates &p, double tax)
+{
+    double below = 0.0;
+    for (int i = 0; i + 1 < p.bracketCount; ++i) {
+        const double band = (p.brackets[i + 1].lower - p.brackets[i].lower) * p.brackets[i].rate;
+        if (below + band >= tax)
+            return p.brackets[i].lower + (tax - below) / p.brackets[i].rate;
+        below += band;
+    }
+    const Bracket &top = p.brackets[p.bracketCount - 1];
+    return top.lower + (tax - below) / top.rate;
+}
+} // namespace
+
+std::vector<double> provincialIncomeThresholds(Province province)
+{
+    std::vector<double> amounts;
+    const ProvinceRates *p = provinceRates(province);
+    if (!p)
+        return amounts;
+    for (int i = 1; i < p->bracketCount; ++i)
+        amounts.push_back(p->brackets[i].lower);
+    const double basicCredit = cents(p->bpa * p->lowestRate);
+    for (int i = 0; i < p->surtaxCount; ++i)
+        amounts.push_back(cents(incomeForTax(*p, p->surtax[i].threshold + basicCredit)));
+    if (p->healthPremium)
+        for (const PremiumStep &s : kHealthPremium) {
+            amounts.push_back(s.from);
+            amounts.push_back(cents(s.from + (s.cap - s.base) / s.rate));
+        }
+    return amounts;
+}
+
 double ontarioSurtax(double ontarioTaxAfterCredits)
 {
     return provincialSurtax(Province::ON, ontarioTaxAfterCredits);

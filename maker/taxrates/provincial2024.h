@@ -2,6 +2,8 @@
 // Provincial and territorial tax of 2024 computed from the table of rates.
 #include "provincerates2024.h"
 
+#include <vector>
+
 namespace tax2024 {
 
 // What one person's provincial form needs. Amounts are annual dollars.
@@ -90,6 +92,11 @@ double provincialDisabilityAmount(Province province);
 double provincialDisabilitySupplement(Province province, double careExpensesClaimed);
 // Medical expenses count over this: the lesser of 3 % of net income and the province's maximum.
 double provincialMedicalThreshold(Province province, double netIncome);
+
+// The taxable incomes at which the province's rates change: its bracket thresholds, where each
+// surtax tier starts for a person with the basic personal amount alone, and (Ontario) where each
+// step of the health premium starts and reaches its cap. Empty for Quebec.
+std::vector<double> provincialIncomeThresholds(Province province);
 
 // Ontario's own lines.
 double ontarioSurtax(double ontarioTaxAfterCredits);

@@ -8,16 +8,16 @@ constexpr double kRuralSupplement = 0.20;
 
 double TaxData_Benefit_CAI::baseAmount(int province)
 {
-    // Yearly amounts for April 2024 to January 2025 (four quarterly payments).
+    // The April 2025 payment, a quarter of a year, as published for the 2024 base year.
     switch (province) {
-    case 1: return 900.0;   // Alberta
-    case 3: return 600.0;   // Manitoba
-    case 4: return 380.0;   // New Brunswick
-    case 5: return 596.0;   // Newfoundland and Labrador
-    case 7: return 412.0;   // Nova Scotia
-    case 9: return 560.0;   // Ontario
-    case 10: return 440.0;  // Prince Edward Island
-    case 12: return 752.0;  // Saskatchewan
+    case 1: return 228.0;   // Alberta
+    case 3: return 150.0;   // Manitoba
+    case 4: return 165.0;   // New Brunswick
+    case 5: return 149.0;   // Newfoundland and Labrador
+    case 7: return 110.0;   // Nova Scotia
+    case 9: return 151.0;   // Ontario
+    case 10: return 110.0;  // Prince Edward Island
+    case 12: return 206.0;  // Saskatchewan
     default: return 0.0;
     }
 }

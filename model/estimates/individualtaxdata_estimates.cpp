@@ -175,14 +175,15 @@ double pensionAdjustment(const IndividualTaxData &p)
     return total;
 }
 
-// Dependants born in 2006 or later.
+// Dependants under 19 at the start of the carbon rebate's month, April 2025.
 int youngDependants(const DependantInfoStruct *deps)
 {
+    const QDate paid(2025, 4, 1);
     int n = 0;
     if (deps)
         for (int i = 0; i < deps->count(); ++i) {
             const DependantInfo &d = deps->at(i);
-            if (d.isUsed() && d.birthDate.isValid() && d.birthDate.year() >= 2006)
+            if (d.isUsed() && d.birthDate.isValid() && d.birthDate < paid && paid < d.birthDate.addYears(19))
                 ++n;
         }
     return n;
@@ -338,17 +339,32 @@ double gstHstCredit(IndividualTaxData &p, const KS &ks, const T1 &t, IndividualT
     return gstHstCreditOfYear(ownNet, !leaveSpouseOut, spouseNet, 0, deps);
 }
 
-// The Canada child benefit with the child disability benefit, month by month.
-double childBenefit(const IndividualTaxData &p, const KS &ks, double familyIncome)
+// The family claims a child's disability amount on line 31800 of either spouse's return.
+bool claimsChildDisability(const T1 &t, IndividualTaxData *partner)
 {
-    if (ks.flag(KS::F_CCBFlag) || !p.dependants())
+    const T1 *other = partner ? partner->t1() : nullptr;
+    return isAmountEntered(t.amount(T1::F_31800)) || (other && isAmountEntered(other->amount(T1::F_31800)));
+}
+
+// The Canada child benefit with the child disability benefit, month by month. The disability
+// benefit counts the children under 18 whose disability amount the family claims: those marked
+// infirm, or one child when no dependant is marked.
+double childBenefit(const IndividualTaxData &p, const KS &ks, const T1 &t, IndividualTaxData *partner,
+                    double familyIncome)
+{
+    const DependantInfoStruct *deps = p.dependants();
+    if (ks.flag(KS::F_CCBFlag) || !deps)
         return 0.0;
-    return by::overPayments(by::monthlyPayments(), p.dependants(), [&](const by::ChildrenAt &c) {
-        return estimateChildBenefit(p.province(), c.under6, c.from6To17, c.infirmUnder18, familyIncome);
+    const bool claimed = claimsChildDisability(t, partner);
+    const bool unmarked = !deps->HasInfirmDependant();
+    return by::overPayments(by::monthlyPayments(), deps, [&](const by::ChildrenAt &c) {
+        const int disabled = !claimed ? 0 : unmarked ? std::min(1, c.under18()) : c.infirmUnder18;
+        return estimateChildBenefit(p.province(), c.under6, c.from6To17, disabled, familyIncome);
     });
 }
 
-// The climate action incentive, when the person asked for it and is eligible.
+// The carbon rebate the 2024 return decides (the April 2025 payment), when the person asked for
+// it and is eligible.
 double climateActionIncentive(IndividualTaxData &p, const KS &ks, const T1 &t)
 {
     if (!t.isEligibleForCAI() || !ks.flag(KS::F_CAIFlag))
@@ -420,7 +436,7 @@ void IndividualTaxData::estimateBenefits(bool isFirst, IndividualTaxData *partne
         ks->setAmount(KS::F_LossCarried, carriedLoss(*this));
         bool gstComputed = false;
         ks->setAmount(KS::F_GSTCreditEstimate, gstHstCredit(*this, *ks, *t, partner, gstComputed));
-        ks->setAmount(KS::F_CCBEstimate, childBenefit(*this, *ks, familyNetIncome(*t, partner)));
+        ks->setAmount(KS::F_CCBEstimate, childBenefit(*this, *ks, *t, partner, familyNetIncome(*t, partner)));
         ks->setAmount(KS::F_CAIEstimate, climateActionIncentive(*this, *ks, *t));
         provincialBenefitEstimates(gstComputed, partner);
     }

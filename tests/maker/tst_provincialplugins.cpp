@@ -437,6 +437,115 @@ private slots:
             QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
     }
 
+    // Line 58480 for a disabled child under 18: the province's amount and its supplement, the
+    // supplement less the care expenses claimed for the child over the province's threshold, in
+    // the share the federal line 31800 is of the federal amounts. A single parent of one child
+    // (born 2008-09-01, 16 at the end of 2024, or 2015-09-01, 9) with a T4 of 52,000: CPP 4.95 %
+    // x 48,500 = 2,400.75, EI 1.66 % x 52,000 = 863.20, net 52,000 - enhanced CPP 485 = 51,515.
+    void disabilityTransferredForAChild_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("relation");
+        QTest::addColumn<bool>("infirm");
+        QTest::addColumn<Lines>("t1");
+        QTest::addColumn<Lines>("expected");
+        const Lines parent = with(employee(52000, 2400.75, 863.20, 51515), {{"30400", 15705}});
+        const QDate sixteen(2008, 9, 1);
+        const QDate nine(2015, 9, 1);
+        const int child = DependantInfo::Child;
+        // PE: 9,872 + 5,758 federal. PE428: 32,656 x 9.65 % (3,151.30) + 18,859 x 13.63 % (2,570.48)
+        // = 5,721.78; (13,500 + eligible dependant 11,466 + 2,400.75 + 863.20 + 6,890 + 4,019)
+        // = 39,138.95 x 9.65 % = 3,776.91; low-income reduction 1,000 - 5 % x 30,015 < 0
+        QTest::newRow("PE, 16, marked infirm")
+            << 10 << sixteen << child << true << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
+        QTest::newRow("PE, 16, the claim with no dependant marked")
+            << 10 << sixteen << child << false << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
+        // 4,000 of child care for the child: federal 9,872 + 5,758 - (4,000 - 3,373) = 15,003;
+        // PE 6,890 + 4,019 - (4,000 - 2,354) = 9,263
+        QTest::newRow("PE, 16, child care 4,000")
+            << 10 << sixteen << child << true << with(parent, {{"31800", 15003}, {"21400", 4000}})
+            << Lines{{"DisabilityTransferred", 9263.0}};
+        // NB: 9,747 + 5,686
+        QTest::newRow("NB, 9, marked infirm")
+            << 4 << nine << child << true << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilityTransferred", 15433.0}};
+        // no dependant marked and a transfer of the federal amount alone: no supplement was claimed
+        QTest::newRow("PE, 16, 9,872 with no dependant marked")
+            << 10 << sixteen << child << false << with(parent, {{"31800", 9872}})
+            << Lines{{"DisabilityTransferred", 6890.0}};
+        // the federal amount without the supplement, for an infirm mother: the province's amount alone
+        QTest::newRow("PE, an infirm adult")
+            << 10 << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << with(parent, {{"31800", 9872}})
+            << Lines{{"DisabilityTransferred", 6890.0}};
+        // Alberta's supplement is typed on the 428: the computed line keeps the amount alone
+        QTest::newRow("AB, 9, supplement typed")
+            << 1 << nine << child << true << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilityTransferred", 16882.0}};
+    }
+    void disabilityTransferredForAChild()
+    {
+        QFETCH(int, province);
+        QFETCH(QDate, birth);
+        QFETCH(int, relation);
+        QFETCH(bool, infirm);
+        QFETCH(Lines, t1);
+        QFETCH(Lines, expected);
+        DependantInfoStruct dependants;
+        dependants.AllocData(1);
+        dependants.at(0).relation = relation;
+        dependants.at(0).birthDate = birth;
+        dependants.at(0).infirm = infirm;
+        CMultiProvsTaxMgr mgr(0, &dependants);
+        QVERIFY(mgr.getManager(province, true));
+        mgr.setCurrentProvince(province);
+        TaxData_T1New return1;
+        return1.setMainTaxProvince(province);
+        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
+            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        QVERIFY(form428);
+        runStages(mgr, return1, nullptr);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)
+                                                                  : form428->valueByKey(it.key()).toDouble();
+            QVERIFY2(sameCents(got, it.value().toDouble()),
+                     qPrintable(QStringLiteral("%1: got %2, expected %3")
+                                    .arg(it.key())
+                                    .arg(got, 0, 'f', 2)
+                                    .arg(it.value().toDouble(), 0, 'f', 2)));
+        }
+    }
+
+    // The optimiser's thresholds: each province's own, from its rate table. Ontario's brackets,
+    // where its surtax starts for a person with the basic amount alone (Ontario tax after the
+    // 12,399 x 5.05 % = 626.15 credit over 5,554: 51,446 + (6,180.15 - 2,598.023) / 9.15 %; over
+    // 7,108: 102,894 + (7,734.15 - 7,305.515) / 11.16 %) and its health premium's steps (where
+    // each starts and reaches its cap: 300 at 6 % over 20,000 at 25,000, ...).
+    void incomeThresholds_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("Ontario") << 9
+                                 << QList<double>{51446, 102894, 150000, 220000, 90594.93, 106734.82,
+                                                  20000, 25000, 36000, 38500, 48000, 48600, 72000, 72600,
+                                                  200000, 200600};
+        QTest::newRow("Saskatchewan") << 12 << QList<double>{52057, 148734};
+        QTest::newRow("Quebec") << 11 << QList<double>{};
+    }
+    void incomeThresholds()
+    {
+        QFETCH(int, province);
+        QFETCH(QList<double>, expected);
+        CMultiProvsTaxMgr mgr(0, nullptr);
+        QVERIFY(mgr.getManager(province, true));
+        QList<double> amounts{1.0};
+        mgr.getIncomeThresholds(amounts);
+        QCOMPARE(amounts, QList<double>{1.0} + expected);
+    }
+
     // The territories' cost of living credit reaches line 47900 from the
     // adjusted net income, with or without the 479 form made.
     void costOfLivingCredit_data()

@@ -236,8 +236,56 @@ private slots:
         if (second.isValid())
             x.addChild(1, second);
         x.t1()->setAmount(T1::F_23600, netIncome);
+        if (infirm) // the disability amount the parent claims for the child
+            x.t1()->setAmount(T1::F_31800, 15630);
         x.p.estimateBenefits(true, nullptr);
         QCOMPARE(qRound64(x.summary()->amount(KS::F_CCBEstimate) * 100), qRound64(expected * 100));
+    }
+
+    // The child disability benefit (3,411) counts the children under 18 whose disability amount the
+    // family claims on line 31800, on either spouse's return: those marked infirm, or one when no
+    // dependant is marked. A Prince Edward Island single parent (a T4 of 52,000: net income 52,000
+    // less the enhanced CPP 485 = 51,515) of a child born 2008-09-01, 6 to 17 all year:
+    // 6,748 - 7 % x (51,515 - 37,487) = 5,766.04.
+    void childDisabilityBenefitFollowsTheClaim_data()
+    {
+        QTest::addColumn<bool>("infirm");
+        QTest::addColumn<int>("claimedBy"); // 0 nobody, 1 the parent, 2 the spouse of a coupled return
+        QTest::addColumn<double>("expected");
+        QTest::newRow("claimed, no dependant marked") << false << 1 << 9177.04;
+        QTest::newRow("claimed, marked infirm") << true << 1 << 9177.04;
+        QTest::newRow("claimed on the spouse's return") << false << 2 << 9177.04;
+        QTest::newRow("marked infirm, not claimed") << true << 0 << 5766.04;
+        QTest::newRow("neither") << false << 0 << 5766.04;
+    }
+    void childDisabilityBenefitFollowsTheClaim()
+    {
+        QFETCH(bool, infirm);
+        QFETCH(int, claimedBy);
+        QFETCH(double, expected);
+        const QString claim = QStringLiteral(R"("t1": {"31800": 15630},)");
+        const QString spouse = QStringLiteral(R"(, {"firstName": "Lee", "lastName": "Gallant", "sin": "046454294",
+            "birthDate": "1985-07-01", "province": 10, "maritalStatus": 0, %1 "slips": []})")
+                                   .arg(claimedBy == 2 ? claim : QString());
+        const QString family = QStringLiteral(R"({"persons": [{"firstName": "Jo", "lastName": "Gallant",
+            "sin": "046454286", "birthDate": "1984-03-15", "province": 10, "maritalStatus": %1, %2
+            "slips": [{"type": 1, "fields": {"Province": 10, "Box14": 52000, "Box16": 2885.75,
+                "Box18": 863.20, "Box22": 6000, "Box24": 52000, "Box26": 52000}}]}%3],
+          "dependants": [{"firstName": "Max", "lastName": "Gallant", "birthDate": "2008-09-01", "infirm": %4}]})")
+                                   .arg(claimedBy == 2 ? 0 : 5)
+                                   .arg(claimedBy == 1 ? claim : QString())
+                                   .arg(claimedBy == 2 ? spouse : QString())
+                                   .arg(infirm ? QStringLiteral("true") : QStringLiteral("false"));
+        QJsonParseError parsed;
+        const QJsonDocument doc = QJsonDocument::fromJson(family.toUtf8(), &parsed);
+        QVERIFY2(parsed.error == QJsonParseError::NoError, qPrintable(parsed.errorString()));
+        QString error;
+        std::unique_ptr<CReturnFile> rf(returnbuilder::build(doc.object(), &error));
+        QVERIFY2(rf, qPrintable(error));
+        rf->recalculate(-1, nullptr);
+        QCOMPARE(rf->self()->t1()->netIncome(), 51515.0);
+        const auto *ks = dynamic_cast<KS *>(rf->self()->getForm(FormType::T1Summary, 0, false));
+        QCOMPARE(qRound64(ks->amount(KS::F_CCBEstimate) * 100), qRound64(expected * 100));
     }
 
     // The Ontario single parent of the worked case: a T4 of 30,000 (net income 30,000 less the
@@ -394,14 +442,20 @@ private slots:
         QTest::addColumn<bool>("eligibleDependant");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<double>("expected");
-        QTest::newRow("Ontario, single") << 9 << 5 << false << 0 << false << true << 560.0;
+        // The one payment the 2024 return decides, April 2025 (the last): Ontario 151 for the first
+        // adult, 75.50 for a spouse or a single parent's first child, 37.75 for each further child
+        // under 19; 20 % more outside a census metropolitan area (in Prince Edward Island's base).
+        QTest::newRow("Ontario, single") << 9 << 5 << false << 0 << false << true << 151.0;
         QTest::newRow("not asked for") << 9 << 5 << false << 0 << false << false << 0.0;
-        QTest::newRow("Ontario, rural") << 9 << 5 << true << 0 << false << true << 672.0;
-        QTest::newRow("Ontario, couple, two children") << 9 << 0 << false << 2 << false << true << 1120.0;
-        QTest::newRow("single parent, two children") << 9 << 5 << false << 2 << true << true << 980.0;
-        QTest::newRow("Alberta, single") << 1 << 5 << false << 0 << false << true << 900.0;
-        QTest::newRow("Prince Edward Island, rural") << 10 << 5 << true << 0 << false << true << 440.0;
+        QTest::newRow("Ontario, rural") << 9 << 5 << true << 0 << false << true << 181.2;
+        QTest::newRow("Ontario, couple, two children") << 9 << 0 << false << 2 << false << true << 302.0;
+        QTest::newRow("single parent, two children") << 9 << 5 << false << 2 << true << true << 264.25;
+        QTest::newRow("Alberta, single") << 1 << 5 << false << 0 << false << true << 228.0;
+        QTest::newRow("Prince Edward Island, rural") << 10 << 5 << true << 0 << false << true << 110.0;
         QTest::newRow("British Columbia") << 2 << 5 << false << 0 << false << true << 0.0;
+        // a child born in March 2006 is 19 before April 2025: a couple of Saskatchewan, 206 + 103
+        QTest::newRow("Saskatchewan, couple, a child 19 by April 2025")
+            << 12 << 0 << false << -1 << false << true << 309.0;
     }
     void carbonRebate()
     {
@@ -417,11 +471,13 @@ private slots:
         x.t1()->setFlag(T1::F_RuralSupplement, rural);
         for (int i = 0; i < children; ++i)
             x.addChild(i, QDate(2010 + i, 1, 1));
+        if (children < 0)
+            x.addChild(0, QDate(2006, 3, 20));
         if (eligibleDependant)
             x.p.getForm(6, 0, true)->setAmount(TaxData_Sch5::F_EligibleDependant, 15705);
         x.summary()->setFlag(KS::F_CAIFlag, asked);
         x.p.estimateBenefits(true, nullptr);
-        QCOMPARE(x.summary()->amount(KS::F_CAIEstimate), expected);
+        QCOMPARE(qRound64(x.summary()->amount(KS::F_CAIEstimate) * 100), qRound64(expected * 100));
     }
 
     void resultsFromT1_data()

@@ -152,28 +152,31 @@ private slots:
     {
         QTest::addColumn<double>("selfIncome");
         QTest::addColumn<double>("spouseIncome");
+        QTest::addColumn<double>("pension"); // self's, with a T1032
         QTest::addColumn<int>("t1032");
         QTest::addColumn<double>("donation3");
         QTest::addColumn<int>("interestMoves"); // -1 to the spouse, 0 none, 1 to self
         QTest::addColumn<bool>("pensionSearched");
         QTest::addColumn<bool>("donationsHalved");
-        QTest::newRow("shift of 0") << 30000.0 << 30000.0 << 2 << 0.0 << 0 << true << true;
-        QTest::newRow("negative shift") << 20000.0 << 220000.0 << 2 << 0.0 << 1 << true << true;
-        QTest::newRow("positive shift") << 220000.0 << 20000.0 << 2 << 0.0 << -1 << true << true;
-        QTest::newRow("no T1032 on one side") << 90000.0 << 20000.0 << 1 << 600.0 << -1 << false << false;
-        QTest::newRow("donations below 0.009") << 90000.0 << 20000.0 << 0 << 0.008 << -1 << false << true;
+        // 14,000 and 13,000 with the interest: both below every threshold (Ontario's first is 20,000)
+        QTest::newRow("shift of 0") << 5000.0 << 12000.0 << 8000.0 << 2 << 0.0 << 0 << true << true;
+        QTest::newRow("negative shift") << 20000.0 << 220000.0 << 20000.0 << 2 << 0.0 << 1 << true << true;
+        QTest::newRow("positive shift") << 220000.0 << 20000.0 << 20000.0 << 2 << 0.0 << -1 << true << true;
+        QTest::newRow("no T1032 on one side") << 90000.0 << 20000.0 << 20000.0 << 1 << 600.0 << -1 << false << false;
+        QTest::newRow("donations below 0.009") << 90000.0 << 20000.0 << 0.0 << 0 << 0.008 << -1 << false << true;
     }
     void optimizeCases()
     {
         QFETCH(double, selfIncome);
         QFETCH(double, spouseIncome);
+        QFETCH(double, pension);
         QFETCH(int, t1032);
         QFETCH(double, donation3);
         QFETCH(int, interestMoves);
         QFETCH(bool, pensionSearched);
         QFETCH(bool, donationsHalved);
         CReturnFile rf;
-        makeCouple(rf, selfIncome, spouseIncome, t1032 ? 20000.0 : 0.0, t1032);
+        makeCouple(rf, selfIncome, spouseIncome, pension, t1032);
         DataShareAmtDlg d;
         d.fld_BankInterest_3 = 2000.0;
         d.fld_BankInterest_1 = 500.0;
@@ -230,6 +233,42 @@ private slots:
         fresh.assign(rf);
         fresh.recalculate(-1, nullptr);
         QCOMPARE(family(fresh), family(rf));
+    }
+
+    // Ontario's brackets count as well as the federal ones. Self's taxable income of 53,000 lies in
+    // the federal first bracket (below 55,867) but Ontario's second (9.15 % from 51,446); the
+    // spouse's 40,000 in the first of both. Moving income from self to the spouse saves 4.1 % up to
+    // 1,554, so the optimiser brings self down into Ontario's first bracket and the family pays less.
+    void provincialBracketDecides_data()
+    {
+        QTest::addColumn<double>("selfPay");
+        QTest::addColumn<double>("pension"); // self's, with a T1032 on both sides
+        QTest::addColumn<double>("interest"); // shareable interest claimed by neither yet
+        QTest::newRow("shared interest") << 50000.0 << 0.0 << 6000.0;
+        QTest::newRow("pension split") << 13000.0 << 40000.0 << 0.0;
+    }
+    void provincialBracketDecides()
+    {
+        QFETCH(double, selfPay);
+        QFETCH(double, pension);
+        QFETCH(double, interest);
+        const double spousePay = 40000.0 - interest / 2;
+        CReturnFile rf;
+        makeCouple(rf, selfPay, spousePay, pension, pension > 0 ? 2 : 0);
+        rf.self()->t1()->setAmount(T1::F_SharedInterest, interest / 2);
+        rf.spouse()->t1()->setAmount(T1::F_SharedInterest, interest / 2);
+        rf.recalculate(-1, nullptr);
+        QCOMPARE(rf.self()->t1()->taxableIncome(), 53000.0);
+        QCOMPARE(rf.spouse()->t1()->taxableIncome(), 40000.0);
+        const double before = family(rf);
+
+        DataShareAmtDlg d;
+        d.fld_BankInterest_3 = interest;
+        rf.optimize(d);
+        QVERIFY2(rf.self()->t1()->taxableIncome() <= 51446.0, qPrintable(QString::number(rf.self()->t1()->taxableIncome())));
+        QVERIFY2(rf.spouse()->t1()->taxableIncome() < 51446.0, qPrintable(QString::number(rf.spouse()->t1()->taxableIncome())));
+        // at least 1,554 moved at a saving of 4.1 %
+        QVERIFY2(family(rf) <= before - 1554 * 0.041 + 0.05, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(family(rf))));
     }
 
     // The full maximum split is tried, and the best found exactly, in whole cents.

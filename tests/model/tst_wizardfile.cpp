@@ -392,7 +392,14 @@ void TestWizardFile::everyWizardField()
 // The developer tool's lines carry the Result page's benefit estimates under their own keys.
 void TestWizardFile::benefitEstimatesInLines()
 {
-    std::unique_ptr<CReturnFile> file = built(family());
+    // Lucas's disability amount claimed on line 31800 (9,872 + 5,758)
+    QJsonObject description = family();
+    QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+    QJsonObject parent = persons.at(0).toObject();
+    parent.insert(QStringLiteral("t1"), object({{"31800", 15630}}));
+    persons.replace(0, parent);
+    description.insert(QStringLiteral("persons"), persons);
+    std::unique_ptr<CReturnFile> file = built(description);
     QVERIFY(file);
     const QJsonObject self = returnbuilder::calculatedLines(*file).value(QStringLiteral("self")).toObject();
     for (const char *key : {"GSTCreditEstimate", "CCBEstimate", "CAIEstimate", "ProvincialBenefitEstimate"})
@@ -400,7 +407,7 @@ void TestWizardFile::benefitEstimatesInLines()
     // Canada child benefit, July 2025 to June 2026, on the 2024 net income of 48,000:
     // Sofia (under 6) 7,997 + Lucas (6 to 17) 6,748, less 13.5 % (two children) of
     // 48,000 - 37,487, 1,419.26; with the child disability benefit of 3,411 for
-    // Lucas, infirm: 16,736.75
+    // Lucas, infirm, whose disability amount is claimed: 16,736.75
     QVERIFY(qAbs(self.value(QStringLiteral("CCBEstimate")).toDouble() - 16736.75) < 0.01);
     QCOMPARE(self.value(QStringLiteral("CCBEstimate")).toDouble(),
              returnbuilder::benefitEstimates(*file->self()).value(QStringLiteral("CCBEstimate")).toDouble());
