@@ -39,6 +39,39 @@ struct FieldSpec
     int order = -1;                  // its row in the caption table: pages show rows in that order
 };
 
+// A class lists its fields once, one entry a line, in a list macro taking two
+// entry macros, e.g. #define TAXDATA_T1NEW_FIELDS(X, K) followed by the entries
+//   X(FirstName, Text)  X(MaritalStatus, Int, 0, 5)  K(12599, "Gross12599", Amount)
+// X(Name, Kind, [code, default, ...]) is the field of key "Name", named F_Name in
+// the enum; K(Name, "Key", Kind, ...) a field whose key differs from its name.
+// Comments inside a list are /* */ comments (a // comment would swallow the line's
+// continuation).
+// The enum and the table rows are derived from that one list:
+//   enum Field { BQ_FIELD_ENUMS(TAXDATA_SLIP_T4A_FIELDS) F_Count };
+//   static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SLIP_T4A_FIELDS)};
+// so a field added is one line and the order of the enum and the table cannot part.
+// A list that continues a base's fields (its table extends the base's) starts at
+// the base's count: BQ_FIELD_ENUMS_AFTER(Base::F_CommonCount, LIST). Columns of
+// repeating rows are listed the same way and named C_Name (BQ_COLUMN_ENUMS).
+#define BQ_FIELD_SPEC(name, ...) {#name, FieldKind::__VA_ARGS__},
+#define BQ_KEYED_FIELD_SPEC(name, key, ...) {key, FieldKind::__VA_ARGS__},
+#define BQ_FIELD_SPECS(LIST) LIST(BQ_FIELD_SPEC, BQ_KEYED_FIELD_SPEC)
+
+#define BQ_ENUM_F_(name, ...) F_##name,
+#define BQ_KEYED_ENUM_F_(name, ...) F_##name,
+#define BQ_ENUM_C_(name, ...) C_##name,
+#define BQ_KEYED_ENUM_C_(name, ...) C_##name,
+#define BQ_ENUM_M_(name, ...) M_##name,
+#define BQ_KEYED_ENUM_M_(name, ...) M_##name,
+#define BQ_ENUM_D_(name, ...) D_##name,
+#define BQ_KEYED_ENUM_D_(name, ...) D_##name,
+// The enumerators of a list with the prefix F_, C_, M_ or D_.
+#define BQ_PREFIXED_ENUMS(P, LIST) LIST(BQ_ENUM_##P, BQ_KEYED_ENUM_##P)
+#define BQ_FIELD_ENUMS(LIST) BQ_PREFIXED_ENUMS(F_, LIST)
+#define BQ_COLUMN_ENUMS(LIST) BQ_PREFIXED_ENUMS(C_, LIST)
+// The list's first enumerator is the base's count.
+#define BQ_FIELD_ENUMS_AFTER(BASECOUNT, LIST) BqFieldsBefore_ = (BASECOUNT) - 1, BQ_FIELD_ENUMS(LIST)
+
 // The declared fields of one calculator class, in their stored order.
 // A class declares its table once (a function-local static), and every object
 // of the class keeps its values in a FieldRecord laid out by that table.

@@ -10,13 +10,7 @@ namespace {
 
 std::vector<FieldSpec> fieldSpecs()
 {
-    return {
-        {"ProvUnusedTuition", FieldKind::Amount, CProvincialTaxManager::kUnusedTuitionCode},
-        {"RentPaid", FieldKind::Amount},
-        {"PropertyTax", FieldKind::Amount},
-        {"ApplyBenefits", FieldKind::Flag},
-        {"RentMonths", FieldKind::Int}
-    };
+    return {BQ_FIELD_SPECS(TAXDATA_PROVWIZARD_FIELDS)};
 }
 
 // One table a province: the same fields in the same order, those it does not use internal.

@@ -5,9 +5,13 @@
 class TaxData_ProvWizard final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ProvUnusedTuition, F_RentPaid, F_PropertyTax, F_ApplyBenefits, F_RentMonths, F_Count
-    };
+#define TAXDATA_PROVWIZARD_FIELDS(X, K) \
+        X(ProvUnusedTuition, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(RentPaid, Amount) \
+        X(PropertyTax, Amount) \
+        X(ApplyBenefits, Flag) \
+        X(RentMonths, Int)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVWIZARD_FIELDS) F_Count };
 
     // The record's table for the province: a field the province does not use is kept
     // by the program and shown on no page.

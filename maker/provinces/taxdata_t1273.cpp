@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withPeriodAndIncome({
-        {"OwnerName", FieldKind::Text},
-        {"OwnerSIN", FieldKind::Text},
-        {"ParticipantPin", FieldKind::Text}
-    }, kFarmingLines));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1273_FIELDS)};
     return table;
 }
 

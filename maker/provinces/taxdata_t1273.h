@@ -5,10 +5,12 @@
 class TaxData_T1273 : public TaxData_StatementForm
 {
 public:
-    enum Field {
-        F_OwnerName, F_OwnerSIN, F_ParticipantPin, F_FiscalStart, F_FiscalEnd, F_Percentage,
-        F_GrossIncome, F_Expenses, F_NetIncomeBeforeAdj, F_NetIncome, F_Count
-    };
+#define TAXDATA_T1273_FIELDS(X, K) \
+        X(OwnerName, Text) \
+        X(OwnerSIN, Text) \
+        X(ParticipantPin, Text) \
+        STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, kFarmingLines)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1273_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_T1273(int province, int formType);

@@ -1,16 +1,25 @@
 #pragma once
 #include "fieldtable.h"
-#include <initializer_list>
-#include <vector>
 
 // The identification of a business, professional, farming, fishing or rental
 // statement (industry code, identifiers, indicators and up to three partners),
-// appended to each statement's own fields in this order; each statement names them
-// in its enum after its own fields:
-//   F_IndustryCode, F_BusinessNumber, F_TaxShelterId, F_PartnershipBN, F_Partnership,
-//   F_LastYear, F_Partner1Name, F_Partner1Address, F_Partner1Share, ... F_Partner3Share.
-// Its own later additions follow them.
+// which each statement's field list takes in this order after its own fields
+// (its own later additions follow them).
 constexpr int kStatementPartners = 3;
 constexpr int kFieldsPerPartner = 3;
-std::vector<FieldSpec> withStatementIdentity(std::vector<FieldSpec> own,
-                                             std::initializer_list<FieldSpec> after = {});
+#define STATEMENT_IDENTITY_FIELDS(X, K) \
+    X(IndustryCode, Text) \
+    X(BusinessNumber, Text) \
+    X(TaxShelterId, Text) \
+    X(PartnershipBN, Text) \
+    X(Partnership, Flag) \
+    X(LastYear, Flag) \
+    X(Partner1Name, Text) \
+    X(Partner1Address, Text) \
+    X(Partner1Share, Amount) \
+    X(Partner2Name, Text) \
+    X(Partner2Address, Text) \
+    X(Partner2Share, Amount) \
+    X(Partner3Name, Text) \
+    X(Partner3Address, Text) \
+    X(Partner3Share, Amount)

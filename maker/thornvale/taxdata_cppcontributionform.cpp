@@ -30,28 +30,6 @@ const FieldTable &TaxData_CppContributionForm::commonFields()
     return table;
 }
 
-std::vector<FieldSpec> TaxData_CppContributionForm::withSlipAndElectionRows(std::initializer_list<FieldSpec> before,
-                                                                           std::initializer_list<FieldSpec> after)
-{
-    std::vector<FieldSpec> specs(before);
-    const FieldSpec shared[] = {
-        {"T4Amounts", FieldKind::Flag},
-        {"T4CppEarnings", FieldKind::Amount},
-        {"T4CppContributions", FieldKind::Amount},
-        {"T4QppEarnings", FieldKind::Amount},
-        {"T4QppContributions", FieldKind::Amount},
-        {"T4CppSlips", FieldKind::Int},
-        {"T4QuebecOnlySlips", FieldKind::Int},
-        {"T4Exempt", FieldKind::Flag},
-        {"Overpayment", FieldKind::Amount},
-        {"ElectionPart", FieldKind::Flag},
-        {"ElectionAnswer", FieldKind::Int, 0, -1},
-    };
-    specs.insert(specs.end(), std::begin(shared), std::end(shared));
-    specs.insert(specs.end(), after.begin(), after.end());
-    return specs;
-}
-
 TaxData_CppContributionForm::Keys TaxData_CppContributionForm::keysOf(const FieldTable &t)
 {
     auto at = [&t](const char *key) {

@@ -7,7 +7,7 @@
 // The one body of Schedule 8 and RC381: the CPP (and QPP) contributions of one
 // person against what the 2024 rates require. Both forms' tables open with the
 // common rows below; each adds its own, with the slip and election rows both hold
-// (withSlipAndElectionRows) among them, and ends with the T4 slips' second
+// (CPP_SLIP_AND_ELECTION_FIELDS) among them, and ends with the T4 slips' second
 // additional contributions. The fields this body works are found by their keys.
 class TaxData_CppContributionForm : public CTaxData_Form
 {
@@ -22,10 +22,24 @@ public:
 
     // The rows every table opens with (CommonField), the base of each form's table.
     static const FieldTable &commonFields();
-    // A form's own rows around the rows of the T4 slips' totals, the overpayment and
-    // the election's part and answer, which both forms hold in this order.
-    static std::vector<FieldSpec> withSlipAndElectionRows(std::initializer_list<FieldSpec> before,
-                                                          std::initializer_list<FieldSpec> after);
+    // The rows of the T4 slips' totals, the overpayment and the election's part and
+    // answer, which both forms' field lists hold in this order among their own:
+    // some T4 slip holds CPP or QPP amounts; CPP and QPP earnings and contributions;
+    // slips with CPP and Quebec slips without it; some slip is exempt from
+    // contributions; contributions deducted over what was required (line 44800);
+    // the election part in use and its answer (-1 none).
+#define CPP_SLIP_AND_ELECTION_FIELDS(X, K) \
+    X(T4Amounts, Flag) \
+    X(T4CppEarnings, Amount) \
+    X(T4CppContributions, Amount) \
+    X(T4QppEarnings, Amount) \
+    X(T4QppContributions, Amount) \
+    X(T4CppSlips, Int) \
+    X(T4QuebecOnlySlips, Int) \
+    X(T4Exempt, Flag) \
+    X(Overpayment, Amount) \
+    X(ElectionPart, Flag) \
+    X(ElectionAnswer, Int, 0, -1)
 
     // The T4 slips' totals: pensionable earnings (box 26) and the contributions
     // deducted, those of the base and first additional rates (boxes 16 and 17) apart

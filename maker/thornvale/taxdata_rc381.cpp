@@ -5,11 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(TaxData_CppContributionForm::withSlipAndElectionRows({}, {
-        {"ElectedAmount", FieldKind::Amount},
-        {"T4Cpp2Contributions", FieldKind::Amount},
-        {"T4Qpp2Contributions", FieldKind::Amount}
-    }), &TaxData_CppContributionForm::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_RC381_FIELDS)}, &TaxData_CppContributionForm::commonFields());
     return table;
 }
 

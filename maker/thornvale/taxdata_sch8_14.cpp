@@ -5,17 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(TaxData_CppContributionForm::withSlipAndElectionRows({
-        {"ElectedAmount", FieldKind::Amount},
-        {"MonthsBeforePension", FieldKind::Int},
-        {"PensionMonths", FieldKind::Int},
-        {"Bill51K", FieldKind::Amount}
-    }, {
-        {"Line50372", FieldKind::Amount},
-        {"Line50374", FieldKind::Amount},
-        {"T4Cpp2Contributions", FieldKind::Amount},
-        {"T4Qpp2Contributions", FieldKind::Amount}
-    }), &TaxData_CppContributionForm::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SCH8_14_FIELDS)}, &TaxData_CppContributionForm::commonFields());
     return table;
 }
 

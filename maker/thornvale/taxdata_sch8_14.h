@@ -5,24 +5,23 @@
 class TaxData_Sch8_14 : public TaxData_CppContributionForm
 {
 public:
-    enum Field {
-        // the common rows (TaxData_CppContributionForm::CommonField) come first; then,
-        // with a CPP pension received in the year: the elected amount, the months before it
-        // started, the months it was paid and the Bill 51 amount
-        F_ElectedAmount = TaxData_CppContributionForm::F_CommonCount, F_MonthsBeforePension, F_PensionMonths,
-        F_Bill51K,
-        // the T4 slips: some hold CPP or QPP amounts; CPP and QPP earnings and contributions;
-        // slips with CPP and Quebec slips without it; some slip is exempt from contributions
-        F_T4Amounts, F_T4CppEarnings, F_T4CppContributions, F_T4QppEarnings, F_T4QppContributions,
-        F_T4CppSlips, F_T4QuebecOnlySlips, F_T4Exempt,
-        // contributions deducted over what was required (line 44800)
-        F_Overpayment,
-        // election part in use, its answer (-1 none) and fields 50372 and 50374
-        F_ElectionPart, F_ElectionAnswer, F_50372, F_50374,
-        // the T4 slips' second additional contributions: CPP (box 16A), QPP (box 17A)
-        F_T4Cpp2Contributions, F_T4Qpp2Contributions,
-        F_Count
-    };
+    // The common rows (TaxData_CppContributionForm::CommonField) come first.
+#define TAXDATA_SCH8_14_FIELDS(X, K) \
+        /* with a CPP pension received in the year: the elected amount, the months before it */ \
+        /* started, the months it was paid and the Bill 51 amount */ \
+        X(ElectedAmount, Amount) \
+        X(MonthsBeforePension, Int) \
+        X(PensionMonths, Int) \
+        X(Bill51K, Amount) \
+        /* the T4 slips, the overpayment, the election part and its answer */ \
+        CPP_SLIP_AND_ELECTION_FIELDS(X, K) \
+        /* fields 50372 and 50374 of the election */ \
+        K(50372, "Line50372", Amount) \
+        K(50374, "Line50374", Amount) \
+        /* the T4 slips' second additional contributions: CPP (box 16A), QPP (box 17A) */ \
+        X(T4Cpp2Contributions, Amount) \
+        X(T4Qpp2Contributions, Amount)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_CppContributionForm::F_CommonCount, TAXDATA_SCH8_14_FIELDS) F_Count };
 
     TaxData_Sch8_14();
 };

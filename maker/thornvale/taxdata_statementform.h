@@ -15,11 +15,18 @@ struct StatementIncomeLines
 constexpr StatementIncomeLines kFarmingLines{9659, 9898, 9899};
 constexpr StatementIncomeLines kFishingLines{8299, 9368, 9369};
 
-// The rows of a farming or fishing statement (T2042, T2121, T1163, T1273): the
-// owner's rows, the fiscal period, the percentage, gross income, expenses, net
-// income before adjustments and net income, then the rows after.
-std::vector<FieldSpec> withPeriodAndIncome(std::initializer_list<FieldSpec> owner, StatementIncomeLines lines,
-                                           std::initializer_list<FieldSpec> after = {});
+// The fields of a farming or fishing statement (T2042, T2121, T1163, T1273) that
+// its field list takes after the owner's: the fiscal period, the percentage, gross
+// income, expenses, net income before adjustments and net income, with the line
+// codes of `lines` (a StatementIncomeLines).
+#define STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, lines) \
+    X(FiscalStart, Date) \
+    X(FiscalEnd, Date) \
+    X(Percentage, Amount, 0, 100) \
+    X(GrossIncome, Amount, (lines).grossIncome) \
+    X(Expenses, Amount, (lines).expenses) \
+    X(NetIncomeBeforeAdj, Amount, (lines).beforeAdjustments) \
+    X(NetIncome, Amount, 9946)
 
 // Base of the statements of farming, fishing and rental activities: each keys
 // its own fields, and names its percentage, net income before adjustments and

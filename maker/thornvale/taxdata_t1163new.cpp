@@ -5,15 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withPeriodAndIncome({
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"ParticipantPin", FieldKind::Text}
-    }, kFarmingLines, {
-        {"MainFarmProvince", FieldKind::Int},
-        {"Postcode", FieldKind::Text}
-    }));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1163NEW_FIELDS)};
     return table;
 }
 

@@ -5,15 +5,17 @@
 class TaxData_T1163New : public TaxData_StatementForm
 {
 public:
-    enum Field {
-        F_FirstName, F_LastName, F_SIN, F_ParticipantPin, F_FiscalStart, F_FiscalEnd, F_Percentage,
-        F_GrossIncome, F_Expenses, F_NetIncomeBeforeAdj, F_NetIncome,
-        // province of the main farmstead (province index, 0 not given)
-        F_MainFarmProvince,
-        // postal code of the farming business
-        F_Postcode,
-        F_Count
-    };
+#define TAXDATA_T1163NEW_FIELDS(X, K) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(ParticipantPin, Text) \
+        STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, kFarmingLines) \
+        /* province of the main farmstead (province index, 0 not given) */ \
+        X(MainFarmProvince, Int) \
+        /* postal code of the farming business */ \
+        X(Postcode, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1163NEW_FIELDS) F_Count };
 
     TaxData_T1163New();
 

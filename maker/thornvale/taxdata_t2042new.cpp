@@ -5,13 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withStatementIdentity(withPeriodAndIncome({
-        {"OwnerName", FieldKind::Text},
-        {"OwnerSIN", FieldKind::Text}
-    }, kFarmingLines), {
-        {"Address", FieldKind::Text},
-        {"Postcode", FieldKind::Text}
-    }));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2042NEW_FIELDS)};
     return table;
 }
 

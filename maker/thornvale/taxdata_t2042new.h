@@ -6,16 +6,15 @@
 class TaxData_T2042New : public TaxData_StatementForm
 {
 public:
-    enum Field {
-        F_OwnerName, F_OwnerSIN, F_FiscalStart, F_FiscalEnd, F_Percentage, F_GrossIncome,
-        F_Expenses, F_NetIncomeBeforeAdj, F_NetIncome,
-        // the statement's identification (statementidentity.h)
-        F_IndustryCode, F_BusinessNumber, F_TaxShelterId, F_PartnershipBN, F_Partnership, F_LastYear,
-        F_Partner1Name, F_Partner1Address, F_Partner1Share, F_Partner2Name, F_Partner2Address,
-        F_Partner2Share, F_Partner3Name, F_Partner3Address, F_Partner3Share,
-        F_Address, F_Postcode,
-        F_Count
-    };
+#define TAXDATA_T2042NEW_FIELDS(X, K) \
+        X(OwnerName, Text) \
+        X(OwnerSIN, Text) \
+        STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, kFarmingLines) \
+        /* the statement's identification (statementidentity.h) */ \
+        STATEMENT_IDENTITY_FIELDS(X, K) \
+        X(Address, Text) \
+        X(Postcode, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2042NEW_FIELDS) F_Count };
 
     TaxData_T2042New();
 

@@ -5,12 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withStatementIdentity(withPeriodAndIncome({
-        {"OwnerName", FieldKind::Text},
-        {"OwnerSIN", FieldKind::Text}
-    }, kFishingLines), {
-        {"Line5345", FieldKind::Amount}
-    }));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2121NEW_FIELDS)};
     return table;
 }
 

@@ -6,17 +6,15 @@
 class TaxData_T2121New : public TaxData_StatementForm
 {
 public:
-    enum Field {
-        F_OwnerName, F_OwnerSIN, F_FiscalStart, F_FiscalEnd, F_Percentage, F_GrossIncome,
-        F_Expenses, F_NetIncomeBeforeAdj, F_NetIncome,
-        // the statement's identification (statementidentity.h)
-        F_IndustryCode, F_BusinessNumber, F_TaxShelterId, F_PartnershipBN, F_Partnership, F_LastYear,
-        F_Partner1Name, F_Partner1Address, F_Partner1Share, F_Partner2Name, F_Partner2Address,
-        F_Partner2Share, F_Partner3Name, F_Partner3Address, F_Partner3Share,
-        // supporting field 5345 (income with tax withheld)
-        F_5345,
-        F_Count
-    };
+#define TAXDATA_T2121NEW_FIELDS(X, K) \
+        X(OwnerName, Text) \
+        X(OwnerSIN, Text) \
+        STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, kFishingLines) \
+        /* the statement's identification (statementidentity.h) */ \
+        STATEMENT_IDENTITY_FIELDS(X, K) \
+        /* supporting field 5345 (income with tax withheld) */ \
+        K(5345, "Line5345", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2121NEW_FIELDS) F_Count };
     TaxData_T2121New();
 
     void Calculate01() override;

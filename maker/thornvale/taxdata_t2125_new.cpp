@@ -5,33 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withStatementIdentity({
-        {"IncomeKind", FieldKind::Int},
-        {"OwnerName", FieldKind::Text},
-        {"OwnerSIN", FieldKind::Text},
-        {"BusinessName", FieldKind::Text},
-        {"Description", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"City", FieldKind::Text},
-        {"Province", FieldKind::Int},
-        {"Postcode", FieldKind::Text},
-        {"FiscalStart", FieldKind::Date},
-        {"FiscalEnd", FieldKind::Date},
-        {"Percentage", FieldKind::Amount, 0, 100},
-        {"GrossIncome", FieldKind::Amount, 8299},
-        {"GstIncluded", FieldKind::Amount},
-        {"ExpensesTotal", FieldKind::Amount, 9368},
-        {"NetIncomeBeforeAdj", FieldKind::Amount, 9369},
-        {"CCA", FieldKind::Amount, 9936},
-        {"HomeExpenses", FieldKind::Amount, 9945},
-        {"NetIncome", FieldKind::Amount, 9946},
-        {"PartnerName", FieldKind::Text}
-    }, {
-        {"WebsiteCount", FieldKind::Int},
-        {"Websites", FieldKind::Text},
-        {"InternetIncomePercent", FieldKind::Amount},
-        {"PlacementAgency", FieldKind::Flag}
-    }));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2125_NEW_FIELDS)};
     return table;
 }
 

@@ -7,21 +7,36 @@
 class TaxData_T2125_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_IncomeKind, F_OwnerName, F_OwnerSIN, F_BusinessName, F_Description, F_Address, F_City,
-        F_Province, F_Postcode, F_FiscalStart, F_FiscalEnd, F_Percentage, F_GrossIncome,
-        F_GstIncluded, F_ExpensesTotal, F_NetIncomeBeforeAdj, F_CCA, F_HomeExpenses, F_NetIncome,
-        F_PartnerName,
-        // the statement's identification (statementidentity.h)
-        F_IndustryCode, F_BusinessNumber, F_TaxShelterId, F_PartnershipBN, F_Partnership, F_LastYear,
-        F_Partner1Name, F_Partner1Address, F_Partner1Share, F_Partner2Name, F_Partner2Address,
-        F_Partner2Share, F_Partner3Name, F_Partner3Address, F_Partner3Share,
-        // the Internet business activities: websites, their addresses, the part of the income
-        F_WebsiteCount, F_Websites, F_InternetIncomePercent,
-        // income earned through a placement agency
-        F_PlacementAgency,
-        F_Count
-    };
+#define TAXDATA_T2125_NEW_FIELDS(X, K) \
+        X(IncomeKind, Int) \
+        X(OwnerName, Text) \
+        X(OwnerSIN, Text) \
+        X(BusinessName, Text) \
+        X(Description, Text) \
+        X(Address, Text) \
+        X(City, Text) \
+        X(Province, Int) \
+        X(Postcode, Text) \
+        X(FiscalStart, Date) \
+        X(FiscalEnd, Date) \
+        X(Percentage, Amount, 0, 100) \
+        X(GrossIncome, Amount, 8299) \
+        X(GstIncluded, Amount) \
+        X(ExpensesTotal, Amount, 9368) \
+        X(NetIncomeBeforeAdj, Amount, 9369) \
+        X(CCA, Amount, 9936) \
+        X(HomeExpenses, Amount, 9945) \
+        X(NetIncome, Amount, 9946) \
+        X(PartnerName, Text) \
+        /* the statement's identification (statementidentity.h) */ \
+        STATEMENT_IDENTITY_FIELDS(X, K) \
+        /* the Internet business activities: websites, their addresses, the part of the income */ \
+        X(WebsiteCount, Int) \
+        X(Websites, Text) \
+        X(InternetIncomePercent, Amount) \
+        /* income earned through a placement agency */ \
+        X(PlacementAgency, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2125_NEW_FIELDS) F_Count };
     // Columns of a expense row.
     enum Column {
         C_Description, C_Code, C_Amount, C_PersonalPart, C_ColumnCount

@@ -5,22 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table(withStatementIdentity({
-        {"OwnerName", FieldKind::Text},
-        {"OwnerSIN", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"FiscalStart", FieldKind::Date},
-        {"FiscalEnd", FieldKind::Date},
-        {"Percentage", FieldKind::Amount, 0, 100},
-        {"GrossRents", FieldKind::Amount, 8141},
-        {"OtherIncome", FieldKind::Amount, 8230},
-        {"TotalExpenses", FieldKind::Amount, 9949},
-        {"NetIncomeBeforeAdj", FieldKind::Amount, 9369},
-        {"CCA", FieldKind::Amount, 9936},
-        {"NetIncome", FieldKind::Amount, 9946}
-    }, {
-        {"Postcode", FieldKind::Text}
-    }));
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T776NEW_FIELDS)};
     return table;
 }
 

@@ -6,16 +6,23 @@
 class TaxData_T776New : public TaxData_StatementForm
 {
 public:
-    enum Field {
-        F_OwnerName, F_OwnerSIN, F_Address, F_FiscalStart, F_FiscalEnd, F_Percentage, F_GrossRents,
-        F_OtherIncome, F_TotalExpenses, F_NetIncomeBeforeAdj, F_CCA, F_NetIncome,
-        // the statement's identification (statementidentity.h)
-        F_IndustryCode, F_BusinessNumber, F_TaxShelterId, F_PartnershipBN, F_Partnership, F_LastYear,
-        F_Partner1Name, F_Partner1Address, F_Partner1Share, F_Partner2Name, F_Partner2Address,
-        F_Partner2Share, F_Partner3Name, F_Partner3Address, F_Partner3Share,
-        F_Postcode,
-        F_Count
-    };
+#define TAXDATA_T776NEW_FIELDS(X, K) \
+        X(OwnerName, Text) \
+        X(OwnerSIN, Text) \
+        X(Address, Text) \
+        X(FiscalStart, Date) \
+        X(FiscalEnd, Date) \
+        X(Percentage, Amount, 0, 100) \
+        X(GrossRents, Amount, 8141) \
+        X(OtherIncome, Amount, 8230) \
+        X(TotalExpenses, Amount, 9949) \
+        X(NetIncomeBeforeAdj, Amount, 9369) \
+        X(CCA, Amount, 9936) \
+        X(NetIncome, Amount, 9946) \
+        /* the statement's identification (statementidentity.h) */ \
+        STATEMENT_IDENTITY_FIELDS(X, K) \
+        X(Postcode, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T776NEW_FIELDS) F_Count };
     // Columns of a expense row.
     enum Column {
         C_Description, C_Code, C_Amount, C_PersonalPart, C_ColumnCount
