@@ -4,16 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ApplyEnergyPropertyTax", FieldKind::Flag},
-        {"ApplyNorthernEnergy", FieldKind::Flag},
-        {"RentPaid", FieldKind::Amount},
-        {"PropertyTax", FieldKind::Amount},
-        {"EnergyCosts", FieldKind::Amount},
-        {"LongTermCare", FieldKind::Amount},
-        {"Reserve", FieldKind::Flag},
-        {"Student", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVBENEFITAPP_FIELDS)};
     return table;
 }
 

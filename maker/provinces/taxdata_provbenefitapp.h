@@ -5,10 +5,16 @@
 class TaxData_ProvBenefitApp final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ApplyEnergyPropertyTax, F_ApplyNorthernEnergy, F_RentPaid, F_PropertyTax, F_EnergyCosts,
-        F_LongTermCare, F_Reserve, F_Student, F_Count
-    };
+#define TAXDATA_PROVBENEFITAPP_FIELDS(X, K) \
+        X(ApplyEnergyPropertyTax, Flag) \
+        X(ApplyNorthernEnergy, Flag) \
+        X(RentPaid, Amount) \
+        X(PropertyTax, Amount) \
+        X(EnergyCosts, Amount) \
+        X(LongTermCare, Amount) \
+        X(Reserve, Flag) \
+        X(Student, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVBENEFITAPP_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvBenefitApp(int province, int formType);

@@ -7,30 +7,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"RentPaid", FieldKind::Amount, 6110},
-        {"PropertyTax", FieldKind::Amount, 6112},
-        {"Age", FieldKind::Int},
-        {"SpouseCredit", FieldKind::Amount},
-        {"FitnessAmount", FieldKind::Amount},
-        {"ChildrenArts", FieldKind::Amount},
-        {"OtherCredits", FieldKind::Amount},
-        {"Total", FieldKind::Amount, 47900},
-        {"AdjustedNetIncome", FieldKind::Amount},
-        {"CostOfLiving", FieldKind::Amount},
-        {"TransitCosts", FieldKind::Amount, 63100},
-        {"TransitCredit", FieldKind::Amount},
-        {"CareExpenses", FieldKind::Amount},
-        {"CareCredit", FieldKind::Amount, 63095},
-        {"FamilyNetIncome", FieldKind::Amount},
-        {"VolunteerCredit", FieldKind::Amount, 62400},
-        {"PoliticalContributions", FieldKind::Amount, 63991},
-        {"PoliticalCredit", FieldKind::Amount},
-        {"TerritorialTax", FieldKind::Amount},
-        {"CreditsWorkedOutside", FieldKind::Amount},
-        {"RentMonths", FieldKind::Int, 60575},
-        {"RentersCredit", FieldKind::Amount, 60576}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVCREDITS479_FIELDS)};
     return table;
 }
 

@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Residence", FieldKind::Int},
-        {"MovedIn", FieldKind::Date},
-        {"RentPaid", FieldKind::Amount},
-        {"PropertyTax", FieldKind::Amount},
-        {"Occupants", FieldKind::Int},
-        {"Notes", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVCREDITSINFO_FIELDS)};
     return table;
 }
 

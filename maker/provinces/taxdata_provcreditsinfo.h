@@ -5,9 +5,14 @@
 class TaxData_ProvCreditsInfo final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Residence, F_MovedIn, F_RentPaid, F_PropertyTax, F_Occupants, F_Notes, F_Count
-    };
+#define TAXDATA_PROVCREDITSINFO_FIELDS(X, K) \
+        X(Residence, Int) \
+        X(MovedIn, Date) \
+        X(RentPaid, Amount) \
+        X(PropertyTax, Amount) \
+        X(Occupants, Int) \
+        X(Notes, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITSINFO_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvCreditsInfo(int province, int formType);

@@ -6,15 +6,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"CarriedForward", FieldKind::Amount, CProvincialTaxManager::kUnusedTuitionCode},
-        {"Tuition", FieldKind::Amount},
-        {"CreditsNeeded", FieldKind::Amount},
-        {"Available", FieldKind::Amount},
-        {"Claimed", FieldKind::Amount, 58560},
-        {"Transferred", FieldKind::Amount},
-        {"CarryForwardNext", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVSCH11_FIELDS)};
     return table;
 }
 

@@ -5,10 +5,15 @@
 class TaxData_ProvSch11 final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_CarriedForward, F_Tuition, F_CreditsNeeded, F_Available, F_Claimed, F_Transferred,
-        F_CarryForwardNext, F_Count
-    };
+#define TAXDATA_PROVSCH11_FIELDS(X, K) \
+        X(CarriedForward, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(Tuition, Amount) \
+        X(CreditsNeeded, Amount) \
+        X(Available, Amount) \
+        X(Claimed, Amount, 58560) \
+        X(Transferred, Amount) \
+        X(CarryForwardNext, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVSCH11_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvSch11(int province, int formType);

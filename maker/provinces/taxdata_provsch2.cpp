@@ -4,17 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SpouseTaxableIncome", FieldKind::Amount},
-        {"Age", FieldKind::Amount, 5802},
-        {"Pension", FieldKind::Amount, 5804},
-        {"Disability", FieldKind::Amount, 5806},
-        {"Tuition", FieldKind::Amount, 5808},
-        {"SpouseCredits", FieldKind::Amount},
-        {"Result", FieldKind::Amount, 58640},
-        {"SeniorSupplement", FieldKind::Amount},
-        {"ChildAmount", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVSCH2_FIELDS)};
     return table;
 }
 

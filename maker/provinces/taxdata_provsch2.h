@@ -5,14 +5,19 @@
 class TaxData_ProvSch2 final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SpouseTaxableIncome, F_Age, F_Pension, F_Disability, F_Tuition, F_SpouseCredits,
-        F_Result,
-        // Saskatchewan: the spouse's senior supplementary amount (58220) and amount for
-        // dependent children (58210)
-        F_SeniorSupplement, F_ChildAmount,
-        F_Count
-    };
+#define TAXDATA_PROVSCH2_FIELDS(X, K) \
+        X(SpouseTaxableIncome, Amount) \
+        X(Age, Amount, 5802) \
+        X(Pension, Amount, 5804) \
+        X(Disability, Amount, 5806) \
+        X(Tuition, Amount, 5808) \
+        X(SpouseCredits, Amount) \
+        X(Result, Amount, 58640) \
+        /* Saskatchewan: the spouse's senior supplementary amount (58220) and amount for */ \
+        /* dependent children (58210) */ \
+        X(SeniorSupplement, Amount) \
+        X(ChildAmount, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVSCH2_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvSch2(int province, int formType);

@@ -8,67 +8,147 @@
 class TaxData_ProvTax428 final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_TaxableIncome, F_TaxOnIncome, F_BasicPersonal, F_Age, F_Spouse, F_EligibleDependant,
-        F_Caregiver, F_CPP, F_CPPSelf, F_EI, F_EISelf, F_Pension, F_Disability,
-        F_DisabilityTransferred, F_Tuition, F_SpouseTransfer, F_Medical, F_MedicalOther,
-        F_TotalAmounts, F_NonRefundableCredits, F_Donations, F_DividendCredit, F_ForeignCredit,
-        F_ProvincialTax,
-        // the person's facts, filled from the T1 before the form calculates
-        F_NetIncome, F_Age65, F_HasSpouse, F_SpouseNetIncome, F_SpouseAge65, F_ClaimsSpouse,
-        F_ClaimsEligibleDependant, F_DependantNetIncome, F_Dependants, F_FamilyClaimant,
-        F_DisabilityClaims, F_EligiblePension, F_EmploymentIncome, F_EligibleDividends,
-        F_OtherDividends, F_DonationsAllowed,
-        // further lines of the form
-        F_EmploymentAmount, F_ChildAmount, F_TotalCredits, F_TaxAfterCredits, F_Surtax,
-        F_LowIncomeReduction, F_LowIncomeCredit, F_HealthPremium,
-        // interest paid on student loans (line 58520, from the T1's line 31900)
-        F_StudentLoanInterest,
-        // the part of the year a newcomer or emigrant was resident (1 for everyone else)
-        F_ResidenceShare,
-        // minimum tax: the federal excess of the T691 and line 40427 (facts), the province's
-        // share of the carryover applied and its additional tax for minimum tax purposes
-        F_FederalMinimumTax, F_FederalMinimumTaxCarryover, F_MinimumTaxCarryover, F_AdditionalMinimumTax,
-        // further credit lines: caregivers and infirm dependants (58175, 58400, 58200; Yukon's
-        // copies of the federal 30425, 30450 and 30500), volunteers, children, adoption, home
-        // buyers, Saskatchewan's senior supplement and child count, the amounts typed below,
-        // tuition transferred from a child (typed)
-        F_CaregiverBC, F_CaregiverAmount, F_InfirmDependants, F_YukonCaregiverSpouse, F_YukonInfirmDependants,
-        F_YukonInfirmChildren, F_VolunteerFirefighters, F_SearchAndRescue, F_FirstResponders, F_YoungChildren,
-        F_YoungChildrenCount, F_ChildCare, F_Fitness, F_ChildrenArts, F_Adoption, F_HomeBuyers,
-        F_SeniorSupplement, F_ChildrenCount, F_Wellness, F_TeacherSupplies, F_TuitionFromChild,
-        // Part C: tax on split income, the part of the spouse's low-income reduction claimed
-        // and the part of this person's left unused (NB, NL, PE), farmers' food donations
-        // (BC 58980, NS and ON 62150), political contributions (NB), the volunteer
-        // firefighters' credit (NU)
-        F_SplitIncomeTax, F_SpouseLowIncomeReduction, F_LowIncomeUnused, F_FoodDonationCreditBC,
-        F_FoodDonationCredit, F_PoliticalCredit, F_VolunteerCredit,
-        // amounts and answers the preparer types; the spouse's unused low-income reduction
-        // (a couple's comes from the spouse's form)
-        F_FitnessFees, F_ArtsFees, F_WellnessFees, F_TeacherSupplyExpenses, F_FarmerFoodGifts,
-        F_PoliticalContributions, F_FirstResponderVolunteer, F_DependantsLivedWithYou,
-        F_SpouseUnusedReduction,
-        // facts: split income (T1206), the federal 30300 or 30400 amount, a disabled spouse,
-        // a firefighter's federal claim (line 31220)
-        F_SplitIncome, F_FederalSpouseAmount, F_SpouseDisabled, F_FirefighterClaimed,
-        // fact: Ontario's dependants with an impairment (60970), beside the children of F_Dependants
-        F_ImpairedDependants,
-        // typed: line 58330 as the preparer works it, where the province's maximum per child
-        // is not known to the program (NL) and allows more than the amount the line is held to
-        F_AdoptionClaimed,
-        // typed: the political contributions made in 2024, on each province's own line (AB 60030,
-        // BC 60400, MB 61794, NL 61750, NS 62100, PE 63420, SK 63554, YT 63850, NT 62550), and
-        // their credit in Part C; Nova Scotia's age tax credit (Part C); Prince Edward Island's
-        // refundable volunteer firefighter and search and rescue credit (63510, to line 47900)
-        F_PoliticalContributionsAB, F_PoliticalContributionsBC, F_PoliticalContributionsMB,
-        F_PoliticalContributionsNL, F_PoliticalContributionsNS, F_PoliticalContributionsPE,
-        F_PoliticalContributionsSK, F_PoliticalContributionsYT, F_PoliticalContributionsNT, F_ContributionCredit,
-        F_AgeTaxCredit, F_VolunteerRefundCredit,
-        // typed as worked on the form, where only the line's maximum for each person is known:
-        // 58200, 58400 and Saskatchewan's supplement for a person under 18 (58440, 58480)
-        F_InfirmDependantsClaimed, F_CaregiverClaimed, F_DisabilitySupplementClaimed,
-        F_Count
-    };
+#define TAXDATA_PROVTAX428_FIELDS(X, K) \
+        X(TaxableIncome, Amount, 26000) \
+        X(TaxOnIncome, Amount) \
+        X(BasicPersonal, Amount, 58040) \
+        X(Age, Amount, 58080) \
+        X(Spouse, Amount, 58120) \
+        X(EligibleDependant, Amount, 58160) \
+        X(Caregiver, Amount, 58185) \
+        X(CPP, Amount, 58240) \
+        X(CPPSelf, Amount, 58280) \
+        X(EI, Amount, 58300) \
+        X(EISelf, Amount, 58305) \
+        X(Pension, Amount, 58360) \
+        X(Disability, Amount, 58440) \
+        X(DisabilityTransferred, Amount, 58480) \
+        X(Tuition, Amount, 58560) \
+        X(SpouseTransfer, Amount, 58640) \
+        X(Medical, Amount, 58689) \
+        X(MedicalOther, Amount, 58729) \
+        X(TotalAmounts, Amount, 58800) \
+        X(NonRefundableCredits, Amount, 58840) \
+        X(Donations, Amount, 58969) \
+        X(DividendCredit, Amount, 61520) \
+        X(ForeignCredit, Amount, 61800) \
+        X(ProvincialTax, Amount, 42800) \
+        /* the person's facts, filled from the T1 before the form calculates */ \
+        X(NetIncome, Amount, 23600) \
+        X(Age65, Flag) \
+        X(HasSpouse, Flag) \
+        X(SpouseNetIncome, Amount) \
+        X(SpouseAge65, Flag) \
+        X(ClaimsSpouse, Flag) \
+        X(ClaimsEligibleDependant, Flag) \
+        X(DependantNetIncome, Amount) \
+        X(Dependants, Int) \
+        X(FamilyClaimant, Flag, 0, 1) \
+        X(DisabilityClaims, Int) \
+        X(EligiblePension, Amount) \
+        X(EmploymentIncome, Amount) \
+        X(EligibleDividends, Amount) \
+        X(OtherDividends, Amount) \
+        X(DonationsAllowed, Amount) \
+        /* further lines of the form */ \
+        X(EmploymentAmount, Amount, 58310) \
+        X(ChildAmount, Amount, 58210) \
+        X(TotalCredits, Amount, 61500) \
+        X(TaxAfterCredits, Amount) \
+        X(Surtax, Amount) \
+        X(LowIncomeReduction, Amount) \
+        X(LowIncomeCredit, Amount) \
+        X(HealthPremium, Amount) \
+        /* interest paid on student loans (line 58520, from the T1's line 31900) */ \
+        X(StudentLoanInterest, Amount, 58520) \
+        /* the part of the year a newcomer or emigrant was resident (1 for everyone else) */ \
+        X(ResidenceShare, Amount, 0, 1.0) \
+        /* minimum tax: the federal excess of the T691 and line 40427 (facts), the province's */ \
+        /* share of the carryover applied and its additional tax for minimum tax purposes */ \
+        X(FederalMinimumTax, Amount) \
+        X(FederalMinimumTaxCarryover, Amount) \
+        X(MinimumTaxCarryover, Amount) \
+        X(AdditionalMinimumTax, Amount) \
+        /* further credit lines: caregivers and infirm dependants (58175, 58400, 58200; Yukon's */ \
+        /* copies of the federal 30425, 30450 and 30500), volunteers, children, adoption, home */ \
+        /* buyers, Saskatchewan's senior supplement and child count, the amounts typed below, */ \
+        /* tuition transferred from a child (typed) */ \
+        X(CaregiverBC, Amount, 58175) \
+        X(CaregiverAmount, Amount, 58400) \
+        X(InfirmDependants, Amount, 58200) \
+        X(YukonCaregiverSpouse, Amount, 58170) \
+        X(YukonInfirmDependants, Amount, 58180) \
+        X(YukonInfirmChildren, Amount, 58189) \
+        X(VolunteerFirefighters, Amount, 58315) \
+        X(SearchAndRescue, Amount, 58316) \
+        X(FirstResponders, Amount, 58317) \
+        X(YoungChildren, Amount, 58230) \
+        X(YoungChildrenCount, Int) \
+        X(ChildCare, Amount, 58320) \
+        X(Fitness, Amount, 58325) \
+        X(ChildrenArts, Amount, 58326) \
+        X(Adoption, Amount, 58330) \
+        X(HomeBuyers, Amount, 58357) \
+        X(SeniorSupplement, Amount, 58220) \
+        X(ChildrenCount, Int, 58209) \
+        X(Wellness, Amount, 58365) \
+        X(TeacherSupplies, Amount, 58500) \
+        X(TuitionFromChild, Amount, 58600) \
+        /* Part C: tax on split income, the part of the spouse's low-income reduction claimed */ \
+        /* and the part of this person's left unused (NB, NL, PE), farmers' food donations */ \
+        /* (BC 58980, NS and ON 62150), political contributions (NB), the volunteer */ \
+        /* firefighters' credit (NU) */ \
+        X(SplitIncomeTax, Amount, 61510) \
+        X(SpouseLowIncomeReduction, Amount) \
+        X(LowIncomeUnused, Amount) \
+        X(FoodDonationCreditBC, Amount, 58980) \
+        X(FoodDonationCredit, Amount, 62150) \
+        X(PoliticalCredit, Amount, 61550) \
+        X(VolunteerCredit, Amount) \
+        /* amounts and answers the preparer types; the spouse's unused low-income reduction */ \
+        /* (a couple's comes from the spouse's form) */ \
+        X(FitnessFees, Amount) \
+        X(ArtsFees, Amount) \
+        X(WellnessFees, Amount) \
+        X(TeacherSupplyExpenses, Amount) \
+        X(FarmerFoodGifts, Amount) \
+        X(PoliticalContributions, Amount) \
+        X(FirstResponderVolunteer, Flag) \
+        X(DependantsLivedWithYou, Flag) \
+        X(SpouseUnusedReduction, Amount) \
+        /* facts: split income (T1206), the federal 30300 or 30400 amount, a disabled spouse, */ \
+        /* a firefighter's federal claim (line 31220) */ \
+        X(SplitIncome, Amount) \
+        X(FederalSpouseAmount, Amount) \
+        X(SpouseDisabled, Flag) \
+        X(FirefighterClaimed, Flag) \
+        /* fact: Ontario's dependants with an impairment (60970), beside the children of F_Dependants */ \
+        X(ImpairedDependants, Int) \
+        /* typed: line 58330 as the preparer works it, where the province's maximum per child */ \
+        /* is not known to the program (NL) and allows more than the amount the line is held to */ \
+        X(AdoptionClaimed, Amount) \
+        /* typed: the political contributions made in 2024, on each province's own line (AB 60030, */ \
+        /* BC 60400, MB 61794, NL 61750, NS 62100, PE 63420, SK 63554, YT 63850, NT 62550), and */ \
+        /* their credit in Part C; Nova Scotia's age tax credit (Part C); Prince Edward Island's */ \
+        /* refundable volunteer firefighter and search and rescue credit (63510, to line 47900) */ \
+        X(PoliticalContributionsAB, Amount, 60030) \
+        X(PoliticalContributionsBC, Amount, 60400) \
+        X(PoliticalContributionsMB, Amount, 61794) \
+        X(PoliticalContributionsNL, Amount, 61750) \
+        X(PoliticalContributionsNS, Amount, 62100) \
+        X(PoliticalContributionsPE, Amount, 63420) \
+        X(PoliticalContributionsSK, Amount, 63554) \
+        X(PoliticalContributionsYT, Amount, 63850) \
+        X(PoliticalContributionsNT, Amount, 62550) \
+        X(ContributionCredit, Amount) \
+        X(AgeTaxCredit, Amount) \
+        X(VolunteerRefundCredit, Amount, 63510) \
+        /* typed as worked on the form, where only the line's maximum for each person is known: */ \
+        /* 58200, 58400 and Saskatchewan's supplement for a person under 18 (58440, 58480) */ \
+        X(InfirmDependantsClaimed, Amount) \
+        X(CaregiverClaimed, Amount) \
+        X(DisabilitySupplementClaimed, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVTAX428_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvTax428(int province, int formType);

@@ -4,16 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"NetIncome", FieldKind::Amount, 23600},
-        {"TaxableIncome", FieldKind::Amount, 26000},
-        {"AgeAmount", FieldKind::Amount},
-        {"SpouseAmount", FieldKind::Amount},
-        {"DependantAmount", FieldKind::Amount},
-        {"MedicalThreshold", FieldKind::Amount},
-        {"DividendGrossEligible", FieldKind::Amount},
-        {"DividendGrossOther", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_PROVWORKSHEET_FIELDS)};
     return table;
 }
 

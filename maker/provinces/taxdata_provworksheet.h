@@ -5,10 +5,16 @@
 class TaxData_ProvWorksheet final : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_NetIncome, F_TaxableIncome, F_AgeAmount, F_SpouseAmount, F_DependantAmount,
-        F_MedicalThreshold, F_DividendGrossEligible, F_DividendGrossOther, F_Count
-    };
+#define TAXDATA_PROVWORKSHEET_FIELDS(X, K) \
+        X(NetIncome, Amount, 23600) \
+        X(TaxableIncome, Amount, 26000) \
+        X(AgeAmount, Amount) \
+        X(SpouseAmount, Amount) \
+        X(DependantAmount, Amount) \
+        X(MedicalThreshold, Amount) \
+        X(DividendGrossEligible, Amount) \
+        X(DividendGrossOther, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVWORKSHEET_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvWorksheet(int province, int formType);

@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box18", FieldKind::Amount, 18},
-        {"Box19", FieldKind::Amount, 19},
-        {"Box20", FieldKind::Amount, 20},
-        {"Box21", FieldKind::Amount, 21},
-        {"Box22", FieldKind::Amount, 22},
-        {"Box23", FieldKind::Amount, 23}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(CSLIPDATA_T4AOAS_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -5,10 +5,14 @@
 class CSlipData_T4AOAS : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box18 = TaxData_SlipBase::F_CommonCount, F_Box19, F_Box20, F_Box21, F_Box22, F_Box23,
-        F_Count
-    };
+#define CSLIPDATA_T4AOAS_FIELDS(X, K) \
+        X(Box18, Amount, 18) \
+        X(Box19, Amount, 19) \
+        X(Box20, Amount, 20) \
+        X(Box21, Amount, 21) \
+        X(Box22, Amount, 22) \
+        X(Box23, Amount, 23)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, CSLIPDATA_T4AOAS_FIELDS) F_Count };
 
     CSlipData_T4AOAS();
 };

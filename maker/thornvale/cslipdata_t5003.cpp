@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"ShelterId", FieldKind::Text},
-        {"Box121", FieldKind::Amount, 121}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(CSLIPDATA_T5003_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -4,13 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Code", FieldKind::Int},
-        {"Box10", FieldKind::Amount, 10},
-        {"Box11", FieldKind::Amount, 11},
-        {"Box12", FieldKind::Amount, 12},
-        {"Switch1", FieldKind::Flag}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(CSLIPDATA_T5007_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -5,9 +5,13 @@
 class CSlipData_T5007 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Code = TaxData_SlipBase::F_CommonCount, F_Box10, F_Box11, F_Box12, F_Switch1, F_Count
-    };
+#define CSLIPDATA_T5007_FIELDS(X, K) \
+        X(Code, Int) \
+        X(Box10, Amount, 10) \
+        X(Box11, Amount, 11) \
+        X(Box12, Amount, 12) \
+        X(Switch1, Flag)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, CSLIPDATA_T5007_FIELDS) F_Count };
 
     CSlipData_T5007();
 };

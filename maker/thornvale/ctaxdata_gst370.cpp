@@ -4,15 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"EligibleExpenses", FieldKind::Amount},
-        {"GSTRate", FieldKind::Amount, 0, 5},
-        {"Rebate", FieldKind::Amount, 45700},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Year", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_GST370_FIELDS)};
     return table;
 }
 

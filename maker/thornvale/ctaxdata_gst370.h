@@ -5,12 +5,16 @@
 class CTaxData_GST370 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_EligibleExpenses, F_GSTRate, F_Rebate,
-        // the applicant from the T1
-        F_FirstName, F_LastName, F_SIN, F_Year,
-        F_Count
-    };
+#define CTAXDATA_GST370_FIELDS(X, K) \
+        X(EligibleExpenses, Amount) \
+        X(GSTRate, Amount, 0, 5) \
+        X(Rebate, Amount, 45700) \
+        /* the applicant from the T1 */ \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Year, Text)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_GST370_FIELDS) F_Count };
 
     CTaxData_GST370();
 

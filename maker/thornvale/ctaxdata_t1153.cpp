@@ -4,22 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"TrusteeName", FieldKind::Text},
-        {"DiscounterCode", FieldKind::Text},
-        {"TrusteeAddress", FieldKind::Text},
-        {"EFileNumber", FieldKind::Text},
-        {"City", FieldKind::Text},
-        {"Province", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"BankruptcyDate", FieldKind::Date},
-        {"FullName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Street", FieldKind::Text},
-        {"TaxpayerCity", FieldKind::Text},
-        {"ProvinceName", FieldKind::Text},
-        {"TaxpayerPostcode", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1153_FIELDS)};
     return table;
 }
 

@@ -5,13 +5,23 @@
 class CTaxData_T1153 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_TrusteeName, F_DiscounterCode, F_TrusteeAddress, F_EFileNumber, F_City, F_Province,
-        F_Postcode, F_BankruptcyDate,
-        // the taxpayer from the T1
-        F_FullName, F_SIN, F_Street, F_TaxpayerCity, F_ProvinceName, F_TaxpayerPostcode,
-        F_Count
-    };
+#define CTAXDATA_T1153_FIELDS(X, K) \
+        X(TrusteeName, Text) \
+        X(DiscounterCode, Text) \
+        X(TrusteeAddress, Text) \
+        X(EFileNumber, Text) \
+        X(City, Text) \
+        X(Province, Text) \
+        X(Postcode, Text) \
+        X(BankruptcyDate, Date) \
+        /* the taxpayer from the T1 */ \
+        X(FullName, Text) \
+        X(SIN, Text) \
+        X(Street, Text) \
+        X(TaxpayerCity, Text) \
+        X(ProvinceName, Text) \
+        X(TaxpayerPostcode, Text)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1153_FIELDS) F_Count };
 
     CTaxData_T1153();
 

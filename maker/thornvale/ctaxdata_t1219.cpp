@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Province", FieldKind::Int},
-        {"FederalMinimum", FieldKind::Amount},
-        {"ProvincialMinimum", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1219_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,11 @@
 class CTaxData_T1219 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Province, F_FederalMinimum, F_ProvincialMinimum, F_Count
-    };
+#define CTAXDATA_T1219_FIELDS(X, K) \
+        X(Province, Int) \
+        X(FederalMinimum, Amount) \
+        X(ProvincialMinimum, Amount)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1219_FIELDS) F_Count };
 
     CTaxData_T1219();
 

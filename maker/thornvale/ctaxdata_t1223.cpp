@@ -5,18 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"Year", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"Remuneration", FieldKind::Amount},
-        {"RentPaid", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 23100},
-        {"ProvidedResidence", FieldKind::Amount},
-        {"Months", FieldKind::Int, 0, 12}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1223_FIELDS)};
     return table;
 }
 

@@ -5,11 +5,19 @@
 class CTaxData_T1223 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_FirstName, F_LastName, F_Year, F_SIN, F_Address, F_Remuneration, F_RentPaid, F_Deduction,
-        // residence provided by the employer (included in income), qualifying months
-        F_ProvidedResidence, F_Months, F_Count
-    };
+#define CTAXDATA_T1223_FIELDS(X, K) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(Year, Text) \
+        X(SIN, Text) \
+        X(Address, Text) \
+        X(Remuneration, Amount) \
+        X(RentPaid, Amount) \
+        X(Deduction, Amount, 23100) \
+        /* residence provided by the employer (included in income), qualifying months */ \
+        X(ProvidedResidence, Amount) \
+        X(Months, Int, 0, 12)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1223_FIELDS) F_Count };
 
     CTaxData_T1223();
 

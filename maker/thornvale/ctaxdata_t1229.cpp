@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 22400}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1229_FIELDS)};
     return table;
 }
 

@@ -4,20 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Branch", FieldKind::Text},
-        {"Institution", FieldKind::Text},
-        {"Account", FieldKind::Text},
-        {"Change", FieldKind::Flag},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Street", FieldKind::Text},
-        {"City", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"Province", FieldKind::Int},
-        {"Phone", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1DD_FIELDS)};
     return table;
 }
 

@@ -5,12 +5,21 @@
 class CTaxData_T1DD : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Branch, F_Institution, F_Account, F_Change,
-        // the account holder from the T1
-        F_FirstName, F_LastName, F_SIN, F_Street, F_City, F_Postcode, F_Province, F_Phone,
-        F_Count
-    };
+#define CTAXDATA_T1DD_FIELDS(X, K) \
+        X(Branch, Text) \
+        X(Institution, Text) \
+        X(Account, Text) \
+        X(Change, Flag) \
+        /* the account holder from the T1 */ \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Street, Text) \
+        X(City, Text) \
+        X(Postcode, Text) \
+        X(Province, Int) \
+        X(Phone, Text)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1DD_FIELDS) F_Count };
 
     CTaxData_T1DD();
 

@@ -12,33 +12,13 @@ namespace nr = tax2024::forms;
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Zone", FieldKind::Int},
-        {"Days", FieldKind::Int},
-        {"ResidencyDeduction", FieldKind::Amount},
-        {"TravelDeduction", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 25500},
-        {"Days2", FieldKind::Int},
-        {"Days3", FieldKind::Int},
-        {"Days4", FieldKind::Int},
-        {"AdditionalDays", FieldKind::Int},
-        {"BoardAndLodging", FieldKind::Amount},
-        {"SpouseClaimsBasic", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T2222_FIELDS)};
     return table;
 }
 
 const FieldTable &tripFields()
 {
-    static const FieldTable table{
-        {"Traveller", FieldKind::Text},
-        {"Medical", FieldKind::Flag},
-        {"EmployerBenefit", FieldKind::Amount},
-        {"StandardAmount", FieldKind::Amount},
-        {"Expenses", FieldKind::Amount},
-        {"Airfare", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T2222_COLUMNS)};
     return table;
 }
 

@@ -5,23 +5,34 @@
 class CTaxData_T2222 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Zone, F_Days, F_ResidencyDeduction, F_TravelDeduction, F_Deduction,
-        // the other three day counts
-        F_Days2, F_Days3, F_Days4,
-        // days of the additional residency amount: the person maintained and lived in a
-        // dwelling in the zone and no one else living in it claims the basic amount
-        F_AdditionalDays,
-        // non-taxable benefits for board and lodging in the zone
-        F_BoardAndLodging,
-        // set by the recalculation of a coupled return: the spouse claims the basic amount too
-        F_SpouseClaimsBasic,
-        F_Count
-    };
+#define CTAXDATA_T2222_FIELDS(X, K) \
+        X(Zone, Int) \
+        X(Days, Int) \
+        X(ResidencyDeduction, Amount) \
+        X(TravelDeduction, Amount) \
+        X(Deduction, Amount, 25500) \
+        /* the other three day counts */ \
+        X(Days2, Int) \
+        X(Days3, Int) \
+        X(Days4, Int) \
+        /* days of the additional residency amount: the person maintained and lived in a */ \
+        /* dwelling in the zone and no one else living in it claims the basic amount */ \
+        X(AdditionalDays, Int) \
+        /* non-taxable benefits for board and lodging in the zone */ \
+        X(BoardAndLodging, Amount) \
+        /* set by the recalculation of a coupled return: the spouse claims the basic amount too */ \
+        X(SpouseClaimsBasic, Flag)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T2222_FIELDS) F_Count };
     // Columns of the trips of the travel deduction.
-    enum Column {
-        C_Traveller, C_Medical, C_EmployerBenefit, C_StandardAmount, C_Expenses, C_Airfare, C_Deduction, C_ColumnCount
-    };
+#define CTAXDATA_T2222_COLUMNS(X, K) \
+        X(Traveller, Text) \
+        X(Medical, Flag) \
+        X(EmployerBenefit, Amount) \
+        X(StandardAmount, Amount) \
+        X(Expenses, Amount) \
+        X(Airfare, Amount) \
+        X(Deduction, Amount)
+    enum Column { BQ_COLUMN_ENUMS(CTAXDATA_T2222_COLUMNS) C_ColumnCount };
 
     CTaxData_T2222();
 

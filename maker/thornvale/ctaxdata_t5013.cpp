@@ -5,31 +5,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"TotalNonLossNetIncome", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T5013_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Partnership", FieldKind::Text},
-        {"Filer", FieldKind::Text},
-        {"Kind", FieldKind::Int},
-        {"IsSFD", FieldKind::Flag},
-        {"NetIncome", FieldKind::Amount},
-        {"Share", FieldKind::Amount, 0, 100},
-        {"IndustryCode", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"FiscalStart", FieldKind::Date},
-        {"FiscalEnd", FieldKind::Date},
-        {"LimitedPartner", FieldKind::Flag},
-        {"BusinessNumber", FieldKind::Text},
-        {"TaxShelterId", FieldKind::Text},
-        {"LastYear", FieldKind::Flag},
-        {"PartnershipBN", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T5013_COLUMNS)};
     return table;
 }
 

@@ -6,17 +6,28 @@
 class CTaxData_T5013 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_TotalNonLossNetIncome, F_Count
-    };
+#define CTAXDATA_T5013_FIELDS(X, K) \
+        X(TotalNonLossNetIncome, Amount)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T5013_FIELDS) F_Count };
     // Columns of a partnership row.
-    enum Column {
-        C_Partnership, C_Filer, C_Kind, C_IsSFD, C_NetIncome, C_Share,
-        // the partnership's statement identification
-        C_IndustryCode, C_Postcode, C_FiscalStart, C_FiscalEnd, C_LimitedPartner, C_BusinessNumber,
-        C_TaxShelterId, C_LastYear, C_PartnershipBN,
-        C_ColumnCount
-    };
+#define CTAXDATA_T5013_COLUMNS(X, K) \
+        X(Partnership, Text) \
+        X(Filer, Text) \
+        X(Kind, Int) \
+        X(IsSFD, Flag) \
+        X(NetIncome, Amount) \
+        X(Share, Amount, 0, 100) \
+        /* the partnership's statement identification */ \
+        X(IndustryCode, Text) \
+        X(Postcode, Text) \
+        X(FiscalStart, Date) \
+        X(FiscalEnd, Date) \
+        X(LimitedPartner, Flag) \
+        X(BusinessNumber, Text) \
+        X(TaxShelterId, Text) \
+        X(LastYear, Flag) \
+        X(PartnershipBN, Text)
+    enum Column { BQ_COLUMN_ENUMS(CTAXDATA_T5013_COLUMNS) C_ColumnCount };
 
     CTaxData_T5013();
 

@@ -10,15 +10,7 @@ const FieldTable &formFields()
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"BirthDate", FieldKind::Date},
-        {"Relation", FieldKind::Int},
-        {"SIN", FieldKind::Text},
-        {"Infirm", FieldKind::Flag},
-        {"NetIncome", FieldKind::Amount},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CWIZDATA_DEPENDANT_COLUMNS)};
     return table;
 }
 

@@ -8,7 +8,15 @@ class CWizData_Dependant : public CTaxData_Form
 public:
     static constexpr int kSlots = 12;
     // Columns of a dependant row.
-    enum Column { C_FirstName, C_LastName, C_BirthDate, C_Relation, C_SIN, C_Infirm, C_NetIncome, C_ColumnCount };
+#define CWIZDATA_DEPENDANT_COLUMNS(X, K) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(BirthDate, Date) \
+        X(Relation, Int) \
+        X(SIN, Text) \
+        X(Infirm, Flag) \
+        X(NetIncome, Amount)
+    enum Column { BQ_COLUMN_ENUMS(CWIZDATA_DEPENDANT_COLUMNS) C_ColumnCount };
 
     CWizData_Dependant();
 

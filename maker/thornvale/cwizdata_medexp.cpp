@@ -4,28 +4,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"DateOfBirth", FieldKind::Date},
-        {"SelfExpenses", FieldKind::Amount, 33099},
-        {"SelfReimbursed", FieldKind::Amount},
-        {"DisabilitySupports", FieldKind::Amount},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CWIZDATA_MEDEXP_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"Reimbursed", FieldKind::Amount},
-        {"Other1", FieldKind::Amount},
-        {"Other2", FieldKind::Amount},
-        {"Allowable", FieldKind::Amount},
-        {"Name", FieldKind::Text},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CWIZDATA_MEDEXP_COLUMNS)};
     return table;
 }
 

@@ -6,12 +6,24 @@ class CWizData_MedExp : public CTaxData_Form
 {
 public:
     static constexpr int kDependants = 12;
-    enum Field {
-        F_FirstName, F_LastName, F_SIN, F_DateOfBirth, F_SelfExpenses, F_SelfReimbursed,
-        F_DisabilitySupports, F_Count
-    };
+#define CWIZDATA_MEDEXP_FIELDS(X, K) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(DateOfBirth, Date) \
+        X(SelfExpenses, Amount, 33099) \
+        X(SelfReimbursed, Amount) \
+        X(DisabilitySupports, Amount)
+    enum Field { BQ_FIELD_ENUMS(CWIZDATA_MEDEXP_FIELDS) F_Count };
     // Five amounts per dependant, then the dependant's name.
-    enum Column { C_Expenses, C_Reimbursed, C_Other1, C_Other2, C_Allowable, C_Name, C_ColumnCount };
+#define CWIZDATA_MEDEXP_COLUMNS(X, K) \
+        X(Expenses, Amount) \
+        X(Reimbursed, Amount) \
+        X(Other1, Amount) \
+        X(Other2, Amount) \
+        X(Allowable, Amount) \
+        X(Name, Text)
+    enum Column { BQ_COLUMN_ENUMS(CWIZDATA_MEDEXP_COLUMNS) C_ColumnCount };
 
     CWizData_MedExp();
 

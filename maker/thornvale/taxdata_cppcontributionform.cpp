@@ -5,28 +5,7 @@
 
 const FieldTable &TaxData_CppContributionForm::commonFields()
 {
-    static const FieldTable table{
-        {"Province", FieldKind::Int},
-        {"Months", FieldKind::Int},
-        {"SecondMonths", FieldKind::Int},
-        {"SelfEmployment", FieldKind::Amount},
-        {"SelfEmploymentQPP", FieldKind::Amount},
-        {"CPT20Line16", FieldKind::Amount},
-        {"CPT20Line17", FieldKind::Amount},
-        {"Age", FieldKind::Int},
-        {"Deceased", FieldKind::Flag},
-        {"CPT30Needed", FieldKind::Flag},
-        {"Allow372", FieldKind::Flag},
-        {"Allow374", FieldKind::Flag},
-        {"Switch", FieldKind::Flag},
-        {"BaseContribution", FieldKind::Amount, 30800},
-        {"EnhancedContribution", FieldKind::Amount},
-        {"SelfContribution", FieldKind::Amount, 42100},
-        {"Line310", FieldKind::Amount, 31000},
-        {"Line222", FieldKind::Amount, 22200},
-        {"Line22215", FieldKind::Amount},
-        {"Line421", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_CPPCONTRIBUTIONFORM_COMMON_FIELDS)};
     return table;
 }
 

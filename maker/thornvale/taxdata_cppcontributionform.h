@@ -12,13 +12,28 @@
 class TaxData_CppContributionForm : public CTaxData_Form
 {
 public:
-    enum CommonField {
-        F_Province, F_Months, F_SecondMonths, F_SelfEmployment, F_SelfEmploymentQPP, F_CPT20Line16,
-        F_CPT20Line17, F_Age, F_Deceased, F_CPT30Needed, F_Allow372, F_Allow374, F_Switch,
-        F_BaseContribution, F_EnhancedContribution, F_SelfContribution, F_Line310, F_Line222,
-        F_Line22215, F_Line421,
-        F_CommonCount
-    };
+#define TAXDATA_CPPCONTRIBUTIONFORM_COMMON_FIELDS(X, K) \
+        X(Province, Int) \
+        X(Months, Int) \
+        X(SecondMonths, Int) \
+        X(SelfEmployment, Amount) \
+        X(SelfEmploymentQPP, Amount) \
+        X(CPT20Line16, Amount) \
+        X(CPT20Line17, Amount) \
+        X(Age, Int) \
+        X(Deceased, Flag) \
+        X(CPT30Needed, Flag) \
+        X(Allow372, Flag) \
+        X(Allow374, Flag) \
+        X(Switch, Flag) \
+        X(BaseContribution, Amount, 30800) \
+        X(EnhancedContribution, Amount) \
+        X(SelfContribution, Amount, 42100) \
+        X(Line310, Amount, 31000) \
+        X(Line222, Amount, 22200) \
+        X(Line22215, Amount) \
+        X(Line421, Amount)
+    enum CommonField { BQ_FIELD_ENUMS(TAXDATA_CPPCONTRIBUTIONFORM_COMMON_FIELDS) F_CommonCount };
 
     // The rows every table opens with (CommonField), the base of each form's table.
     static const FieldTable &commonFields();

@@ -4,23 +4,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ElectF399", FieldKind::Flag},
-        {"ElectDate", FieldKind::Date},
-        {"Line16", FieldKind::Amount},
-        {"Line17", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_CPT20_NEW_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Pensionable", FieldKind::Amount},
-        {"Contributions", FieldKind::Amount},
-        {"Province", FieldKind::Int},
-        {"Exempt", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_CPT20_NEW_COLUMNS)};
     return table;
 }
 

@@ -5,13 +5,19 @@
 class TaxData_CPT20_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ElectF399, F_ElectDate, F_Line16, F_Line17, F_Count
-    };
+#define TAXDATA_CPT20_NEW_FIELDS(X, K) \
+        X(ElectF399, Flag) \
+        X(ElectDate, Date) \
+        X(Line16, Amount) \
+        X(Line17, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_CPT20_NEW_FIELDS) F_Count };
     // Columns of a T4 entry row.
-    enum Column {
-        C_Pensionable, C_Contributions, C_Province, C_Exempt, C_ColumnCount
-    };
+#define TAXDATA_CPT20_NEW_COLUMNS(X, K) \
+        X(Pensionable, Amount) \
+        X(Contributions, Amount) \
+        X(Province, Int) \
+        X(Exempt, Flag)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_CPT20_NEW_COLUMNS) C_ColumnCount };
 
     TaxData_CPT20_New();
 

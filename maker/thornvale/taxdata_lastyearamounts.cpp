@@ -5,18 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"FedUnusedTuition", FieldKind::Amount},
-        {"ProvUnusedTuition", FieldKind::Amount, CProvincialTaxManager::kUnusedTuitionCode},
-        {"RRSPDeductionLimit", FieldKind::Amount},
-        {"UnusedRRSPContrib", FieldKind::Amount},
-        {"HBPRepayment", FieldKind::Amount, 24630},
-        {"LLPRepayment", FieldKind::Amount, 24620},
-        {"T1212Balance", FieldKind::Amount},
-        {"NetCapitalLosses", FieldKind::Amount},
-        {"NonCapitalLosses", FieldKind::Amount},
-        {"CanadaTrainingCreditLimit", FieldKind::Amount},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_LASTYEARAMOUNTS_FIELDS)};
     return table;
 }
 

@@ -5,11 +5,18 @@
 class TaxData_LastYearAmounts : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_FedUnusedTuition, F_ProvUnusedTuition, F_RRSPDeductionLimit, F_UnusedRRSPContrib,
-        F_HBPRepayment, F_LLPRepayment, F_T1212Balance, F_NetCapitalLosses, F_NonCapitalLosses,
-        F_CanadaTrainingCreditLimit, F_Count
-    };
+#define TAXDATA_LASTYEARAMOUNTS_FIELDS(X, K) \
+        X(FedUnusedTuition, Amount) \
+        X(ProvUnusedTuition, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(RRSPDeductionLimit, Amount) \
+        X(UnusedRRSPContrib, Amount) \
+        X(HBPRepayment, Amount, 24630) \
+        X(LLPRepayment, Amount, 24620) \
+        X(T1212Balance, Amount) \
+        X(NetCapitalLosses, Amount) \
+        X(NonCapitalLosses, Amount) \
+        X(CanadaTrainingCreditLimit, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_LASTYEARAMOUNTS_FIELDS) F_Count };
 
     TaxData_LastYearAmounts();
 

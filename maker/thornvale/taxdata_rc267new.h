@@ -5,9 +5,11 @@
 class TaxData_RC267New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Contributions, F_RRSPRoom, F_Deduction, F_Count
-    };
+#define TAXDATA_RC267NEW_FIELDS(X, K) \
+        X(Contributions, Amount) \
+        X(RRSPRoom, Amount) \
+        X(Deduction, Amount, 20700)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_RC267NEW_FIELDS) F_Count };
 
     TaxData_RC267New();
 

@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Contributions", FieldKind::Amount},
-        {"RRSPRoom", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 20700}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC268NEW_FIELDS)};
     return table;
 }
 

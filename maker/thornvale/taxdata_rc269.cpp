@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Contributions", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 20700}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC269_FIELDS)};
     return table;
 }
 

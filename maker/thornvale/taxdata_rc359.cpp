@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ExcessAmount", FieldKind::Amount},
-        {"Tax", FieldKind::Amount, 41800}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC359_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,10 @@
 class TaxData_RC359 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ExcessAmount, F_Tax, F_Count
-    };
+#define TAXDATA_RC359_FIELDS(X, K) \
+        X(ExcessAmount, Amount) \
+        X(Tax, Amount, 41800)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_RC359_FIELDS) F_Count };
 
     TaxData_RC359();
 

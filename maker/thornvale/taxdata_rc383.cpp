@@ -5,14 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ExemptIncome", FieldKind::Amount},
-        {"Contribution", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount},
-        {"Line58750", FieldKind::Amount},
-        {"Line58810", FieldKind::Amount},
-        {"Line58820", FieldKind::Amount, 58820}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC383_FIELDS)};
     return table;
 }
 

@@ -4,15 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"UnusedContributions", FieldKind::Amount},
-        {"DeductionLimit", FieldKind::Amount},
-        {"HBPRepayment", FieldKind::Amount, 24630},
-        {"LLPRepayment", FieldKind::Amount, 24620},
-        {"ContribFirst60Days", FieldKind::Amount, 24500},
-        {"ContribRestOfYear", FieldKind::Amount, 24610},
-        {"SpousalContrib", FieldKind::Amount, 24600},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RRSPCONTRIB_FIELDS)};
     return table;
 }
 

@@ -5,10 +5,15 @@
 class TaxData_RRSPContrib : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_UnusedContributions, F_DeductionLimit, F_HBPRepayment, F_LLPRepayment,
-        F_ContribFirst60Days, F_ContribRestOfYear, F_SpousalContrib, F_Count
-    };
+#define TAXDATA_RRSPCONTRIB_FIELDS(X, K) \
+        X(UnusedContributions, Amount) \
+        X(DeductionLimit, Amount) \
+        X(HBPRepayment, Amount, 24630) \
+        X(LLPRepayment, Amount, 24620) \
+        X(ContribFirst60Days, Amount, 24500) \
+        X(ContribRestOfYear, Amount, 24610) \
+        X(SpousalContrib, Amount, 24600)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_RRSPCONTRIB_FIELDS) F_Count };
 
     TaxData_RRSPContrib();
 

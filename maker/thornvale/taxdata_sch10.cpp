@@ -5,18 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Opted", FieldKind::Flag},
-        {"SelfEmployedEarnings", FieldKind::Amount, 10200},
-        {"Province", FieldKind::Int},
-        {"Premiums", FieldKind::Amount},
-        {"InsurableEmployment", FieldKind::Amount},
-        {"OtherEmployment", FieldKind::Amount},
-        {"EmploymentPayable", FieldKind::Amount, 31210},
-        {"SelfEmployedInsurable", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 31215},
-        {"Deduction", FieldKind::Amount, 22300}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH10_FIELDS)};
     return table;
 }
 

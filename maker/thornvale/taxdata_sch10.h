@@ -6,15 +6,22 @@
 class TaxData_Sch10 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Opted, F_SelfEmployedEarnings, F_Province, F_Premiums,
-        // Part A: insurable earnings of Quebec employment, employment income without PPIP deducted
-        // (employers outside Quebec), its premiums payable (line 31210);
-        // Part B: insurable self-employment earnings, the employee share (line 31215) and the
-        // deduction (line 22300)
-        F_InsurableEmployment, F_OtherEmployment, F_EmploymentPayable, F_SelfEmployedInsurable,
-        F_Credit, F_Deduction, F_Count
-    };
+#define TAXDATA_SCH10_FIELDS(X, K) \
+        X(Opted, Flag) \
+        X(SelfEmployedEarnings, Amount, 10200) \
+        X(Province, Int) \
+        X(Premiums, Amount) \
+        /* Part A: insurable earnings of Quebec employment, employment income without PPIP deducted */ \
+        /* (employers outside Quebec), its premiums payable (line 31210); */ \
+        /* Part B: insurable self-employment earnings, the employee share (line 31215) and the */ \
+        /* deduction (line 22300) */ \
+        X(InsurableEmployment, Amount) \
+        X(OtherEmployment, Amount) \
+        X(EmploymentPayable, Amount, 31210) \
+        X(SelfEmployedInsurable, Amount) \
+        X(Credit, Amount, 31215) \
+        X(Deduction, Amount, 22300)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH10_FIELDS) F_Count };
 
     TaxData_Sch10();
 

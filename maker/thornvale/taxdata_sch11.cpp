@@ -5,24 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"CreditsBefore", FieldKind::Amount},
-        {"IncomeBase", FieldKind::Amount},
-        {"ClaimAllowed", FieldKind::Flag, 0, 1},
-        {"CarriedForward", FieldKind::Amount},
-        {"EligibleTuition", FieldKind::Amount, 32000},
-        {"FullTimeMonths", FieldKind::Int},
-        {"PartTimeMonths", FieldKind::Int},
-        {"TrainingCreditLimit", FieldKind::Amount},
-        {"TrainingCredit", FieldKind::Amount, 45350},
-        {"Available", FieldKind::Amount},
-        {"ClaimedAmount", FieldKind::Amount, 32300},
-        {"Transferred", FieldKind::Amount},
-        {"CarryForwardNext", FieldKind::Amount, 59140},
-        {"TaxBase", FieldKind::Amount},
-        {"Entered", FieldKind::Flag},
-        {"TransferClaimed", FieldKind::Amount, 32700}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH11_FIELDS)};
     return table;
 }
 

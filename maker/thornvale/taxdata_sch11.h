@@ -5,15 +5,26 @@
 class TaxData_Sch11 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_CreditsBefore, F_IncomeBase, F_ClaimAllowed, F_CarriedForward, F_EligibleTuition,
-        F_FullTimeMonths, F_PartTimeMonths, F_TrainingCreditLimit, F_TrainingCredit, F_Available,
-        F_ClaimedAmount, F_Transferred, F_CarryForwardNext, F_TaxBase,
-        // the months and fees are typed on the form rather than taken from the slips
-        F_Entered,
-        // line 32700: the amount designated for transfer (F_Transferred), within this year's limit
-        F_TransferClaimed, F_Count
-    };
+#define TAXDATA_SCH11_FIELDS(X, K) \
+        X(CreditsBefore, Amount) \
+        X(IncomeBase, Amount) \
+        X(ClaimAllowed, Flag, 0, 1) \
+        X(CarriedForward, Amount) \
+        X(EligibleTuition, Amount, 32000) \
+        X(FullTimeMonths, Int) \
+        X(PartTimeMonths, Int) \
+        X(TrainingCreditLimit, Amount) \
+        X(TrainingCredit, Amount, 45350) \
+        X(Available, Amount) \
+        X(ClaimedAmount, Amount, 32300) \
+        X(Transferred, Amount) \
+        X(CarryForwardNext, Amount, 59140) \
+        X(TaxBase, Amount) \
+        /* the months and fees are typed on the form rather than taken from the slips */ \
+        X(Entered, Flag) \
+        /* line 32700: the amount designated for transfer (F_Transferred), within this year's limit */ \
+        X(TransferClaimed, Amount, 32700)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH11_FIELDS) F_Count };
 
     TaxData_Sch11();
 

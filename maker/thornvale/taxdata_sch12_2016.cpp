@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"Amount", FieldKind::Amount, 31285}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH12_2016_FIELDS)};
     return table;
 }
 

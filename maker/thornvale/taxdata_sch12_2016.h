@@ -5,9 +5,10 @@
 class TaxData_Sch12_2016 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Expenses, F_Amount, F_Count
-    };
+#define TAXDATA_SCH12_2016_FIELDS(X, K) \
+        X(Expenses, Amount) \
+        X(Amount, Amount, 31285)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH12_2016_FIELDS) F_Count };
 
     TaxData_Sch12_2016();
 

@@ -4,15 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Input", FieldKind::Amount},
-        {"EIBenefits", FieldKind::Amount},
-        {"Result", FieldKind::Amount},
-        {"Switch", FieldKind::Flag},
-        {"Line54493", FieldKind::Amount},
-        {"Line54494", FieldKind::Amount},
-        {"Line53550", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH13_FIELDS)};
     return table;
 }
 

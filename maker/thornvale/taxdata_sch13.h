@@ -5,14 +5,17 @@
 class TaxData_Sch13 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Input, F_EIBenefits, F_Result,
-        // the benefits are typed on the form, not taken from the slips
-        F_Switch,
-        // fields 54493, 54494 and 53550
-        F_54493, F_54494, F_53550,
-        F_Count
-    };
+#define TAXDATA_SCH13_FIELDS(X, K) \
+        X(Input, Amount) \
+        X(EIBenefits, Amount) \
+        X(Result, Amount) \
+        /* the benefits are typed on the form, not taken from the slips */ \
+        X(Switch, Flag) \
+        /* fields 54493, 54494 and 53550 */ \
+        K(54493, "Line54493", Amount) \
+        K(54494, "Line54494", Amount) \
+        K(53550, "Line53550", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH13_FIELDS) F_Count };
 
     TaxData_Sch13();
 

@@ -4,24 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SpouseAmountInput", FieldKind::Amount},
-        {"SpouseAge65", FieldKind::Flag},
-        {"SpouseAge18", FieldKind::Flag},
-        {"CanClaim", FieldKind::Flag},
-        {"AgeAnswer", FieldKind::Flag},
-        {"DaysInYear", FieldKind::Int},
-        {"ResidenceDays", FieldKind::Int},
-        {"SpouseAgeAmount", FieldKind::Amount, 35200},
-        {"AllowOverwrite", FieldKind::Flag, 0, 1},
-        {"Pension", FieldKind::Amount, 35500},
-        {"Disability", FieldKind::Amount, 35700},
-        {"Tuition", FieldKind::Amount, 36000},
-        {"SpouseNetIncome", FieldKind::Amount},
-        {"Result", FieldKind::Amount, 32600},
-        {"Line36100", FieldKind::Amount},
-        {"CaregiverChildren", FieldKind::Amount, 35300}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH2_FIELDS)};
     return table;
 }
 

@@ -5,16 +5,26 @@
 class TaxData_Sch2 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SpouseAmountInput, F_SpouseAge65, F_SpouseAge18, F_CanClaim, F_AgeAnswer, F_DaysInYear,
-        F_ResidenceDays, F_SpouseAgeAmount, F_AllowOverwrite, F_Pension, F_Disability, F_Tuition,
-        F_SpouseNetIncome, F_Result,
-        // amount of field 36100
-        F_36100,
-        // the spouse's Canada caregiver amount for infirm children under 18 (their line 30500)
-        F_CaregiverChildren,
-        F_Count
-    };
+#define TAXDATA_SCH2_FIELDS(X, K) \
+        X(SpouseAmountInput, Amount) \
+        X(SpouseAge65, Flag) \
+        X(SpouseAge18, Flag) \
+        X(CanClaim, Flag) \
+        X(AgeAnswer, Flag) \
+        X(DaysInYear, Int) \
+        X(ResidenceDays, Int) \
+        X(SpouseAgeAmount, Amount, 35200) \
+        X(AllowOverwrite, Flag, 0, 1) \
+        X(Pension, Amount, 35500) \
+        X(Disability, Amount, 35700) \
+        X(Tuition, Amount, 36000) \
+        X(SpouseNetIncome, Amount) \
+        X(Result, Amount, 32600) \
+        /* amount of field 36100 */ \
+        K(36100, "Line36100", Amount) \
+        /* the spouse's Canada caregiver amount for infirm children under 18 (their line 30500) */ \
+        X(CaregiverChildren, Amount, 35300)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH2_FIELDS) F_Count };
 
     TaxData_Sch2();
 

@@ -5,54 +5,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Deceased", FieldKind::Flag},
-        {"PrincipalResidence", FieldKind::Flag},
-        {"LifeEvent", FieldKind::Text, 17906},
-        {"QualifiedSmallBusiness", FieldKind::Amount, 10700},
-        {"FarmFishProperty", FieldKind::Amount, 11000},
-        {"MutualFunds", FieldKind::Amount, 13200},
-        {"RealEstate", FieldKind::Amount, 13600},
-        {"Bonds", FieldKind::Amount, 13800},
-        {"OtherMortgage", FieldKind::Amount, 15300},
-        {"PersonalUse", FieldKind::Amount, 15800},
-        {"ListedPersonal", FieldKind::Amount, 15900},
-        {"T3T5Gains", FieldKind::Amount, 17600},
-        {"T5013Gains", FieldKind::Amount, 17400},
-        {"T2017Reserves", FieldKind::Amount, 19200},
-        {"T1170Gains", FieldKind::Amount},
-        {"Total", FieldKind::Amount, 19700},
-        {"CapitalGainsReduction", FieldKind::Amount, 19800},
-        {"TaxableGain", FieldKind::Amount, 19900},
-        {"MortgageForeclosure", FieldKind::Amount, 18000},
-        {"CapitalLoss", FieldKind::Amount, 19000},
-        {"GiftCapitalGains", FieldKind::Amount, 17950},
-        {"FromT3", FieldKind::Flag},
-        {"FromT5", FieldKind::Flag},
-        {"Line17599", FieldKind::Amount},
-        {"Line13200", FieldKind::Amount},
-        {"Line10684", FieldKind::Amount},
-        {"Line10686", FieldKind::Amount},
-        {"DesignationAnswer", FieldKind::Int, 0, -1},
-        {"FlippingAnswer", FieldKind::Int, 0, -1},
-        {"PrincipalResidenceGain", FieldKind::Amount},
-        {"Line17900", FieldKind::Int, 17900}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH3_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Description", FieldKind::Text},
-        {"Year", FieldKind::Int},
-        {"Proceeds", FieldKind::Amount},
-        {"Cost", FieldKind::Amount},
-        {"Outlays", FieldKind::Amount},
-        {"GainOrLoss", FieldKind::Amount},
-        {"Category", FieldKind::Int},
-        {"AutoFill", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH3_COLUMNS)};
     return table;
 }
 

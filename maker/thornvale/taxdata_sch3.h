@@ -5,28 +5,55 @@
 class TaxData_Sch3 : public CTaxData_Form
 {
 public:
-    enum Field {
-        // deceased; a T2091 is in the return; the life event of the designation (17906)
-        F_Deceased, F_PrincipalResidence, F_LifeEvent, F_QualifiedSmallBusiness,
-        F_FarmFishProperty, F_MutualFunds, F_RealEstate, F_Bonds, F_OtherMortgage, F_PersonalUse,
-        F_ListedPersonal, F_T3T5Gains, F_T5013Gains, F_T2017Reserves, F_T1170Gains, F_Total,
-        F_CapitalGainsReduction, F_TaxableGain, F_MortgageForeclosure, F_CapitalLoss,
-        F_GiftCapitalGains,
-        // gains come from T3 slips, from T5 slips
-        F_FromT3, F_FromT5,
-        // fields 17599, 13200, 10684 and 10686; answers at 17900 and 17905 (-1 none)
-        F_17599, F_13200, F_10684, F_10686, F_DesignationAnswer, F_FlippingAnswer,
-        // the capital gain of the T2091 forms (on line 15800); the box of line 17900 as filed
-        F_PrincipalResidenceGain, F_17900,
-        F_Count
-    };
+#define TAXDATA_SCH3_FIELDS(X, K) \
+        /* deceased; a T2091 is in the return; the life event of the designation (17906) */ \
+        X(Deceased, Flag) \
+        X(PrincipalResidence, Flag) \
+        X(LifeEvent, Text, 17906) \
+        X(QualifiedSmallBusiness, Amount, 10700) \
+        X(FarmFishProperty, Amount, 11000) \
+        X(MutualFunds, Amount, 13200) \
+        X(RealEstate, Amount, 13600) \
+        X(Bonds, Amount, 13800) \
+        X(OtherMortgage, Amount, 15300) \
+        X(PersonalUse, Amount, 15800) \
+        X(ListedPersonal, Amount, 15900) \
+        X(T3T5Gains, Amount, 17600) \
+        X(T5013Gains, Amount, 17400) \
+        X(T2017Reserves, Amount, 19200) \
+        X(T1170Gains, Amount) \
+        X(Total, Amount, 19700) \
+        X(CapitalGainsReduction, Amount, 19800) \
+        X(TaxableGain, Amount, 19900) \
+        X(MortgageForeclosure, Amount, 18000) \
+        X(CapitalLoss, Amount, 19000) \
+        X(GiftCapitalGains, Amount, 17950) \
+        /* gains come from T3 slips, from T5 slips */ \
+        X(FromT3, Flag) \
+        X(FromT5, Flag) \
+        /* fields 17599, 13200, 10684 and 10686; answers at 17900 and 17905 (-1 none) */ \
+        K(17599, "Line17599", Amount) \
+        K(13200, "Line13200", Amount) \
+        K(10684, "Line10684", Amount) \
+        K(10686, "Line10686", Amount) \
+        X(DesignationAnswer, Int, 0, -1) \
+        X(FlippingAnswer, Int, 0, -1) \
+        /* the capital gain of the T2091 forms (on line 15800); the box of line 17900 as filed */ \
+        X(PrincipalResidenceGain, Amount) \
+        K(17900, "Line17900", Int, 17900)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH3_FIELDS) F_Count };
     // Columns of a disposition row.
-    enum Column {
-        C_Description, C_Year, C_Proceeds, C_Cost, C_Outlays, C_GainOrLoss, C_Category,
-        // 1 on a row that Auto-fill appended
-        C_AutoFill,
-        C_ColumnCount
-    };
+#define TAXDATA_SCH3_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Year, Int) \
+        X(Proceeds, Amount) \
+        X(Cost, Amount) \
+        X(Outlays, Amount) \
+        X(GainOrLoss, Amount) \
+        X(Category, Int) \
+        /* 1 on a row that Auto-fill appended */ \
+        X(AutoFill, Flag)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_SCH3_COLUMNS) C_ColumnCount };
 
     // Kind of property of a disposition row (column C_Category): the schedule's sections.
     enum Kind {

@@ -6,32 +6,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SpouseFlag", FieldKind::Flag, 303},
-        {"ProratedDays", FieldKind::Amount},
-        {"ResidenceDays", FieldKind::Amount},
-        {"BankruptDays", FieldKind::Amount},
-        {"DaysInYear", FieldKind::Amount, 0, 366},
-        {"OtherAmount", FieldKind::Amount},
-        {"MaritalChange", FieldKind::Flag},
-        {"Date", FieldKind::Date},
-        {"HasSpouse", FieldKind::Flag},
-        {"CanClaimSpouse", FieldKind::Flag},
-        {"SpouseNetIncome", FieldKind::Amount, 23600},
-        {"SpouseInfirm", FieldKind::Flag},
-        {"SpouseAmount", FieldKind::Amount, 30300},
-        {"EligibleDependant", FieldKind::Amount, 30400},
-        {"EligibleDependantCount", FieldKind::Int},
-        {"CaregiverAmount", FieldKind::Amount, 30450},
-        {"CaregiverChild", FieldKind::Amount, 30500},
-        {"SpouseUCCB", FieldKind::Amount},
-        {"DependantCheckbox", FieldKind::Flag},
-        {"DependantSIN", FieldKind::Text},
-        {"EligibleDependantClaims", FieldKind::Int},
-        {"SpouseCaregiver", FieldKind::Amount, 30425},
-        {"DependantCaregiver", FieldKind::Amount},
-        {"DefaultClaim", FieldKind::Int, 0, -1}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH5_FIELDS)};
     return table;
 }
 

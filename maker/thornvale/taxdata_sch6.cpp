@@ -5,28 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SpouseFlag", FieldKind::Flag},
-        {"EligibleDependant", FieldKind::Flag},
-        {"Excluded", FieldKind::Flag},
-        {"Student", FieldKind::Flag},
-        {"WorkingIncome", FieldKind::Amount},
-        {"AdjustedNetIncome", FieldKind::Amount},
-        {"SpouseWorkingIncome", FieldKind::Amount},
-        {"SpouseNetIncome", FieldKind::Amount},
-        {"IncomePairA", FieldKind::Amount},
-        {"IncomePairB", FieldKind::Amount},
-        {"ACWBReceived", FieldKind::Amount},
-        {"ACWBOther", FieldKind::Amount},
-        {"Benefit", FieldKind::Amount, 45300},
-        {"DisabilitySupplement", FieldKind::Amount},
-        {"Disabled", FieldKind::Flag},
-        {"ClaimBenefit", FieldKind::Flag, 0, 1},
-        {"Line38105", FieldKind::Int, 0, -1},
-        {"Line38107", FieldKind::Amount},
-        {"Line38109", FieldKind::Amount},
-        {"Dependants", FieldKind::Int, 0, 0.0, true}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH6_FIELDS)};
     return table;
 }
 

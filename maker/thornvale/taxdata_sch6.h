@@ -5,18 +5,31 @@
 class TaxData_Sch6 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SpouseFlag, F_EligibleDependant, F_Excluded, F_Student, F_WorkingIncome,
-        F_AdjustedNetIncome, F_SpouseWorkingIncome, F_SpouseNetIncome, F_IncomePairA,
-        F_IncomePairB, F_ACWBReceived, F_ACWBOther, F_Benefit, F_DisabilitySupplement,
-        // the T1's disability flag; cleared for a full-time student of more than three months
-        F_Disabled, F_ClaimBenefit,
-        // answer at field 38105 (0 include tax-exempt income, 1 do not, -1 none); fields 38107 and 38109
-        F_38105, F_38107, F_38109,
-        // the household's children under 19 (tells Quebec's couples with dependants apart); not saved
-        F_Dependants,
-        F_Count
-    };
+#define TAXDATA_SCH6_FIELDS(X, K) \
+        X(SpouseFlag, Flag) \
+        X(EligibleDependant, Flag) \
+        X(Excluded, Flag) \
+        X(Student, Flag) \
+        X(WorkingIncome, Amount) \
+        X(AdjustedNetIncome, Amount) \
+        X(SpouseWorkingIncome, Amount) \
+        X(SpouseNetIncome, Amount) \
+        X(IncomePairA, Amount) \
+        X(IncomePairB, Amount) \
+        X(ACWBReceived, Amount) \
+        X(ACWBOther, Amount) \
+        X(Benefit, Amount, 45300) \
+        X(DisabilitySupplement, Amount) \
+        /* the T1's disability flag; cleared for a full-time student of more than three months */ \
+        X(Disabled, Flag) \
+        X(ClaimBenefit, Flag, 0, 1) \
+        /* answer at field 38105 (0 include tax-exempt income, 1 do not, -1 none); fields 38107 and 38109 */ \
+        K(38105, "Line38105", Int, 0, -1) \
+        K(38107, "Line38107", Amount) \
+        K(38109, "Line38109", Amount) \
+        /* the household's children under 19 (tells Quebec's couples with dependants apart); not saved */ \
+        X(Dependants, Int, 0, 0.0, true)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH6_FIELDS) F_Count };
 
     TaxData_Sch6();
 

@@ -6,27 +6,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"UnusedContributions", FieldKind::Amount},
-        {"DeductionLimit", FieldKind::Amount},
-        {"ContribFirst60Days", FieldKind::Amount},
-        {"ContribRestOfYear", FieldKind::Amount},
-        {"SpousalPrior", FieldKind::Amount},
-        {"SpousalCurrent", FieldKind::Amount},
-        {"TotalContributions", FieldKind::Amount},
-        {"Transfers", FieldKind::Amount, 24640},
-        {"HBPRepayment", FieldKind::Amount, 24600},
-        {"LLPRepayment", FieldKind::Amount, 24620},
-        {"Deduction", FieldKind::Amount, 20800},
-        {"CarryForward", FieldKind::Amount},
-        {"PlannedContributions", FieldKind::Amount, 0, 0.0, true},
-        {"PlanCleared", FieldKind::Flag, 0, 1.0, true},
-        {"ContributionsOfYear", FieldKind::Amount, 24500},
-        {"PRPPRestOfYear", FieldKind::Amount},
-        {"PRPPFirst60Days", FieldKind::Amount},
-        {"PRPPEmployer", FieldKind::Amount},
-        {"Layout", FieldKind::Int, 0, TaxData_Sch7::kLayoutPRPP}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH7_FIELDS)};
     return table;
 }
 

@@ -5,24 +5,35 @@
 class TaxData_Sch7 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_UnusedContributions, F_DeductionLimit, F_ContribFirst60Days, F_ContribRestOfYear,
-        // contributions to the spouse's plan: from January 1 to March 3, 2025 (prior), from
-        // March 1 to December 31, 2024 (current)
-        F_SpousalPrior, F_SpousalCurrent, F_TotalContributions, F_Transfers, F_HBPRepayment,
-        F_LLPRepayment, F_Deduction, F_CarryForward,
-        // internal, set only on a scratch copy by the planner (never saved): while the plan is
-        // not cleared, the planned contribution stands for the year's contributions
-        F_PlannedContributions, F_PlanCleared,
-        // line 24500: the contributions from March 1, 2024, to March 3, 2025
-        F_ContributionsOfYear,
-        // the PRPP contribution receipts (slips): the member's contributions from March 1 to
-        // December 31, 2024 and from January 1 to March 3, 2025; the employer's (line 20810)
-        F_PRPPRestOfYear, F_PRPPFirst60Days, F_PRPPEmployer,
-        // the layout the object was stored in: kLayoutPRPP since the PRPP fields
-        F_Layout,
-        F_Count
-    };
+#define TAXDATA_SCH7_FIELDS(X, K) \
+        X(UnusedContributions, Amount) \
+        X(DeductionLimit, Amount) \
+        X(ContribFirst60Days, Amount) \
+        X(ContribRestOfYear, Amount) \
+        /* contributions to the spouse's plan: from January 1 to March 3, 2025 (prior), from */ \
+        /* March 1 to December 31, 2024 (current) */ \
+        X(SpousalPrior, Amount) \
+        X(SpousalCurrent, Amount) \
+        X(TotalContributions, Amount) \
+        X(Transfers, Amount, 24640) \
+        X(HBPRepayment, Amount, 24600) \
+        X(LLPRepayment, Amount, 24620) \
+        X(Deduction, Amount, 20800) \
+        X(CarryForward, Amount) \
+        /* internal, set only on a scratch copy by the planner (never saved): while the plan is */ \
+        /* not cleared, the planned contribution stands for the year's contributions */ \
+        X(PlannedContributions, Amount, 0, 0.0, true) \
+        X(PlanCleared, Flag, 0, 1.0, true) \
+        /* line 24500: the contributions from March 1, 2024, to March 3, 2025 */ \
+        X(ContributionsOfYear, Amount, 24500) \
+        /* the PRPP contribution receipts (slips): the member's contributions from March 1 to */ \
+        /* December 31, 2024 and from January 1 to March 3, 2025; the employer's (line 20810) */ \
+        X(PRPPRestOfYear, Amount) \
+        X(PRPPFirst60Days, Amount) \
+        X(PRPPEmployer, Amount) \
+        /* the layout the object was stored in: kLayoutPRPP since the PRPP fields */ \
+        X(Layout, Int, 0, TaxData_Sch7::kLayoutPRPP)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH7_FIELDS) F_Count };
     static constexpr int kLayoutPRPP = 2;
 
     TaxData_Sch7();

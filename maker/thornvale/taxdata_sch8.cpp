@@ -4,13 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"PensionableEarnings", FieldKind::Amount, 50339},
-        {"Contributions", FieldKind::Amount, 50340},
-        {"SelfEmployedEarnings", FieldKind::Amount, 50373},
-        {"Months", FieldKind::Int, 0, 12},
-        {"Result", FieldKind::Amount, 22200}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH8_FIELDS)};
     return table;
 }
 

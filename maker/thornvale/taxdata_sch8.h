@@ -5,10 +5,13 @@
 class TaxData_Sch8 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_PensionableEarnings, F_Contributions, F_SelfEmployedEarnings, F_Months, F_Result,
-        F_Count
-    };
+#define TAXDATA_SCH8_FIELDS(X, K) \
+        X(PensionableEarnings, Amount, 50339) \
+        X(Contributions, Amount, 50340) \
+        X(SelfEmployedEarnings, Amount, 50373) \
+        X(Months, Int, 0, 12) \
+        X(Result, Amount, 22200)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH8_FIELDS) F_Count };
 
     TaxData_Sch8();
 

@@ -5,37 +5,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"NetIncome", FieldKind::Amount, 23600},
-        {"Deceased", FieldKind::Flag},
-        {"Donations", FieldKind::Amount},
-        {"EcologicalGifts", FieldKind::Amount, 34200},
-        {"CulturalGifts", FieldKind::Amount, 34210},
-        {"DepreciableGifts", FieldKind::Amount, 33700},
-        {"Total", FieldKind::Amount, 34500},
-        {"Credit", FieldKind::Amount, 34900},
-        {"CapitalGains", FieldKind::Amount},
-        {"TaxableIncome", FieldKind::Amount},
-        {"Allowable", FieldKind::Amount, 34000},
-        {"DonationAdjustment", FieldKind::Amount, 0, 0.0, true},
-        {"PlannedDonations", FieldKind::Amount, 0, 0.0, true},
-        {"PlanCleared", FieldKind::Flag, 0, 1.0, true},
-        {"Line33900", FieldKind::Amount},
-        {"CharityDonations", FieldKind::Amount},
-        {"WizardDonations", FieldKind::Amount},
-        {"WizardEcologicalGifts", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH9_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Charity", FieldKind::Text},
-        {"ReceiptNumber", FieldKind::Text},
-        {"Amount", FieldKind::Amount},
-        {"Kind", FieldKind::Int}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH9_COLUMNS)};
     return table;
 }
 

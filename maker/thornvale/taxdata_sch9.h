@@ -5,31 +5,43 @@
 class TaxData_Sch9 : public CTaxData_Form
 {
 public:
-    enum Field {
-        // F_Donations: carried in from the slips (T4 box 46, T4A box 046) or the Express Wizard
-        F_NetIncome, F_Deceased, F_Donations, F_EcologicalGifts, F_CulturalGifts, F_DepreciableGifts,
-        F_Total, F_Credit,
-        // taxable capital gains from the T1
-        F_CapitalGains,
-        // taxable income (the 33 % tier); the gifts claimed this year within the limit
-        F_TaxableIncome, F_Allowable,
-        // internal, set only on a scratch copy (never saved): the couple optimiser's adjustment added
-        // to (or taken from) the person's own gifts; the planner's donation, which stands for the
-        // donations claimed while the plan is not cleared
-        F_DonationAdjustment, F_PlannedDonations, F_PlanCleared,
-        // amount of line 33900
-        F_33900,
-        // the form's first line: the receipts and the donations carried in (F_Donations)
-        F_CharityDonations,
-        // donations and ecological gifts typed on the General Information page (the
-        // calculation adds them to F_Donations and F_EcologicalGifts)
-        F_WizardDonations, F_WizardEcologicalGifts,
-        F_Count
-    };
+#define TAXDATA_SCH9_FIELDS(X, K) \
+        /* F_Donations: carried in from the slips (T4 box 46, T4A box 046) or the Express Wizard */ \
+        X(NetIncome, Amount, 23600) \
+        X(Deceased, Flag) \
+        X(Donations, Amount) \
+        X(EcologicalGifts, Amount, 34200) \
+        X(CulturalGifts, Amount, 34210) \
+        X(DepreciableGifts, Amount, 33700) \
+        X(Total, Amount, 34500) \
+        X(Credit, Amount, 34900) \
+        /* taxable capital gains from the T1 */ \
+        X(CapitalGains, Amount) \
+        /* taxable income (the 33 % tier); the gifts claimed this year within the limit */ \
+        X(TaxableIncome, Amount) \
+        X(Allowable, Amount, 34000) \
+        /* internal, set only on a scratch copy (never saved): the couple optimiser's adjustment added */ \
+        /* to (or taken from) the person's own gifts; the planner's donation, which stands for the */ \
+        /* donations claimed while the plan is not cleared */ \
+        X(DonationAdjustment, Amount, 0, 0.0, true) \
+        X(PlannedDonations, Amount, 0, 0.0, true) \
+        X(PlanCleared, Flag, 0, 1.0, true) \
+        /* amount of line 33900 */ \
+        K(33900, "Line33900", Amount) \
+        /* the form's first line: the receipts and the donations carried in (F_Donations) */ \
+        X(CharityDonations, Amount) \
+        /* donations and ecological gifts typed on the General Information page (the */ \
+        /* calculation adds them to F_Donations and F_EcologicalGifts) */ \
+        X(WizardDonations, Amount) \
+        X(WizardEcologicalGifts, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH9_FIELDS) F_Count };
     // Columns of a donation row.
-    enum Column {
-        C_Charity, C_ReceiptNumber, C_Amount, C_Kind, C_ColumnCount
-    };
+#define TAXDATA_SCH9_COLUMNS(X, K) \
+        X(Charity, Text) \
+        X(ReceiptNumber, Text) \
+        X(Amount, Amount) \
+        X(Kind, Int)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_SCH9_COLUMNS) C_ColumnCount };
 
     TaxData_Sch9();
 

@@ -4,9 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box10", FieldKind::Amount, 10}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_MBSHELTERASSIST_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -4,13 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"ExchangeRate", FieldKind::Amount, 0, 1},
-        {"Box16", FieldKind::Amount, 16},
-        {"Box17", FieldKind::Amount, 17},
-        {"Box26", FieldKind::Amount, 26},
-        {"Box27", FieldKind::Amount, 27}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_NR4_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -5,10 +5,13 @@
 class TaxData_Slip_NR4 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_ExchangeRate = TaxData_SlipBase::F_CommonCount, F_Box16, F_Box17, F_Box26, F_Box27,
-        F_Count
-    };
+#define TAXDATA_SLIP_NR4_FIELDS(X, K) \
+        X(ExchangeRate, Amount, 0, 1) \
+        X(Box16, Amount, 16) \
+        X(Box17, Amount, 17) \
+        X(Box26, Amount, 26) \
+        X(Box27, Amount, 27)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_NR4_FIELDS) F_Count };
 
     TaxData_Slip_NR4();
 };

@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box10", FieldKind::Amount, 10},
-        {"Box11", FieldKind::Amount, 11},
-        {"Box12", FieldKind::Amount, 12},
-        {"Box13", FieldKind::Amount, 13},
-        {"Box14", FieldKind::Amount, 14},
-        {"Version", FieldKind::Text}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_PRPP_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -6,9 +6,14 @@
 class TaxData_Slip_PRPP : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box10 = TaxData_SlipBase::F_CommonCount, F_Box11, F_Box12, F_Box13, F_Box14, F_Version, F_Count
-    };
+#define TAXDATA_SLIP_PRPP_FIELDS(X, K) \
+        X(Box10, Amount, 10) \
+        X(Box11, Amount, 11) \
+        X(Box12, Amount, 12) \
+        X(Box13, Amount, 13) \
+        X(Box14, Amount, 14) \
+        X(Version, Text)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_PRPP_FIELDS) F_Count };
 
     TaxData_Slip_PRPP();
 };

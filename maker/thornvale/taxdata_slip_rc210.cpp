@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box10", FieldKind::Amount, 10},
-        {"Box11", FieldKind::Amount, 11}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_RC210_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

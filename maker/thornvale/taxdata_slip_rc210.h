@@ -5,9 +5,10 @@
 class TaxData_Slip_RC210 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box10 = TaxData_SlipBase::F_CommonCount, F_Box11, F_Count
-    };
+#define TAXDATA_SLIP_RC210_FIELDS(X, K) \
+        X(Box10, Amount, 10) \
+        X(Box11, Amount, 11)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_RC210_FIELDS) F_Count };
 
     TaxData_Slip_RC210();
 };

@@ -5,9 +5,10 @@
 class TaxData_Slip_RC62 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box10 = TaxData_SlipBase::F_CommonCount, F_Box12, F_Count
-    };
+#define TAXDATA_SLIP_RC62_FIELDS(X, K) \
+        X(Box10, Amount, 10) \
+        X(Box12, Amount, 12)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_RC62_FIELDS) F_Count };
 
     TaxData_Slip_RC62();
 };

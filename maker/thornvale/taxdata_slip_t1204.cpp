@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box82", FieldKind::Amount, 82},
-        {"Box84", FieldKind::Amount, 84}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_T1204_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

@@ -8,14 +8,33 @@
 class TaxData_Slip_T2202 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Period1PartTime = TaxData_SlipBase::F_CommonCount, F_Period1FullTime, F_Period1Fees,
-        F_Period2PartTime, F_Period2FullTime, F_Period2Fees, F_Period3PartTime, F_Period3FullTime,
-        F_Period3Fees, F_Period4PartTime, F_Period4FullTime, F_Period4Fees,
-        F_Box10, F_SchoolType, F_FlyingSchool, F_ProgramName, F_StudentNumber,
-        F_Period1From, F_Period1To, F_Period2From, F_Period2To, F_Period3From, F_Period3To,
-        F_Period4From, F_Period4To, F_Count
-    };
+#define TAXDATA_SLIP_T2202_FIELDS(X, K) \
+        X(Period1PartTime, Int, 24) \
+        X(Period1FullTime, Int, 25) \
+        X(Period1Fees, Amount, 26) \
+        X(Period2PartTime, Int, 124) \
+        X(Period2FullTime, Int, 125) \
+        X(Period2Fees, Amount, 126) \
+        X(Period3PartTime, Int, 224) \
+        X(Period3FullTime, Int, 225) \
+        X(Period3Fees, Amount, 226) \
+        X(Period4PartTime, Int, 324) \
+        X(Period4FullTime, Int, 325) \
+        X(Period4Fees, Amount, 326) \
+        X(Box10, Text, 10) \
+        X(SchoolType, Text, 11) \
+        X(FlyingSchool, Text, 12) \
+        X(ProgramName, Text, 13) \
+        X(StudentNumber, Text, 14) \
+        X(Period1From, Text, 19) \
+        X(Period1To, Text, 20) \
+        X(Period2From, Text, 119) \
+        X(Period2To, Text, 120) \
+        X(Period3From, Text, 219) \
+        X(Period3To, Text, 220) \
+        X(Period4From, Text, 319) \
+        X(Period4To, Text, 320)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T2202_FIELDS) F_Count };
 
     TaxData_Slip_T2202();
 

@@ -4,15 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box14", FieldKind::Amount, 14},
-        {"Box15", FieldKind::Amount, 15},
-        {"Box16", FieldKind::Amount, 16},
-        {"Box17", FieldKind::Amount, 17},
-        {"Box18", FieldKind::Amount, 18},
-        {"Box20", FieldKind::Amount, 20},
-        {"Box22", FieldKind::Amount, 22}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_T4ARCA_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

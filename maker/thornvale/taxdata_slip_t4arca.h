@@ -5,10 +5,15 @@
 class TaxData_Slip_T4ARCA : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box14 = TaxData_SlipBase::F_CommonCount, F_Box15, F_Box16, F_Box17, F_Box18, F_Box20,
-        F_Box22, F_Count
-    };
+#define TAXDATA_SLIP_T4ARCA_FIELDS(X, K) \
+        X(Box14, Amount, 14) \
+        X(Box15, Amount, 15) \
+        X(Box16, Amount, 16) \
+        X(Box17, Amount, 17) \
+        X(Box18, Amount, 18) \
+        X(Box20, Amount, 20) \
+        X(Box22, Amount, 22)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T4ARCA_FIELDS) F_Count };
 
     TaxData_Slip_T4ARCA();
 };

@@ -5,12 +5,28 @@
 class TaxData_Slip_T4E : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box7 = TaxData_SlipBase::F_CommonCount, F_Box14, F_Box15, F_Box17, F_Box18, F_Box20,
-        F_Box21, F_Box22, F_Box23, F_Box24, F_Box26, F_Box27, F_Box30, F_AmountA, F_AmountB,
-        // appended fields
-        F_Box33, F_Box37, F_AmountC, F_Switch1, F_Count
-    };
+#define TAXDATA_SLIP_T4E_FIELDS(X, K) \
+        X(Box7, Amount, 7) \
+        X(Box14, Amount, 14) \
+        X(Box15, Amount, 15) \
+        X(Box17, Amount, 17) \
+        X(Box18, Amount, 18) \
+        X(Box20, Amount, 20) \
+        X(Box21, Amount, 21) \
+        X(Box22, Amount, 22) \
+        X(Box23, Amount, 23) \
+        X(Box24, Amount, 24) \
+        X(Box26, Amount, 26) \
+        X(Box27, Amount, 27) \
+        X(Box30, Amount, 30) \
+        X(AmountA, Amount) \
+        X(AmountB, Amount) \
+        /* appended fields */ \
+        X(Box33, Amount, 33) \
+        X(Box37, Amount, 37) \
+        X(AmountC, Amount) \
+        X(Switch1, Flag)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T4E_FIELDS) F_Count };
 
     TaxData_Slip_T4E();
 };

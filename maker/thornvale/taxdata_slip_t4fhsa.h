@@ -5,10 +5,20 @@
 class TaxData_Slip_T4FHSA : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box18 = TaxData_SlipBase::F_CommonCount, F_Box20, F_Box22, F_Box24, F_Box26, F_Box28,
-        F_Box30, F_Box32, F_Box34, F_Box36, F_Box38, F_Switch1, F_Count
-    };
+#define TAXDATA_SLIP_T4FHSA_FIELDS(X, K) \
+        X(Box18, Amount, 18) \
+        X(Box20, Amount, 20) \
+        X(Box22, Amount, 22) \
+        X(Box24, Amount, 24) \
+        X(Box26, Amount, 26) \
+        X(Box28, Amount, 28) \
+        X(Box30, Amount, 30) \
+        X(Box32, Amount, 32) \
+        X(Box34, Amount, 34) \
+        X(Box36, Amount, 36) \
+        X(Box38, Amount, 38) \
+        X(Switch1, Flag)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T4FHSA_FIELDS) F_Count };
 
     TaxData_Slip_T4FHSA();
 };

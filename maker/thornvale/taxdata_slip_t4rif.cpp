@@ -4,19 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table({
-        {"Box16", FieldKind::Amount, 16},
-        {"Box18", FieldKind::Amount, 18},
-        {"Box20", FieldKind::Amount, 20},
-        {"Box22", FieldKind::Amount, 22},
-        {"Box24", FieldKind::Amount, 24},
-        {"Box26", FieldKind::Flag, 26},     // spousal or common-law partner contributor: yes or no
-        {"Box28", FieldKind::Amount, 28},
-        {"AmountA", FieldKind::Amount},
-        {"Switch1", FieldKind::Flag},
-        {"Switch2", FieldKind::Flag},
-        {"Box37", FieldKind::Amount, 37}
-    }, &TaxData_SlipBase::commonFields());
+    static const FieldTable table({BQ_FIELD_SPECS(TAXDATA_SLIP_T4RIF_FIELDS)}, &TaxData_SlipBase::commonFields());
     return table;
 }
 

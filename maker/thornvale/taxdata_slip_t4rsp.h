@@ -5,12 +5,24 @@
 class TaxData_Slip_T4RSP : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_Box16 = TaxData_SlipBase::F_CommonCount, F_Box18, F_Box20, F_Box22, F_Box25, F_Box26,
-        F_Box27, F_Box28, F_Box30, F_Box34, F_Box35, F_Box40, F_Switch1, F_Switch2,
-        // appended fields
-        F_Box37, F_Count
-    };
+#define TAXDATA_SLIP_T4RSP_FIELDS(X, K) \
+        X(Box16, Amount, 16) \
+        X(Box18, Amount, 18) \
+        X(Box20, Amount, 20) \
+        X(Box22, Amount, 22) \
+        X(Box25, Amount, 25) \
+        X(Box26, Amount, 26) \
+        X(Box27, Amount, 27) \
+        X(Box28, Amount, 28) \
+        X(Box30, Amount, 30) \
+        X(Box34, Amount, 34) \
+        X(Box35, Amount, 35) \
+        X(Box40, Amount, 40) \
+        X(Switch1, Flag) \
+        X(Switch2, Flag) \
+        /* appended fields */ \
+        X(Box37, Amount, 37)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T4RSP_FIELDS) F_Count };
 
     // The second switch marks a spousal or common-law partner plan: its boxes
     // 20, 22 and 26 count as the contributing spouse's income.

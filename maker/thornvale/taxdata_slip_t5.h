@@ -6,14 +6,47 @@
 class TaxData_Slip_T5 : public TaxData_SlipBase
 {
 public:
-    enum Field {
-        F_SharePercent = TaxData_SlipBase::F_CommonCount, F_Box10, F_Box11, F_Box12, F_Box13,
-        F_Box14, F_Box15, F_Box16, F_Box17, F_Box18, F_Box24, F_Box25, F_Box26, F_Box34, F_AmountA,
-        F_AmountB, F_AmountC, F_AmountD, F_AmountE, F_Calc10, F_Calc11, F_Calc12, F_Calc13,
-        F_Calc14, F_Calc15, F_Calc16, F_Calc17, F_Calc18, F_Calc24, F_Calc25, F_Calc26, F_Calc34,
-        F_CalcAmountA, F_CalcAmountB, F_CalcAmountC, F_CalcAmountD, F_CalcAmountE, F_Switch1,
-        F_Switch2, F_Count
-    };
+#define TAXDATA_SLIP_T5_FIELDS(X, K) \
+        X(SharePercent, Amount, 0, 100) \
+        X(Box10, Amount, 10) \
+        X(Box11, Amount, 11) \
+        X(Box12, Amount, 12) \
+        X(Box13, Amount, 13) \
+        X(Box14, Amount, 14) \
+        X(Box15, Amount, 15) \
+        X(Box16, Amount, 16) \
+        X(Box17, Amount, 17) \
+        X(Box18, Amount, 18) \
+        X(Box24, Amount, 24) \
+        X(Box25, Amount, 25) \
+        X(Box26, Amount, 26) \
+        X(Box34, Amount, 34) \
+        X(AmountA, Amount, 19) \
+        X(AmountB, Amount, 20) \
+        X(AmountC, Amount, 21) \
+        X(AmountD, Amount, 35) \
+        X(AmountE, Amount, 36) \
+        X(Calc10, Amount, 1010) \
+        X(Calc11, Amount, 1011) \
+        X(Calc12, Amount, 1012) \
+        X(Calc13, Amount, 1013) \
+        X(Calc14, Amount, 1014) \
+        X(Calc15, Amount, 1015) \
+        X(Calc16, Amount, 1016) \
+        X(Calc17, Amount, 1017) \
+        X(Calc18, Amount, 1018) \
+        X(Calc24, Amount, 1024) \
+        X(Calc25, Amount, 1025) \
+        X(Calc26, Amount, 1026) \
+        X(Calc34, Amount, 1034) \
+        X(CalcAmountA, Amount, 1019) \
+        X(CalcAmountB, Amount, 1020) \
+        X(CalcAmountC, Amount, 1021) \
+        X(CalcAmountD, Amount, 1035) \
+        X(CalcAmountE, Amount, 1036) \
+        X(Switch1, Flag) \
+        X(Switch2, Flag)
+    enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T5_FIELDS) F_Count };
 
     TaxData_Slip_T5();
 

@@ -2,10 +2,7 @@
 
 const FieldTable &TaxData_SlipBase::commonFields()
 {
-    static const FieldTable table{
-        {"Payer", FieldKind::Text},
-        {"AccountNumber", FieldKind::Text},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SLIPBASE_COMMON_FIELDS)};
     return table;
 }
 

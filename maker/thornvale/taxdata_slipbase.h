@@ -7,7 +7,10 @@
 class TaxData_SlipBase : public CTaxData_Form
 {
 public:
-    enum CommonField { F_Payer, F_AccountNumber, F_CommonCount };
+#define TAXDATA_SLIPBASE_COMMON_FIELDS(X, K) \
+        X(Payer, Text) \
+        X(AccountNumber, Text)
+    enum CommonField { BQ_FIELD_ENUMS(TAXDATA_SLIPBASE_COMMON_FIELDS) F_CommonCount };
 
     // The fields every slip begins with; a slip's table extends this one.
     static const FieldTable &commonFields();

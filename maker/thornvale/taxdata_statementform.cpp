@@ -13,11 +13,7 @@ TaxData_StatementForm::TaxData_StatementForm(const FieldTable &fields, int formT
 
 const FieldTable &TaxData_StatementForm::incomeExpenseRows()
 {
-    static const FieldTable table{
-        {"Description", FieldKind::Text},
-        {"Code", FieldKind::Int},
-        {"Amount", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_STATEMENTFORM_COLUMNS)};
     return table;
 }
 

@@ -35,9 +35,11 @@ class TaxData_StatementForm : public CTaxData_Form
 {
 public:
     // Columns of an income or expense row (incomeExpenseRows).
-    enum Column {
-        C_Description, C_Code, C_Amount, C_ColumnCount
-    };
+#define TAXDATA_STATEMENTFORM_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Code, Int) \
+        X(Amount, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_STATEMENTFORM_COLUMNS) C_ColumnCount };
 
 protected:
     TaxData_StatementForm(const FieldTable &fields, int formType, const FieldTable &rowFields);

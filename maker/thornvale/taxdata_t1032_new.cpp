@@ -5,36 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Role", FieldKind::Int},
-        {"LastName", FieldKind::Text},
-        {"FirstName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Age", FieldKind::Int},
-        {"SpouseFirstName", FieldKind::Text},
-        {"SpouseLastName", FieldKind::Text},
-        {"SpouseSIN", FieldKind::Text},
-        {"SpouseAge", FieldKind::Int},
-        {"Address", FieldKind::Text},
-        {"Email", FieldKind::Text},
-        {"EligiblePension", FieldKind::Amount, 11500},
-        {"SplitAmount", FieldKind::Amount, 21000},
-        {"Elected", FieldKind::Flag},
-        {"MaxSplit", FieldKind::Amount},
-        {"PensionAmount", FieldKind::Amount},
-        {"OtherPension", FieldKind::Amount},
-        {"TaxDeductedTransferred", FieldKind::Amount},
-        {"IncomeTax", FieldKind::Amount},
-        {"IncomeAdjustmentA", FieldKind::Amount},
-        {"IncomeAdjustmentB", FieldKind::Amount},
-        {"F5344", FieldKind::Amount, 5344},
-        {"Switch", FieldKind::Flag},
-        {"Months", FieldKind::Int, 0, 12},
-        {"SplitFromPensionPlan", FieldKind::Flag},
-        {"Line68026", FieldKind::Amount},
-        {"Line68040", FieldKind::Amount},
-        {"Line68050", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1032_NEW_FIELDS)};
     return table;
 }
 

@@ -5,18 +5,39 @@
 class TaxData_T1032_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Role, F_LastName, F_FirstName, F_SIN, F_Age, F_SpouseFirstName, F_SpouseLastName,
-        F_SpouseSIN, F_SpouseAge, F_Address, F_Email, F_EligiblePension, F_SplitAmount, F_Elected,
-        F_MaxSplit, F_PensionAmount, F_OtherPension, F_TaxDeductedTransferred, F_IncomeTax,
-        F_IncomeAdjustmentA, F_IncomeAdjustmentB, F_F5344, F_Switch,
-        // months of the year together (Step 3); the split pension is a life annuity from a
-        // pension plan (it then counts for a receiving spouse under 65)
-        F_Months, F_SplitFromPensionPlan,
-        // fields 68026, 68040 and 68050
-        F_68026, F_68040, F_68050,
-        F_Count
-    };
+#define TAXDATA_T1032_NEW_FIELDS(X, K) \
+        X(Role, Int) \
+        X(LastName, Text) \
+        X(FirstName, Text) \
+        X(SIN, Text) \
+        X(Age, Int) \
+        X(SpouseFirstName, Text) \
+        X(SpouseLastName, Text) \
+        X(SpouseSIN, Text) \
+        X(SpouseAge, Int) \
+        X(Address, Text) \
+        X(Email, Text) \
+        X(EligiblePension, Amount, 11500) \
+        X(SplitAmount, Amount, 21000) \
+        X(Elected, Flag) \
+        X(MaxSplit, Amount) \
+        X(PensionAmount, Amount) \
+        X(OtherPension, Amount) \
+        X(TaxDeductedTransferred, Amount) \
+        X(IncomeTax, Amount) \
+        X(IncomeAdjustmentA, Amount) \
+        X(IncomeAdjustmentB, Amount) \
+        X(F5344, Amount, 5344) \
+        X(Switch, Flag) \
+        /* months of the year together (Step 3); the split pension is a life annuity from a */ \
+        /* pension plan (it then counts for a receiving spouse under 65) */ \
+        X(Months, Int, 0, 12) \
+        X(SplitFromPensionPlan, Flag) \
+        /* fields 68026, 68040 and 68050 */ \
+        K(68026, "Line68026", Amount) \
+        K(68040, "Line68040", Amount) \
+        K(68050, "Line68050", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1032_NEW_FIELDS) F_Count };
 
     // F_Role: the pensioner who splits the pension, or the spouse who receives it.
     enum Role { Pensioner = 0, Receiver = 1 };

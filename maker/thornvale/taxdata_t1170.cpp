@@ -4,16 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Proceeds", FieldKind::Amount},
-        {"AdjustedCost", FieldKind::Amount},
-        {"Outlays", FieldKind::Amount},
-        {"Gain", FieldKind::Amount},
-        {"Exempt", FieldKind::Amount},
-        {"Taxable", FieldKind::Amount},
-        {"Line24", FieldKind::Amount},
-        {"Result", FieldKind::Amount, 67890}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1170_FIELDS)};
     return table;
 }
 

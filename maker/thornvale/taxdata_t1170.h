@@ -5,10 +5,16 @@
 class TaxData_T1170 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Proceeds, F_AdjustedCost, F_Outlays, F_Gain, F_Exempt, F_Taxable, F_Line24, F_Result,
-        F_Count
-    };
+#define TAXDATA_T1170_FIELDS(X, K) \
+        X(Proceeds, Amount) \
+        X(AdjustedCost, Amount) \
+        X(Outlays, Amount) \
+        X(Gain, Amount) \
+        X(Exempt, Amount) \
+        X(Taxable, Amount) \
+        X(Line24, Amount) \
+        X(Result, Amount, 67890)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1170_FIELDS) F_Count };
 
     TaxData_T1170();
 

@@ -4,19 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SplitIncome", FieldKind::Amount, 68130},
-        {"DividendCredit", FieldKind::Amount},
-        {"FederalTaxable", FieldKind::Amount},
-        {"TaxOnSplitIncome", FieldKind::Amount, 40424},
-        {"TOSIIncome", FieldKind::Amount},
-        {"TOSIDeduction", FieldKind::Amount, 23200},
-        {"TOSIOther", FieldKind::Amount},
-        {"Flag", FieldKind::Flag},
-        {"Line68330", FieldKind::Amount},
-        {"Line68340", FieldKind::Amount},
-        {"Line68360", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1206NEW_FIELDS)};
     return table;
 }
 

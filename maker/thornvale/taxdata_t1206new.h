@@ -5,13 +5,20 @@
 class TaxData_T1206New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SplitIncome, F_DividendCredit, F_FederalTaxable, F_TaxOnSplitIncome, F_TOSIIncome,
-        F_TOSIDeduction, F_TOSIOther, F_Flag,
-        // fields 68330, 68340 and 68360
-        F_68330, F_68340, F_68360,
-        F_Count
-    };
+#define TAXDATA_T1206NEW_FIELDS(X, K) \
+        X(SplitIncome, Amount, 68130) \
+        X(DividendCredit, Amount) \
+        X(FederalTaxable, Amount) \
+        X(TaxOnSplitIncome, Amount, 40424) \
+        X(TOSIIncome, Amount) \
+        X(TOSIDeduction, Amount, 23200) \
+        X(TOSIOther, Amount) \
+        X(Flag, Flag) \
+        /* fields 68330, 68340 and 68360 */ \
+        K(68330, "Line68330", Amount) \
+        K(68340, "Line68340", Amount) \
+        K(68360, "Line68360", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1206NEW_FIELDS) F_Count };
 
     TaxData_T1206New();
 

@@ -4,35 +4,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"FullName", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"NonCapitalLoss", FieldKind::Amount},
-        {"NetCapitalLoss", FieldKind::Amount},
-        {"CarryBack2021", FieldKind::Amount},
-        {"CarryBack2022", FieldKind::Amount},
-        {"CarryBack2023", FieldKind::Amount},
-        {"CarryForward", FieldKind::Amount},
-        {"City", FieldKind::Text},
-        {"MailProvince", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"Province", FieldKind::Int},
-        {"Switch", FieldKind::Flag},
-        {"DeductionsTotal", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1ANEW_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Source", FieldKind::Text},
-        {"Income", FieldKind::Amount},
-        {"Loss", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1ANEW_COLUMNS)};
     return table;
 }
 

@@ -5,44 +5,121 @@
 class TaxData_T1KSNew : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Province, F_FirstName, F_LastName, F_FullName, F_Address, F_SIN, F_DateOfBirth,
-        F_MaritalStatus, F_SpouseSIN, F_SpouseFirstName, F_SpouseLastName, F_SpouseDateOfBirth,
-        F_EFileNumber, F_Confirmation, F_TaxYear, F_TotalIncome, F_NetIncome, F_TaxableIncome,
-        F_NonRefundable, F_NetFederalTax, F_ProvincialTax, F_TotalPayable, F_TotalCredits,
-        F_Refund, F_BalanceOwing, F_CAIFlag, F_CAIEstimate, F_GSTCreditEstimate, F_CCBEstimate,
-        // the four 2025 instalment amounts
-        F_Instalment1, F_Instalment2, F_Instalment3, F_Instalment4,
-        // results and estimates: the GST/HST credit flag (withholds a single person's estimate;
-        // of a couple, turns round which spouse applies), the flag that withholds the child
-        // benefit estimate, the file password typed on this page, refund-or-nil (1 nothing
-        // owing), average tax rate (%), next year's RRSP limit, loss carried back or forward,
-        // moving expenses left for next year
-        F_GSTCreditFlag, F_CCBFlag, F_Password, F_RefundOrNil, F_AverageTaxRate, F_RRSPLimitNext,
-        F_LossCarried, F_MovingCarryForward,
-        // the year's schedules as last calculated (F_Sch2SpouseAgeAmount to F_T1DDAccount)
-        F_Sch2SpouseAgeAmount, F_Sch2Pension, F_Sch2Disability, F_Sch2Tuition, F_Sch2SpouseNetIncome,
-        F_Sch2Result,
-        F_Sch3SmallBusiness, F_Sch3FarmFish, F_Sch3MutualFunds, F_Sch3RealEstate, F_Sch3Bonds,
-        F_Sch3OtherMortgage, F_Sch3PersonalUse, F_Sch3ListedPersonal, F_Sch3T3T5Gains, F_Sch3T5013Gains,
-        F_Sch3T2017Reserves, F_Sch3T1170Gains, F_Sch3Total, F_Sch3GainsReduction, F_Sch3TaxableGain,
-        F_Sch3MortgageForeclosure, F_Sch3CapitalLoss, F_Sch3GiftGains, F_Sch3Proceeds, F_Sch3Cost,
-        F_Sch3Outlays, F_Sch3GainOrLoss,
-        F_Sch7Unused, F_Sch7Limit, F_Sch7First60, F_Sch7RestOfYear, F_Sch7Total, F_Sch7HBP, F_Sch7LLP,
-        F_Sch7Deduction, F_Sch7CarryForward,
-        F_Sch11Available, F_Sch11Claimed, F_Sch11CarryForward,
-        F_T1AFullName, F_T1AAddress, F_T1ASIN, F_T1AFirstName, F_T1ALastName, F_T1ANonCapitalLoss,
-        F_T1ANetCapitalLoss, F_T1ACarryBack2021, F_T1ACarryBack2022, F_T1ACarryBack2023,
-        F_T1ACarryForward, F_T1AIncome, F_T1ALoss, F_T1ADate,
-        F_T1DDTransit, F_T1DDAccount,
-        // pension split and the non-capital and capital loss lines of the T1 as last
-        // calculated (11600, 21000, 25200, 25300), compared by the Re-File change rule
-        F_Line11600, F_Line21000, F_Line25200, F_Line25300,
-        // the province's benefit estimate from the return (its plug-in fills it; nil where
-        // the province has none)
-        F_ProvincialBenefitEstimate,
-        F_Count
-    };
+#define TAXDATA_T1KSNEW_FIELDS(X, K) \
+        X(Province, Int) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(FullName, Text) \
+        X(Address, Text) \
+        X(SIN, Text) \
+        X(DateOfBirth, Date) \
+        X(MaritalStatus, Int) \
+        X(SpouseSIN, Text) \
+        X(SpouseFirstName, Text) \
+        X(SpouseLastName, Text) \
+        X(SpouseDateOfBirth, Date) \
+        X(EFileNumber, Text) \
+        X(Confirmation, Text) \
+        X(TaxYear, Text) \
+        X(TotalIncome, Amount, 15000) \
+        X(NetIncome, Amount, 23600) \
+        X(TaxableIncome, Amount, 26000) \
+        X(NonRefundable, Amount, 35000) \
+        X(NetFederalTax, Amount, 42000) \
+        X(ProvincialTax, Amount, 42800) \
+        X(TotalPayable, Amount, 43500) \
+        X(TotalCredits, Amount, 48200) \
+        X(Refund, Amount, 48400) \
+        X(BalanceOwing, Amount, 48500) \
+        X(CAIFlag, Flag) \
+        X(CAIEstimate, Amount) \
+        X(GSTCreditEstimate, Amount) \
+        X(CCBEstimate, Amount) \
+        /* the four 2025 instalment amounts */ \
+        X(Instalment1, Amount) \
+        X(Instalment2, Amount) \
+        X(Instalment3, Amount) \
+        X(Instalment4, Amount) \
+        /* results and estimates: the GST/HST credit flag (withholds a single person's estimate; */ \
+        /* of a couple, turns round which spouse applies), the flag that withholds the child */ \
+        /* benefit estimate, the file password typed on this page, refund-or-nil (1 nothing */ \
+        /* owing), average tax rate (%), next year's RRSP limit, loss carried back or forward, */ \
+        /* moving expenses left for next year */ \
+        X(GSTCreditFlag, Flag) \
+        X(CCBFlag, Flag) \
+        X(Password, Text) \
+        X(RefundOrNil, Int) \
+        X(AverageTaxRate, Amount) \
+        X(RRSPLimitNext, Amount) \
+        X(LossCarried, Amount) \
+        X(MovingCarryForward, Amount) \
+        /* the year's schedules as last calculated (F_Sch2SpouseAgeAmount to F_T1DDAccount) */ \
+        X(Sch2SpouseAgeAmount, Amount) \
+        X(Sch2Pension, Amount) \
+        X(Sch2Disability, Amount) \
+        X(Sch2Tuition, Amount) \
+        X(Sch2SpouseNetIncome, Amount) \
+        X(Sch2Result, Amount) \
+        X(Sch3SmallBusiness, Amount) \
+        X(Sch3FarmFish, Amount) \
+        X(Sch3MutualFunds, Amount) \
+        X(Sch3RealEstate, Amount) \
+        X(Sch3Bonds, Amount) \
+        X(Sch3OtherMortgage, Amount) \
+        X(Sch3PersonalUse, Amount) \
+        X(Sch3ListedPersonal, Amount) \
+        X(Sch3T3T5Gains, Amount) \
+        X(Sch3T5013Gains, Amount) \
+        X(Sch3T2017Reserves, Amount) \
+        X(Sch3T1170Gains, Amount) \
+        X(Sch3Total, Amount) \
+        X(Sch3GainsReduction, Amount) \
+        X(Sch3TaxableGain, Amount) \
+        X(Sch3MortgageForeclosure, Amount) \
+        X(Sch3CapitalLoss, Amount) \
+        X(Sch3GiftGains, Amount) \
+        X(Sch3Proceeds, Amount) \
+        X(Sch3Cost, Amount) \
+        X(Sch3Outlays, Amount) \
+        X(Sch3GainOrLoss, Amount) \
+        X(Sch7Unused, Amount) \
+        X(Sch7Limit, Amount) \
+        X(Sch7First60, Amount) \
+        X(Sch7RestOfYear, Amount) \
+        X(Sch7Total, Amount) \
+        X(Sch7HBP, Amount) \
+        X(Sch7LLP, Amount) \
+        X(Sch7Deduction, Amount) \
+        X(Sch7CarryForward, Amount) \
+        X(Sch11Available, Amount) \
+        X(Sch11Claimed, Amount) \
+        X(Sch11CarryForward, Amount) \
+        X(T1AFullName, Text) \
+        X(T1AAddress, Text) \
+        X(T1ASIN, Text) \
+        X(T1AFirstName, Text) \
+        X(T1ALastName, Text) \
+        X(T1ANonCapitalLoss, Amount) \
+        X(T1ANetCapitalLoss, Amount) \
+        X(T1ACarryBack2021, Amount) \
+        X(T1ACarryBack2022, Amount) \
+        X(T1ACarryBack2023, Amount) \
+        X(T1ACarryForward, Amount) \
+        X(T1AIncome, Amount) \
+        X(T1ALoss, Amount) \
+        X(T1ADate, Date) \
+        X(T1DDTransit, Text) \
+        X(T1DDAccount, Text) \
+        /* pension split and the non-capital and capital loss lines of the T1 as last */ \
+        /* calculated (11600, 21000, 25200, 25300), compared by the Re-File change rule */ \
+        X(Line11600, Amount) \
+        X(Line21000, Amount) \
+        X(Line25200, Amount) \
+        X(Line25300, Amount) \
+        /* the province's benefit estimate from the return (its plug-in fills it; nil where */ \
+        /* the province has none) */ \
+        X(ProvincialBenefitEstimate, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1KSNEW_FIELDS) F_Count };
 
     TaxData_T1KSNew();
     // Copies every field of another summary (the Re-File and prior-year copies).

@@ -4,17 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"OldAddress", FieldKind::Text},
-        {"NewAddress", FieldKind::Text},
-        {"MoveDate", FieldKind::Date},
-        {"DistanceOld", FieldKind::Amount},
-        {"DistanceNew", FieldKind::Amount},
-        {"Expenses", FieldKind::Amount},
-        {"IncomeAtNewLocation", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 21900},
-        {"CarryForward", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1MNEW_FIELDS)};
     return table;
 }
 

@@ -5,10 +5,17 @@
 class TaxData_T1MNew : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_OldAddress, F_NewAddress, F_MoveDate, F_DistanceOld, F_DistanceNew, F_Expenses,
-        F_IncomeAtNewLocation, F_Deduction, F_CarryForward, F_Count
-    };
+#define TAXDATA_T1MNEW_FIELDS(X, K) \
+        X(OldAddress, Text) \
+        X(NewAddress, Text) \
+        X(MoveDate, Date) \
+        X(DistanceOld, Amount) \
+        X(DistanceNew, Amount) \
+        X(Expenses, Amount) \
+        X(IncomeAtNewLocation, Amount) \
+        X(Deduction, Amount, 21900) \
+        X(CarryForward, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1MNEW_FIELDS) F_Count };
 
     TaxData_T1MNew();
 

@@ -9,155 +9,454 @@
 class TaxData_T1New : public CTaxData_Form
 {
 public:
-    enum Field {
-        // identification
-        F_FirstName, F_LastName, F_Initial, F_SIN, F_DateOfBirth, F_MaritalStatus, F_Language,
-        F_CareOf, F_AptNo, F_Street, F_POBox, F_RuralRoute, F_City, F_MailProvince, F_Postcode,
-        F_Email, F_Phone, F_ProvinceOfResidence, F_ProvinceName, F_ProvinceOfBusiness,
-        F_MaritalChangeDate, F_Sch5Date, F_DeceasedDate, F_EntryDate, F_DepartureDate,
-        F_BankruptDate, F_PostBankrupt, F_RevokeFiscalPeriod, F_SelfEmployedJune15,
-        F_FactualResident, F_RuralSupplement, F_OrganDonor, F_ElectionsCanada, F_ForeignPropertyOver100K,
-        F_SpouseSIN, F_SpouseFirstName, F_SpouseLastName, F_SpouseDateOfBirth, F_SpouseNetIncome,
-        F_SpouseUCCB, F_SpouseSelfEmployed, F_LeaveSpouseOut,
-        // filing
-        F_ReFile, F_MultipleYearFiling, F_FilingStatus, F_FilingTime, F_ConfirmationNumber,
-        F_AutoFill, F_AutoFillDate,
-        F_PreparerName, F_PreparerAddress, F_PreparerCityLine, F_PreparerPhone, F_EFileNumber,
-        // total income
-        F_10100, F_10105, F_10120, F_10130, F_10400, F_11300, F_11400, F_11410, F_11500,
-        F_11600, F_11700, F_11900, F_11905, F_12000, F_12010, F_12100, F_12200, F_12500,
-        F_12600, F_12700, F_12799, F_12900, F_12905, F_12906, F_13000, F_13010,
-        F_13500, F_13700, F_13900, F_14100, F_14300, F_14400, F_14500, F_14600, F_14700, F_15000,
-        // net income
-        F_20600, F_20700, F_20800, F_20805, F_20810, F_21000, F_21200, F_21300, F_21400,
-        F_21500, F_21700, F_21900, F_22000, F_22100, F_22200, F_22215, F_22300, F_22400,
-        F_22900, F_23100, F_23200, F_23300, F_23400, F_23500, F_23600,
-        // taxable income
-        F_24400, F_24900, F_25000, F_25100, F_25200, F_25300, F_25400, F_25500, F_25600, F_25700, F_26000,
-        // federal non-refundable credits
-        F_30000, F_30100, F_30300, F_30400, F_30425, F_30450, F_30500, F_30800, F_31000,
-        F_31200, F_31217, F_31220, F_31240, F_31260, F_31270, F_31285, F_31300, F_31350,
-        F_31400, F_31600, F_31800, F_31900, F_32300, F_32400, F_32600, F_33099, F_33199,
-        F_33200, F_33500, F_33800, F_34900, F_35000,
-        // federal tax
-        F_40400, F_40424, F_40425, F_40427, F_40500, F_40600, F_40900, F_41000, F_41200,
-        F_41400, F_41600, F_41700, F_41500, F_41800, F_42900, F_42000, F_42100, F_42120, F_42200,
-        F_42800, F_43500,
-        // refund or balance owing
-        F_43700, F_43800, F_44000, F_44800, F_45000, F_45200, F_45300, F_45350, F_45355,
-        F_45400, F_45600, F_45700, F_46900, F_47555, F_47556, F_47557, F_47600, F_47900,
-        F_48200, F_48400, F_48500, F_NetBalance,
-        // carried from last year
-        F_LYFedTuition, F_LYProvTuition, F_LYRRSPLimit, F_LYUnusedRRSP, F_HBPRepayment, F_LLPRepayment,
-        F_RRSPContribFirst60, F_RRSPContribRest, F_LYT1212Balance, F_LYNetCapitalLosses,
-        // worked values of the stages
-        F_DaysInYear, F_DaysBeforeBankruptcy, F_ResidenceDays, F_ResidenceDays2, F_ProratedDays,
-        F_SelfEmploymentTotal, F_SelfEmploymentRemainder, F_SplitIncomeFlag, F_T90Flag,
-        F_DeceasedFlag, F_Under18Flag, F_SpouseInfoFlag, F_AllCreditsUsed, F_Bill51K,
-        // CPP form (1 Schedule 8, 2 RC381), disability credit, foreign tax credit totals,
-        // pension split results, default answer of the dividend question
-        F_CppFormSelector, F_Disabled, F_ForeignTaxAdjusted, F_FtcNonBusIncome, F_FtcNonBusTax,
-        F_FtcBusIncome, F_FtcBusTax, F_FtcCreditTotal, F_SplitPensionTax, F_SplitPensionAmount,
-        F_SplitPensionAdjust, F_DividendAnswer,
-        // unused moving expenses carried from last year's T1-M
-        F_LYMovingExpenses,
-        // PPIP premiums on employment; dependant counts; income-source counters (rental,
-        // business, professional, farming, commission, fishing); restricted farm loss answer;
-        // status overwrite switch and discounter note; security option benefits; CPP months;
-        // CPP retirement or disability pension received; no CPP/QPP on self-employment
-        F_31205, F_InfirmDependants18, F_ChildrenUnder18, F_InfirmDependants,
-        F_RentalSources, F_BusinessSources, F_ProfessionalSources, F_FarmingSources,
-        F_CommissionSources, F_FishingSources, F_RestrictedFarmLoss, F_OverwriteStatus,
-        F_DiscounterNote, F_SecurityOptions, F_CppMonths, F_CppPensionReceived, F_NoSelfEmployedCpp,
-        F_NoCppBenefits,
-        // gifts of capital property (T1170); mortgage foreclosures and conditional sales (Schedule 3)
-        F_T1170Amount, F_MortgageForeclosure,
-        // the T4 slips show Quebec employment income, QPP or QPIP amounts
-        F_QuebecPlans,
-        // capital gains inclusion rate (percent); pension plan contributions of the slips (RC269 aside)
-        F_InclusionRate, F_RppFromSlips,
-        // spousal RRSP/RRIF attribution (T2205); direct deposit (from T1DD); online mail consent (0/1);
-        // electronic return; preparer data typed on this return (0: from the settings); the
-        // spouse's amounts of the CWB adjusted net income and taxable income
-        F_SpousalTransfer, F_DDBranch, F_DDInstitution, F_DDAccount, F_OnlineMail, F_ElectronicReturn,
-        F_OwnPreparerData, F_SpouseRDSPIncome, F_SpouseUCCBRepayment, F_SpouseOtherDeductions,
-        F_SpouseTaxableIncome,
-        // stages 4 and 5: deferred security option benefits of the T1212, basic federal tax copies for the
-        // minimum tax and the Quebec abatement, minimum tax over regular tax, AIP tax of the T1172, Yukon
-        // First Nations tax and abatement, mailing address outside Canada
-        F_T1212Deferred, F_BasicFedTaxCopy, F_AbatementBase, F_MinimumTaxExcess, F_T1172Tax, F_43200, F_44100,
-        F_ForeignMailing,
-        // support payments received (taxable amount)
-        F_12800,
-        // internal, set only on a scratch copy by the couple optimiser and the planner (never saved):
-        // shared interest and taxable capital gain allocated to this person (added to lines 12100
-        // and 12700), a planned income item (in total income) and deduction item (before net income)
-        F_SharedInterest, F_SharedCapitalGain, F_PlanIncome, F_PlanDeduction,
-        // ---- filing records
-        // gross rental, business, professional, commission, farming and fishing income
-        F_12599, F_13499, F_13699, F_13899, F_14099, F_14299,
-        // election of the first CPP record pair (50329, 50330) when no CPP form is held;
-        // tax shelter count and the T691, T5004 and T936 supporting amounts typed on the T1
-        // when the form itself is not held; farming loss reported; no fee charged for the return
-        F_CppElectionFirstPair, F_TaxShelterCount, F_67650, F_67820, F_67830, F_67840, F_67860,
-        F_67910Part1, F_67910Part2, F_68080, F_68100, F_68110, F_68150, F_FarmingLossReported,
-        F_NoFeeCharged, F_55320,
-        // the special-record marker of the records built last (transient: building the
-        // records never changes the return)
-        F_SpecialRecordMarker,
-        // ---- identity and residence of the filing document
-        // choices are 0 yes, 1 no unless noted
-        F_PriorFiler, F_NetfileAccessCode, F_YukonFirstNation, F_YukonSettlementNumber,
-        F_FirstNationIdentification, F_SettlementLand, F_Tlicho, F_Deline, F_DelineFirstNation,
-        F_LabradorInuit, F_CurrentProvince, F_DateOfMove, F_HomeAddressSame, F_ForeignCountry,
-        F_ForeignState, F_Citizenship, F_SurnameChange, F_TaxBeneficiaryElection, F_52080,
-        F_PostBankruptNetIncome, F_PostBankruptAdjNetIncome, F_ManitobaBankruptAmount,
-        // ---- values of the checks
-        F_MultiJurisdiction440, F_HBP12900, F_LLP12900, F_LYHBPMinimum, F_LYLLPMinimum,
-        F_TaxExemptIndicator, F_TaxExemptIncome, F_FishingT4Indicator, F_T2121Count,
-        F_ContributionIndicator,
-        // PPIP premiums payable on employment and on self-employment income (Schedule 10)
-        F_31210, F_31215,
-        // capital gains deduction for a qualifying business transfer (T2048)
-        F_25395,
-        // number of children claimed at line 30500
-        F_Children30500,
-        // ---- the checks between spouses and the confirmations before filing
-        // adoption expenses of field 31300 by child (children 1 to 6); question 4 on page 1
-        // answered Yes (name, address, phone or direct deposit changed); UCCB designated to a
-        // dependant; limited partnership loss carried forward (supporting field 5354); farming
-        // income before the restricted-farm-loss limit (negative: a loss)
-        F_31300Child1, F_31300Child2, F_31300Child3, F_31300Child4, F_31300Child5, F_31300Child6,
-        F_InfoChanged, F_UCCBDesignated, F_5354, F_FarmingLoss,
-        // carrying charges and interest expenses typed by the preparer (line 22100 adds them
-        // to those of the T5013 slips)
-        F_CarryingCharges,
-        // eligible educator school supplies (line 46800; the credit at 46900)
-        F_46800,
-        // RRSP annuity payments that are eligible pension income (line 31400) at 65 or older
-        F_AnnuityPensionIncome,
-        // union and professional dues paid by receipt (line 21200 adds those of the T4 slips)
-        F_DuesPaid,
-        // net capital losses of other years the preparer claims (line 25300 holds what the year
-        // allows), and whether a line 25300 typed before this field existed was taken into it
-        F_NetCapitalLossClaim, F_NetCapitalLossClaimTaken,
-        // ---- kept for the Express Wizard pages
-        // other income typed on the General Information page (line 13000 adds it to the slips');
-        // the person's own medical expenses and the part reimbursed, as typed on the Medical
-        // Expenses page (line 33099 adds the children's); non-capital losses and the Canada
-        // training credit limit carried from last year
-        F_OtherIncome, F_MedicalSelfExpenses, F_MedicalSelfReimbursed, F_LYNonCapitalLosses,
-        F_LYTrainingCreditLimit,
-        // the spouse's net income was typed (a 0 too) or taken from a coupled return
-        F_SpouseNetIncomeTyped,
-        F_Count
-    };
+#define TAXDATA_T1NEW_FIELDS(X, K) \
+        /* identification */ \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(Initial, Text) \
+        X(SIN, Text) \
+        X(DateOfBirth, Date) \
+        X(MaritalStatus, Int, 0, 5) \
+        X(Language, Int) \
+        X(CareOf, Text) \
+        X(AptNo, Text) \
+        X(Street, Text) \
+        X(POBox, Text) \
+        X(RuralRoute, Text) \
+        X(City, Text) \
+        X(MailProvince, Text) \
+        X(Postcode, Text) \
+        X(Email, Text, 10) \
+        X(Phone, Text) \
+        X(ProvinceOfResidence, Int) \
+        X(ProvinceName, Text) \
+        X(ProvinceOfBusiness, Int) \
+        X(MaritalChangeDate, Date) \
+        X(Sch5Date, Date) \
+        X(DeceasedDate, Date) \
+        X(EntryDate, Date) \
+        X(DepartureDate, Date) \
+        X(BankruptDate, Date) \
+        X(PostBankrupt, Flag) \
+        X(RevokeFiscalPeriod, Flag) \
+        X(SelfEmployedJune15, Flag) \
+        X(FactualResident, Flag) \
+        X(RuralSupplement, Flag) \
+        X(OrganDonor, Flag) \
+        X(ElectionsCanada, Flag) \
+        X(ForeignPropertyOver100K, Flag) \
+        X(SpouseSIN, Text) \
+        X(SpouseFirstName, Text) \
+        X(SpouseLastName, Text) \
+        X(SpouseDateOfBirth, Date) \
+        X(SpouseNetIncome, Amount) \
+        X(SpouseUCCB, Amount) \
+        X(SpouseSelfEmployed, Flag) \
+        X(LeaveSpouseOut, Flag) \
+        /* filing */ \
+        X(ReFile, Flag) \
+        X(MultipleYearFiling, Flag, 3) \
+        X(FilingStatus, Int) \
+        X(FilingTime, Text) \
+        X(ConfirmationNumber, Text) \
+        X(AutoFill, Flag) \
+        X(AutoFillDate, Date) \
+        X(PreparerName, Text) \
+        X(PreparerAddress, Text) \
+        X(PreparerCityLine, Text) \
+        X(PreparerPhone, Text) \
+        X(EFileNumber, Text) \
+        /* total income */ \
+        X(10100, Amount, 10100) \
+        X(10105, Amount, 10105) \
+        X(10120, Amount, 10120) \
+        X(10130, Amount, 10130) \
+        X(10400, Amount, 10400) \
+        X(11300, Amount, 11300) \
+        X(11400, Amount, 11400) \
+        X(11410, Amount, 11410) \
+        X(11500, Amount, 11500) \
+        X(11600, Amount, 11600) \
+        X(11700, Amount, 11700) \
+        X(11900, Amount, 11900) \
+        X(11905, Amount, 11905) \
+        X(12000, Amount, 12000) \
+        X(12010, Amount, 12010) \
+        X(12100, Amount, 12100) \
+        X(12200, Amount, 12200) \
+        X(12500, Amount, 12500) \
+        X(12600, Amount, 12600) \
+        X(12700, Amount, 12700) \
+        X(12799, Amount, 12799) \
+        X(12900, Amount, 12900) \
+        X(12905, Amount, 12905) \
+        X(12906, Amount, 12906) \
+        X(13000, Amount, 13000) \
+        X(13010, Amount, 13010) \
+        X(13500, Amount, 13500) \
+        X(13700, Amount, 13700) \
+        X(13900, Amount, 13900) \
+        X(14100, Amount, 14100) \
+        X(14300, Amount, 14300) \
+        X(14400, Amount, 14400) \
+        X(14500, Amount, 14500) \
+        X(14600, Amount, 14600) \
+        X(14700, Amount, 14700) \
+        X(15000, Amount, 15000) \
+        /* net income */ \
+        X(20600, Amount, 20600) \
+        X(20700, Amount, 20700) \
+        X(20800, Amount, 20800) \
+        X(20805, Amount, 20805) \
+        X(20810, Amount, 20810) \
+        X(21000, Amount, 21000) \
+        X(21200, Amount, 21200) \
+        X(21300, Amount, 21300) \
+        X(21400, Amount, 21400) \
+        X(21500, Amount, 21500) \
+        X(21700, Amount, 21700) \
+        X(21900, Amount, 21900) \
+        X(22000, Amount, 22000) \
+        X(22100, Amount, 22100) \
+        X(22200, Amount, 22200) \
+        X(22215, Amount, 22215) \
+        X(22300, Amount, 22300) \
+        X(22400, Amount, 22400) \
+        X(22900, Amount, 22900) \
+        X(23100, Amount, 23100) \
+        X(23200, Amount, 23200) \
+        X(23300, Amount, 23300) \
+        X(23400, Amount, 23400) \
+        X(23500, Amount, 23500) \
+        X(23600, Amount, 23600) \
+        /* taxable income */ \
+        X(24400, Amount, 24400) \
+        X(24900, Amount, 24900) \
+        X(25000, Amount, 25000) \
+        X(25100, Amount, 25100) \
+        X(25200, Amount, 25200) \
+        X(25300, Amount, 25300) \
+        X(25400, Amount, 25400) \
+        X(25500, Amount, 25500) \
+        X(25600, Amount, 25600) \
+        X(25700, Amount, 25700) \
+        X(26000, Amount, 26000) \
+        /* federal non-refundable credits */ \
+        X(30000, Amount, 30000) \
+        X(30100, Amount, 30100) \
+        X(30300, Amount, 30300) \
+        X(30400, Amount, 30400) \
+        X(30425, Amount, 30425) \
+        X(30450, Amount, 30450) \
+        X(30500, Amount, 30500) \
+        X(30800, Amount, 30800) \
+        X(31000, Amount, 31000) \
+        X(31200, Amount, 31200) \
+        X(31217, Amount, 31217) \
+        X(31220, Amount, 31220) \
+        X(31240, Amount, 31240) \
+        X(31260, Amount, 31260) \
+        X(31270, Amount, 31270) \
+        X(31285, Amount, 31285) \
+        X(31300, Amount, 31300) \
+        X(31350, Amount, 31350) \
+        X(31400, Amount, 31400) \
+        X(31600, Amount, 31600) \
+        X(31800, Amount, 31800) \
+        X(31900, Amount, 31900) \
+        X(32300, Amount, 32300) \
+        X(32400, Amount, 32400) \
+        X(32600, Amount, 32600) \
+        X(33099, Amount, 33099) \
+        X(33199, Amount, 33199) \
+        X(33200, Amount, 33200) \
+        X(33500, Amount, 33500) \
+        X(33800, Amount, 33800) \
+        X(34900, Amount, 34900) \
+        X(35000, Amount, 35000) \
+        /* federal tax */ \
+        X(40400, Amount, 40400) \
+        X(40424, Amount, 40424) \
+        X(40425, Amount, 40425) \
+        X(40427, Amount, 40427) \
+        X(40500, Amount, 40500) \
+        X(40600, Amount, 40600) \
+        X(40900, Amount, 40900) \
+        X(41000, Amount, 41000) \
+        X(41200, Amount, 41200) \
+        X(41400, Amount, 41400) \
+        X(41600, Amount, 41600) \
+        X(41700, Amount, 41700) \
+        X(41500, Amount, 41500) \
+        X(41800, Amount, 41800) \
+        X(42900, Amount, 42900) \
+        X(42000, Amount, 42000) \
+        X(42100, Amount, 42100) \
+        X(42120, Amount, 42120) \
+        X(42200, Amount, 42200) \
+        X(42800, Amount, 42800) \
+        X(43500, Amount, 43500) \
+        /* refund or balance owing */ \
+        X(43700, Amount, 43700) \
+        X(43800, Amount, 43800) \
+        X(44000, Amount, 44000) \
+        X(44800, Amount, 44800) \
+        X(45000, Amount, 45000) \
+        X(45200, Amount, 45200) \
+        X(45300, Amount, 45300) \
+        X(45350, Amount, 45350) \
+        X(45355, Amount, 45355) \
+        X(45400, Amount, 45400) \
+        X(45600, Amount, 45600) \
+        X(45700, Amount, 45700) \
+        X(46900, Amount, 46900) \
+        X(47555, Amount, 47555) \
+        X(47556, Amount, 47556) \
+        X(47557, Amount, 47557) \
+        X(47600, Amount, 47600) \
+        X(47900, Amount, 47900) \
+        X(48200, Amount, 48200) \
+        X(48400, Amount, 48400) \
+        X(48500, Amount, 48500) \
+        X(NetBalance, Amount) \
+        /* carried from last year */ \
+        X(LYFedTuition, Amount) \
+        X(LYProvTuition, Amount) \
+        X(LYRRSPLimit, Amount) \
+        X(LYUnusedRRSP, Amount) \
+        X(HBPRepayment, Amount) \
+        X(LLPRepayment, Amount) \
+        X(RRSPContribFirst60, Amount) \
+        X(RRSPContribRest, Amount) \
+        X(LYT1212Balance, Amount) \
+        X(LYNetCapitalLosses, Amount) \
+        /* worked values of the stages */ \
+        X(DaysInYear, Amount, 0, 366) \
+        X(DaysBeforeBankruptcy, Amount) \
+        X(ResidenceDays, Amount) \
+        X(ResidenceDays2, Amount) \
+        X(ProratedDays, Amount) \
+        X(SelfEmploymentTotal, Amount) \
+        X(SelfEmploymentRemainder, Amount) \
+        X(SplitIncomeFlag, Flag) \
+        X(T90Flag, Flag) \
+        X(DeceasedFlag, Flag) \
+        X(Under18Flag, Flag) \
+        X(SpouseInfoFlag, Flag) \
+        X(AllCreditsUsed, Flag) \
+        X(Bill51K, Amount) \
+        /* CPP form (1 Schedule 8, 2 RC381), disability credit, foreign tax credit totals, */ \
+        /* pension split results, default answer of the dividend question */ \
+        X(CppFormSelector, Int) \
+        X(Disabled, Flag) \
+        X(ForeignTaxAdjusted, Amount) \
+        X(FtcNonBusIncome, Amount) \
+        X(FtcNonBusTax, Amount) \
+        X(FtcBusIncome, Amount) \
+        X(FtcBusTax, Amount) \
+        X(FtcCreditTotal, Amount) \
+        X(SplitPensionTax, Amount) \
+        X(SplitPensionAmount, Amount) \
+        X(SplitPensionAdjust, Amount) \
+        X(DividendAnswer, Amount) \
+        /* unused moving expenses carried from last year's T1-M */ \
+        X(LYMovingExpenses, Amount) \
+        /* PPIP premiums on employment; dependant counts; income-source counters (rental, */ \
+        /* business, professional, farming, commission, fishing); restricted farm loss answer; */ \
+        /* status overwrite switch and discounter note; security option benefits; CPP months; */ \
+        /* CPP retirement or disability pension received; no CPP/QPP on self-employment */ \
+        X(31205, Amount, 31205) \
+        X(InfirmDependants18, Int) \
+        X(ChildrenUnder18, Int) \
+        X(InfirmDependants, Int) \
+        X(RentalSources, Int) \
+        X(BusinessSources, Int) \
+        X(ProfessionalSources, Int) \
+        X(FarmingSources, Int) \
+        X(CommissionSources, Int) \
+        X(FishingSources, Int) \
+        X(RestrictedFarmLoss, Flag) \
+        X(OverwriteStatus, Int) \
+        X(DiscounterNote, Text) \
+        X(SecurityOptions, Amount) \
+        X(CppMonths, Int) \
+        X(CppPensionReceived, Flag) \
+        X(NoSelfEmployedCpp, Flag) \
+        X(NoCppBenefits, Flag) \
+        /* gifts of capital property (T1170); mortgage foreclosures and conditional sales (Schedule 3) */ \
+        X(T1170Amount, Amount) \
+        X(MortgageForeclosure, Amount) \
+        /* the T4 slips show Quebec employment income, QPP or QPIP amounts */ \
+        X(QuebecPlans, Flag) \
+        /* capital gains inclusion rate (percent); pension plan contributions of the slips (RC269 aside) */ \
+        X(InclusionRate, Amount, 0, 50) \
+        X(RppFromSlips, Amount) \
+        /* spousal RRSP/RRIF attribution (T2205); direct deposit (from T1DD); online mail consent (0/1); */ \
+        /* electronic return; preparer data typed on this return (0: from the settings); the */ \
+        /* spouse's amounts of the CWB adjusted net income and taxable income */ \
+        X(SpousalTransfer, Amount) \
+        X(DDBranch, Text) \
+        X(DDInstitution, Text) \
+        X(DDAccount, Text) \
+        X(OnlineMail, Int) \
+        X(ElectronicReturn, Int) \
+        X(OwnPreparerData, Int) \
+        X(SpouseRDSPIncome, Amount) \
+        X(SpouseUCCBRepayment, Amount) \
+        X(SpouseOtherDeductions, Amount) \
+        X(SpouseTaxableIncome, Amount) \
+        /* stages 4 and 5: deferred security option benefits of the T1212, basic federal tax copies for the */ \
+        /* minimum tax and the Quebec abatement, minimum tax over regular tax, AIP tax of the T1172, Yukon */ \
+        /* First Nations tax and abatement, mailing address outside Canada */ \
+        X(T1212Deferred, Amount) \
+        X(BasicFedTaxCopy, Amount) \
+        X(AbatementBase, Amount) \
+        X(MinimumTaxExcess, Amount) \
+        X(T1172Tax, Amount) \
+        X(43200, Amount, 43200) \
+        X(44100, Amount, 44100) \
+        X(ForeignMailing, Flag) \
+        /* support payments received (taxable amount) */ \
+        X(12800, Amount, 12800) \
+        /* internal, set only on a scratch copy by the couple optimiser and the planner (never saved): */ \
+        /* shared interest and taxable capital gain allocated to this person (added to lines 12100 */ \
+        /* and 12700), a planned income item (in total income) and deduction item (before net income) */ \
+        X(SharedInterest, Amount, 0, 0.0, true) \
+        X(SharedCapitalGain, Amount, 0, 0.0, true) \
+        X(PlanIncome, Amount, 0, 0.0, true) \
+        X(PlanDeduction, Amount, 0, 0.0, true) \
+        /* ---- filing records */ \
+        /* gross rental, business, professional, commission, farming and fishing income */ \
+        /* the line-code records write these themselves: no code of their own, so that */ \
+        /* the walk over the forms leaves them to the records of the T1 */ \
+        K(12599, "Gross12599", Amount) \
+        K(13499, "Gross13499", Amount) \
+        K(13699, "Gross13699", Amount) \
+        K(13899, "Gross13899", Amount) \
+        K(14099, "Gross14099", Amount) \
+        K(14299, "Gross14299", Amount) \
+        /* election of the first CPP record pair (50329, 50330) when no CPP form is held; */ \
+        /* tax shelter count and the T691, T5004 and T936 supporting amounts typed on the T1 */ \
+        /* when the form itself is not held; farming loss reported; no fee charged for the return */ \
+        X(CppElectionFirstPair, Flag) \
+        X(TaxShelterCount, Int) \
+        K(67650, "Line67650", Amount) \
+        K(67820, "Line67820", Amount) \
+        K(67830, "Line67830", Amount) \
+        K(67840, "Line67840", Amount) \
+        K(67860, "Line67860", Amount) \
+        K(67910Part1, "Line67910Part1", Amount) \
+        K(67910Part2, "Line67910Part2", Amount) \
+        K(68080, "Line68080", Amount) \
+        K(68100, "Line68100", Amount) \
+        K(68110, "Line68110", Amount) \
+        K(68150, "Line68150", Amount) \
+        X(FarmingLossReported, Flag) \
+        X(NoFeeCharged, Flag) \
+        K(55320, "Line55320", Amount) \
+        /* the special-record marker of the records built last (transient: building the */ \
+        /* records never changes the return) */ \
+        X(SpecialRecordMarker, Int, 0, 0, true) \
+        /* ---- identity and residence of the filing document */ \
+        /* choices are 0 yes, 1 no unless noted */ \
+        X(PriorFiler, Flag) \
+        X(NetfileAccessCode, Text) \
+        X(YukonFirstNation, Int, 0, -1) \
+        X(YukonSettlementNumber, Text) \
+        X(FirstNationIdentification, Int, 0, -1) \
+        X(SettlementLand, Int, 0, -1) \
+        X(Tlicho, Int, 0, -1) \
+        X(Deline, Int, 0, -1) \
+        X(DelineFirstNation, Int, 0, -1) \
+        X(LabradorInuit, Int, 0, -1) \
+        X(CurrentProvince, Int) \
+        X(DateOfMove, Date) \
+        X(HomeAddressSame, Int, 0, -1) \
+        X(ForeignCountry, Text) \
+        X(ForeignState, Text) \
+        X(Citizenship, Int, 0, -1) \
+        X(SurnameChange, Int, 0, -1) \
+        X(TaxBeneficiaryElection, Flag) \
+        K(52080, "Line52080", Amount) \
+        X(PostBankruptNetIncome, Amount) \
+        X(PostBankruptAdjNetIncome, Amount) \
+        X(ManitobaBankruptAmount, Amount) \
+        /* ---- values of the checks */ \
+        X(MultiJurisdiction440, Amount) \
+        X(HBP12900, Amount) \
+        X(LLP12900, Amount) \
+        X(LYHBPMinimum, Amount) \
+        X(LYLLPMinimum, Amount) \
+        X(TaxExemptIndicator, Int) \
+        X(TaxExemptIncome, Amount) \
+        X(FishingT4Indicator, Flag) \
+        X(T2121Count, Int) \
+        X(ContributionIndicator, Int) \
+        /* PPIP premiums payable on employment and on self-employment income (Schedule 10) */ \
+        X(31210, Amount, 31210) \
+        X(31215, Amount, 31215) \
+        /* capital gains deduction for a qualifying business transfer (T2048) */ \
+        X(25395, Amount, 25395) \
+        /* number of children claimed at line 30500 */ \
+        X(Children30500, Int) \
+        /* ---- the checks between spouses and the confirmations before filing */ \
+        /* adoption expenses of field 31300 by child (children 1 to 6); question 4 on page 1 */ \
+        /* answered Yes (name, address, phone or direct deposit changed); UCCB designated to a */ \
+        /* dependant; limited partnership loss carried forward (supporting field 5354); farming */ \
+        /* income before the restricted-farm-loss limit (negative: a loss) */ \
+        X(31300Child1, Amount) \
+        X(31300Child2, Amount) \
+        X(31300Child3, Amount) \
+        X(31300Child4, Amount) \
+        X(31300Child5, Amount) \
+        X(31300Child6, Amount) \
+        X(InfoChanged, Flag) \
+        X(UCCBDesignated, Amount) \
+        K(5354, "Line5354", Amount) \
+        X(FarmingLoss, Amount) \
+        /* carrying charges and interest expenses typed by the preparer (line 22100 adds them */ \
+        /* to those of the T5013 slips) */ \
+        X(CarryingCharges, Amount) \
+        /* eligible educator school supplies (line 46800; the credit at 46900) */ \
+        X(46800, Amount, 46800) \
+        /* RRSP annuity payments that are eligible pension income (line 31400) at 65 or older */ \
+        X(AnnuityPensionIncome, Amount) \
+        /* union and professional dues paid by receipt (line 21200 adds those of the T4 slips) */ \
+        X(DuesPaid, Amount) \
+        /* net capital losses of other years the preparer claims (line 25300 holds what the year */ \
+        /* allows), and whether a line 25300 typed before this field existed was taken into it */ \
+        X(NetCapitalLossClaim, Amount) \
+        X(NetCapitalLossClaimTaken, Flag) \
+        /* ---- kept for the Express Wizard pages */ \
+        /* other income typed on the General Information page (line 13000 adds it to the slips'); */ \
+        /* the person's own medical expenses and the part reimbursed, as typed on the Medical */ \
+        /* Expenses page (line 33099 adds the children's); non-capital losses and the Canada */ \
+        /* training credit limit carried from last year */ \
+        X(OtherIncome, Amount) \
+        X(MedicalSelfExpenses, Amount) \
+        X(MedicalSelfReimbursed, Amount) \
+        X(LYNonCapitalLosses, Amount) \
+        X(LYTrainingCreditLimit, Amount) \
+        /* the spouse's net income was typed (a 0 too) or taken from a coupled return */ \
+        X(SpouseNetIncomeTyped, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
-    enum MedicalColumn { M_Expenses, M_Reimbursed, M_Other1, M_Other2, M_Allowable, M_ColumnCount };
+#define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \
+        X(Expenses, Amount) \
+        X(Reimbursed, Amount) \
+        X(Other1, Amount) \
+        X(Other2, Amount) \
+        X(Allowable, Amount)
+    enum MedicalColumn { BQ_PREFIXED_ENUMS(M_, TAXDATA_T1NEW_MEDICAL_COLUMNS) M_ColumnCount };
     static constexpr int kMedicalRows = 12;
     // Row list 1: each dependant's medical expenses as typed, one row per slot of the
     // family's dependants (row list 0 holds the lines they go to).
-    enum DependantMedicalColumn { D_Name, D_Expenses, D_Reimbursed, D_Other2, D_ColumnCount };
+#define TAXDATA_T1NEW_DEPENDANT_MEDICAL_COLUMNS(X, K) \
+        X(Name, Text) \
+        X(Expenses, Amount) \
+        X(Reimbursed, Amount) \
+        X(Other2, Amount)
+    enum DependantMedicalColumn { BQ_PREFIXED_ENUMS(D_, TAXDATA_T1NEW_DEPENDANT_MEDICAL_COLUMNS) D_ColumnCount };
     static constexpr int kDependantMedicalList = 1;
 
     TaxData_T1New();

@@ -4,17 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ReserveLastYear", FieldKind::Amount},
-        {"ReserveThisYear", FieldKind::Amount},
-        {"GainFromReserve", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount},
-        {"Line66843", FieldKind::Amount},
-        {"Line66844", FieldKind::Amount},
-        {"Line66850", FieldKind::Amount},
-        {"Line66883", FieldKind::Amount},
-        {"Line66905", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2017NEW_FIELDS)};
     return table;
 }
 

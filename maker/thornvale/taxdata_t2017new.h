@@ -5,12 +5,18 @@
 class TaxData_T2017New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ReserveLastYear, F_ReserveThisYear, F_GainFromReserve, F_Deduction,
-        // fields 66843, 66844, 66850, 66883 and 66905
-        F_66843, F_66844, F_66850, F_66883, F_66905,
-        F_Count
-    };
+#define TAXDATA_T2017NEW_FIELDS(X, K) \
+        X(ReserveLastYear, Amount) \
+        X(ReserveThisYear, Amount) \
+        X(GainFromReserve, Amount) \
+        X(Deduction, Amount) \
+        /* fields 66843, 66844, 66850, 66883 and 66905 */ \
+        K(66843, "Line66843", Amount) \
+        K(66844, "Line66844", Amount) \
+        K(66850, "Line66850", Amount) \
+        K(66883, "Line66883", Amount) \
+        K(66905, "Line66905", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2017NEW_FIELDS) F_Count };
 
     TaxData_T2017New();
 

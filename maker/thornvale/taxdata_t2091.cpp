@@ -4,21 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"FullName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Description", FieldKind::Text},
-        {"AcquiredYear", FieldKind::Int},
-        {"YearsDesignated", FieldKind::Int},
-        {"YearsOwned", FieldKind::Int},
-        {"Proceeds", FieldKind::Amount},
-        {"Cost", FieldKind::Amount},
-        {"Outlays", FieldKind::Amount},
-        {"Gain", FieldKind::Amount},
-        {"ExemptGain", FieldKind::Amount},
-        {"Designated", FieldKind::Amount},
-        {"Switch", FieldKind::Int}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2091_FIELDS)};
     return table;
 }
 

@@ -6,10 +6,21 @@
 class TaxData_T2091 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_FullName, F_SIN, F_Description, F_AcquiredYear, F_YearsDesignated, F_YearsOwned,
-        F_Proceeds, F_Cost, F_Outlays, F_Gain, F_ExemptGain, F_Designated, F_Switch, F_Count
-    };
+#define TAXDATA_T2091_FIELDS(X, K) \
+        X(FullName, Text) \
+        X(SIN, Text) \
+        X(Description, Text) \
+        X(AcquiredYear, Int) \
+        X(YearsDesignated, Int) \
+        X(YearsOwned, Int) \
+        X(Proceeds, Amount) \
+        X(Cost, Amount) \
+        X(Outlays, Amount) \
+        X(Gain, Amount) \
+        X(ExemptGain, Amount) \
+        X(Designated, Amount) \
+        X(Switch, Int)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2091_FIELDS) F_Count };
 
     // formType tells which of the forms sharing this class the object is.
     explicit TaxData_T2091(int formType);

@@ -11,12 +11,7 @@ const FieldTable &formFields()
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Description", FieldKind::Text},
-        {"Code", FieldKind::Int},
-        {"Amount", FieldKind::Amount},
-        {"PersonalPart", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2125_NEW_COLUMNS)};
     return table;
 }
 

@@ -38,9 +38,12 @@ public:
         X(PlacementAgency, Flag)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T2125_NEW_FIELDS) F_Count };
     // Columns of a expense row.
-    enum Column {
-        C_Description, C_Code, C_Amount, C_PersonalPart, C_ColumnCount
-    };
+#define TAXDATA_T2125_NEW_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Code, Int) \
+        X(Amount, Amount) \
+        X(PersonalPart, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_T2125_NEW_COLUMNS) C_ColumnCount };
 
     // formType tells which of the forms sharing this class the object is.
     explicit TaxData_T2125_New(int formType);

@@ -5,18 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SelfEmploymentIncome", FieldKind::Amount},
-        {"CPPContributions", FieldKind::Amount},
-        {"EIPremiums", FieldKind::Amount},
-        {"InsurableEarnings", FieldKind::Amount},
-        {"CPPOverpayment", FieldKind::Amount, 44800},
-        {"EIOverpayment", FieldKind::Amount, 45000},
-        {"Switch1", FieldKind::Flag},
-        {"Switch2", FieldKind::Flag},
-        {"Sch13Result", FieldKind::Amount},
-        {"AllowedPremiums", FieldKind::Amount, 31200}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2204_NEW_FIELDS)};
     return table;
 }
 

@@ -5,15 +5,21 @@
 class TaxData_T2204_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SelfEmploymentIncome, F_CPPContributions, F_EIPremiums, F_InsurableEarnings,
-        F_CPPOverpayment, F_EIOverpayment,
-        // contributions required on every T4; Quebec parental insurance or QPP on the slips;
-        // EI premiums on self-employment (Schedule 13)
-        F_Switch1, F_Switch2, F_Sch13Result,
-        // premiums deducted up to what the insurable earnings require (line 31200)
-        F_AllowedPremiums, F_Count
-    };
+#define TAXDATA_T2204_NEW_FIELDS(X, K) \
+        X(SelfEmploymentIncome, Amount) \
+        X(CPPContributions, Amount) \
+        X(EIPremiums, Amount) \
+        X(InsurableEarnings, Amount) \
+        X(CPPOverpayment, Amount, 44800) \
+        X(EIOverpayment, Amount, 45000) \
+        /* contributions required on every T4; Quebec parental insurance or QPP on the slips; */ \
+        /* EI premiums on self-employment (Schedule 13) */ \
+        X(Switch1, Flag) \
+        X(Switch2, Flag) \
+        X(Sch13Result, Amount) \
+        /* premiums deducted up to what the insurable earnings require (line 31200) */ \
+        X(AllowedPremiums, Amount, 31200)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2204_NEW_FIELDS) F_Count };
 
     TaxData_T2204_New();
 

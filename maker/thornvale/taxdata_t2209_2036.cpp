@@ -5,33 +5,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"NetIncome", FieldKind::Amount, 23600},
-        {"BasicFederalTax", FieldKind::Amount},
-        {"ForeignNonBusinessIncome", FieldKind::Amount},
-        {"ForeignTaxPaid", FieldKind::Amount, 43100},
-        {"Credit", FieldKind::Amount, 40500},
-        {"AdjustedCredit", FieldKind::Amount},
-        {"OverrideIncome", FieldKind::Flag},
-        {"TaxBasis", FieldKind::Amount},
-        {"BasicTaxFloor", FieldKind::Amount},
-        {"ReportedIncome", FieldKind::Amount},
-        {"ReportedTaxPaid", FieldKind::Amount},
-        {"ReportedCredit", FieldKind::Amount},
-        {"MinTaxCredit", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2209_2036_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Country", FieldKind::Text},
-        {"NonBusinessIncome", FieldKind::Amount},
-        {"TaxPaid", FieldKind::Amount},
-        {"BusinessIncome", FieldKind::Amount},
-        {"BusinessTaxPaid", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2209_2036_COLUMNS)};
     return table;
 }
 

@@ -5,18 +5,30 @@
 class TaxData_T2209_2036 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_NetIncome, F_BasicFederalTax, F_ForeignNonBusinessIncome, F_ForeignTaxPaid, F_Credit,
-        F_AdjustedCredit,
-        // income basis typed by the user, tax bases, results kept for the return
-        F_OverrideIncome, F_TaxBasis, F_BasicTaxFloor, F_ReportedIncome, F_ReportedTaxPaid,
-        F_ReportedCredit, F_MinTaxCredit, F_Count
-    };
+#define TAXDATA_T2209_2036_FIELDS(X, K) \
+        X(NetIncome, Amount, 23600) \
+        X(BasicFederalTax, Amount) \
+        X(ForeignNonBusinessIncome, Amount) \
+        X(ForeignTaxPaid, Amount, 43100) \
+        X(Credit, Amount, 40500) \
+        X(AdjustedCredit, Amount) \
+        /* income basis typed by the user, tax bases, results kept for the return */ \
+        X(OverrideIncome, Flag) \
+        X(TaxBasis, Amount) \
+        X(BasicTaxFloor, Amount) \
+        X(ReportedIncome, Amount) \
+        X(ReportedTaxPaid, Amount) \
+        X(ReportedCredit, Amount) \
+        X(MinTaxCredit, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2209_2036_FIELDS) F_Count };
     // Columns of a country row.
-    enum Column {
-        C_Country, C_NonBusinessIncome, C_TaxPaid, C_BusinessIncome, C_BusinessTaxPaid,
-        C_ColumnCount
-    };
+#define TAXDATA_T2209_2036_COLUMNS(X, K) \
+        X(Country, Text) \
+        X(NonBusinessIncome, Amount) \
+        X(TaxPaid, Amount) \
+        X(BusinessIncome, Amount) \
+        X(BusinessTaxPaid, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_T2209_2036_COLUMNS) C_ColumnCount };
 
     TaxData_T2209_2036();
 

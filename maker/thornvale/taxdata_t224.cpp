@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Age", FieldKind::Int},
-        {"Investment", FieldKind::Amount},
-        {"Credit", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T224_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,11 @@
 class TaxData_T224 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Age, F_Investment, F_Credit, F_Count
-    };
+#define TAXDATA_T224_FIELDS(X, K) \
+        X(Age, Int) \
+        X(Investment, Amount) \
+        X(Credit, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T224_FIELDS) F_Count };
 
     TaxData_T224();
 

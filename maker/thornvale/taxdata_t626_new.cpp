@@ -5,12 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"OverseasIncome", FieldKind::Amount},
-        {"NetIncome", FieldKind::Amount, 23600},
-        {"BasicTax", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 42600}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T626_NEW_FIELDS)};
     return table;
 }
 

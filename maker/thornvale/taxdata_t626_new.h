@@ -5,9 +5,12 @@
 class TaxData_T626_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_OverseasIncome, F_NetIncome, F_BasicTax, F_Credit, F_Count
-    };
+#define TAXDATA_T626_NEW_FIELDS(X, K) \
+        X(OverseasIncome, Amount) \
+        X(NetIncome, Amount, 23600) \
+        X(BasicTax, Amount) \
+        X(Credit, Amount, 42600)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T626_NEW_FIELDS) F_Count };
 
     TaxData_T626_New();
 

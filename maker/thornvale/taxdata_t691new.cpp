@@ -5,46 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"TaxableIncome", FieldKind::Amount, 26000},
-        {"CapitalGains", FieldKind::Amount},
-        {"DividendGross", FieldKind::Amount},
-        {"Donations", FieldKind::Amount},
-        {"T1170Gains", FieldKind::Amount},
-        {"T1212Value", FieldKind::Amount},
-        {"T1206Amount", FieldKind::Amount},
-        {"AdjustedIncome", FieldKind::Amount},
-        {"Exemption", FieldKind::Amount, 0, 173205},
-        {"MinimumAmount", FieldKind::Amount},
-        {"BasicTax", FieldKind::Amount},
-        {"CreditsApplied", FieldKind::Amount},
-        {"MinimumTax", FieldKind::Amount},
-        {"Carryover", FieldKind::Amount, 40427},
-        {"Line95", FieldKind::Amount},
-        {"ForeignCredit", FieldKind::Amount},
-        {"Result", FieldKind::Amount},
-        {"ForeignIncome", FieldKind::Amount},
-        {"ForeignTaxPaid", FieldKind::Amount},
-        {"CapitalGainsAnswer", FieldKind::Amount},
-        {"OtherGains", FieldKind::Amount},
-        {"T1170Line24", FieldKind::Amount},
-        {"Deductions", FieldKind::Amount},
-        {"ITCAmounts", FieldKind::Amount},
-        {"DividendCredit", FieldKind::Amount},
-        {"OtherDividends", FieldKind::Amount},
-        {"Credits33800", FieldKind::Amount},
-        {"PoliticalCredit", FieldKind::Amount},
-        {"RegularBeforeCarryover", FieldKind::Amount},
-        {"CarryoverApplied", FieldKind::Amount},
-        {"GainsDeductions", FieldKind::Amount},
-        {"HalvedDeductions", FieldKind::Amount},
-        {"Line67820", FieldKind::Amount},
-        {"Line6783", FieldKind::Amount},
-        {"Line6784", FieldKind::Amount},
-        {"Line6786", FieldKind::Amount},
-        {"Line67922", FieldKind::Amount},
-        {"SecurityOptions", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T691NEW_FIELDS)};
     return table;
 }
 

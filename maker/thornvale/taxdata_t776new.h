@@ -24,9 +24,12 @@ public:
         X(Postcode, Text)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T776NEW_FIELDS) F_Count };
     // Columns of a expense row.
-    enum Column {
-        C_Description, C_Code, C_Amount, C_PersonalPart, C_ColumnCount
-    };
+#define TAXDATA_T776NEW_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Code, Int) \
+        X(Amount, Amount) \
+        X(PersonalPart, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_T776NEW_COLUMNS) C_ColumnCount };
 
     TaxData_T776New();
 

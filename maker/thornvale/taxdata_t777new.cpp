@@ -4,23 +4,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Commission", FieldKind::Flag},
-        {"TotalExpenses", FieldKind::Amount, 9368},
-        {"VehicleExpenses", FieldKind::Amount},
-        {"WorkSpace", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 22900}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T777NEW_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Description", FieldKind::Text},
-        {"Code", FieldKind::Int},
-        {"Amount", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T777NEW_COLUMNS)};
     return table;
 }
 

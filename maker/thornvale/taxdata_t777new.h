@@ -5,13 +5,19 @@
 class TaxData_T777New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Commission, F_TotalExpenses, F_VehicleExpenses, F_WorkSpace, F_Deduction, F_Count
-    };
+#define TAXDATA_T777NEW_FIELDS(X, K) \
+        X(Commission, Flag) \
+        X(TotalExpenses, Amount, 9368) \
+        X(VehicleExpenses, Amount) \
+        X(WorkSpace, Amount) \
+        X(Deduction, Amount, 22900)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T777NEW_FIELDS) F_Count };
     // Columns of a expense row.
-    enum Column {
-        C_Description, C_Code, C_Amount, C_ColumnCount
-    };
+#define TAXDATA_T777NEW_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Code, Int) \
+        X(Amount, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_T777NEW_COLUMNS) C_ColumnCount };
 
     TaxData_T777New();
 

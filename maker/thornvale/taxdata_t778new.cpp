@@ -6,22 +6,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"EarnedIncome", FieldKind::Amount},
-        {"NetIncome", FieldKind::Amount, 23600},
-        {"ChildrenUnder7", FieldKind::Int},
-        {"ChildrenOther", FieldKind::Int},
-        {"Deduction", FieldKind::Amount, 21400},
-        {"PartnerMark", FieldKind::Flag},
-        {"PartnerNetIncome", FieldKind::Amount},
-        {"ChildrenDisabled", FieldKind::Int},
-        {"Exempt", FieldKind::Flag},
-        {"HigherIncomeSelected", FieldKind::Flag},
-        {"SelectionAmount", FieldKind::Amount},
-        {"OtherExpenses", FieldKind::Amount},
-        {"OtherClaims", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T778NEW_FIELDS)};
     return table;
 }
 

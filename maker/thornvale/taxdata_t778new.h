@@ -5,19 +5,27 @@
 class TaxData_T778New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Expenses, F_EarnedIncome, F_NetIncome, F_ChildrenUnder7, F_ChildrenOther, F_Deduction,
-        // the partner claims as the spouse with the higher income; that partner's net income
-        F_PartnerMark, F_PartnerNetIncome,
-        // children eligible for the disability amount, of any age (counted apart from the two above)
-        F_ChildrenDisabled,
-        // exemption flag; who has the higher net income (set: the spouse) and the amount that adds to this person's side
-        F_Exempt, F_HigherIncomeSelected, F_SelectionAmount,
-        // of a coupled return: the expenses typed on the other supporting person's T778, and
-        // whether the other person claims the family's deduction
-        F_OtherExpenses, F_OtherClaims,
-        F_Count
-    };
+#define TAXDATA_T778NEW_FIELDS(X, K) \
+        X(Expenses, Amount) \
+        X(EarnedIncome, Amount) \
+        X(NetIncome, Amount, 23600) \
+        X(ChildrenUnder7, Int) \
+        X(ChildrenOther, Int) \
+        X(Deduction, Amount, 21400) \
+        /* the partner claims as the spouse with the higher income; that partner's net income */ \
+        X(PartnerMark, Flag) \
+        X(PartnerNetIncome, Amount) \
+        /* children eligible for the disability amount, of any age (counted apart from the two above) */ \
+        X(ChildrenDisabled, Int) \
+        /* exemption flag; who has the higher net income (set: the spouse) and the amount that adds to this person's side */ \
+        X(Exempt, Flag) \
+        X(HigherIncomeSelected, Flag) \
+        X(SelectionAmount, Amount) \
+        /* of a coupled return: the expenses typed on the other supporting person's T778, and */ \
+        /* whether the other person claims the family's deduction */ \
+        X(OtherExpenses, Amount) \
+        X(OtherClaims, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T778NEW_FIELDS) F_Count };
 
     TaxData_T778New();
 

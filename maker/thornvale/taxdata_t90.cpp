@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"EmploymentIncome", FieldKind::Amount},
-        {"OtherIncome", FieldKind::Amount},
-        {"WorkingIncome", FieldKind::Amount},
-        {"NetIncomeAdd", FieldKind::Amount},
-        {"Switch", FieldKind::Flag},
-        {"Line10026", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T90_FIELDS)};
     return table;
 }
 

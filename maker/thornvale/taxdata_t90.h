@@ -5,14 +5,16 @@
 class TaxData_T90 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_EmploymentIncome, F_OtherIncome, F_WorkingIncome, F_NetIncomeAdd,
-        // the slips hold exempt income (set by the calculation)
-        F_Switch,
-        // field 10026 (field 10000 is the employment income)
-        F_10026,
-        F_Count
-    };
+#define TAXDATA_T90_FIELDS(X, K) \
+        X(EmploymentIncome, Amount) \
+        X(OtherIncome, Amount) \
+        X(WorkingIncome, Amount) \
+        X(NetIncomeAdd, Amount) \
+        /* the slips hold exempt income (set by the calculation) */ \
+        X(Switch, Flag) \
+        /* field 10026 (field 10000 is the employment income) */ \
+        K(10026, "Line10026", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T90_FIELDS) F_Count };
 
     TaxData_T90();
 

@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"EarnedIncome", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 21500}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T929NEW_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,11 @@
 class TaxData_T929New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Expenses, F_EarnedIncome, F_Deduction, F_Count
-    };
+#define TAXDATA_T929NEW_FIELDS(X, K) \
+        X(Expenses, Amount) \
+        X(EarnedIncome, Amount) \
+        X(Deduction, Amount, 21500)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T929NEW_FIELDS) F_Count };
 
     TaxData_T929New();
 

@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Title", FieldKind::Text},
-        {"Text", FieldKind::Text},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_TAXNOTE_FIELDS)};
     return table;
 }
 

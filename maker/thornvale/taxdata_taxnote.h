@@ -5,7 +5,10 @@
 class TaxData_TaxNote : public CTaxData_Form
 {
 public:
-    enum Field { F_Title, F_Text, F_Count };
+#define TAXDATA_TAXNOTE_FIELDS(X, K) \
+        X(Title, Text) \
+        X(Text, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_TAXNOTE_FIELDS) F_Count };
 
     TaxData_TaxNote();
 

@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"SIN", FieldKind::Text},
-        {"EmployerName", FieldKind::Text},
-        {"Trips", FieldKind::Int},
-        {"Meals", FieldKind::Amount},
-        {"Lodging", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 22900}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_TL2_NEW_FIELDS)};
     return table;
 }
 

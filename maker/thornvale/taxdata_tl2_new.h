@@ -5,9 +5,14 @@
 class TaxData_TL2_New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_SIN, F_EmployerName, F_Trips, F_Meals, F_Lodging, F_Deduction, F_Count
-    };
+#define TAXDATA_TL2_NEW_FIELDS(X, K) \
+        X(SIN, Text) \
+        X(EmployerName, Text) \
+        X(Trips, Int) \
+        X(Meals, Amount) \
+        X(Lodging, Amount) \
+        X(Deduction, Amount, 22900)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_TL2_NEW_FIELDS) F_Count };
 
     TaxData_TL2_New();
 

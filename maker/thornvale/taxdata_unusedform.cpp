@@ -4,9 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Note", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_UNUSEDFORM_FIELDS)};
     return table;
 }
 

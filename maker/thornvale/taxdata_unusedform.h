@@ -5,9 +5,9 @@
 class TaxData_UnusedForm : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Note, F_Count
-    };
+#define TAXDATA_UNUSEDFORM_FIELDS(X, K) \
+        X(Note, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_UNUSEDFORM_FIELDS) F_Count };
 
     TaxData_UnusedForm();
 };

@@ -4,18 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ElectionsCanada", FieldKind::Flag},
-        {"ForeignPropertyOver100K", FieldKind::Flag},
-        {"OrganDonor", FieldKind::Flag},
-        {"RuralSupplement", FieldKind::Flag},
-        {"SelfEmployedJune15", FieldKind::Flag},
-        {"FirstTimeFiler", FieldKind::Flag},
-        {"Instalments", FieldKind::Amount, 47600},
-        {"OtherIncome", FieldKind::Amount, 13000},
-        {"Donations", FieldKind::Amount, 34000},
-        {"EcologicalGifts", FieldKind::Amount, 34200},
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_WIZARD_GENERAL_FIELDS)};
     return table;
 }
 

@@ -5,11 +5,18 @@
 class TaxData_Wizard_General : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ElectionsCanada, F_ForeignPropertyOver100K, F_OrganDonor, F_RuralSupplement,
-        F_SelfEmployedJune15, F_FirstTimeFiler, F_Instalments, F_OtherIncome,
-        F_Donations, F_EcologicalGifts, F_Count
-    };
+#define TAXDATA_WIZARD_GENERAL_FIELDS(X, K) \
+        X(ElectionsCanada, Flag) \
+        X(ForeignPropertyOver100K, Flag) \
+        X(OrganDonor, Flag) \
+        X(RuralSupplement, Flag) \
+        X(SelfEmployedJune15, Flag) \
+        X(FirstTimeFiler, Flag) \
+        X(Instalments, Amount, 47600) \
+        X(OtherIncome, Amount, 13000) \
+        X(Donations, Amount, 34000) \
+        X(EcologicalGifts, Amount, 34200)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_WIZARD_GENERAL_FIELDS) F_Count };
 
     TaxData_Wizard_General();
 };

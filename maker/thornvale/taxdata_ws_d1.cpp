@@ -5,20 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"EligibleActual", FieldKind::Amount},
-        {"NonEligibleActual", FieldKind::Amount},
-        {"NonEligibleTaxable", FieldKind::Amount},
-        {"EligibleTaxable", FieldKind::Amount},
-        {"F12000", FieldKind::Amount, 12000},
-        {"F12010", FieldKind::Amount, 12010},
-        {"NetIncomeBefore", FieldKind::Amount},
-        {"OASBenefits", FieldKind::Amount},
-        {"EIBenefits", FieldKind::Amount},
-        {"F23500", FieldKind::Amount, 23500},
-        {"F24901", FieldKind::Amount, 24901},
-        {"SecurityOptions", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_WS_D1_FIELDS)};
     return table;
 }
 

@@ -5,11 +5,20 @@
 class TaxData_WS_D1 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_EligibleActual, F_NonEligibleActual, F_NonEligibleTaxable, F_EligibleTaxable, F_F12000,
-        F_F12010, F_NetIncomeBefore, F_OASBenefits, F_EIBenefits, F_F23500, F_F24901,
-        F_SecurityOptions, F_Count
-    };
+#define TAXDATA_WS_D1_FIELDS(X, K) \
+        X(EligibleActual, Amount) \
+        X(NonEligibleActual, Amount) \
+        X(NonEligibleTaxable, Amount) \
+        X(EligibleTaxable, Amount) \
+        X(F12000, Amount, 12000) \
+        X(F12010, Amount, 12010) \
+        X(NetIncomeBefore, Amount) \
+        X(OASBenefits, Amount) \
+        X(EIBenefits, Amount) \
+        X(F23500, Amount, 23500) \
+        X(F24901, Amount, 24901) \
+        X(SecurityOptions, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_WS_D1_FIELDS) F_Count };
 
     TaxData_WS_D1();
 

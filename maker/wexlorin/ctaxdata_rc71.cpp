@@ -4,23 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"DiscounterName", FieldKind::Text},
-        {"DiscounterCode", FieldKind::Text},
-        {"DiscounterAddress", FieldKind::Text},
-        {"DiscounterPhone", FieldKind::Text},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"FullName", FieldKind::Text},
-        {"Text", FieldKind::Text, 10005},
-        {"ExpectedRefund", FieldKind::Amount},
-        {"Paid", FieldKind::Amount},
-        {"ESigned", FieldKind::Flag},
-        {"ESignTime", FieldKind::Text},
-        {"ClientPhone", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_RC71_FIELDS)};
     return table;
 }
 

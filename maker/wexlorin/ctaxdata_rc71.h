@@ -5,14 +5,25 @@
 class CTaxData_RC71 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_DiscounterName, F_DiscounterCode, F_DiscounterAddress, F_DiscounterPhone, F_FirstName,
-        F_LastName, F_SIN, F_Address, F_FullName, F_Text, F_ExpectedRefund, F_Paid,
-        // signed electronically, and when ("yyyy-MM-ddThh:mm:ss")
-        F_ESigned, F_ESignTime,
-        // the client's telephone; F_Text keeps the e-signature request id
-        F_ClientPhone, F_Count
-    };
+#define CTAXDATA_RC71_FIELDS(X, K) \
+        X(DiscounterName, Text) \
+        X(DiscounterCode, Text) \
+        X(DiscounterAddress, Text) \
+        X(DiscounterPhone, Text) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Address, Text) \
+        X(FullName, Text) \
+        X(Text, Text, 10005) \
+        X(ExpectedRefund, Amount) \
+        X(Paid, Amount) \
+        /* signed electronically, and when ("yyyy-MM-ddThh:mm:ss") */ \
+        X(ESigned, Flag) \
+        X(ESignTime, Text) \
+        /* the client's telephone; F_Text keeps the e-signature request id */ \
+        X(ClientPhone, Text)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_RC71_FIELDS) F_Count };
 
     CTaxData_RC71();
 

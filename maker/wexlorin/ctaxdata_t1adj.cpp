@@ -4,26 +4,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Date", FieldKind::Text},
-        {"Year", FieldKind::Int},
-        {"Reason", FieldKind::Text},
-        {"RepID", FieldKind::Text},
-        {"EFileNumber", FieldKind::Text},
-        {"Name", FieldKind::Text},
-        {"SIN", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1ADJ_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Line", FieldKind::Int},
-        {"PreviousAmount", FieldKind::Amount},
-        {"Change", FieldKind::Amount},
-        {"RevisedAmount", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T1ADJ_COLUMNS)};
     return table;
 }
 

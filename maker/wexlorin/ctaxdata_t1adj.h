@@ -5,16 +5,23 @@
 class CTaxData_T1ADJ : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Date, F_Year, F_Reason,
-        // the representative, the EFILE number and the taxpayer
-        F_RepID, F_EFileNumber, F_Name, F_SIN,
-        F_Count
-    };
+#define CTAXDATA_T1ADJ_FIELDS(X, K) \
+        X(Date, Text) \
+        X(Year, Int) \
+        X(Reason, Text) \
+        /* the representative, the EFILE number and the taxpayer */ \
+        X(RepID, Text) \
+        X(EFileNumber, Text) \
+        X(Name, Text) \
+        X(SIN, Text)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1ADJ_FIELDS) F_Count };
     // Columns of a adjustment row.
-    enum Column {
-        C_Line, C_PreviousAmount, C_Change, C_RevisedAmount, C_ColumnCount
-    };
+#define CTAXDATA_T1ADJ_COLUMNS(X, K) \
+        X(Line, Int) \
+        X(PreviousAmount, Amount) \
+        X(Change, Amount) \
+        X(RevisedAmount, Amount)
+    enum Column { BQ_COLUMN_ENUMS(CTAXDATA_T1ADJ_COLUMNS) C_ColumnCount };
 
     CTaxData_T1ADJ();
 

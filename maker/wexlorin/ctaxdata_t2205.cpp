@@ -4,16 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Year", FieldKind::Text},
-        {"FullName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"SpouseName", FieldKind::Text},
-        {"Withdrawal", FieldKind::Amount},
-        {"SpousalContribs", FieldKind::Amount},
-        {"Income", FieldKind::Amount},
-        {"TaxDeducted", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(CTAXDATA_T2205_FIELDS)};
     return table;
 }
 

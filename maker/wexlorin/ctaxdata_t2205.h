@@ -5,10 +5,16 @@
 class CTaxData_T2205 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Year, F_FullName, F_SIN, F_SpouseName, F_Withdrawal, F_SpousalContribs, F_Income,
-        F_TaxDeducted, F_Count
-    };
+#define CTAXDATA_T2205_FIELDS(X, K) \
+        X(Year, Text) \
+        X(FullName, Text) \
+        X(SIN, Text) \
+        X(SpouseName, Text) \
+        X(Withdrawal, Amount) \
+        X(SpousalContribs, Amount) \
+        X(Income, Amount) \
+        X(TaxDeducted, Amount)
+    enum Field { BQ_FIELD_ENUMS(CTAXDATA_T2205_FIELDS) F_Count };
 
     CTaxData_T2205();
 

@@ -13,13 +13,7 @@ constexpr int kQuebec = 11;
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ProvincialValue1", FieldKind::Amount},
-        {"ProvincialValue2", FieldKind::Amount},
-        {"NetTaxOwing", FieldKind::Amount},
-        {"Instalment2025", FieldKind::Amount},
-        {"Quarter", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_INSTALMENTCALC_FIELDS)};
     return table;
 }
 

@@ -6,10 +6,13 @@
 class TaxData_InstalmentCalc : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ProvincialValue1, F_ProvincialValue2, F_NetTaxOwing, F_Instalment2025, F_Quarter,
-        F_Count
-    };
+#define TAXDATA_INSTALMENTCALC_FIELDS(X, K) \
+        X(ProvincialValue1, Amount) \
+        X(ProvincialValue2, Amount) \
+        X(NetTaxOwing, Amount) \
+        X(Instalment2025, Amount) \
+        X(Quarter, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_INSTALMENTCALC_FIELDS) F_Count };
 
     TaxData_InstalmentCalc();
 

@@ -4,12 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"BusinessNumber", FieldKind::Text},
-        {"BusinessName", FieldKind::Text},
-        {"ConsentLevel", FieldKind::Int},
-        {"Expiry", FieldKind::Date}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC59_E_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,12 @@
 class TaxData_RC59_e : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_BusinessNumber, F_BusinessName, F_ConsentLevel, F_Expiry, F_Count
-    };
+#define TAXDATA_RC59_E_FIELDS(X, K) \
+        X(BusinessNumber, Text) \
+        X(BusinessName, Text) \
+        X(ConsentLevel, Int) \
+        X(Expiry, Date)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_RC59_E_FIELDS) F_Count };
 
     TaxData_RC59_e();
 

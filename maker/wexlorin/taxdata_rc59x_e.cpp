@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"BusinessNumber", FieldKind::Text},
-        {"BusinessName", FieldKind::Text},
-        {"CancelAll", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_RC59X_E_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,11 @@
 class TaxData_RC59X_e : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_BusinessNumber, F_BusinessName, F_CancelAll, F_Count
-    };
+#define TAXDATA_RC59X_E_FIELDS(X, K) \
+        X(BusinessNumber, Text) \
+        X(BusinessName, Text) \
+        X(CancelAll, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_RC59X_E_FIELDS) F_Count };
 
     TaxData_RC59X_e();
 

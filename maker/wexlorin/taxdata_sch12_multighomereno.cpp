@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 45355}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH12_MULTIGHOMERENO_FIELDS)};
     return table;
 }
 

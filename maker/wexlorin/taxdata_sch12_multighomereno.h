@@ -5,9 +5,10 @@
 class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Expenses, F_Credit, F_Count
-    };
+#define TAXDATA_SCH12_MULTIGHOMERENO_FIELDS(X, K) \
+        X(Expenses, Amount) \
+        X(Credit, Amount, 45355)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH12_MULTIGHOMERENO_FIELDS) F_Count };
 
     TaxData_Sch12_MultigHomeReno();
 

@@ -4,15 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Age", FieldKind::Int},
-        {"Contributions", FieldKind::Amount},
-        {"Transfers", FieldKind::Amount},
-        {"ParticipationRoom", FieldKind::Amount, 0, 8000},
-        {"CarryForward", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 20805},
-        {"FirstFhsa68930", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_SCH15_FIELDS)};
     return table;
 }
 

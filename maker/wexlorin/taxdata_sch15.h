@@ -5,11 +5,16 @@
 class TaxData_Sch15 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Age, F_Contributions, F_Transfers, F_ParticipationRoom, F_CarryForward, F_Deduction,
-        // field 68930: the first FHSA was opened, or a successor holder became one, in 2024
-        F_FirstFhsa68930, F_Count
-    };
+#define TAXDATA_SCH15_FIELDS(X, K) \
+        X(Age, Int) \
+        X(Contributions, Amount) \
+        X(Transfers, Amount) \
+        X(ParticipationRoom, Amount, 0, 8000) \
+        X(CarryForward, Amount) \
+        X(Deduction, Amount, 20805) \
+        /* field 68930: the first FHSA was opened, or a successor holder became one, in 2024 */ \
+        X(FirstFhsa68930, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH15_FIELDS) F_Count };
 
     TaxData_Sch15();
 

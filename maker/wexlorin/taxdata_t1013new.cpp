@@ -8,32 +8,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Date", FieldKind::Date},
-        {"Text", FieldKind::Text},
-        {"RepId", FieldKind::Text},
-        {"BusinessNumber", FieldKind::Text},
-        {"Level", FieldKind::Int},
-        {"Expiry", FieldKind::Date},
-        {"SignDate", FieldKind::Date},
-        {"FilingStatus", FieldKind::Int},
-        {"FilingTime", FieldKind::Text},
-        {"Confirmation", FieldKind::Text},
-        {"Error", FieldKind::Text},
-        {"SoftwareCode", FieldKind::Text},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"RepFirstName", FieldKind::Text},
-        {"RepLastName", FieldKind::Text},
-        {"GroupId", FieldKind::Text},
-        {"GroupName", FieldKind::Text},
-        {"BusinessName", FieldKind::Text},
-        {"MailAddress", FieldKind::Text},
-        {"Phone", FieldKind::Text},
-        {"EFileNumber", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1013NEW_FIELDS)};
     return table;
 }
 

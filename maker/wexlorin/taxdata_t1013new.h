@@ -6,16 +6,34 @@
 class TaxData_T1013New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Date, F_Text, F_RepId, F_BusinessNumber, F_Level, F_Expiry, F_SignDate, F_FilingStatus,
-        F_FilingTime, F_Confirmation, F_Error, F_SoftwareCode, F_FirstName, F_LastName, F_SIN,
-        F_Postcode,
-        // the representative as the preparer's settings give it (with F_RepId and F_BusinessNumber)
-        F_RepFirstName, F_RepLastName, F_GroupId, F_GroupName, F_BusinessName, F_MailAddress, F_Phone,
-        // the preparer's EFILE number, set when the document is made
-        F_EFileNumber,
-        F_Count
-    };
+#define TAXDATA_T1013NEW_FIELDS(X, K) \
+        X(Date, Date) \
+        X(Text, Text) \
+        X(RepId, Text) \
+        X(BusinessNumber, Text) \
+        X(Level, Int) \
+        X(Expiry, Date) \
+        X(SignDate, Date) \
+        X(FilingStatus, Int) \
+        X(FilingTime, Text) \
+        X(Confirmation, Text) \
+        X(Error, Text) \
+        X(SoftwareCode, Text) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Postcode, Text) \
+        /* the representative as the preparer's settings give it (with F_RepId and F_BusinessNumber) */ \
+        X(RepFirstName, Text) \
+        X(RepLastName, Text) \
+        X(GroupId, Text) \
+        X(GroupName, Text) \
+        X(BusinessName, Text) \
+        X(MailAddress, Text) \
+        X(Phone, Text) \
+        /* the preparer's EFILE number, set when the document is made */ \
+        X(EFileNumber, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1013NEW_FIELDS) F_Count };
 
     TaxData_T1013New();
 

@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Organization", FieldKind::Text},
-        {"Revenue", FieldKind::Amount},
-        {"Expenses", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1044_FIELDS)};
     return table;
 }
 

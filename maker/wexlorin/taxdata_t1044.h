@@ -5,9 +5,11 @@
 class TaxData_T1044 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Organization, F_Revenue, F_Expenses, F_Count
-    };
+#define TAXDATA_T1044_FIELDS(X, K) \
+        X(Organization, Text) \
+        X(Revenue, Amount) \
+        X(Expenses, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1044_FIELDS) F_Count };
 
     TaxData_T1044();
 

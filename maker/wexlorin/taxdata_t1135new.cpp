@@ -10,58 +10,13 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Kind", FieldKind::Int},
-        {"FirstName", FieldKind::Text},
-        {"FirstName2", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"City", FieldKind::Text},
-        {"Province", FieldKind::Text},
-        {"Postcode", FieldKind::Text},
-        {"Country", FieldKind::Text},
-        {"YearStart", FieldKind::Date},
-        {"Amended", FieldKind::Flag},
-        {"FilingStatus", FieldKind::Int},
-        {"FilingTime", FieldKind::Text},
-        {"Confirmation", FieldKind::Text},
-        {"TotalCost", FieldKind::Amount},
-        {"OverwriteStatus", FieldKind::Flag},
-        {"Method", FieldKind::Int},
-        {"HasFunds", FieldKind::Flag},
-        {"HasShares", FieldKind::Flag},
-        {"HasIndebtedness", FieldKind::Flag},
-        {"HasTrustInterests", FieldKind::Flag},
-        {"HasRealProperty", FieldKind::Flag},
-        {"HasOtherProperty", FieldKind::Flag},
-        {"HasDealerAccount", FieldKind::Flag},
-        {"Countries", FieldKind::Text},
-        {"SimpleIncome", FieldKind::Amount},
-        {"SimpleGain", FieldKind::Amount},
-        {"SelfEmployed", FieldKind::Flag},
-        {"CertDate", FieldKind::Date},
-        {"Phone", FieldKind::Text},
-        {"PreparerName", FieldKind::Text},
-        {"PreparerAddress", FieldKind::Text},
-        {"PreparerPostcode", FieldKind::Text},
-        {"PreparerPhone", FieldKind::Text}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1135NEW_FIELDS)};
     return table;
 }
 
 const FieldTable &rowFields()
 {
-    static const FieldTable table{
-        {"Description", FieldKind::Text},
-        {"Country", FieldKind::Text},
-        {"MaxCost", FieldKind::Amount},
-        {"YearEndCost", FieldKind::Amount},
-        {"Income", FieldKind::Amount},
-        {"Gain", FieldKind::Amount},
-        {"Category", FieldKind::Int},
-        {"CapitalReceived", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1135NEW_COLUMNS)};
     return table;
 }
 

@@ -6,29 +6,60 @@
 class TaxData_T1135New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Kind, F_FirstName, F_FirstName2, F_LastName, F_SIN, F_Address, F_City, F_Province,
-        F_Postcode, F_Country, F_YearStart, F_Amended, F_FilingStatus, F_FilingTime,
-        F_Confirmation, F_TotalCost,
-        // the status overwrite switch of the configuration
-        F_OverwriteStatus,
-        // the reporting method (Method: 0 simplified, 1 detailed); for the simplified
-        // method the kinds of property held, the country codes (separated by spaces or
-        // commas) and the totals of income and gain
-        F_Method, F_HasFunds, F_HasShares, F_HasIndebtedness, F_HasTrustInterests, F_HasRealProperty,
-        F_HasOtherProperty, F_HasDealerAccount, F_Countries, F_SimpleIncome, F_SimpleGain,
-        // the self-employment answer (set: self-employed), the certification and the preparer
-        F_SelfEmployed, F_CertDate, F_Phone, F_PreparerName, F_PreparerAddress, F_PreparerPostcode,
-        F_PreparerPhone,
-        F_Count
-    };
+#define TAXDATA_T1135NEW_FIELDS(X, K) \
+        X(Kind, Int) \
+        X(FirstName, Text) \
+        X(FirstName2, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Address, Text) \
+        X(City, Text) \
+        X(Province, Text) \
+        X(Postcode, Text) \
+        X(Country, Text) \
+        X(YearStart, Date) \
+        X(Amended, Flag) \
+        X(FilingStatus, Int) \
+        X(FilingTime, Text) \
+        X(Confirmation, Text) \
+        X(TotalCost, Amount) \
+        /* the status overwrite switch of the configuration */ \
+        X(OverwriteStatus, Flag) \
+        /* the reporting method (Method: 0 simplified, 1 detailed); for the simplified */ \
+        /* method the kinds of property held, the country codes (separated by spaces or */ \
+        /* commas) and the totals of income and gain */ \
+        X(Method, Int) \
+        X(HasFunds, Flag) \
+        X(HasShares, Flag) \
+        X(HasIndebtedness, Flag) \
+        X(HasTrustInterests, Flag) \
+        X(HasRealProperty, Flag) \
+        X(HasOtherProperty, Flag) \
+        X(HasDealerAccount, Flag) \
+        X(Countries, Text) \
+        X(SimpleIncome, Amount) \
+        X(SimpleGain, Amount) \
+        /* the self-employment answer (set: self-employed), the certification and the preparer */ \
+        X(SelfEmployed, Flag) \
+        X(CertDate, Date) \
+        X(Phone, Text) \
+        X(PreparerName, Text) \
+        X(PreparerAddress, Text) \
+        X(PreparerPostcode, Text) \
+        X(PreparerPhone, Text)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1135NEW_FIELDS) F_Count };
     // Columns of a property row.
-    enum Column {
-        C_Description, C_Country, C_MaxCost, C_YearEndCost, C_Income, C_Gain,
-        // the property's category (Category below) and, for a trust, the capital received
-        C_Category, C_CapitalReceived,
-        C_ColumnCount
-    };
+#define TAXDATA_T1135NEW_COLUMNS(X, K) \
+        X(Description, Text) \
+        X(Country, Text) \
+        X(MaxCost, Amount) \
+        X(YearEndCost, Amount) \
+        X(Income, Amount) \
+        X(Gain, Amount) \
+        /* the property's category (Category below) and, for a trust, the capital received */ \
+        X(Category, Int) \
+        X(CapitalReceived, Amount)
+    enum Column { BQ_COLUMN_ENUMS(TAXDATA_T1135NEW_COLUMNS) C_ColumnCount };
     enum Method { MethodSimplified = 0, MethodDetailed = 1 };
     // The categories of specified foreign property, in the form's order.
     enum Category {

@@ -4,22 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Province", FieldKind::Int},
-        {"FirstName", FieldKind::Text},
-        {"LastName", FieldKind::Text},
-        {"Address", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"AIPIncome", FieldKind::Amount},
-        {"RRSPDeduction", FieldKind::Amount},
-        {"SwitchA", FieldKind::Flag},
-        {"SwitchB", FieldKind::Flag},
-        {"FederalTax", FieldKind::Amount},
-        {"QuebecTax", FieldKind::Amount},
-        {"Result", FieldKind::Amount},
-        {"Line68270", FieldKind::Amount},
-        {"Line68280", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1172NEW_FIELDS)};
     return table;
 }
 

@@ -5,13 +5,23 @@
 class TaxData_T1172New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Province, F_FirstName, F_LastName, F_Address, F_SIN, F_AIPIncome, F_RRSPDeduction,
-        F_SwitchA, F_SwitchB, F_FederalTax, F_QuebecTax, F_Result,
-        // fields 68270 and 68280
-        F_68270, F_68280,
-        F_Count
-    };
+#define TAXDATA_T1172NEW_FIELDS(X, K) \
+        X(Province, Int) \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(Address, Text) \
+        X(SIN, Text) \
+        X(AIPIncome, Amount) \
+        X(RRSPDeduction, Amount) \
+        X(SwitchA, Flag) \
+        X(SwitchB, Flag) \
+        X(FederalTax, Amount) \
+        X(QuebecTax, Amount) \
+        X(Result, Amount) \
+        /* fields 68270 and 68280 */ \
+        K(68270, "Line68270", Amount) \
+        K(68280, "Line68280", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1172NEW_FIELDS) F_Count };
 
     TaxData_T1172New();
 

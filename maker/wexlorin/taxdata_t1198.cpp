@@ -5,24 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Name", FieldKind::Text},
-        {"SIN", FieldKind::Text},
-        {"Payment", FieldKind::Amount},
-        {"Notional", FieldKind::Amount},
-        {"Year2014", FieldKind::Amount},
-        {"Year2015", FieldKind::Amount},
-        {"Year2016", FieldKind::Amount},
-        {"Year2017", FieldKind::Amount},
-        {"Year2018", FieldKind::Amount},
-        {"Year2019", FieldKind::Amount},
-        {"Year2020", FieldKind::Amount},
-        {"Year2021", FieldKind::Amount},
-        {"Year2022", FieldKind::Amount},
-        {"Year2023", FieldKind::Amount},
-        {"PrincipalTotal", FieldKind::Amount},
-        {"Qualifies", FieldKind::Flag}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1198_FIELDS)};
     return table;
 }
 

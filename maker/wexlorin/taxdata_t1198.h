@@ -7,16 +7,27 @@
 class TaxData_T1198 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Name, F_SIN, F_Payment, F_Notional,
-        // the principal relating to each of the ten earlier years, 2014 to 2023 (the
-        // Payment field holds a total typed without the years)
-        F_Year2014, F_Year2015, F_Year2016, F_Year2017, F_Year2018,
-        F_Year2019, F_Year2020, F_Year2021, F_Year2022, F_Year2023,
-        // worked: the principal of all the years, and whether it reaches 3,000
-        F_PrincipalTotal, F_Qualifies,
-        F_Count
-    };
+#define TAXDATA_T1198_FIELDS(X, K) \
+        X(Name, Text) \
+        X(SIN, Text) \
+        X(Payment, Amount) \
+        X(Notional, Amount) \
+        /* the principal relating to each of the ten earlier years, 2014 to 2023 (the */ \
+        /* Payment field holds a total typed without the years) */ \
+        X(Year2014, Amount) \
+        X(Year2015, Amount) \
+        X(Year2016, Amount) \
+        X(Year2017, Amount) \
+        X(Year2018, Amount) \
+        X(Year2019, Amount) \
+        X(Year2020, Amount) \
+        X(Year2021, Amount) \
+        X(Year2022, Amount) \
+        X(Year2023, Amount) \
+        /* worked: the principal of all the years, and whether it reaches 3,000 */ \
+        X(PrincipalTotal, Amount) \
+        X(Qualifies, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1198_FIELDS) F_Count };
 
     TaxData_T1198();
 

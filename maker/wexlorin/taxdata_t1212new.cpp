@@ -4,12 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"BalanceLastYear", FieldKind::Amount},
-        {"Deferred", FieldKind::Amount},
-        {"Included", FieldKind::Amount},
-        {"F67910", FieldKind::Amount, 67910}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1212NEW_FIELDS)};
     return table;
 }
 

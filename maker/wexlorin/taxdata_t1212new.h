@@ -5,9 +5,12 @@
 class TaxData_T1212New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_BalanceLastYear, F_Deferred, F_Included, F_F67910, F_Count
-    };
+#define TAXDATA_T1212NEW_FIELDS(X, K) \
+        X(BalanceLastYear, Amount) \
+        X(Deferred, Amount) \
+        X(Included, Amount) \
+        X(F67910, Amount, 67910)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1212NEW_FIELDS) F_Count };
 
     TaxData_T1212New();
 

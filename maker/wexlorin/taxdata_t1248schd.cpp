@@ -4,13 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ResidencyType", FieldKind::Int},
-        {"ForeignMailing", FieldKind::Flag},
-        {"Country", FieldKind::Text},
-        {"EntryDate", FieldKind::Date},
-        {"DepartureDate", FieldKind::Date}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T1248SCHD_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,13 @@
 class TaxData_T1248SchD : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ResidencyType, F_ForeignMailing, F_Country, F_EntryDate, F_DepartureDate, F_Count
-    };
+#define TAXDATA_T1248SCHD_FIELDS(X, K) \
+        X(ResidencyType, Int) \
+        X(ForeignMailing, Flag) \
+        X(Country, Text) \
+        X(EntryDate, Date) \
+        X(DepartureDate, Date)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T1248SCHD_FIELDS) F_Count };
 
     TaxData_T1248SchD();
 

@@ -5,19 +5,44 @@
 class TaxData_T183New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_PreparerName, F_EFileNumber, F_PreAssessment, F_PostAssessment, F_SignDate, F_Text,
-        F_DCN, F_RepId, F_EFilePassword, F_SoftwareCode, F_Amended, F_Email,
-        // the taxpayer and the return's main amounts from the T1
-        F_FirstName, F_LastName, F_SIN, F_Street, F_City, F_Postcode, F_Province, F_Phone, F_MailProvince,
-        F_TotalIncome, F_NetIncome, F_TaxableIncome, F_Refund, F_BalanceOwing, F_DirectDeposit,
-        // the e-signature: local time of signing ("HH:mm:ss", with F_SignDate) and the signed switch
-        F_SignTime, F_ESigned,
-        // the representative's authorisation and its expiry; the preparer may retrieve the
-        // notice of assessment
-        F_RepresentativeAuthorized, F_AuthorizationExpiry, F_NoaRetrieval,
-        F_Count
-    };
+#define TAXDATA_T183NEW_FIELDS(X, K) \
+        X(PreparerName, Text) \
+        X(EFileNumber, Text) \
+        X(PreAssessment, Flag) \
+        X(PostAssessment, Flag) \
+        X(SignDate, Date) \
+        X(Text, Text, 10002) \
+        X(DCN, Text) \
+        X(RepId, Text) \
+        X(EFilePassword, Text, 0, 0.0, true) \
+        X(SoftwareCode, Text) \
+        X(Amended, Flag) \
+        X(Email, Text) \
+        /* the taxpayer and the return's main amounts from the T1 */ \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Street, Text) \
+        X(City, Text) \
+        X(Postcode, Text) \
+        X(Province, Int) \
+        X(Phone, Text) \
+        X(MailProvince, Text) \
+        X(TotalIncome, Amount) \
+        X(NetIncome, Amount) \
+        X(TaxableIncome, Amount) \
+        X(Refund, Amount) \
+        X(BalanceOwing, Amount) \
+        X(DirectDeposit, Flag) \
+        /* the e-signature: local time of signing ("HH:mm:ss", with F_SignDate) and the signed switch */ \
+        X(SignTime, Text) \
+        X(ESigned, Flag) \
+        /* the representative's authorisation and its expiry; the preparer may retrieve the */ \
+        /* notice of assessment */ \
+        X(RepresentativeAuthorized, Flag) \
+        X(AuthorizationExpiry, Date) \
+        X(NoaRetrieval, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T183NEW_FIELDS) F_Count };
 
     TaxData_T183New();
 

@@ -5,14 +5,31 @@
 class TaxData_T185 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Institution, F_Branch, F_Account, F_Amount, F_DebitDate, F_PadDate, F_Confirmation,
-        F_Message, F_PreparerName, F_EFileNumber, F_EFilePassword, F_SoftwareCode,
-        // the payer from the T1; set: the amount is typed, not the balance
-        F_FirstName, F_LastName, F_SIN, F_Street, F_City, F_Postcode, F_Province, F_Phone, F_Email,
-        F_FixedAmount,
-        F_Count
-    };
+#define TAXDATA_T185_FIELDS(X, K) \
+        X(Institution, Text) \
+        X(Branch, Text) \
+        X(Account, Text) \
+        X(Amount, Amount) \
+        X(DebitDate, Date) \
+        X(PadDate, Text) \
+        X(Confirmation, Text) \
+        X(Message, Text) \
+        X(PreparerName, Text) \
+        X(EFileNumber, Text) \
+        X(EFilePassword, Text, 0, 0.0, true) \
+        X(SoftwareCode, Text) \
+        /* the payer from the T1; set: the amount is typed, not the balance */ \
+        X(FirstName, Text) \
+        X(LastName, Text) \
+        X(SIN, Text) \
+        X(Street, Text) \
+        X(City, Text) \
+        X(Postcode, Text) \
+        X(Province, Int) \
+        X(Phone, Text) \
+        X(Email, Text) \
+        X(FixedAmount, Flag)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T185_FIELDS) F_Count };
 
     TaxData_T185();
 

@@ -4,17 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenditures", FieldKind::Amount},
-        {"CarriedForward", FieldKind::Amount},
-        {"LineC", FieldKind::Amount},
-        {"NetFederalTax", FieldKind::Amount},
-        {"AMTAmount", FieldKind::Amount},
-        {"T691Amount", FieldKind::Amount},
-        {"LineD", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 41200},
-        {"Refund", FieldKind::Amount, 45400}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2038NEW_FIELDS)};
     return table;
 }
 

@@ -5,10 +5,17 @@
 class TaxData_T2038New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Expenditures, F_CarriedForward, F_LineC, F_NetFederalTax, F_AMTAmount, F_T691Amount,
-        F_LineD, F_Credit, F_Refund, F_Count
-    };
+#define TAXDATA_T2038NEW_FIELDS(X, K) \
+        X(Expenditures, Amount) \
+        X(CarriedForward, Amount) \
+        X(LineC, Amount) \
+        X(NetFederalTax, Amount) \
+        X(AMTAmount, Amount) \
+        X(T691Amount, Amount) \
+        X(LineD, Amount) \
+        X(Credit, Amount, 41200) \
+        X(Refund, Amount, 45400)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2038NEW_FIELDS) F_Count };
 
     TaxData_T2038New();
 

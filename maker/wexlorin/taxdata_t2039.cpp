@@ -4,10 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Expenses", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 47557}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2039_FIELDS)};
     return table;
 }
 

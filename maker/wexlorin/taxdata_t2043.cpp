@@ -5,11 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Province", FieldKind::Int},
-        {"FarmingExpenses", FieldKind::Amount},
-        {"Credit", FieldKind::Amount, 47556}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2043_FIELDS)};
     return table;
 }
 

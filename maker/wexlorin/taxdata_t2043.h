@@ -5,9 +5,11 @@
 class TaxData_T2043 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Province, F_FarmingExpenses, F_Credit, F_Count
-    };
+#define TAXDATA_T2043_FIELDS(X, K) \
+        X(Province, Int) \
+        X(FarmingExpenses, Amount) \
+        X(Credit, Amount, 47556)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T2043_FIELDS) F_Count };
 
     TaxData_T2043();
 

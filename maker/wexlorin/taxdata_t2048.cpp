@@ -5,17 +5,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"LabourCosts", FieldKind::Amount},
-        {"Credit", FieldKind::Amount},
-        {"QualifyingGain", FieldKind::Amount},
-        {"ExemptionShare", FieldKind::Amount},
-        {"InclusionRate", FieldKind::Amount, 0, 50.0},
-        {"NetTaxableGains", FieldKind::Amount},
-        {"TaxableQualifyingGain", FieldKind::Amount},
-        {"ExemptionLimit", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 25395}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T2048_FIELDS)};
     return table;
 }
 

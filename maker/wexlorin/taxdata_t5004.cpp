@@ -4,14 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"ShelterId", FieldKind::Text},
-        {"Loss", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 23200},
-        {"SIN", FieldKind::Text},
-        {"FullName", FieldKind::Text},
-        {"Line6765", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T5004_FIELDS)};
     return table;
 }
 

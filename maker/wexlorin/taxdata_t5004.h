@@ -5,14 +5,16 @@
 class TaxData_T5004 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_ShelterId, F_Loss, F_Deduction,
-        // the claimant from the T1
-        F_SIN, F_FullName,
-        // amount of field 6765
-        F_6765,
-        F_Count
-    };
+#define TAXDATA_T5004_FIELDS(X, K) \
+        X(ShelterId, Text) \
+        X(Loss, Amount) \
+        X(Deduction, Amount, 23200) \
+        /* the claimant from the T1 */ \
+        X(SIN, Text) \
+        X(FullName, Text) \
+        /* amount of field 6765 */ \
+        K(6765, "Line6765", Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T5004_FIELDS) F_Count };
 
     TaxData_T5004();
 

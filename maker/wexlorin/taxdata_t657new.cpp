@@ -4,12 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"TaxableGains", FieldKind::Amount},
-        {"PriorDeductions", FieldKind::Amount},
-        {"CNIL", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 25400}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T657NEW_FIELDS)};
     return table;
 }
 

@@ -5,9 +5,12 @@
 class TaxData_T657New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_TaxableGains, F_PriorDeductions, F_CNIL, F_Deduction, F_Count
-    };
+#define TAXDATA_T657NEW_FIELDS(X, K) \
+        X(TaxableGains, Amount) \
+        X(PriorDeductions, Amount) \
+        X(CNIL, Amount) \
+        X(Deduction, Amount, 25400)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T657NEW_FIELDS) F_Count };
 
     TaxData_T657New();
 

@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Refund", FieldKind::Amount},
-        {"UnusedContributions", FieldKind::Amount},
-        {"Deduction", FieldKind::Amount, 23200}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T746NEW_FIELDS)};
     return table;
 }
 

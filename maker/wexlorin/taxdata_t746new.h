@@ -5,9 +5,11 @@
 class TaxData_T746New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Refund, F_UnusedContributions, F_Deduction, F_Count
-    };
+#define TAXDATA_T746NEW_FIELDS(X, K) \
+        X(Refund, Amount) \
+        X(UnusedContributions, Amount) \
+        X(Deduction, Amount, 23200)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T746NEW_FIELDS) F_Count };
 
     TaxData_T746New();
 

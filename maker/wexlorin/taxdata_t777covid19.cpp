@@ -4,11 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"Days", FieldKind::Int},
-        {"Flat", FieldKind::Flag},
-        {"Deduction", FieldKind::Amount, 22900}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T777COVID19_FIELDS)};
     return table;
 }
 

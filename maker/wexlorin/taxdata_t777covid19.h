@@ -5,9 +5,11 @@
 class TaxData_T777Covid19 : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_Days, F_Flat, F_Deduction, F_Count
-    };
+#define TAXDATA_T777COVID19_FIELDS(X, K) \
+        X(Days, Int) \
+        X(Flat, Flag) \
+        X(Deduction, Amount, 22900)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T777COVID19_FIELDS) F_Count };
 
     TaxData_T777Covid19();
 

@@ -4,18 +4,7 @@ namespace {
 
 const FieldTable &formFields()
 {
-    static const FieldTable table{
-        {"InvestmentExpenses", FieldKind::Amount},
-        {"InvestmentIncome", FieldKind::Amount},
-        {"PriorCNIL", FieldKind::Amount},
-        {"CNIL", FieldKind::Amount},
-        {"Line68080", FieldKind::Amount},
-        {"Line68100", FieldKind::Amount},
-        {"Line68110", FieldKind::Amount},
-        {"Line68140", FieldKind::Amount},
-        {"Line68150", FieldKind::Amount},
-        {"AccumulatedCapitalLoss", FieldKind::Amount}
-    };
+    static const FieldTable table{BQ_FIELD_SPECS(TAXDATA_T936NEW_FIELDS)};
     return table;
 }
 

@@ -5,13 +5,20 @@
 class TaxData_T936New : public CTaxData_Form
 {
 public:
-    enum Field {
-        F_InvestmentExpenses, F_InvestmentIncome, F_PriorCNIL, F_CNIL,
-        // fields 68080, 68100, 68110, 68140 and 68150 (Chart A)
-        F_68080, F_68100, F_68110, F_68140, F_68150,
-        // capital losses of prior years carried forward
-        F_AccumulatedCapitalLoss, F_Count
-    };
+#define TAXDATA_T936NEW_FIELDS(X, K) \
+        X(InvestmentExpenses, Amount) \
+        X(InvestmentIncome, Amount) \
+        X(PriorCNIL, Amount) \
+        X(CNIL, Amount) \
+        /* fields 68080, 68100, 68110, 68140 and 68150 (Chart A) */ \
+        K(68080, "Line68080", Amount) \
+        K(68100, "Line68100", Amount) \
+        K(68110, "Line68110", Amount) \
+        K(68140, "Line68140", Amount) \
+        K(68150, "Line68150", Amount) \
+        /* capital losses of prior years carried forward */ \
+        X(AccumulatedCapitalLoss, Amount)
+    enum Field { BQ_FIELD_ENUMS(TAXDATA_T936NEW_FIELDS) F_Count };
 
     TaxData_T936New();
 
