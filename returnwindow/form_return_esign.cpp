@@ -78,20 +78,18 @@ bool isXml(const QString &path)
     return hasElement && !xml.hasError();
 }
 
-bool replaceByRename(const QString &temporary, const QString &target)
+// Puts the whole download in the target's place through the checked replacement
+// of privatefile.h (the target stays as it was when that fails); the download is
+// removed either way.
+bool putInPlace(const QString &download, const QString &target)
 {
-    const QString old = target + QStringLiteral(".old");
-    QFile::remove(old);
-    const bool hadTarget = QFile::exists(target);
-    if (hadTarget && !QFile::rename(target, old))
-        return false;
-    if (!QFile::rename(temporary, target)) {
-        if (hadTarget)
-            QFile::rename(old, target);
-        return false;
-    }
-    QFile::remove(old);
-    return true;
+    QFile file(download);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    const bool readWhole = opened && file.error() == QFileDevice::NoError && bytes.size() == file.size();
+    file.close();
+    QFile::remove(download);
+    return readWhole && writeFileWhole(target, bytes);
 }
 
 } // namespace
@@ -302,14 +300,12 @@ int Form_Return::storeClientLetter(const ClientLetterTemplate &offered, const QS
         QFile::remove(pdfTemp);
         return 106;
     }
-    if (!replaceByRename(pdfTemp, pdfPath)) {
-        QFile::remove(pdfTemp);
+    if (!putInPlace(pdfTemp, pdfPath)) {
         QFile::remove(xmlTemp);
         m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(pdfPath));
         return 106;
     }
-    if (!replaceByRename(xmlTemp, xmlPath)) {
-        QFile::remove(xmlTemp);
+    if (!putInPlace(xmlTemp, xmlPath)) {
         m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(xmlPath));
         return 106;
     }
