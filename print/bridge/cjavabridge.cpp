@@ -116,7 +116,7 @@ CJavaBridge::~CJavaBridge()
 int CJavaBridge::load()
 {
     if (loaded)
-        return 0;
+        return Ok;
     // The machine is made once; after a failed check only the checks run again.
     if (!vm) {
         pdfPath = settingsSource()->configValue(QStringLiteral("PDFPATH"));
@@ -124,7 +124,7 @@ int CJavaBridge::load()
         classPath = settingsSource()->configValue(QStringLiteral("JAVACLASSPATH"));
         CString path;
         const int found = findJvmLibrary(path);
-        if (found != 0)
+        if (found != Ok)
             return found;
         if (!library || library->fileName() != path) {
             delete library;
@@ -132,7 +132,7 @@ int CJavaBridge::load()
         }
     }
     const int r = createJavaVM();
-    if (r == 0)
+    if (r == Ok)
         loaded = true;
     return r;
 }
@@ -142,23 +142,23 @@ int CJavaBridge::findJvmLibrary(CString &path)
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../jre/lib/server/libjvm.so");
     if (isRegularFile(beside)) {
         path = QFileInfo(beside).absoluteFilePath();
-        return 0;
+        return Ok;
     }
     QString configured = settingsSource()->configValue(QStringLiteral("JVMPATH")).trimmed();
     if (configured.isEmpty())
         configured = QString::fromLatin1(kStableJvmPath);
     if (isRegularFile(configured)) {
         path = configured;
-        return 0;
+        return Ok;
     }
-    return -21;
+    return NoJvmLibrary;
 }
 
 int CJavaBridge::createJavaVM()
 {
     if (!vm) {
         const int r = startVm();
-        if (r != 0)
+        if (r != Ok)
             return r;
     }
     return checkEngine();
@@ -167,23 +167,23 @@ int CJavaBridge::createJavaVM()
 int CJavaBridge::startVm()
 {
     if (startFailed)
-        return -10;
+        return VmNotCreated;
     if (!library)
-        return -21;
+        return NoJvmLibrary;
     auto getDefaultArgs = reinterpret_cast<GetDefaultArgsFn>(library->resolve("JNI_GetDefaultJavaVMInitArgs"));
     if (!getDefaultArgs) {
         std::fputs("JVM library did not contain JNI_GetDefaultJavaVMInitArgs entry point.\n", stderr);
-        return -3;
+        return NoDefaultArgsEntry;
     }
     auto createVm = reinterpret_cast<CreateVmFn>(library->resolve("JNI_CreateJavaVM"));
     if (!createVm) {
         std::fputs("JVM library did not contain JNI_CreateJavaVM entry point.\n", stderr);
-        return -5;
+        return NoCreateVmEntry;
     }
     initArgs = JavaVMInitArgs{};
     initArgs.version = JNI_VERSION_1_2;
     if (getDefaultArgs(&initArgs) != 0)
-        return -7;
+        return DefaultArgsRefused;
 
     // The options are sized to their text: a class path has no length limit.
     QByteArray classPathOption = QByteArrayLiteral("-Djava.class.path=") + classPath.toUtf8();
@@ -217,13 +217,13 @@ int CJavaBridge::startVm()
         // a machine that gave up part way cannot be made again in this process
         startFailed = true;
         std::fputs("The Java virtual machine could not start; printing needs a restart of the program.\n", stderr);
-        return -10;
+        return VmNotCreated;
     }
     if (created != 0 || !madeVm || !madeEnv)
-        return -10;
+        return VmNotCreated;
     vm = madeVm;
     env = static_cast<JNIEnv *>(madeEnv);
-    return 0;
+    return Ok;
 }
 
 // True when a Java exception was pending: it goes to the log and is cleared.
@@ -274,13 +274,13 @@ int CJavaBridge::checkEngine()
     jclass cls = env->FindClass(kEngineClass);
     if (!cls) {
         takeException("finding the engine class");
-        return -101;
+        return NoEngineClass;
     }
     const MethodSpec checked[] = {
-        {"<init>", "()V", -102},
-        {"do", "(Ljava/lang/String;)V", -103},
-        {"if", "(Ljava/lang/String;)V", -104},
-        {"a", "(Ljava/lang/String;)V", -105},
+        {"<init>", "()V", NoInit},
+        {"do", "(Ljava/lang/String;)V", NoSetPdfPath},
+        {"if", "(Ljava/lang/String;)V", NoSetXmlPath},
+        {"a", "(Ljava/lang/String;)V", NoSetFolder},
     };
     for (const MethodSpec &m : checked) {
         if (!env->GetMethodID(cls, m.name, m.signature)) {
@@ -293,7 +293,7 @@ int CJavaBridge::checkEngine()
     takeException("for");
     env->GetMethodID(cls, "a", "(III)I");
     takeException("a");
-    return 0;
+    return Ok;
 }
 
 // The engine's methods a job calls by the ids looked up for it.
@@ -323,15 +323,15 @@ int CJavaBridge::runJob(const CString &returnFilePath, bool isSpouse, int kind, 
     EngineMethods m;
     jobject report = nullptr;
     int r = lookUpEngine(m);
-    if (r == 0)
+    if (r == Ok)
         r = makeReport(m, report);
-    if (r == 0)
+    if (r == Ok)
         r = passJobSettings(report, m, printMask, outputFolder);
-    if (r == 0)
+    if (r == Ok)
         r = runLayoutSteps(report, m.cls, kind);
-    if (r == 0)
+    if (r == Ok)
         r = readAndWrite(report, m, returnFilePath, isSpouse, category, formId);
-    if (r == 0)
+    if (r == Ok)
         r = takePdfName(report, m.getPdfName, pdfName);
     return r;
 }
@@ -350,26 +350,26 @@ int CJavaBridge::lookUpEngine(EngineMethods &m)
     m.cls = env->FindClass(kEngineClass);
     if (!m.cls) {
         takeException("finding the engine class");
-        return -101;
+        return NoEngineClass;
     }
     if (!(m.init = engineMethod(m.cls, "<init>", "()V")))
-        return -102;
+        return NoInit;
     if (!(m.setPdfPath = engineMethod(m.cls, "do", "(Ljava/lang/String;)V")))
-        return -103;
+        return NoSetPdfPath;
     if (!(m.setXmlPath = engineMethod(m.cls, "if", "(Ljava/lang/String;)V")))
-        return -104;
+        return NoSetXmlPath;
     if (!(m.setFolder = engineMethod(m.cls, "a", "(Ljava/lang/String;)V")))
-        return -105;
+        return NoSetFolder;
     m.getPdfName = env->GetMethodID(m.cls, "a", "()Ljava/lang/String;");
     if (!m.getPdfName)
         env->ExceptionClear();
     if (!(m.setMask = engineMethod(m.cls, "if", "(I)V")))
-        return -112;
+        return NoSetMask;
     if (!(m.readFile = engineMethod(m.cls, "for", "(Ljava/lang/String;)I")))
-        return -106;
+        return NoReadFile;
     if (!(m.writePdf = engineMethod(m.cls, "a", "(III)I")))
-        return -107;
-    return 0;
+        return NoWritePdf;
+    return Ok;
 }
 
 int CJavaBridge::makeReport(const EngineMethods &m, jobject &report)
@@ -377,7 +377,7 @@ int CJavaBridge::makeReport(const EngineMethods &m, jobject &report)
     report = env->NewObject(m.cls, m.init);
     if (takeException("<init>"))
         return ExceptionInInit;
-    return report ? 0 : -108;
+    return report ? Ok : ReportNotCreated;
 }
 
 // The folders, the mask and the engine's preparation, in the engine's order.
@@ -385,16 +385,16 @@ int CJavaBridge::passJobSettings(jobject report, const EngineMethods &m, int pri
 {
     const jmethodID prepare = engineMethod(m.cls, "if", "()V");
     if (!prepare)
-        return -124;
+        return NoPrepare;
     jstring pdf = newString(pdfPath);
     if (!pdf)
-        return -109;
+        return NoPdfPathString;
     env->CallVoidMethod(report, m.setPdfPath, pdf);
     if (takeException("do"))
         return ExceptionInPdfPath;
     jstring xml = newString(xmlPath);
     if (!xml)
-        return -111;
+        return NoXmlPathString;
     env->CallVoidMethod(report, m.setXmlPath, xml);
     if (takeException("if(String)"))
         return ExceptionInXmlPath;
@@ -415,7 +415,7 @@ int CJavaBridge::passJobSettings(jobject report, const EngineMethods &m, int pri
     env->CallVoidMethod(report, prepare);
     if (takeException("if()"))
         return ExceptionInPrepare;
-    return 0;
+    return Ok;
 }
 
 // "int", "new" unless a header is printed, "for", and the kind when not 0.
@@ -423,33 +423,33 @@ int CJavaBridge::runLayoutSteps(jobject report, jclass cls, int kind)
 {
     const jmethodID start = engineMethod(cls, "int", "()V");
     if (!start)
-        return -120;
+        return NoStart;
     env->CallVoidMethod(report, start);
     if (takeException("int"))
         return ExceptionInInt;
     if (!configFlag(QStringLiteral("PrintHeader"))) {
         const jmethodID header = engineMethod(cls, "new", "()V");
         if (!header)
-            return -121;
+            return NoHeader;
         env->CallVoidMethod(report, header);
         if (takeException("new"))
             return ExceptionInNew;
     }
     const jmethodID layout = engineMethod(cls, "for", "()V");
     if (!layout)
-        return -122;
+        return NoLayout;
     env->CallVoidMethod(report, layout);
     if (takeException("for()"))
         return ExceptionInFor;
     if (kind != 0) {
         const jmethodID setKind = engineMethod(cls, "a", "(I)V");
         if (!setKind)
-            return -123;
+            return NoSetKind;
         env->CallVoidMethod(report, setKind, jint(kind));
         if (takeException("a(int)"))
             return ExceptionInKind;
     }
-    return 0;
+    return Ok;
 }
 
 // The engine reads the saved return and writes the PDF.
@@ -458,40 +458,40 @@ int CJavaBridge::readAndWrite(jobject report, const EngineMethods &m, const CStr
 {
     jstring file = newString(returnFilePath);
     if (!file)
-        return -130;
+        return NoReturnFileString;
     const jint readResult = env->CallIntMethod(report, m.readFile, file);
     if (takeException("for(String)"))
         return ExceptionInRead;
     qInfo().noquote() << "read data: " << readResult;
     if (readResult != 0 && readResult != 5166 && readResult != 5167)
-        return -116;
+        return ReadRefused;
 
     const jint writeResult =
         env->CallIntMethod(report, m.writePdf, jint(isSpouse ? 1 : 0), jint(category), jint(formId));
     if (takeException("a(int,int,int)"))
         return ExceptionInWrite;
     qInfo().noquote() << "write data: " << writeResult;
-    return writeResult != 0 ? -117 : 0;
+    return writeResult != 0 ? WriteFailed : Ok;
 }
 
 // The name of the PDF written, when the engine tells it; left as it was otherwise.
 int CJavaBridge::takePdfName(jobject report, jmethodID getPdfName, CString &pdfName)
 {
     if (!getPdfName)
-        return 0;
+        return Ok;
     jstring name = static_cast<jstring>(env->CallObjectMethod(report, getPdfName));
     if (takeException("a()"))
         return ExceptionInPdfName;
     if (!name)
-        return 0;
+        return Ok;
     const jchar *chars = env->GetStringChars(name, nullptr);
     if (!chars) {
         takeException("reading the PDF name");
-        return 0;
+        return Ok;
     }
     pdfName = QString::fromUtf16(reinterpret_cast<const char16_t *>(chars), env->GetStringLength(name));
     env->ReleaseStringChars(name, chars);
-    return 0;
+    return Ok;
 }
 
 void CJavaBridge::shutdown()

@@ -11,8 +11,35 @@ class QLibrary;
 class CJavaBridge
 {
 public:
-    // Codes beyond the engine's own table.
+    // What load and runJob answer: 0, or why they stopped.
     enum Code {
+        Ok = 0,
+        // the machine
+        NoJvmLibrary = -21,         // no libjvm beside the application nor at JVMPATH
+        NoDefaultArgsEntry = -3,    // JNI_GetDefaultJavaVMInitArgs missing
+        NoCreateVmEntry = -5,       // JNI_CreateJavaVM missing
+        DefaultArgsRefused = -7,
+        VmNotCreated = -10,
+        // the engine's class and methods
+        NoEngineClass = -101,
+        NoInit = -102,              // "<init>"()
+        NoSetPdfPath = -103,        // "do"(String)
+        NoSetXmlPath = -104,        // "if"(String)
+        NoSetFolder = -105,         // "a"(String)
+        NoReadFile = -106,          // "for"(String)I
+        NoWritePdf = -107,          // "a"(III)I
+        ReportNotCreated = -108,
+        NoPdfPathString = -109,
+        NoXmlPathString = -111,
+        NoSetMask = -112,           // "if"(I)V
+        ReadRefused = -116,         // the engine's read step answered other than 0, 5166 or 5167
+        WriteFailed = -117,         // the engine's write step answered non-zero
+        NoStart = -120,             // "int"()
+        NoHeader = -121,            // "new"()
+        NoLayout = -122,            // "for"()
+        NoSetKind = -123,           // "a"(I)V
+        NoPrepare = -124,           // "if"()
+        NoReturnFileString = -130,
         NotLoaded = -99,            // runJob before a successful load
         // a Java exception was thrown by the step named
         ExceptionInInit = -141,
