@@ -14,6 +14,7 @@ class FolderView;
 class ReturnWindowHost;
 class QComboBox;
 class QDateTime;
+struct FormEntry;
 struct PrintChoices;
 struct NetfileOutcome;
 class QFileInfo;
@@ -263,6 +264,9 @@ private:
     void modifiedChanged();
     void showFilingState();
     void afterCommandRecalc();
+    // The share and unshare commands of the selected form (category 0) or slip (1).
+    int changeSharing(int category, bool share);
+    FormEntry *sharingSelection(int category, bool share);
     void fillT1013Representative();
     void saveSelection();
     bool saveBeforeClose(QString &path);

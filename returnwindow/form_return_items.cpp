@@ -191,89 +191,76 @@ void Form_Return::removeSelected()
 
 int Form_Return::shareForm()
 {
-    if (!m_return)
-        return 0;
-    if (!m_return->isCoupled()) {
-        gMsgInformation(tr(kCoupledOnlyForm));
-        return 0;
-    }
-    int category = -1, type = 0, id = 0;
-    auto *entry = static_cast<FormEntry *>(ui->treeFolderView->getSelection(category, type, id));
-    if (category != 0 || !entry)
-        return 0;
-    if (!IsFormSharable(type)) {
-        gMsgInformation(tr("This tax form cannot be shared."));
-        return 0;
-    }
-    if (entry->linkedId != 0) {
-        gMsgInformation(tr("This tax form is already shared."));
-        return 0;
-    }
-    m_return->shareFormWithSpouse(entry->object, 0);
-    m_return->recalculate(0, entry->object);
-    refreshTree(true, false);
-    afterCommandRecalc();
-    gMsgInformation(tr(kShared), this);
-    return 0;
+    return changeSharing(0, true);
 }
 
 int Form_Return::unshareForm()
 {
-    if (!m_return || !m_return->isCoupled())
-        return 0;
-    int category = -1, type = 0, id = 0;
-    auto *entry = static_cast<FormEntry *>(ui->treeFolderView->getSelection(category, type, id));
-    if (category != 0 || !entry || !m_return->isFormShared(entry->object))
-        return 0;
-    m_return->unshareForm(entry->object);
-    m_return->recalculate(0, entry->object);
-    refreshTree(false, false);
-    afterCommandRecalc();
-    gMsgInformation(tr("Tax form is unshared from spouse's return."));
-    return 0;
+    return changeSharing(0, false);
 }
 
 int Form_Return::shareSlip()
 {
-    if (!m_return)
-        return 0;
-    if (!m_return->isCoupled()) {
-        gMsgInformation(tr(kCoupledOnlySlip));
-        return 0;
-    }
-    int category = -1, type = 0, id = 0;
-    auto *entry = static_cast<FormEntry *>(ui->treeFolderView->getSelection(category, type, id));
-    if (category != 1 || !entry)
-        return 0;
-    if (!IsSlipSharable(type) || entry->linkedId > 0) {
-        gMsgInformation(tr("This tax slip cannot be shared."));
-        return 0;
-    }
-    m_return->shareSlipWithSpouse(entry->object, 0);
-    const int changed = m_return->recalculate(1, entry->object);
-    refreshTree(changed != 0, true);
-    afterCommandRecalc();
-    gMsgInformation(tr(kShared));
-    return 0;
+    return changeSharing(1, true);
 }
 
 int Form_Return::unshareSlip()
 {
+    return changeSharing(1, false);
+}
+
+// The selected form (category 0) or slip (1) that the command may share or unshare;
+// null, after saying why when there is something to say, for any other selection.
+FormEntry *Form_Return::sharingSelection(int category, bool share)
+{
+    const bool slip = category == 1;
     if (!m_return)
-        return 0;
+        return nullptr;
     if (!m_return->isCoupled()) {
-        gMsgInformation(tr(kCoupledOnlySlip));
-        return 0;
+        if (share || slip)   // unsharing a form of a single return says nothing
+            gMsgInformation(tr(slip ? kCoupledOnlySlip : kCoupledOnlyForm));
+        return nullptr;
     }
-    int category = -1, type = 0, id = 0;
-    auto *entry = static_cast<FormEntry *>(ui->treeFolderView->getSelection(category, type, id));
-    if (category != 1 || !entry || !m_return->isSlipShared(entry->object))
+    int selected = -1, type = 0, id = 0;
+    auto *entry = static_cast<FormEntry *>(ui->treeFolderView->getSelection(selected, type, id));
+    if (selected != category || !entry)
+        return nullptr;
+    if (!share)
+        return (slip ? m_return->isSlipShared(entry->object) : m_return->isFormShared(entry->object)) ? entry : nullptr;
+    if (slip ? !IsSlipSharable(type) || entry->linkedId > 0 : !IsFormSharable(type)) {
+        gMsgInformation(slip ? tr("This tax slip cannot be shared.") : tr("This tax form cannot be shared."));
+        return nullptr;
+    }
+    if (!slip && entry->linkedId != 0) {
+        gMsgInformation(tr("This tax form is already shared."));
+        return nullptr;
+    }
+    return entry;
+}
+
+int Form_Return::changeSharing(int category, bool share)
+{
+    FormEntry *entry = sharingSelection(category, share);
+    if (!entry)
         return 0;
-    m_return->unshareSlip(entry->object);
-    m_return->recalculate(1, entry->object);
-    refreshTree(false, true);
+    const bool slip = category == 1;
+    if (share && slip)
+        m_return->shareSlipWithSpouse(entry->object, 0);
+    else if (share)
+        m_return->shareFormWithSpouse(entry->object, 0);
+    else if (slip)
+        m_return->unshareSlip(entry->object);
+    else
+        m_return->unshareForm(entry->object);
+    const int changed = m_return->recalculate(category, entry->object);
+    // a shared form adds the partner's copy to the tree; a shared slip may change the forms
+    refreshTree(share && (!slip || changed != 0), slip);
     afterCommandRecalc();
-    gMsgInformation(tr("Tax slip is unshared from spouse's return."));
+    if (share)
+        gMsgInformation(tr(kShared), slip ? nullptr : this);
+    else
+        gMsgInformation(slip ? tr("Tax slip is unshared from spouse's return.")
+                             : tr("Tax form is unshared from spouse's return."));
     return 0;
 }
 
