@@ -1,4 +1,5 @@
 #include "cryptocoding.h"
+#include <QMessageAuthenticationCode>
 #include <gnutls/crypto.h>
 #include <gnutls/gnutls.h>
 
@@ -22,16 +23,7 @@ QByteArray SHA256(const QByteArray &data, bool hexDigits)
 
 QByteArray hmacSha256(const QByteArray &message, const QByteArray &key)
 {
-    constexpr int BlockSize = 64;
-    QByteArray k = key.size() > BlockSize ? SHA256(key) : key;
-    k.append(QByteArray(BlockSize - k.size(), '\0'));
-    QByteArray inner(BlockSize, '\0');
-    QByteArray outer(BlockSize, '\0');
-    for (int i = 0; i < BlockSize; ++i) {
-        inner[i] = char(k.at(i) ^ 0x36);
-        outer[i] = char(k.at(i) ^ 0x5c);
-    }
-    return SHA256(outer + SHA256(inner + message));
+    return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
 }
 
 void hmacSha256(const unsigned char *message, std::size_t messageLength, const unsigned char *key,
@@ -50,22 +42,7 @@ QByteArray Base64encode(const QByteArray &data)
 
 QByteArray urlEncode(const QByteArray &bytes)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    QByteArray out;
-    out.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const uchar u = uchar(c);
-        const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-            || u == '-' || u == '.' || u == '_' || u == '~';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += hex[u >> 4];
-            out += hex[u & 0x0f];
-        }
-    }
-    return out;
+    return bytes.toPercentEncoding();
 }
 
 QByteArray urlEncode(const QString &text)
