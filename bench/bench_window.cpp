@@ -159,7 +159,7 @@ PageOfForm largestPage(const IndividualTaxData &person)
     PageOfForm best;
     for (const EntryList<FormEntry> *list : {&person.forms(), &person.slips()})
         for (const FormEntry *e : *list) {
-            CTaxData_Form *data = e->object;
+            CTaxData_Form *data = e->object.get();
             if (!data)
                 continue;
             const FieldTable &table = data->fieldTable();

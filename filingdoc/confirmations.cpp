@@ -45,7 +45,7 @@ bool nonZero(double v) { return isAmountEntered(v); }
 CTaxData_Form *singleForm(const IndividualTaxData &person, int type)
 {
     const auto &entries = person.forms().withKey(type);
-    return entries.size() == 1 ? entries.first()->object : nullptr;
+    return entries.size() == 1 ? entries.first()->object.get() : nullptr;
 }
 
 // A simple question; true to go on.

@@ -28,7 +28,7 @@ bool exceeds(double a, double b) { return a - b >= kTolerance; }
 CTaxData_Form *singleForm(const IndividualTaxData &person, int type)
 {
     const auto &entries = person.forms().withKey(type);
-    return entries.size() == 1 ? entries.first()->object : nullptr;
+    return entries.size() == 1 ? entries.first()->object.get() : nullptr;
 }
 
 // One side of the couple: the person and its T1 (null without one).

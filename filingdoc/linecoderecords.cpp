@@ -41,7 +41,7 @@ template <class Form>
 Form *firstForm(const IndividualTaxData &person, int type)
 {
     for (const FormEntry *e : person.forms().withKey(type))
-        if (auto *f = dynamic_cast<Form *>(e->object))
+        if (auto *f = dynamic_cast<Form *>(e->object.get()))
             return f;
     return nullptr;
 }

@@ -32,7 +32,7 @@ namespace personchecks {
 CTaxData_Form *singleForm(const IndividualTaxData &person, int type)
 {
     const auto &entries = person.forms().withKey(type);
-    return entries.size() == 1 ? entries.first()->object : nullptr;
+    return entries.size() == 1 ? entries.first()->object.get() : nullptr;
 }
 
 double line(const Context &c, int field)

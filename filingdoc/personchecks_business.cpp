@@ -45,7 +45,7 @@ void checkRentalLoss(const Context &c)
     if (!isRentalLoss(line(c, T::F_12600)))
         return;
     for (const FormEntry *e : c.person.forms().withKey(T776)) {
-        const CTaxData_Form *t776 = e->object;
+        const CTaxData_Form *t776 = e->object.get();
         if (t776 && isRentalLoss(t776->amount(TaxData_T776New::F_NetIncome))
             && positive(t776->amount(TaxData_T776New::F_CCA))) {
             appendMessage(c.messages, "Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim "
@@ -108,7 +108,7 @@ int checkBusinessPlaces(const Context &c)
 {
     int placementForms = 0;
     for (const FormEntry *e : c.person.forms()) {
-        const CTaxData_Form *form = e->object;
+        const CTaxData_Form *form = e->object.get();
         if (!form)
             continue;
         switch (e->type) {

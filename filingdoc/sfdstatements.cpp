@@ -25,7 +25,7 @@ template <class Form>
 void addFormsOf(IndividualTaxData &person, int type, QList<SfdStatement> &out)
 {
     for (const FormEntry *e : person.forms().withKey(type))
-        if (auto *form = dynamic_cast<Form *>(e->object))
+        if (auto *form = dynamic_cast<Form *>(e->object.get()))
             out.append(SfdStatement{type, form, -1, true});
 }
 
@@ -34,7 +34,7 @@ void addFormsOf(IndividualTaxData &person, int type, QList<SfdStatement> &out)
 void addPartnershipRows(IndividualTaxData &person, QList<SfdStatement> &out)
 {
     for (const FormEntry *e : person.forms().withKey(T5013)) {
-        auto *form = dynamic_cast<CTaxData_T5013 *>(e->object);
+        auto *form = dynamic_cast<CTaxData_T5013 *>(e->object.get());
         if (!form)
             continue;
         const int rows = qMin(form->rows(0).count(), kFiledPartnershipRows);
@@ -68,7 +68,7 @@ void addT2091Forms(IndividualTaxData &person, QList<SfdStatement> &out)
     for (const FormEntry *e : person.forms()) {
         if (e->type != T2091 && e->type != T2091Designation)
             continue;
-        if (auto *form = dynamic_cast<TaxData_T2091 *>(e->object))
+        if (auto *form = dynamic_cast<TaxData_T2091 *>(e->object.get()))
             out.append(SfdStatement{e->type, form, -1, false});
     }
 }

@@ -18,7 +18,7 @@ CTaxData_Form *objectOf(int section, void *data)
     switch (section) {
     case FolderView::Forms:
     case FolderView::Slips:
-        return static_cast<FormEntry *>(data)->object;
+        return static_cast<FormEntry *>(data)->object.get();
     case FolderView::Notes:
         return static_cast<NoteEntry *>(data)->note;
     case FolderView::Wizard:

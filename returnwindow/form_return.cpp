@@ -114,7 +114,7 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
         ui->treeFolderView->selectItem(first, 0);
         FormEntry *t1 = m_return->findFormEntry(1, 0, false);
         if (t1 && t1->object)
-            openForm(0, t1->object);
+            openForm(0, t1->object.get());
 
         m_savedCopy = new CReturnFile(m_return->mode());
         m_savedCopy->assign(*m_return);
@@ -303,10 +303,10 @@ bool Form_Return::holdsForm(const CTaxData_Form *data) const
     if (!person || !data)
         return false;
     for (const FormEntry *e : person->forms())
-        if (e->object == data)
+        if (e->object.get() == data)
             return true;
     for (const FormEntry *e : person->slips())
-        if (e->object == data)
+        if (e->object.get() == data)
             return true;
     for (const NoteEntry *e : person->notes())
         if (e->note == data)

@@ -135,7 +135,7 @@ void Form_Return::removeSelected()
     if (!selected || category == -1)
         return;
     if (category == 1) {
-        CTaxData_Form *slip = static_cast<FormEntry *>(selected)->object;
+        CTaxData_Form *slip = static_cast<FormEntry *>(selected)->object.get();
         if (m_return->isSlipShared(slip)) {
             if (!gMsgYesNo(tr("The tax slip is shared with spouse's tax return. Do you want to un-share it and "
                               "continue removing the tax slip?")))
@@ -155,7 +155,7 @@ void Form_Return::removeSelected()
             m_return->removeNote(note);
         }
     } else if (category == 0) {
-        CTaxData_Form *form = static_cast<FormEntry *>(selected)->object;
+        CTaxData_Form *form = static_cast<FormEntry *>(selected)->object.get();
         IndividualTaxData *person = m_return->currentPerson();
         const bool needed = type == 1 || IsFormMandatory(appEdition, person ? person->province() : 0, type)
             || (person && person->isFormNeeded(type));
@@ -226,7 +226,7 @@ FormEntry *Form_Return::sharingSelection(int category, bool share)
     if (selected != category || !entry)
         return nullptr;
     if (!share)
-        return (slip ? m_return->isSlipShared(entry->object) : m_return->isFormShared(entry->object)) ? entry : nullptr;
+        return (slip ? m_return->isSlipShared(entry->object.get()) : m_return->isFormShared(entry->object.get())) ? entry : nullptr;
     if (slip ? !IsSlipSharable(type) || entry->linkedId > 0 : !IsFormSharable(type)) {
         gMsgInformation(slip ? tr("This tax slip cannot be shared.") : tr("This tax form cannot be shared."));
         return nullptr;
@@ -245,14 +245,14 @@ int Form_Return::changeSharing(int category, bool share)
         return 0;
     const bool slip = category == 1;
     if (share && slip)
-        m_return->shareSlipWithSpouse(entry->object, 0);
+        m_return->shareSlipWithSpouse(entry->object.get(), 0);
     else if (share)
-        m_return->shareFormWithSpouse(entry->object, 0);
+        m_return->shareFormWithSpouse(entry->object.get(), 0);
     else if (slip)
-        m_return->unshareSlip(entry->object);
+        m_return->unshareSlip(entry->object.get());
     else
-        m_return->unshareForm(entry->object);
-    const int changed = m_return->recalculate(category, entry->object);
+        m_return->unshareForm(entry->object.get());
+    const int changed = m_return->recalculate(category, entry->object.get());
     // a shared form adds the partner's copy to the tree; a shared slip may change the forms
     refreshTree(share && (!slip || changed != 0), slip);
     afterCommandRecalc();

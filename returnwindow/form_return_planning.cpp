@@ -84,7 +84,7 @@ void Form_Return::reopenAfterReturnChange()
     ui->treeFolderView->selectItem(category, 0);
     m_rebuildGuard = false;
     if (FormEntry *t1 = m_return->findFormEntry(1, 0, false))
-        openForm(-1, t1->object);
+        openForm(-1, t1->object.get());
     QString summary;
     updateSummary(summary);
 }

@@ -111,7 +111,7 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
                 *error = where + QStringLiteral(": not made");
             return false;
         }
-        if (!setObject(entry->object, s, where, error))
+        if (!setObject(entry->object.get(), s, where, error))
             return false;
     }
     const QJsonArray forms = p.value(QStringLiteral("forms")).toArray();
@@ -122,7 +122,7 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
         CTaxData_Form *object = person.getForm(type, 0, false);
         if (!object || f.value(QStringLiteral("new")).toBool()) {
             FormEntry *entry = person.addForm(type, 0, true, 0, true);
-            object = entry ? entry->object : nullptr;
+            object = entry ? entry->object.get() : nullptr;
         }
         if (!object) {
             if (error)
@@ -308,7 +308,7 @@ QJsonObject benefitEstimates(const IndividualTaxData &person)
 {
     QJsonObject estimates;
     const FormEntry *entry = person.forms().firstWithKey(93);
-    const auto *summary = entry ? dynamic_cast<const TaxData_T1KSNew *>(entry->object) : nullptr;
+    const auto *summary = entry ? dynamic_cast<const TaxData_T1KSNew *>(entry->object.get()) : nullptr;
     if (!summary)
         return estimates;
     using KS = TaxData_T1KSNew;

@@ -51,7 +51,7 @@ CReturnFile *load(const QString &description)
     }
     if (rf->isCoupled() && rf->spouse()->slips().count() > 0) {
         rf->setCurrentPerson(CReturnFile::kSpouse);
-        rf->shareSlipWithSpouse(rf->spouse()->slips().at(0)->object, 0);
+        rf->shareSlipWithSpouse(rf->spouse()->slips().at(0)->object.get(), 0);
         rf->setCurrentPerson(CReturnFile::kSelf);
     }
     returnbuilder::recalculate(*rf);

@@ -25,7 +25,7 @@ bool TabWndApp::writeTestPrintFile()
     for (const FormEntry *entry : returnFile->self()->forms()) {
         const int province = getFormProv(entry->type);
         if (province != 0 && province != kTestProvince)
-            otherProvinces.append(entry->object);
+            otherProvinces.append(entry->object.get());
     }
     for (CTaxData_Form *form : qAsConst(otherProvinces))
         returnFile->removeForm(form, false);

@@ -8,7 +8,7 @@
 QString noBarcodeReason(const IndividualTaxData &person)
 {
     const QVector<FormEntry *> &t1s = person.forms().withKey(FormType::T1);
-    const auto *t = t1s.isEmpty() ? nullptr : dynamic_cast<const TaxData_T1New *>(t1s.first()->object);
+    const auto *t = t1s.isEmpty() ? nullptr : dynamic_cast<const TaxData_T1New *>(t1s.first()->object.get());
     if (!t)
         return QStringLiteral("the return has no T1");
     const QString sin = t->sin().remove(QLatin1Char(' '));

@@ -20,36 +20,36 @@ IndividualTaxData::~IndividualTaxData()
     m_reservedStrings.clear();
 }
 
-void IndividualTaxData::deleteFormObject(CTaxData_Form *object)
+void FormObjectDeleter::operator()(CTaxData_Form *object) const
 {
     if (!object)
         return;
     // provincial forms are deleted by the plug-in that made them
-    if (!m_provinceManager.releaseForm(object, true))
+    if (!provinces || !provinces->releaseForm(object, true))
         delete object;
+}
+
+FormObjectPtr IndividualTaxData::ownedForm(CTaxData_Form *object)
+{
+    return FormObjectPtr(object, FormObjectDeleter{&m_provinceManager});
 }
 
 void IndividualTaxData::unlinkAndDeleteForm(FormEntry *entry)
 {
     m_forms.take(entry);
-    deleteFormObject(entry->object);
     delete entry;
 }
 
 void IndividualTaxData::clear()
 {
-    for (FormEntry *e : m_forms.takeAll()) {
-        deleteFormObject(e->object);
+    for (FormEntry *e : m_forms.takeAll())
         delete e;
-    }
     for (NoteEntry *e : m_notes.takeAll()) {
         delete e->note;
         delete e;
     }
-    for (FormEntry *e : m_slips.takeAll()) {
-        delete e->object;
+    for (FormEntry *e : m_slips.takeAll())
         delete e;
-    }
     bool provincialRecords = false;
     for (WizardEntry *e : m_wizardData.takeAll()) {
         // the provincial record belongs to the plug-ins, which release it below
@@ -158,7 +158,7 @@ bool IndividualTaxData::equals(const IndividualTaxData &other) const
         } else {
             match = m_forms.firstWithKey(o->type);
         }
-        if (!match || !sameObject(match->object, o->object))
+        if (!match || !sameObject(match->object.get(), o->object.get()))
             return false;
     }
     for (const FormEntry *o : other.m_slips) {
@@ -170,7 +170,7 @@ bool IndividualTaxData::equals(const IndividualTaxData &other) const
                 match = e;
                 break;
             }
-        if (!match || !sameObject(match->object, o->object))
+        if (!match || !sameObject(match->object.get(), o->object.get()))
             return false;
     }
     for (const NoteEntry *o : other.m_notes) {

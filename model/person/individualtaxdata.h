@@ -460,7 +460,8 @@ private:
     // The only form of the type as its class (formcast.h); null for none or several.
     template <class F>
     F *singleFormAs(FormType::Type type) const { return formAs<F>(singleForm(type), type); }
-    void deleteFormObject(CTaxData_Form *object);
+    // The object owned with this person's deleter (provincial forms go back to their plug-in).
+    FormObjectPtr ownedForm(CTaxData_Form *object);
     void unlinkAndDeleteForm(FormEntry *entry);
 
     double m_movingAmountCarried = 0.0;

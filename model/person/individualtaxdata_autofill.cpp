@@ -245,7 +245,7 @@ void removeEarlierSlips(IndividualTaxData &p, const DataAFR &options)
         removed = false;
         for (const FormEntry *e : p.slips()) {
             if (e->object && e->object->isAutoFill() && options.isSlipKindSelected(e->type)) {
-                p.removeSlip(e->object);
+                p.removeSlip(e->object.get());
                 removed = true;
                 break;
             }
@@ -299,7 +299,7 @@ void fillBusinessStatement(IndividualTaxData &p, const TaxSlip &slip, QList<Form
     const auto *t1204 = dynamic_cast<const TaxSlipT1204 *>(&slip);
     FormEntry *form = earlier.isEmpty() ? p.addForm(FormType::T2125, p.nextEntryId(), true, 0, true)
                                         : earlier.takeFirst();
-    auto *statement = form ? dynamic_cast<TaxData_T2125_New *>(form->object) : nullptr;
+    auto *statement = form ? dynamic_cast<TaxData_T2125_New *>(form->object.get()) : nullptr;
     if (!statement)
         return;
     statement->setAutoFill(true);
@@ -336,7 +336,7 @@ KeptFromSlips copyDownloadedSlips(IndividualTaxData &p, const TDDTaxDataOnePerso
         FormEntry *entry = p.addSlip(slip->slipType, p.nextEntryId(), 0);
         if (!entry)
             continue;
-        slip->copyToSlip(entry->object);
+        slip->copyToSlip(entry->object.get());
         entry->object->setAutoFill(true);
         notes.slip(slip->slipType, *entry->object);
         if (slip->slipType == SlipType::T2202) {
@@ -396,7 +396,7 @@ int IndividualTaxData::applyAutoFillData(const TDDTaxDataOnePerson &data, const 
     // 2. The downloaded slips in order; the statements left over from the earlier run go.
     const KeptFromSlips kept = copyDownloadedSlips(*this, data, options, earlier, notes);
     for (FormEntry *e : qAsConst(earlier))
-        removeForm(e->object, true, false);
+        removeForm(e->object.get(), true, false);
 
     // 3. The T5008 dispositions; 4. to 8. the amounts.
     addDispositions(*this, options, kept.dispositions, notes);

@@ -122,7 +122,7 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
     QList<CTaxData_Form *> removed;
     QList<CTaxData_Form *> added;
     for (const FormEntry *e : m_forms) {
-        CTaxData_Form *object = e->object;
+        CTaxData_Form *object = e->object.get();
         if (!object)
             continue;
         // The entry's type counts too: the Re-File and prior-year summaries hold
@@ -150,7 +150,7 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         auto *entry = new FormEntry;
         entry->type = object->formType();
         entry->id = nextEntryId();
-        entry->object = object;
+        entry->object = ownedForm(object);
         m_forms.append(entry);
     }
 
@@ -167,7 +167,6 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         const QList<FormEntry *> slips = m_slips.items();
         for (FormEntry *e : slips) {
             m_slips.take(e);
-            delete e->object;
             delete e;
         }
     }

@@ -6,7 +6,7 @@
 
 // Key and object of each entry record, for the list's indexes.
 inline int entryKey(const FormEntry &e) { return e.type; }
-inline const void *entryObject(const FormEntry &e) { return e.object; }
+inline const void *entryObject(const FormEntry &e) { return e.object.get(); }
 inline int entryKey(const NoteEntry &e) { return e.id; }
 inline const void *entryObject(const NoteEntry &e) { return e.note; }
 inline int entryKey(const WizardEntry &e) { return e.type; }
@@ -94,6 +94,9 @@ public:
         }
         return true;
     }
+
+    // Drops the index of an object its record no longer holds (deleted in place).
+    void forgetObject(const void *object) { m_byObject.remove(object); }
 
     // Unlinks every record and hands them to the caller in list order.
     QList<Entry *> takeAll()

@@ -55,11 +55,10 @@ int IndividualTaxData::readFormRecord(ReadContext &ctx, int type, int id, int li
     }
     const int read = entry->object ? entry->object->serialise(ctx.version, ctx.marker, ar) : 0;
     if (type == FormType::T1_M)
-        if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(entry->object))
+        if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(entry->object.get()))
             m_movingAmountCarried = t1m->amount(TaxData_T1MNew::F_CarryForward);
     if (ownEntry) {
-        // a dropped form: its data has been consumed, the object goes at once
-        removeForm(entry->object, false, false);
+        // a dropped form: its data has been consumed, the object goes at once with its entry
         delete entry;
     }
     return read < 0 || !ar.ok() ? -1 : 0;

@@ -30,7 +30,7 @@ FormEntry *IndividualTaxData::addForm(int type, int id, bool insert, int linkedI
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object = object;
+    entry->object = ownedForm(object);
     if (insert)
         m_forms.append(entry);
     if (prefill)
@@ -57,7 +57,7 @@ FormEntry *IndividualTaxData::findFormEntry(int type, int id, bool create)
 CTaxData_Form *IndividualTaxData::getForm(int type, int id, bool create)
 {
     FormEntry *e = findFormEntry(type, id, create);
-    return e ? e->object : nullptr;
+    return e ? e->object.get() : nullptr;
 }
 
 TaxData_T1New *IndividualTaxData::t1() const
@@ -65,7 +65,7 @@ TaxData_T1New *IndividualTaxData::t1() const
     const QVector<FormEntry *> &ofType = m_forms.withKey(FormType::T1);
     if (ofType.size() != 1)
         return nullptr;
-    return formAs<TaxData_T1New>(ofType.first()->object, FormType::T1);
+    return formAs<TaxData_T1New>(ofType.first()->object.get(), FormType::T1);
 }
 
 void IndividualTaxData::collectForms(int type, QList<FormEntry *> &list) const
@@ -78,7 +78,7 @@ int IndividualTaxData::collectForeignTaxCreditForms(QList<CTaxData_Form *> &list
 {
     for (FormEntry *e : m_forms.withKey(FormType::T2209))
         if (e->object)
-            list.append(e->object);
+            list.append(e->object.get());
     return 0;
 }
 
@@ -87,7 +87,13 @@ void IndividualTaxData::removeForm(CTaxData_Form *object, bool unlink, bool with
     if (!object)
         return;
     if (!unlink) {
-        deleteFormObject(object);
+        // a listed entry stays, without its object
+        if (FormEntry *e = m_forms.holding(object)) {
+            m_forms.forgetObject(object);
+            e->object.reset();
+        } else {
+            ownedForm(object).reset();
+        }
         return;
     }
     CTaxData_Form *partner = withPartner ? partnerForm(object) : nullptr;
@@ -192,7 +198,7 @@ FormEntry *IndividualTaxData::addSlip(int type, int id, int linkedId)
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object = object;
+    entry->object.reset(object);
     m_slips.append(entry);
     return entry;
 }
@@ -201,11 +207,11 @@ CTaxData_Form *IndividualTaxData::findSlip(int type, int id, bool create)
 {
     for (FormEntry *e : m_slips.withKey(type))
         if (e->id == id)
-            return e->object;
+            return e->object.get();
     if (!create)
         return nullptr;
     FormEntry *e = addSlip(type, id, 0);
-    return e ? e->object : nullptr;
+    return e ? e->object.get() : nullptr;
 }
 
 void IndividualTaxData::removeSlip(CTaxData_Form *object)
@@ -214,7 +220,6 @@ void IndividualTaxData::removeSlip(CTaxData_Form *object)
     if (!e)
         return;
     m_slips.take(e);
-    delete e->object;
     delete e;
 }
 

@@ -17,7 +17,7 @@ enum T2125Kind { Business = 0, Professional = 1 };
 bool hasT2125OfKind(const EntryList<FormEntry> &forms, int kind)
 {
     for (const FormEntry *e : forms.withKey(FormType::T2125))
-        if (auto *f = formAs<TaxData_T2125_New>(e->object, FormType::T2125))
+        if (auto *f = formAs<TaxData_T2125_New>(e->object.get(), FormType::T2125))
             if (f->incomeKind() == kind)
                 return true;
     return false;
@@ -28,7 +28,7 @@ template <class Question>
 bool anyT5013(const EntryList<FormEntry> &forms, Question ask)
 {
     for (const FormEntry *e : forms.withKey(FormType::T5013Schedule))
-        if (auto *f = formAs<CTaxData_T5013>(e->object, FormType::T5013Schedule))
+        if (auto *f = formAs<CTaxData_T5013>(e->object.get(), FormType::T5013Schedule))
             if (ask(*f) > 0)
                 return true;
     return false;
@@ -112,7 +112,7 @@ int IndividualTaxData::countSelfEmploymentForms() const
     int count = 0;
     for (const FormEntry *e : m_forms) {
         if (e->type == FormType::T5013Schedule) {
-            if (auto *f = formAs<CTaxData_T5013>(e->object, FormType::T5013Schedule))
+            if (auto *f = formAs<CTaxData_T5013>(e->object.get(), FormType::T5013Schedule))
                 count += f->GetCountOfSFDForms(1);
         } else if (e->type == FormType::T1273) {
             count += 2;
@@ -127,7 +127,7 @@ double IndividualTaxData::totalSelfEmploymentIncome() const
 {
     double total = 0.0;
     for (const FormEntry *e : m_forms) {
-        const CTaxData_Form *o = e->object;
+        const CTaxData_Form *o = e->object.get();
         if (!o)
             continue;
         if (auto *f = formAs<CTaxData_T5013>(o, FormType::T5013Schedule)) {

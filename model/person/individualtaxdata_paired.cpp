@@ -54,7 +54,7 @@ int IndividualTaxData::removeForm148or150()
     const FormEntry *e = m_forms.firstWithKey(drop);
     if (!e || !e->object)
         return 0;
-    removeForm(e->object, true, true);
+    removeForm(e->object.get(), true, true);
     return 1;
 }
 

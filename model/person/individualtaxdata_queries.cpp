@@ -126,7 +126,7 @@ CString IndividualTaxData::resultSummaryLine() const
     const QVector<FormEntry *> &ofType = m_forms.withKey(FormType::T1);
     if (ofType.isEmpty())
         return CString("No tax return is opened.");
-    const TaxData_T1New *t = ofType.size() == 1 ? dynamic_cast<const TaxData_T1New *>(ofType.first()->object) : nullptr;
+    const TaxData_T1New *t = ofType.size() == 1 ? dynamic_cast<const TaxData_T1New *>(ofType.first()->object.get()) : nullptr;
     if (!t)
         return CString();
     const QString head = QStringLiteral("[Total Income]=%1 [Net Income]=%2 [Taxable Income]=%3 ")

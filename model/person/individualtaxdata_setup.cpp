@@ -182,7 +182,7 @@ void IndividualTaxData::addAllForms()
         auto *entry = new FormEntry;
         entry->type = type;
         entry->id = 0;
-        entry->object = object;
+        entry->object = ownedForm(object);
         m_forms.append(entry);
     }
 }

@@ -108,20 +108,20 @@ double statementNetIncome(const FormEntry &e)
 {
     switch (e.type) {
     case FormType::T1163:
-        if (auto *f = formAs<TaxData_T1163New>(e.object, FormType::T1163))
+        if (auto *f = formAs<TaxData_T1163New>(e.object.get(), FormType::T1163))
             return f->amount(TaxData_T1163New::F_NetIncome);
         break;
     case FormType::T2042:
-        if (auto *f = formAs<TaxData_T2042New>(e.object, FormType::T2042))
+        if (auto *f = formAs<TaxData_T2042New>(e.object.get(), FormType::T2042))
             return f->amount(TaxData_T2042New::F_NetIncome);
         break;
     case FormType::T2121:
-        if (auto *f = formAs<TaxData_T2121New>(e.object, FormType::T2121))
+        if (auto *f = formAs<TaxData_T2121New>(e.object.get(), FormType::T2121))
             return f->amount(TaxData_T2121New::F_NetIncome);
         break;
     case FormType::T2125:
     case FormType::T2125Partnership:
-        if (auto *f = formAs<TaxData_T2125_New>(e.object, FormType::Type(e.type)))
+        if (auto *f = formAs<TaxData_T2125_New>(e.object.get(), FormType::Type(e.type)))
             return f->netIncome();
         break;
     default:
@@ -175,7 +175,7 @@ double IndividualTaxData::cppExemptEarnings(double cap) const
     const bool elected = cpt20 && cpt20->hadElectedIncomeToPayCPP();
     double total = 0.0;
     for (const FormEntry *e : m_slips.withKey(SlipType::T4)) {
-        auto *t4 = slipAs<TaxData_Slip_T4>(e->object, SlipType::T4);
+        auto *t4 = slipAs<TaxData_Slip_T4>(e->object.get(), SlipType::T4);
         if (!t4 || t4->intValue(TaxData_Slip_T4::F_Province) != Province::Quebec)
             continue;
         if (t4->qppContributions() >= 0.009)
@@ -194,7 +194,7 @@ double IndividualTaxData::cppPensionableEarnings() const
 {
     double total = 0.0;
     for (const FormEntry *e : m_slips.withKey(SlipType::T4)) {
-        auto *t4 = slipAs<TaxData_Slip_T4>(e->object, SlipType::T4);
+        auto *t4 = slipAs<TaxData_Slip_T4>(e->object.get(), SlipType::T4);
         if (!t4)
             continue;
         if (t4->intValue(TaxData_Slip_T4::F_Province) != Province::Quebec) {
@@ -212,7 +212,7 @@ double IndividualTaxData::eiRepaymentBase() const
 {
     double total = 0.0;
     for (const FormEntry *e : m_slips.withKey(SlipType::T4E)) {
-        auto *t4e = slipAs<TaxData_Slip_T4E>(e->object, SlipType::T4E);
+        auto *t4e = slipAs<TaxData_Slip_T4E>(e->object.get(), SlipType::T4E);
         if (t4e && isAmountEntered(t4e->amount(TaxData_Slip_T4E::F_Box7)))
             total += qMax(0.0, t4e->amount(TaxData_Slip_T4E::F_Box15));
     }
@@ -226,7 +226,7 @@ int IndividualTaxData::adjustForeignTaxCredits()
         t->setAmount(T1::F_ForeignTaxAdjusted, 0.0);
     double total = 0.0;
     for (const FormEntry *e : m_forms.withKey(FormType::T2209)) {
-        if (auto *f = formAs<T2209>(e->object, FormType::T2209)) {
+        if (auto *f = formAs<T2209>(e->object.get(), FormType::T2209)) {
             f->Adjust15Percent();
             total += f->adjustedCredit();
         }
@@ -249,7 +249,7 @@ void IndividualTaxData::calculateForeignTaxCredits()
     const double taxBasis = qMax(0.0, basicTax + t->amount(T1::F_40425) - t->amount(T1::F_41200) - t->amount(T1::F_41400));
     QList<T2209 *> list;
     for (const FormEntry *e : m_forms.withKey(FormType::T2209))
-        if (auto *f = formAs<T2209>(e->object, FormType::T2209))
+        if (auto *f = formAs<T2209>(e->object.get(), FormType::T2209))
             list.append(f);
 
     for (T2209 *f : qAsConst(list)) {
@@ -293,7 +293,7 @@ void IndividualTaxData::copyForeignTaxCreditResults()
 {
     auto *t691 = formAs<TaxData_T691New>(singleForm(FormType::T691), FormType::T691);
     for (const FormEntry *e : m_forms.withKey(FormType::T2209)) {
-        auto *f = formAs<T2209>(e->object, FormType::T2209);
+        auto *f = formAs<T2209>(e->object.get(), FormType::T2209);
         if (!f)
             continue;
         f->setAmount(T2209::F_ReportedIncome, f->amount(T2209::F_NetIncome));

@@ -95,7 +95,7 @@ bool IndividualTaxData::setText(int code, const QString &text)
 CTaxData_Form *IndividualTaxData::singleForm(int type) const
 {
     const QVector<FormEntry *> &ofType = m_forms.withKey(type);
-    return ofType.size() == 1 ? ofType.first()->object : nullptr;
+    return ofType.size() == 1 ? ofType.first()->object.get() : nullptr;
 }
 
 void IndividualTaxData::markT1013FilingStatus(int status, const QString &text, const QString &time)

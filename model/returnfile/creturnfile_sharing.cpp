@@ -121,7 +121,7 @@ void CReturnFile::shareSlipWithSpouse(CTaxData_Form *slip, int linkedId)
         return;
     copy->object->copySharedPart(*slip);
     // the partner claims the rest: the two shares never count the slip twice
-    auto *copied = dynamic_cast<TaxData_SlipBase *>(copy->object);
+    auto *copied = dynamic_cast<TaxData_SlipBase *>(copy->object.get());
     if (const auto *original = dynamic_cast<const TaxData_SlipBase *>(slip); copied && original)
         copied->setSharePercent(100.0 - original->sharePercent());
     entry->linkedId = copy->id;
@@ -140,7 +140,7 @@ void CReturnFile::unshareSlip(CTaxData_Form *slip)
     if (FormEntry *other = linkedPartnerEntry(partner->slips(), entry)) {
         other->linkedId = 0;
         if (other->object && isBlankSlip(*other->object))
-            partner->removeSlip(other->object);
+            partner->removeSlip(other->object.get());
     }
     entry->linkedId = 0;
 }

@@ -689,7 +689,7 @@ void IndividualTaxData::addSlipsToTotals(SlipTotals &totals) const
         person.over65 = t1form->IsAgeNotUnder65();
     }
     for (const FormEntry *e : m_slips)
-        addToTotals(e->type, e->object, totals, person);
+        addToTotals(e->type, e->object.get(), totals, person);
 
     totals.add(SlipSlot::T4ATaxableScholarships, totals.amount(SlipSlot::T4ABox105OtherSelector));
     if (totals.amount(SlipSlot::T4ABox105FirstSelector0) > 500.0)

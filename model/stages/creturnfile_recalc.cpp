@@ -37,7 +37,7 @@ template <class Form>
 Form *singleForm(const IndividualTaxData &p, int type)
 {
     const QVector<FormEntry *> &v = p.forms().withKey(type);
-    return v.size() == 1 ? formAs<Form>(v.first()->object, type) : nullptr;
+    return v.size() == 1 ? formAs<Form>(v.first()->object.get(), type) : nullptr;
 }
 
 // ---- stage 0: identity into the partner's T1 as the spouse's, and the T1032 election
@@ -389,9 +389,9 @@ int CReturnFile::recalculate(int kind, void *editedItem)
                     if (partner->object)
                         partner->object->copySharedPart(*item);
                 } else if (isForm) {
-                    current->setFormLinkedId(mine->object, 0);
+                    current->setFormLinkedId(mine->object.get(), 0);
                 } else {
-                    current->setSlipLinkedId(mine->object, 0);
+                    current->setSlipLinkedId(mine->object.get(), 0);
                 }
             }
             editedIsOther = false;

@@ -118,7 +118,7 @@ int t2125GrossLine(int kind)
 // The gross income of one statement and the T1 gross line it adds to; -1 for other forms.
 int statementGrossLine(const FormEntry &e, double &gross)
 {
-    const CTaxData_Form *f = e.object;
+    const CTaxData_Form *f = e.object.get();
     switch (e.type) {
     case FormType::T776:
         if (auto *rental = formAs<TaxData_T776New>(f, FormType::T776)) {
@@ -516,7 +516,7 @@ void Stage1Steps::t4SlipsOnCpt20()
     cpt20->clearEntry();
     int n = 0;
     for (FormEntry *e : m_p.m_slips.withKey(SlipType::T4)) {
-        auto *t4 = slipAs<TaxData_Slip_T4>(e->object, SlipType::T4);
+        auto *t4 = slipAs<TaxData_Slip_T4>(e->object.get(), SlipType::T4);
         if (!t4)
             continue;
         if (++n > kCpt20Slips)
@@ -642,7 +642,7 @@ void Stage1Steps::otherSlipLines()
                     S::T4RIFBox16, S::T4RIFBox20, S::T4RIFBox22, S::T4ARCAAmount1});
     setLine(T1::F_13000, other);
     for (FormEntry *e : m_p.m_slips.withKey(SlipType::T5)) {
-        auto *t5 = slipAs<TaxData_Slip_T5>(e->object, SlipType::T5);
+        auto *t5 = slipAs<TaxData_Slip_T5>(e->object.get(), SlipType::T5);
         if (!t5 || !m_wsd1)
             continue;
         using W = TaxData_WS_D1;
@@ -801,7 +801,7 @@ void Stage1Steps::partnerships()
         m_t->setIntValue(f, 0);
     setLine(T1::F_T1212Deferred, 0.0);
     for (FormEntry *e : m_p.m_forms.withKey(FormType::T5013Schedule)) {
-        auto *p = formAs<CTaxData_T5013>(e->object, FormType::T5013Schedule);
+        auto *p = formAs<CTaxData_T5013>(e->object.get(), FormType::T5013Schedule);
         if (!p)
             continue;
         p->setMainTaxProvince(m_p.m_province);
@@ -843,7 +843,7 @@ void Stage1Steps::statements(const StatementSpec &spec)
 {
     const QString owner = m_t->firstName() + QLatin1Char(' ') + m_t->lastName();
     for (FormEntry *e : m_p.m_forms.withKey(spec.type)) {
-        CTaxData_Form *f = e->object;
+        CTaxData_Form *f = e->object.get();
         if (!f)
             continue;
         addCount(spec.sources, 1);
@@ -890,7 +890,7 @@ void Stage1Steps::principalResidences()
 {
     for (FormType::Type type : {FormType::T2091IND, FormType::T2091IND_WS}) {
         for (FormEntry *e : m_p.m_forms.withKey(type)) {
-            auto *f = formAs<TaxData_T2091>(e->object, type);
+            auto *f = formAs<TaxData_T2091>(e->object.get(), type);
             if (!f)
                 continue;
             f->setText(TaxData_T2091::F_FullName, m_t->ConstructFullName());

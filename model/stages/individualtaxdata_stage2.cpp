@@ -234,7 +234,7 @@ void Stage2Steps::movingExpenses()
 {
     setLine(T1::F_21900, line(T1::F_LYMovingExpenses));
     for (FormEntry *e : m_p.m_forms.withKey(FormType::T1_M)) {
-        auto *f = formAs<TaxData_T1MNew>(e->object, FormType::T1_M);
+        auto *f = formAs<TaxData_T1MNew>(e->object.get(), FormType::T1_M);
         if (!f)
             continue;
         f->Calculate01();
@@ -266,7 +266,7 @@ void Stage2Steps::employmentExpenses()
 {
     setLine(T1::F_22900, 0.0);
     for (FormEntry *e : m_p.m_forms.withKey(FormType::T777)) {
-        auto *f = formAs<TaxData_T777New>(e->object, FormType::T777);
+        auto *f = formAs<TaxData_T777New>(e->object.get(), FormType::T777);
         if (!f)
             continue;
         // a commission employee (commissions in T4 box 42) deducts no more than the commissions
@@ -278,7 +278,7 @@ void Stage2Steps::employmentExpenses()
         addLine(T1::F_22900, f->amount(TaxData_T777New::F_Deduction));
     }
     for (FormEntry *e : m_p.m_forms.withKey(FormType::TL2)) {
-        auto *f = formAs<TaxData_TL2_New>(e->object, FormType::TL2);
+        auto *f = formAs<TaxData_TL2_New>(e->object.get(), FormType::TL2);
         if (!f)
             continue;
         f->setText(TaxData_TL2_New::F_SIN, m_t->sin());
@@ -508,7 +508,7 @@ void Stage2Steps::foreignTaxCredits()
 {
     m_p.adjustForeignTaxCredits();
     for (const FormEntry *e : m_p.m_forms.withKey(FormType::T2209))
-        if (const auto *f = formAs<TaxData_T2209_2036>(e->object, FormType::T2209))
+        if (const auto *f = formAs<TaxData_T2209_2036>(e->object.get(), FormType::T2209))
             addLine(T1::F_23200, f->slipTaxOver15Percent());
 }
 

@@ -49,7 +49,7 @@ double IndividualTaxData::commissionEmployeeExpenses() const
 {
     double total = 0.0;
     for (const FormEntry *e : m_forms.withKey(FormType::T777))
-        if (const auto *f = formAs<TaxData_T777New>(e->object, FormType::T777))
+        if (const auto *f = formAs<TaxData_T777New>(e->object.get(), FormType::T777))
             if (f->amount(TaxData_T777New::F_Commission) >= 0.01)
                 total += f->amount(TaxData_T777New::F_Deduction);
     return total;

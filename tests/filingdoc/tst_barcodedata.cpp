@@ -537,9 +537,8 @@ void TestBarcodeData::entriesWithoutTheirObject()
     QVERIFY(file);
     IndividualTaxData &person = *file->self();
     auto &forms = const_cast<EntryList<FormEntry> &>(person.forms());
-    TaxData_T776New stranger;
     FormEntry empty{125, 9001, 0, nullptr};
-    FormEntry mistyped{51, 9002, 0, &stranger};
+    FormEntry mistyped{51, 9002, 0, FormObjectPtr(new TaxData_T776New)};
     // the entries are the test's: taken back out before the person goes, whatever happens
     struct TakeBack
     {

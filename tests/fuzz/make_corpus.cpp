@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         CReturnFile rf;
         rf.self()->storeReadProvince(9);
         rf.self()->loadProvincePlugin();
-        fillObject(rf.self()->addForm(1, 0, true, 0, false)->object, 1);
+        fillObject(rf.self()->addForm(1, 0, true, 0, false)->object.get(), 1);
         ok = save(folder, QStringLiteral("minimal.r24"), rf) && ok;
     }
     // a single return with a few forms, slips and a note
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
         newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         fillPerson(*rf.self(), 3, 2, 1, 30);
         fillPerson(*rf.spouse(), 2, 1, 0, 40);
-        rf.shareSlipWithSpouse(rf.self()->addSlip(8, 0, 0)->object);
+        rf.shareSlipWithSpouse(rf.self()->addSlip(8, 0, 0)->object.get());
         rf.dependants().AllocData(12);
         rf.dependants().at(0).firstName = QStringLiteral("Mia");
         rf.dependants().at(0).relation = DependantInfo::Child;

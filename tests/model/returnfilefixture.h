@@ -100,9 +100,9 @@ inline void fillPerson(IndividualTaxData &p, int formCount, int slipCount, int n
         p.setEntryIdCounter(qMax(p.entryIdCounter(), 500 + noteCount));
     int n = seed;
     for (FormEntry *e : p.forms())
-        fillObject(e->object, ++n);
+        fillObject(e->object.get(), ++n);
     for (FormEntry *e : p.slips())
-        fillObject(e->object, ++n);
+        fillObject(e->object.get(), ++n);
     for (NoteEntry *e : p.notes())
         fillObject(e->note, ++n);
     // keep what the sample needs to stay a return of its province

@@ -58,7 +58,7 @@ private:
 template <class Slip>
 Slip *addSlip(IndividualTaxData &p, SlipType::Type type, std::initializer_list<std::pair<int, double>> boxes = {})
 {
-    auto *slip = static_cast<Slip *>(p.addSlip(type, 0, 0)->object);
+    auto *slip = static_cast<Slip *>(p.addSlip(type, 0, 0)->object.get());
     for (const auto &box : boxes)
         slip->setAmount(box.first, box.second);
     return slip;

@@ -263,10 +263,10 @@ private slots:
 
         Person x;
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
-        const CTaxData_Form *t4 = x.p.slips().withKey(1).first()->object;
+        const CTaxData_Form *t4 = x.p.slips().withKey(1).first()->object.get();
         QCOMPARE(t4->valueByCode(14), 61250.0);
         QCOMPARE(t4->text(0), QStringLiteral("A&B <Co>"));   // the name as the CRA gave it
-        const CTaxData_Form *t4rsp = x.p.slips().withKey(4).first()->object;
+        const CTaxData_Form *t4rsp = x.p.slips().withKey(4).first()->object.get();
         QVERIFY(t4rsp->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
         QCOMPARE(t4rsp->valueByCode(22), 5000.0);
         QCOMPARE(x.p.slips().withKey(25).first()->object->valueByCode(26), 3100.0);
@@ -701,7 +701,7 @@ private slots:
         x.p.applyAutoFillData(d, Everything(), &imported);
         QCOMPARE(imported.mid(0, 2), (QStringList{"T2202 slip: Northern College", "PRPP slip"}));
 
-        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(25).first()->object);
+        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(25).first()->object.get());
         QVERIFY(t);
         QCOMPARE(t->text(TaxData_Slip_T2202::F_SchoolType), QStringLiteral("1"));
         QCOMPARE(t->text(TaxData_Slip_T2202::F_FlyingSchool), QStringLiteral("0"));
@@ -718,7 +718,7 @@ private slots:
         QCOMPARE(t->fees(1), 2950.5);
         QCOMPARE(t->partTimeMonths(1), 4.0);
 
-        const CTaxData_Form *prpp = x.p.slips().withKey(22).first()->object;
+        const CTaxData_Form *prpp = x.p.slips().withKey(22).first()->object.get();
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_Version), QStringLiteral("Amended"));
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_AccountNumber), QStringLiteral("PR-88"));
         QCOMPARE(prpp->amount(TaxData_Slip_PRPP::F_Box10), 1500.0);

@@ -28,7 +28,7 @@ class TestCarryForward : public QObject
 
     static CTaxData_Form *add(IndividualTaxData &p, int type, int field = -1, double amount = 0)
     {
-        CTaxData_Form *f = p.addForm(type, 0, true, 0, false)->object;
+        CTaxData_Form *f = p.addForm(type, 0, true, 0, false)->object.get();
         if (field >= 0)
             f->setAmount(field, amount);
         return f;
@@ -112,7 +112,7 @@ private slots:
         types << 165 << 150;
         QCOMPARE(formTypes(p), types);
         const FormEntry *sch8 = p.forms().at(p.forms().count() - 1);
-        QVERIFY(dynamic_cast<TaxData_Sch8_14 *>(sch8->object));
+        QVERIFY(dynamic_cast<TaxData_Sch8_14 *>(sch8->object.get()));
         QCOMPARE(sch8->id, nextId + 1);   // after form 165
         QCOMPARE(sch8->linkedId, 0);
 

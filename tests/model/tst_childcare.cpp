@@ -73,7 +73,7 @@ double line(const IndividualTaxData *p, int field)
 const S *t778Of(const IndividualTaxData *p)
 {
     const auto &entries = p->forms().withKey(kT778);
-    return entries.size() == 1 ? dynamic_cast<const S *>(entries.first()->object) : nullptr;
+    return entries.size() == 1 ? dynamic_cast<const S *>(entries.first()->object.get()) : nullptr;
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void TestChildCare::claimFollowsTheIncomes()
     std::unique_ptr<CReturnFile> file = couple(76000, 9000, 72000, kNoT778);
     QVERIFY(file);
     QCOMPARE(line(file->spouse(), T1::F_21400), 8000.0);
-    CTaxData_Form *slip = file->spouse()->slips().withKey(kT4).first()->object;
+    CTaxData_Form *slip = file->spouse()->slips().withKey(kT4).first()->object.get();
     slip->setValueByCode(14, 80000);
     file->recalculate(1, slip);
     // the spouse: 80,000 - 650 = 79,350 before the deduction, over the taxpayer's 75,350

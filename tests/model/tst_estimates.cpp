@@ -545,10 +545,10 @@ private slots:
     void movingExpensesLeft()
     {
         Person x;
-        CTaxData_Form *one = x.p.addForm(102, 0, true, 0, false)->object;
+        CTaxData_Form *one = x.p.addForm(102, 0, true, 0, false)->object.get();
         one->setAmount(TaxData_T1MNew::F_Expenses, 5000);
         one->setAmount(TaxData_T1MNew::F_Deduction, 3000);
-        CTaxData_Form *two = x.p.addForm(102, 0, true, 0, false)->object;
+        CTaxData_Form *two = x.p.addForm(102, 0, true, 0, false)->object.get();
         two->setAmount(TaxData_T1MNew::F_Expenses, 1000);
         two->setAmount(TaxData_T1MNew::F_Deduction, 1500);
         x.p.estimateBenefits(true, nullptr);
@@ -560,7 +560,7 @@ private slots:
         DependantInfoStruct deps;
         IndividualTaxData p(0, &deps);
         p.storeReadProvince(9);
-        auto *ks = dynamic_cast<KS *>(p.addForm(93, 0, true, 0, false)->object);
+        auto *ks = dynamic_cast<KS *>(p.addForm(93, 0, true, 0, false)->object.get());
         ks->setText(KS::F_FirstName, QStringLiteral("Old"));
         ks->setAmount(KS::F_TotalPayable, 700);
         ks->setAmount(KS::F_BalanceOwing, 700);

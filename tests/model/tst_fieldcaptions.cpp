@@ -57,12 +57,12 @@ CTaxData_Form *objectOf(IndividualTaxData &person, int kind, int type)
 {
     if (kind == CTaxData_Form::KindSlip) {
         FormEntry *entry = person.addSlip(type, 0, 0);
-        return entry ? entry->object : nullptr;
+        return entry ? entry->object.get() : nullptr;
     }
     if (CTaxData_Form *form = person.getForm(type, 0, false))
         return form;
     FormEntry *entry = person.addForm(type, 0, true, 0, true);
-    return entry ? entry->object : nullptr;
+    return entry ? entry->object.get() : nullptr;
 }
 } // namespace
 

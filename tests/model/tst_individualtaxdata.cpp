@@ -33,7 +33,7 @@ class TestIndividualTaxData : public QObject
             return -2;
         source->object->setValueByKey(QStringLiteral("Amount"), QString::number(amount));
         QByteArray bytes = objectData(*source->object);
-        scratch.removeForm(source->object, false, false);
+        scratch.removeForm(source->object.release(), false, false);
         delete source;
         MyDataStream in(&bytes, false);
         return p.readFormRecord(ctx, type, id, 0, in);
@@ -93,13 +93,13 @@ private slots:
         FormEntry *e = p.findFormEntry(12, 7, false);
         QCOMPARE(e ? e->id : 0, found);
         QCOMPARE(p.forms().count(), ids.size());
-        QCOMPARE(p.getForm(12, 7, false), e ? e->object : nullptr);
+        QCOMPARE(p.getForm(12, 7, false), e ? e->object.get() : nullptr);
     }
 
     void findWithCreateAppendsPrefilledForm()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object);
+        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
         t1->setFirstName(QStringLiteral("Anne"));
         t1->setLastName(QStringLiteral("Roy"));
         p.addForm(3, 0, true, 0, false);
@@ -157,7 +157,7 @@ private slots:
         QList<CTaxData_Form *> credits;
         QCOMPARE(p.collectForeignTaxCreditForms(credits), 0);
         QCOMPARE(credits.size(), 2);
-        p.removeForm(notInserted->object, false, false);   // only the object goes
+        p.removeForm(notInserted->object.release(), false, false);   // only the object goes
         delete notInserted;
         QCOMPARE(p.formCount(0), 3);
     }
@@ -167,14 +167,14 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         FormEntry *f = p.addForm(12, 0, true, 0, false);
         FormEntry *s = p.addSlip(8, 0, 0);
-        QVERIFY(p.setFormLinkedId(f->object, 12));
-        QVERIFY(p.setSlipLinkedId(s->object, 44));
-        QCOMPARE(p.formLinkedId(f->object), 12);
-        QCOMPARE(p.formEntryId(f->object), f->id);
-        QCOMPARE(p.slipLinkedId(s->object), 44);
-        QCOMPARE(p.slipEntryId(s->object), s->id);
-        QVERIFY(!p.setFormLinkedId(s->object, 1));   // a slip is not a form
-        QCOMPARE(p.formEntryId(s->object), 0);
+        QVERIFY(p.setFormLinkedId(f->object.get(), 12));
+        QVERIFY(p.setSlipLinkedId(s->object.get(), 44));
+        QCOMPARE(p.formLinkedId(f->object.get()), 12);
+        QCOMPARE(p.formEntryId(f->object.get()), f->id);
+        QCOMPARE(p.slipLinkedId(s->object.get()), 44);
+        QCOMPARE(p.slipEntryId(s->object.get()), s->id);
+        QVERIFY(!p.setFormLinkedId(s->object.get(), 1));   // a slip is not a form
+        QCOMPARE(p.formEntryId(s->object.get()), 0);
         QCOMPARE(p.slipLinkedId(nullptr), 0);
     }
 
@@ -259,24 +259,24 @@ private slots:
         FormEntry *on479 = p.addForm(25, 0, true, 0, false);
         FormEntry *t776 = p.addForm(12, 0, true, 0, false);
         FormEntry *copy = spouse.addForm(12, 0, true, t776->id, false);   // the partner's linked copy
-        p.setFormLinkedId(t776->object, copy->id);
-        QCOMPARE(p.partnerForm(on428->object), on479->object);
-        QVERIFY(!p.partnerForm(on479->object));
+        p.setFormLinkedId(t776->object.get(), copy->id);
+        QCOMPARE(p.partnerForm(on428->object.get()), on479->object.get());
+        QVERIFY(!p.partnerForm(on479->object.get()));
         QCOMPARE(p.prerequisiteForm(24), 25);
 
         const int released = m_fx.pluginCounter("tstReleasedCount");
-        p.removeForm(on428->object, true, true);
+        p.removeForm(on428->object.get(), true, true);
         QCOMPARE(types(p), QList<int>{12});
         QCOMPARE(m_fx.pluginCounter("tstReleasedCount"), released + 2);   // the plug-in deleted both
 
-        p.removeForm(t776->object, true, true);
+        p.removeForm(t776->object.get(), true, true);
         QCOMPARE(p.forms().count(), 0);
         QCOMPARE(spouse.forms().count(), 1);   // the other person's copy stays
         QCOMPARE(spouse.forms().at(0)->linkedId, 100 + 2);
 
         IndividualTaxData other(0, &m_fx.deps);
         FormEntry *foreign = other.addForm(3, 0, true, 0, false);
-        p.removeForm(foreign->object, true, false);   // held by no entry of p: nothing happens
+        p.removeForm(foreign->object.get(), true, false);   // held by no entry of p: nothing happens
         QCOMPARE(other.forms().count(), 1);
     }
 
@@ -527,7 +527,7 @@ private slots:
     void readingSlipsAndNotes()
     {
         IndividualTaxData source(0, nullptr);
-        CTaxData_Form *t4 = source.addSlip(1, 0, 0)->object;
+        CTaxData_Form *t4 = source.addSlip(1, 0, 0)->object.get();
         TaxData_TaxNote *note = source.addNote(3)->note;
         note->setTitle(QStringLiteral("title"));
         QByteArray bytes = objectData(*t4) + objectData(*note);

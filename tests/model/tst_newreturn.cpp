@@ -46,7 +46,7 @@ class TestNewReturn : public QObject
     {
         p.addForm(93, 0, true, 0, false)->object->setAmount(TaxData_T1KSNew::F_TotalIncome, 51234.5);
         FormEntry *t1 = p.addForm(1, 0, true, 0, false);
-        static_cast<TaxData_T1New *>(t1->object)->setReFile(reFile);
+        static_cast<TaxData_T1New *>(t1->object.get())->setReFile(reFile);
     }
 
 private slots:
@@ -235,7 +235,7 @@ private slots:
         p.addForm(1, 0, true, 0, false);
         for (int i = 0; i < existing; ++i)
             p.addForm(35, 0, true, 0, false);
-        CTaxData_Form *t5 = p.addSlip(8, 0, 0)->object;
+        CTaxData_Form *t5 = p.addSlip(8, 0, 0)->object.get();
         t5->setAmount(TaxData_Slip_T5::F_SharePercent, 100);
         t5->setAmount(TaxData_Slip_T5::F_Box16, foreignTax ? 150.0 : 0.0);
         QCOMPARE(p.isFormNeeded(35), needed);

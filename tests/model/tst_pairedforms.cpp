@@ -14,7 +14,7 @@ class TestPairedForms : public QObject
     TaxData_T1New *setUpPerson(IndividualTaxData &p)
     {
         m_fx.inOntario(p);
-        return static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object);
+        return static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
     }
 
 private slots:

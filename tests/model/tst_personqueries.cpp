@@ -38,7 +38,7 @@ class TestPersonQueries : public QObject
     static TaxData_T1New *addT1(IndividualTaxData &p, const QString &first = QStringLiteral("Anne"),
                                 const QString &last = QStringLiteral("Roy"))
     {
-        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object);
+        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
         t1->setFirstName(first);
         t1->setLastName(last);
         t1->setSin(QStringLiteral("046454286"));
@@ -186,7 +186,7 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         addT1(p);
-        CTaxData_Form *t1013 = p.addForm(117, 0, true, 0, false)->object;
+        CTaxData_Form *t1013 = p.addForm(117, 0, true, 0, false)->object.get();
         p.markFilingStatus(117, 4, QStringLiteral("error"));
         QCOMPARE(t1013->text(TaxData_T1013New::F_Error), QStringLiteral("error"));
         p.markFilingStatus(117, 1, QStringLiteral("OK1"));
@@ -195,12 +195,12 @@ private slots:
         QCOMPARE(t1013->text(TaxData_T1013New::F_Confirmation), QStringLiteral("OK1"));
         QCOMPARE(t1013->text(TaxData_T1013New::F_Error), QString());
 
-        CTaxData_Form *t1135 = p.addForm(101, 0, true, 0, false)->object;
+        CTaxData_Form *t1135 = p.addForm(101, 0, true, 0, false)->object.get();
         t1135->setFlag(TaxData_T1135New::F_Amended, true);
         p.markFilingStatus(101, 1, QStringLiteral("T1135OK"));
         QCOMPARE(t1135->intValue(TaxData_T1135New::F_FilingStatus), 3);
 
-        CTaxData_Form *t185 = p.addForm(181, 0, true, 0, false)->object;
+        CTaxData_Form *t185 = p.addForm(181, 0, true, 0, false)->object.get();
         p.markFilingStatus(181, 0, QStringLiteral("no"));
         QCOMPARE(t185->text(TaxData_T185::F_Confirmation), QString());
         p.markFilingStatus(181, 1, QStringLiteral("PAD9"));
@@ -306,7 +306,7 @@ private slots:
         FormEntry *e = p.findFormEntry(type, 0, true);
         QVERIFY(e);
         if (type == 1)
-            p.prefillForm(e->object);   // the T1 of the person itself
+            p.prefillForm(e->object.get());   // the T1 of the person itself
         QCOMPARE(e->object->valueByKey(key), value);
     }
 
@@ -347,9 +347,9 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         QVERIFY(!p.hasSelfEmploymentForms());
-        CTaxData_Form *business = p.addForm(125, 0, true, 0, false)->object;
+        CTaxData_Form *business = p.addForm(125, 0, true, 0, false)->object.get();
         business->setAmount(TaxData_T2125_New::F_NetIncome, 1000);
-        CTaxData_Form *loss = p.addForm(125, 0, true, 0, false)->object;
+        CTaxData_Form *loss = p.addForm(125, 0, true, 0, false)->object.get();
         loss->setIntValue(TaxData_T2125_New::F_IncomeKind, 1);
         loss->setAmount(TaxData_T2125_New::F_NetIncome, -400);
         p.addForm(12, 0, true, 0, false);
@@ -387,7 +387,7 @@ private slots:
         QFETCH(double, income);
         QFETCH(double, total);
         IndividualTaxData p(0, &m_fx.deps);
-        CTaxData_Form *form = p.addForm(type, 0, true, 0, false)->object;
+        CTaxData_Form *form = p.addForm(type, 0, true, 0, false)->object.get();
         QVERIFY(form);
         if (field >= 0) {
             form->setAmount(field, income);

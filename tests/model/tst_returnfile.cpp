@@ -222,46 +222,46 @@ private slots:
         // nothing is shared in a single return
         newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, false);
         FormEntry *rental = rf.self()->addForm(12, 0, true, 0, false);
-        rf.shareFormWithSpouse(rental->object);
+        rf.shareFormWithSpouse(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
 
         newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         // a form that is not sharable, and an entry without an id, change nothing
         FormEntry *sch3 = rf.self()->findFormEntry(4, 0, true);
-        rf.shareFormWithSpouse(sch3->object);
+        rf.shareFormWithSpouse(sch3->object.get());
         QCOMPARE(sch3->linkedId, 0);
         QVERIFY(!rf.spouse()->hasForm(4));
         const int id = rental->id;
         rental->id = 0;
-        rf.shareFormWithSpouse(rental->object);
+        rf.shareFormWithSpouse(rental->object.get());
         QCOMPARE(rf.spouse()->countForms(12), 0);
         rental->id = id;
 
         // a statement of its own: the partner gets a copy linked both ways
-        rf.shareFormWithSpouse(rental->object);
+        rf.shareFormWithSpouse(rental->object.get());
         QCOMPARE(rf.spouse()->countForms(12), 1);
         FormEntry *copy = rf.spouse()->forms().firstWithKey(12);
         QCOMPARE(copy->linkedId, rental->id);
         QCOMPARE(rental->linkedId, copy->id);
-        QVERIFY(rf.isFormShared(rental->object));
+        QVERIFY(rf.isFormShared(rental->object.get()));
 
         // un-sharing finds the partner's copy by the link, never another of the type
         FormEntry *second = rf.spouse()->addForm(12, 0, true, 777, false);
-        rf.unshareForm(rental->object);
+        rf.unshareForm(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
         QCOMPARE(copy->linkedId, 0);
         QCOMPARE(second->linkedId, 777);
-        QVERIFY(!rf.isFormShared(rental->object));
+        QVERIFY(!rf.isFormShared(rental->object.get()));
 
         // with a linked id: the partner's form of that id
-        rf.shareFormWithSpouse(rental->object, second->id);
+        rf.shareFormWithSpouse(rental->object.get(), second->id);
         QCOMPARE(rental->linkedId, second->id);
         QCOMPARE(second->linkedId, rental->id);
 
         // a partner without the linked copy gets no form made
-        rf.spouse()->removeForm(second->object, true, false);
-        rf.spouse()->removeForm(copy->object, true, false);
-        rf.unshareForm(rental->object);
+        rf.spouse()->removeForm(second->object.get(), true, false);
+        rf.spouse()->removeForm(copy->object.get(), true, false);
+        rf.unshareForm(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
         QCOMPARE(rf.spouse()->countForms(12), 0);
     }
@@ -272,38 +272,38 @@ private slots:
         makeCouple(rf);
         FormEntry *t5 = rf.self()->addSlip(8, 0, 0);
         FormEntry *t4 = rf.self()->addSlip(1, 0, 0);
-        rf.shareSlipWithSpouse(t4->object);
+        rf.shareSlipWithSpouse(t4->object.get());
         QCOMPARE(rf.spouse()->slips().count(), 0);
-        rf.shareSlipWithSpouse(t5->object);
+        rf.shareSlipWithSpouse(t5->object.get());
         QCOMPARE(rf.spouse()->slips().count(), 1);
         FormEntry *copy = rf.spouse()->slips().at(0);
         QCOMPARE(copy->linkedId, t5->id);
         QCOMPARE(t5->linkedId, copy->id);
-        QVERIFY(rf.isSlipShared(t5->object));
+        QVERIFY(rf.isSlipShared(t5->object.get()));
         FormEntry *other = rf.spouse()->addSlip(8, 0, 55);
         // the copy nobody filled in goes with the sharing: no empty T5 is left behind
-        rf.unshareSlip(t5->object);
+        rf.unshareSlip(t5->object.get());
         QCOMPARE(t5->linkedId, 0);
         QCOMPARE(rf.spouse()->slips().count(), 1);
         QCOMPARE(rf.spouse()->slips().at(0), other);
         QCOMPARE(other->linkedId, 55);
-        rf.shareSlipWithSpouse(t5->object, other->id);
+        rf.shareSlipWithSpouse(t5->object.get(), other->id);
         QCOMPARE(t5->linkedId, other->id);
         QCOMPARE(other->linkedId, t5->id);
         // a partner's slip with values of its own stays, unlinked
         other->object->setAmount(TaxData_Slip_T5::F_Box13, 412.5);
-        rf.unshareSlip(t5->object);
+        rf.unshareSlip(t5->object.get());
         QCOMPARE(t5->linkedId, 0);
         QCOMPARE(rf.spouse()->slips().count(), 1);
         QCOMPARE(other->linkedId, 0);
         QCOMPARE(other->object->amount(TaxData_Slip_T5::F_Box13), 412.5);
         // from the copy's side: the copy is that person's own and stays; the original keeps its values
         t5->object->setAmount(TaxData_Slip_T5::F_Box13, 100.0);
-        rf.shareSlipWithSpouse(t5->object);
+        rf.shareSlipWithSpouse(t5->object.get());
         QCOMPARE(rf.spouse()->slips().count(), 2);
         QCOMPARE(rf.setCurrentPerson(-1), -1);
         FormEntry *fresh = rf.spouse()->slips().at(1);
-        rf.unshareSlip(fresh->object);
+        rf.unshareSlip(fresh->object.get());
         QCOMPARE(fresh->linkedId, 0);
         QCOMPARE(t5->linkedId, 0);
         QCOMPARE(rf.spouse()->slips().count(), 2);
@@ -330,16 +330,16 @@ private slots:
         t5->object->setText(TaxData_Slip_T5::F_Payer, QStringLiteral("Bank"));
         t5->object->setAmount(TaxData_Slip_T5::F_Box13, 5000);
         t5->object->setAmount(TaxData_Slip_T5::F_SharePercent, ownShare);
-        rf.shareSlipWithSpouse(t5->object);
+        rf.shareSlipWithSpouse(t5->object.get());
         QCOMPARE(rf.self()->slips().count(), 1);
-        CTaxData_Form *copy = rf.self()->slips().at(0)->object;
+        CTaxData_Form *copy = rf.self()->slips().at(0)->object.get();
         QCOMPARE(copy->text(TaxData_Slip_T5::F_Payer), QStringLiteral("Bank"));
         QCOMPARE(copy->amount(TaxData_Slip_T5::F_Box13), 5000.0);
         QCOMPARE(copy->amount(TaxData_Slip_T5::F_SharePercent), partnerShare);
         QCOMPARE(copy->isShared(), partnerShare < 100);
 
         t5->object->setAmount(TaxData_Slip_T5::F_Box13, 6000);
-        rf.recalculate(1, t5->object);
+        rf.recalculate(1, t5->object.get());
         QCOMPARE(copy->amount(TaxData_Slip_T5::F_Box13), 6000.0);
         QCOMPARE(copy->amount(TaxData_Slip_T5::F_SharePercent), partnerShare);
         QCOMPARE(t5->object->amount(TaxData_Slip_T5::F_SharePercent), ownShare);
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(rf.differsFrom(saved));
         saved.assign(rf);
         QVERIFY(!saved.differsFrom(rf));
-        fillObject(rf.self()->slips().at(0)->object, 999);
+        fillObject(rf.self()->slips().at(0)->object.get(), 999);
         QVERIFY(rf.differsFrom(saved));
         QVERIFY(saved.matches(rf));
         QVERIFY(!saved.differsFrom(rf));

@@ -541,7 +541,7 @@ private slots:
         delete expected;
 
         // the summary moves to the front when written
-        rf.self()->removeForm(formOfType(me, 93)->object, true, false);
+        rf.self()->removeForm(formOfType(me, 93)->object.get(), true, false);
         rf.self()->addForm(93, 300, true, 0, false);
         QVERIFY(me.forms().at(0)->type != 93);
         CReturnFile back;

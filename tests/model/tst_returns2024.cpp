@@ -61,7 +61,7 @@ QJsonObject summaryValues(const CReturnFile &file, int p)
     const IndividualTaxData *person = p == 0 ? file.self() : file.spouse();
     if (!person || person->forms().withKey(93).isEmpty())
         return out;
-    const CTaxData_Form *ks = person->forms().withKey(93).first()->object;
+    const CTaxData_Form *ks = person->forms().withKey(93).first()->object.get();
     if (!ks)
         return out;
     for (int i = 0; i < ks->fieldTable().count(); ++i)
@@ -762,7 +762,7 @@ void TestReturns2024::rrspLimitTypedOnSchedule7()
     QVERIFY(entry && entry->object);
     entry->object->setAmount(TaxData_Sch7::F_DeductionLimit, 10000.0); // typed by the preparer
     entry->object->setAmount(TaxData_Sch7::F_ContribRestOfYear, 6000.0);
-    file->recalculate(0, entry->object);
+    file->recalculate(0, entry->object.get());
     QCOMPARE(t1->amount(TaxData_T1New::F_20800), 6000.0);
     QCOMPARE(t1->amount(TaxData_T1New::F_LYRRSPLimit), 10000.0);
 
@@ -802,7 +802,7 @@ void TestReturns2024::rrspLimitTypedOnT1First()
     QCOMPARE(t1->amount(TaxData_T1New::F_LYRRSPLimit), 7500.0);
     QCOMPARE(entry->object->amount(TaxData_Sch7::F_DeductionLimit), 7500.0);
     entry->object->setAmount(TaxData_Sch7::F_ContribRestOfYear, 9000.0);
-    file->recalculate(0, entry->object);
+    file->recalculate(0, entry->object.get());
     QCOMPARE(t1->amount(TaxData_T1New::F_20800), 7500.0);
 }
 
@@ -1001,7 +1001,7 @@ void TestReturns2024::prppExemptIncomeForm()
     returnbuilder::recalculate(*file);
     const QVector<FormEntry *> &forms = file->self()->forms().withKey(149);
     QCOMPARE(forms.size(), 1);
-    const CTaxData_Form *rc383 = forms.first()->object;
+    const CTaxData_Form *rc383 = forms.first()->object.get();
     QCOMPARE(rc383->amount(TaxData_RC383::F_ExemptIncome), 30000.0);
     QCOMPARE(rc383->amount(TaxData_RC383::F_58820), 1500.0);
     QCOMPARE(rc383->fieldTable().indexOfCode(22215), -1);

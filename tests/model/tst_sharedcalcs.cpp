@@ -30,12 +30,12 @@ class TestSharedCalcs : public QObject
     {
         if (province)
             p.storeReadProvince(province);
-        return static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object);
+        return static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object.get());
     }
     static T4 *addT4(IndividualTaxData &p, int province, double box14, double box16, double box17, double box26,
                      bool exempt)
     {
-        auto *t4 = static_cast<T4 *>(p.addSlip(1, 0, 0)->object);
+        auto *t4 = static_cast<T4 *>(p.addSlip(1, 0, 0)->object.get());
         t4->setIntValue(T4::F_Province, province);
         t4->setAmount(T4::F_Box14, box14);
         t4->setAmount(T4::F_Box16, box16);
@@ -126,7 +126,7 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = addT1(p);
         for (double paid : {first, second}) {
-            auto *f = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object);
+            auto *f = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
             f->setAmount(T2209::F_ForeignTaxPaid, paid);
             f->rows(0).append().setNumber(T2209::C_BusinessTaxPaid, paid);
         }
@@ -147,10 +147,10 @@ private slots:
         t1->setAmount(T1::F_25300, 1000.0);
         static_cast<TaxData_T1206New *>(p.getForm(29, 0, true))->setAmount(TaxData_T1206New::F_SplitIncome, 1000.0);
         auto *t691 = static_cast<TaxData_T691New *>(p.getForm(31, 0, true));
-        auto *a = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object);
+        auto *a = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
         a->setAmount(T2209::F_ForeignNonBusinessIncome, 10000.0);
         a->setAmount(T2209::F_ForeignTaxPaid, 1500.0);
-        auto *b = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object);
+        auto *b = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
         b->setFlag(T2209::F_OverrideIncome, true);
         b->setAmount(T2209::F_NetIncome, 20000.0);
         b->setAmount(T2209::F_ForeignNonBusinessIncome, 40000.0);

@@ -25,7 +25,7 @@ using Values = std::initializer_list<std::pair<int, double>>;
 
 CTaxData_Form *addSlip(IndividualTaxData &p, int type, Values values)
 {
-    CTaxData_Form *s = p.addSlip(type, 0, 0)->object;
+    CTaxData_Form *s = p.addSlip(type, 0, 0)->object.get();
     for (const auto &v : values)
         s->fields().setNumber(v.first, v.second);
     return s;
@@ -138,7 +138,7 @@ private slots:
     {
         QFETCH(int, type);
         IndividualTaxData p(0, &m_deps);
-        CTaxData_Form *slip = p.addSlip(type, 0, 0)->object;
+        CTaxData_Form *slip = p.addSlip(type, 0, 0)->object.get();
         const FieldTable &table = slip->fieldTable();
         for (int i = 0; i < table.count(); ++i)
             if (table.spec(i).kind == FieldKind::Amount)
@@ -245,7 +245,7 @@ private slots:
         QFETCH(Pairs, values);
         QFETCH(Pairs, expected);
         IndividualTaxData p(0, &m_deps);
-        CTaxData_Form *s = p.addSlip(type, 0, 0)->object;
+        CTaxData_Form *s = p.addSlip(type, 0, 0)->object.get();
         for (const auto &v : values)
             s->fields().setNumber(v.first, v.second);
         SlipTotals t;

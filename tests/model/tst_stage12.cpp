@@ -279,7 +279,7 @@ private slots:
     {
         auto p = m_persons.person(Province::Ontario);
         for (double claim : {1200.0, 800.0}) {
-            CTaxData_Form *f = p->addForm(FormType::T1_M, 0, true, 0, false)->object;
+            CTaxData_Form *f = p->addForm(FormType::T1_M, 0, true, 0, false)->object.get();
             f->setAmount(TaxData_T1MNew::F_DistanceOld, 100);
             f->setAmount(TaxData_T1MNew::F_Expenses, claim);
             f->setAmount(TaxData_T1MNew::F_IncomeAtNewLocation, 50000);

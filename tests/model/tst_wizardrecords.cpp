@@ -30,7 +30,7 @@ class TestWizardRecords : public QObject
     T1 *setUpPerson(IndividualTaxData &p)
     {
         m_fx.inOntario(p);
-        auto *t1 = static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object);
+        auto *t1 = static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object.get());
         t1->setFirstName(QStringLiteral("Anne"));
         t1->setLastName(QStringLiteral("Roy"));
         t1->setSin(QStringLiteral("046454286"));

@@ -92,7 +92,7 @@ public:
         QList<const CTaxData_Form *> sfd;
         for (const FormEntry *e : person.forms())
             if (e->object && IsSFDForm(e->type))
-                sfd << e->object;
+                sfd << e->object.get();
         if (sfd.isEmpty() || sfd.size() > 2) {
             ar << qint32(0);
             return;

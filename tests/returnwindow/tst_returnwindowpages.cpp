@@ -211,7 +211,7 @@ class TestFormReturn : public QObject
     CTaxData_Form *formOfType(int type)
     {
         CTaxData_Form *form = file().getForm(type, 0, false);
-        return form ? form : person().addForm(type, 0, true, 0, true)->object;
+        return form ? form : person().addForm(type, 0, true, 0, true)->object.get();
     }
     void select(int category, int id)
     {
@@ -254,7 +254,7 @@ private slots:
             while (person().slips().count() < n)
                 file().addSlip(kT4, 0, 0);
             while (person().slips().count() > n)
-                file().removeSlip(person().slips().at(person().slips().count() - 1)->object);
+                file().removeSlip(person().slips().at(person().slips().count() - 1)->object.get());
         };
         setSlips(from);
         w.folderView()->refreshSlips();
@@ -274,7 +274,7 @@ private slots:
         Form_Return &w = window();
         file().setCurrentPerson(CReturnFile::kSpouse);
         FormEntry *t5 = person().slips().at(0);
-        file().shareSlipWithSpouse(t5->object, 0);
+        file().shareSlipWithSpouse(t5->object.get(), 0);
         file().setCurrentPerson(CReturnFile::kSelf);
         w.folderView()->refreshSlips();
         QStringList labels;
@@ -317,15 +317,15 @@ private slots:
         file().addSlip(kT5, 0, 0);
         w.folderView()->refreshSlips();
         select(1, person().slips().at(1)->id);
-        CTaxData_Form *second = person().slips().at(1)->object;
+        CTaxData_Form *second = person().slips().at(1)->object.get();
         QCOMPARE(w.currentForm(), second);
         file().addSlip(kT4, 0, 0);
         // the first slip goes without the tree being told; the rebuild moves the rest up
-        file().removeSlip(person().slips().at(0)->object);
+        file().removeSlip(person().slips().at(0)->object.get());
         w.refreshTree(false, true);
-        QCOMPARE(w.currentForm(), person().slips().at(1)->object);
+        QCOMPARE(w.currentForm(), person().slips().at(1)->object.get());
         for (BaseTaxPage *page : w.openPages())
-            QCOMPARE(page->data(), person().slips().at(1)->object);
+            QCOMPARE(page->data(), person().slips().at(1)->object.get());
     }
 
     void selectionRestoredPerPerson()
@@ -344,7 +344,7 @@ private slots:
         w.folderView()->getSelection(category, type, id);
         QCOMPARE(category, 1);
         QCOMPARE(id, slipId);
-        QCOMPARE(w.currentForm(), person().slips().at(0)->object);
+        QCOMPARE(w.currentForm(), person().slips().at(0)->object.get());
     }
 
     // The wheel turned over the person selector switches the person only while
@@ -739,7 +739,7 @@ private slots:
         QVERIFY(entry && entry->object);
         QWidget parent;
         QList<BaseTaxPage *> pages;
-        createPages(entry->object, pages, &parent);
+        createPages(entry->object.get(), pages, &parent);
         QCOMPARE(pages.size(), 1);
         BaseTaxPage *page = pages.first();
         auto *gifts = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("CulturalGifts")));
@@ -1387,7 +1387,7 @@ private slots:
         FormEntry *entry = person().addForm(kT5013Schedule, 0, true, 0, true);
         QWidget parent;
         QList<BaseTaxPage *> pages;
-        createPages(entry->object, pages, &parent);
+        createPages(entry->object.get(), pages, &parent);
         RowListEditor *rows = rowTable(pages);
         QVERIFY(rows && rows->addRow());
         QTableWidget *table = rows->table();
@@ -1428,7 +1428,7 @@ private slots:
         QVERIFY(entry && entry->object);
         QWidget parent;
         QList<BaseTaxPage *> pages;
-        createPages(entry->object, pages, &parent);
+        createPages(entry->object.get(), pages, &parent);
         RowListEditor *rows = rowTable(pages);
         QVERIFY(rows && rows->addRow());
         const int column = rows->columnOf(key);
@@ -1635,7 +1635,7 @@ private slots:
         CTaxData_Form *sch8 = w.currentForm();
         QCOMPARE(int(sch8->formType()), kSchedule8);
         // the T4 now holds QPP instead of CPP contributions: Schedule 8 gives way to the RC381
-        CTaxData_Form *t4 = person().slips().at(0)->object;
+        CTaxData_Form *t4 = person().slips().at(0)->object.get();
         t4->setValueByCode(16, 0);
         t4->setValueByCode(17, 2766.75);
         BaseTaxPage *page = w.openPages().first();

@@ -175,7 +175,7 @@ private slots:
         for (int person = 0; person < persons->count(); ++person) {
             persons->setCurrentIndex(person);
             if (FormEntry *t1 = page->returnFile()->findFormEntry(1, 0, false))
-                page->openForm(0, t1->object);
+                page->openForm(0, t1->object.get());
             commitEveryTab(page);
             QVERIFY2(!page->isModified(), qPrintable(QStringLiteral("person %1").arg(person)));
             QVERIFY(!window.isWindowModified());
