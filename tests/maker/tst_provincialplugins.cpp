@@ -43,6 +43,20 @@ Lines with(Lines lines, const Lines &more)
     return lines;
 }
 
+// Loads the province's plug-in as the current one and types the T1's lines; answers what was
+// refused (the plug-in or a line's key), empty when all was taken.
+QString loadProvinceAndT1(CMultiProvsTaxMgr &mgr, int province, TaxData_T1New &t1, const Lines &lines)
+{
+    if (!mgr.getManager(province, true))
+        return QStringLiteral("the plug-in");
+    mgr.setCurrentProvince(province);
+    t1.setMainTaxProvince(province);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        if (!t1.setValueByKey(it.key(), it.value().toString()))
+            return it.key();
+    return QString();
+}
+
 bool sameCents(double a, double b)
 {
     return qAbs(a - b) < 0.005;
@@ -248,13 +262,9 @@ private slots:
             dependants.at(i).birthDate = QDate(2016 + i, 6, 1);
         }
         CMultiProvsTaxMgr mgr(0, &dependants);
-        QVERIFY(mgr.getManager(province, true));
-        mgr.setCurrentProvince(province);
-
         TaxData_T1New return1;
-        return1.setMainTaxProvince(province);
-        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
-            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
         TaxData_Sch9 sch9;
         sch9.setAmount(TaxData_Sch9::F_Donations, donations);
 
@@ -396,12 +406,9 @@ private slots:
             d.infirm = true;
         }
         CMultiProvsTaxMgr mgr(0, &dependants);
-        QVERIFY(mgr.getManager(province, true));
-        mgr.setCurrentProvince(province);
         TaxData_T1New return1;
-        return1.setMainTaxProvince(province);
-        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
-            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
         for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
@@ -499,12 +506,9 @@ private slots:
         dependants.at(0).birthDate = birth;
         dependants.at(0).infirm = infirm;
         CMultiProvsTaxMgr mgr(0, &dependants);
-        QVERIFY(mgr.getManager(province, true));
-        mgr.setCurrentProvince(province);
         TaxData_T1New return1;
-        return1.setMainTaxProvince(province);
-        for (auto it = t1.cbegin(); it != t1.cend(); ++it)
-            QVERIFY2(return1.setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
         runStages(mgr, return1, nullptr);
