@@ -68,6 +68,7 @@ BenefitFamily familyOfYear(int province, const T1 &t, const ProvBenefitFacts &fa
 BenefitFamily withChildren(BenefitFamily f, const by::ChildrenAt &c)
 {
     f.childrenUnder6 = c.under6;
+    f.childrenUnder5 = c.under5;
     f.children6To17 = c.from6To17;
     f.children18 = c.aged18;
     return f;

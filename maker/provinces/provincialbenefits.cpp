@@ -226,6 +226,15 @@ double nlChildBenefit(const BenefitFamily &f)
     return cents(monthly * 12.0);
 }
 
+// 150 a month a child under 5, to the families the child benefit is paid to in full.
+double nlNutritionSupplement(const BenefitFamily &f)
+{
+    namespace nl = pb::nl;
+    if (f.childrenUnder5 <= 0 || f.familyNetIncome > nl::kChildThreshold)
+        return 0.0;
+    return cents(nl::kNutritionMonthly * 12.0 * f.childrenUnder5);
+}
+
 double nlIncomeSupplement(const BenefitFamily &f)
 {
     namespace nl = pb::nl;
@@ -310,7 +319,7 @@ double provincialChildBenefits(int province, const BenefitFamily &f)
     case Province::Alberta: return albertaChildFamilyBenefit(f);
     case Province::NewBrunswick:
         return cents(nbChildTaxBenefit(f) + nbWorkingIncomeSupplement(f) + nbSchoolSupplement(f));
-    case Province::NewfoundlandandLabrador: return nlChildBenefit(f);
+    case Province::NewfoundlandandLabrador: return cents(nlChildBenefit(f) + nlNutritionSupplement(f));
     case Province::NovaScotia: return nsChildBenefit(f);
     case Province::PrinceEdwardIsland: return peiChildBenefit(f);
     case Province::NorthwestTerritories: return nwtChildBenefit(f);

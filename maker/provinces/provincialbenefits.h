@@ -13,6 +13,7 @@ struct BenefitFamily
     bool hasSpouse = false;
     bool senior = false;              // the person or the spouse is 64 or older
     int childrenUnder6 = 0;
+    int childrenUnder5 = 0;           // of those under 6
     int children6To17 = 0;
     int children18 = 0;
     int schoolAgeChildren = 0;        // of the ages of New Brunswick's school supplement
@@ -65,6 +66,8 @@ double nbChildTaxBenefit(const BenefitFamily &f);
 double nbWorkingIncomeSupplement(const BenefitFamily &f);
 double nbSchoolSupplement(const BenefitFamily &f);
 double nlChildBenefit(const BenefitFamily &f);
+// The early childhood nutrition supplement, paid with the child benefit.
+double nlNutritionSupplement(const BenefitFamily &f);
 double nlIncomeSupplement(const BenefitFamily &f);
 // The person's own benefit, of a person 18 to 64 with the disability amount.
 double nlDisabilityBenefit(double familyNetIncome, int age, bool spouseAlsoDisabled);

@@ -169,6 +169,8 @@ ChildrenAt childrenAt(const DependantInfoStruct *dependants, const QDate &day)
             continue;
         if (d.infirm && day < d.birthDate.addYears(18))
             ++c.infirmUnder18;
+        if (day < d.birthDate.addYears(5))
+            ++c.under5;
         if (day < d.birthDate.addYears(6))
             ++c.under6;
         else if (day < d.birthDate.addYears(18))

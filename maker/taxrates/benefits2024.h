@@ -101,13 +101,14 @@ struct ChildrenAt
     int from6To17 = 0;
     int aged18 = 0;           // under 19, no longer under 18
     int infirmUnder18 = 0;    // of them, those marked infirm
+    int under5 = 0;           // of those under 6, the ones not yet 5
 
     int under18() const { return under6 + from6To17; }
     int under19() const { return under18() + aged18; }
     bool operator==(const ChildrenAt &o) const
     {
         return under6 == o.under6 && from6To17 == o.from6To17 && aged18 == o.aged18
-               && infirmUnder18 == o.infirmUnder18;
+               && infirmUnder18 == o.infirmUnder18 && under5 == o.under5;
     }
 };
 // Children are those of the relation child born before the day; a null record has none.
@@ -278,6 +279,9 @@ namespace nl {
 // reduction above is not known).
 constexpr double kChildMonthly[4] = {155.66, 165.0, 177.25, 190.41};
 constexpr double kChildThreshold = 17397.0;
+// Early childhood nutrition supplement, paid with the child benefit: 150 a month for each child
+// under 5 (its income rule is not known: estimated where the child benefit is paid in full).
+constexpr double kNutritionMonthly = 150.0;
 // Income supplement: 254, and 5.32 % of the family net income over 15,000 up to 266 more;
 // 69 for a spouse, 231 a child under 19 and 231 a person with the disability amount; less
 // 9 % of the family net income over 40,000.

@@ -22,6 +22,7 @@ struct Family
     Family &spouse() { f.hasSpouse = true; return *this; }
     Family &senior() { f.senior = true; return *this; }
     Family &under6(int n) { f.childrenUnder6 = n; return *this; }
+    Family &under5(int n) { f.childrenUnder5 = n; return *this; } // of those under 6
     Family &sixTo17(int n) { f.children6To17 = n; return *this; }
     Family &aged18(int n) { f.children18 = n; return *this; }
     Family &schoolAge(int n) { f.schoolAgeChildren = n; return *this; }
@@ -58,6 +59,7 @@ const QHash<QString, Benefit> &benefits()
         {"NB working", nbWorkingIncomeSupplement},
         {"NB school", nbSchoolSupplement},
         {"NL child", nlChildBenefit},
+        {"NL nutrition", nlNutritionSupplement},
         {"NL income supplement", nlIncomeSupplement},
         {"NS child", nsChildBenefit},
         {"NS affordable living", nsAffordableLivingCredit},
@@ -255,6 +257,12 @@ private slots:
         row("NL child", "two, 15,000", Family(15000).sixTo17(2), (155.66 + 165.0) * 12);       // 3,847.92
         row("NL child", "five, 10,000", Family(10000).sixTo17(5), 10544.76);
         row("NL child", "over 17,397: not known", Family(20000).sixTo17(1), 0.0);
+        // early childhood nutrition supplement: 150 a month a child under 5, with the child benefit
+        // (in full up to 17,397: above it the rule is not known)
+        row("NL nutrition", "one under 5, 15,000", Family(15000).under6(1).under5(1), 1800.0);     // 150 x 12
+        row("NL nutrition", "two under 5, one of 5, 17,397", Family(17397).under6(3).under5(2), 3600.0);
+        row("NL nutrition", "none under 5", Family(10000).under6(1).sixTo17(1), 0.0);
+        row("NL nutrition", "over 17,397: not known", Family(20000).under6(1).under5(1), 0.0);
         // income supplement: 254 + 5.32 % over 15,000 up to 266, 69 spouse, 231 a child and a
         // person with the disability amount, less 9 % over 40,000
         row("NL income supplement", "single, 10,000", Family(10000), 254.0);

@@ -371,6 +371,20 @@ private slots:
         QTest::newRow("BC single parent") << 2 << adult << 20000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 2250.0;
         // disability benefit 4,800 - 2,066.78; income supplement 254 + 266 + 231
         QTest::newRow("NL disability amount") << 5 << adult << 35000.0 << none << 0.0 << 0.0 << true << 2733.22 + 751.0;
+        // NL single parent at 15,000 of a child of two (born 2022-03-10, under 5 until March 2027): the
+        // child benefit 155.66 x 12 = 1,867.92 and the nutrition supplement 150 every month of July 2025
+        // to June 2026 = 1,800; the income supplement 254 + 231 for the child (nothing of the phase-in
+        // at 15,000)
+        QTest::newRow("NL parent of a child of two")
+            << 5 << adult << 15000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 1867.92 + 1800.0 + 485.0;
+        // a child of four who turns 5 on 2025-11-10: the months from July to November start before the
+        // birthday, 5 x 150 = 750
+        QTest::newRow("NL parent of a child turning 5 in November")
+            << 5 << adult << 15000.0 << QDate(2020, 11, 10) << 0.0 << 0.0 << false << 1867.92 + 750.0 + 485.0;
+        // above 17,397 neither the child benefit nor the supplement is known: the income supplement
+        // 254 + 5.32 % x 3,000 (159.60) + 231
+        QTest::newRow("NL parent of a child of two, 18,000")
+            << 5 << adult << 18000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 644.60;
         QTest::newRow("NT child of 9") << 6 << adult << 25000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 652.0;
         QTest::newRow("PE single") << 10 << adult << 40000.0 << none << 0.0 << 0.0 << false << 160.0;
         QTest::newRow("MB: none known") << 3 << adult << 10000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 0.0;
