@@ -435,6 +435,31 @@ double ProvinceTaxManager::bcSalesTaxCredit(const TaxData_T1New &t1, double adju
     return tax2024::bcSalesTaxCredit(hasSpouse, family, adjustedNetIncome + spouseNet);
 }
 
+namespace {
+
+// The household's parts of the Manitoba personal tax credit: the disabled dependants born in 2006
+// or earlier, the dependent children born in 2006 or later, and the disability amounts line 31800
+// transfers (one for each infirm dependant, at least one).
+void manitobaDependantParts(const DependantInfoStruct *deps, bool transfers, tax2024::ManitobaPersonalParts &parts)
+{
+    namespace mb = tax2024::manitoba479;
+    int infirm = 0;
+    for (int i = 0; deps && i < deps->count(); ++i) {
+        const DependantInfo &d = deps->at(i);
+        if (d.relation == DependantInfo::None)
+            continue;
+        infirm += d.infirm ? 1 : 0;
+        if (!d.birthDate.isValid())
+            continue;
+        parts.disabledDependants += d.infirm && d.birthDate.year() <= mb::kDependantBirthYear ? 1 : 0;
+        parts.dependentChildren +=
+            d.relation == DependantInfo::Child && d.birthDate.year() >= mb::kDependantBirthYear ? 1 : 0;
+    }
+    parts.ageOrDisability += transfers ? std::max(1, infirm) : 0;
+}
+
+} // namespace
+
 // The Manitoba personal tax credit: the spouse with the higher net income claims the
 // family's parts; nil in other provinces.
 double ProvinceTaxManager::manitobaCredit(const TaxData_T1New &t1) const
@@ -446,10 +471,14 @@ double ProvinceTaxManager::manitobaCredit(const TaxData_T1New &t1) const
         return 0.0;
     const double net = t1.amount(T1::F_23600);
     const bool hasSpouse = t1.HasSpouse();
-    int amounts = 1 + (t1.IsAgeNotUnder65() ? 1 : 0) + (isAmountEntered(t1.amount(T1::F_31600)) ? 1 : 0);
-    if (hasSpouse)
-        amounts += 1 + (t1.IsSpouseAgeNotUnder65() ? 1 : 0);
-    return tax2024::manitobaPersonalTaxCredit(amounts, net + spouseNet);
+    tax2024::ManitobaPersonalParts parts;
+    parts.basic = 1 + (hasSpouse || isAmountEntered(t1.amount(T1::F_30400)) ? 1 : 0);
+    parts.ageOrDisability = (t1.IsAgeNotUnder65() ? 1 : 0) + (isAmountEntered(t1.amount(T1::F_31600)) ? 1 : 0);
+    if (hasSpouse) // the spouse's disability amount is known where Schedule MB(S2) transfers it
+        parts.ageOrDisability += (t1.IsSpouseAgeNotUnder65() ? 1 : 0) +
+                                 (m_lastForm && m_lastForm->flag(F428::F_SpouseDisabled) ? 1 : 0);
+    manitobaDependantParts(depInfo(), isAmountEntered(t1.amount(T1::F_31800)), parts);
+    return tax2024::manitobaPersonalTaxCredit(parts, net + spouseNet);
 }
 
 // The provincial foreign tax credit (T2036), per T2209: the non-business tax the federal

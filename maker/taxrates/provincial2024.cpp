@@ -459,10 +459,13 @@ double nunavutSingleParentSupplement(double adjustedNetIncome)
 // ==== Ontario credits of the ON479 (line 47900) =============================
 namespace tax2024 {
 
-double manitobaPersonalTaxCredit(int amounts, double familyNetIncome)
+double manitobaPersonalTaxCredit(const ManitobaPersonalParts &parts, double familyNetIncome)
 {
     namespace mb = manitoba479;
-    const double credit = std::max(0, amounts) * mb::kPersonalAmount;
+    const double credit = std::max(0, parts.basic) * mb::kBasicAmount +
+                          std::max(0, parts.ageOrDisability) * mb::kAgeOrDisabilityAmount +
+                          std::max(0, parts.disabledDependants) * mb::kDisabledDependantAmount +
+                          std::max(0, parts.dependentChildren) * mb::kDependentChildAmount;
     return std::max(0.0, cents(credit - cents(std::max(0.0, familyNetIncome) * mb::kReductionRate)));
 }
 

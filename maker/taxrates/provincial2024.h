@@ -155,16 +155,29 @@ double costOfLivingAdjustedNetIncome(double line23600, double line11700, double 
 double territorialCostOfLivingCredit(Province province, double adjustedNetIncome);
 
 namespace manitoba479 {
-// MB479 (2024), Manitoba personal tax credit: 195 basic, 195 more for each of the claimant
-// and the spouse 65 or older or entitled to the disability amount, 195 for the spouse,
-// less 1 % of the family net income; one spouse claims for the family.
-constexpr double kPersonalAmount = 195.0;
+// MB479 (2024), Manitoba personal tax credit: 195 basic, 195 for a spouse or an eligible
+// dependant, 113 for each of the claimant and the spouse 65 or older and for each disability
+// amount claimed, 62 for each disabled dependant born in 2006 or earlier and 26 for each
+// dependent child born in 2006 or later; less 1 % of the family net income; one spouse
+// claims for the family.
+constexpr double kBasicAmount = 195.0;
+constexpr double kAgeOrDisabilityAmount = 113.0;
+constexpr double kDisabledDependantAmount = 62.0;
+constexpr double kDependentChildAmount = 26.0;
 constexpr double kReductionRate = 0.01;
+constexpr int kDependantBirthYear = 2006;
 } // namespace manitoba479
 
-// The Manitoba personal tax credit of the family's claimant: `amounts` is the number of
-// 195 parts (basic, spouse, age and disability parts).
-double manitobaPersonalTaxCredit(int amounts, double familyNetIncome);
+// The parts of the Manitoba personal tax credit, each a number of persons.
+struct ManitobaPersonalParts
+{
+    int basic = 0;              // the claimant, a spouse or an eligible dependant
+    int ageOrDisability = 0;    // 65 or older, each disability amount
+    int disabledDependants = 0;
+    int dependentChildren = 0;
+};
+// The Manitoba personal tax credit of the family's claimant.
+double manitobaPersonalTaxCredit(const ManitobaPersonalParts &parts, double familyNetIncome);
 
 namespace bc479 {
 // BC479 (2024), basic sales tax credit: 75 for the claimant and 75 for a spouse, less 2 %

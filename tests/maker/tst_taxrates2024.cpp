@@ -838,6 +838,43 @@ private slots:
         COMPARE_CENTS(provincialMedicalThreshold(static_cast<Province>(province), 50000.0), 1500.0);
     }
 
+    // MB479 personal tax credit: 195 for the claimant and for a spouse or an eligible dependant,
+    // 113 for each age (65 or older) and disability part, 62 for each disabled dependant born in
+    // 2006 or earlier, 26 for each dependent child born in 2006 or later; less 1 % of the family
+    // net income, not below nil.
+    void manitobaPersonalTaxCredit_data()
+    {
+        QTest::addColumn<int>("basic");
+        QTest::addColumn<int>("ageOrDisability");
+        QTest::addColumn<int>("disabledDependants");
+        QTest::addColumn<int>("children");
+        QTest::addColumn<double>("familyNetIncome");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("single, 15,000") << 1 << 0 << 0 << 0 << 15000.0 << 45.0;             // 195 - 150
+        QTest::newRow("single 65, 20,000") << 1 << 1 << 0 << 0 << 20000.0 << 108.0;         // 308 - 200
+        QTest::newRow("single, 19,500: nil") << 1 << 0 << 0 << 0 << 19500.0 << 0.0;         // 195 - 195
+        // a couple with an infirm parent (born 2006 or earlier) and two children: 390 + 62 + 52 = 504
+        QTest::newRow("couple, 45,000") << 2 << 0 << 1 << 2 << 45000.0 << 54.0;             // 504 - 450
+        // a single parent of three children, one of them disabled (31800): 390 + 113 + 78 = 581
+        QTest::newRow("single parent of three, 50,000") << 2 << 1 << 0 << 3 << 50000.0 << 81.0; // 581 - 500
+        QTest::newRow("single parent of three, 58,100: nil") << 2 << 1 << 0 << 3 << 58100.0 << 0.0;
+    }
+    void manitobaPersonalTaxCredit()
+    {
+        QFETCH(int, basic);
+        QFETCH(int, ageOrDisability);
+        QFETCH(int, disabledDependants);
+        QFETCH(int, children);
+        QFETCH(double, familyNetIncome);
+        QFETCH(double, expected);
+        ManitobaPersonalParts parts;
+        parts.basic = basic;
+        parts.ageOrDisability = ageOrDisability;
+        parts.disabledDependants = disabledDependants;
+        parts.dependentChildren = children;
+        COMPARE_CENTS(tax2024::manitobaPersonalTaxCredit(parts, familyNetIncome), expected);
+    }
+
     void newFigures()
     {
         COMPARE_CENTS(provincialDisabilityAmount(Province::NT), 14088.0);
