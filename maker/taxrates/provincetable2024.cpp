@@ -12,10 +12,9 @@ namespace {
 constexpr IncomeTestedAmount kNone{0.0, 0.0, 0.0};
 constexpr LowIncomeReduction kNoReduction{LowIncomeRule::None, 0, 0, 0, 0, 0, 0, 0};
 constexpr double kAgeRate = 0.15;
-// The provincial maximum of the medical-expense threshold is not found for NL in
-// 2024: its row uses the federal maximum. It matters only when 3 % of net income
-// exceeds it (net income above about 92,000).
-constexpr double kMedicalNotConfirmed = fed::kMedicalThresholdMax;
+// NL428 medical-expense maximum of 2024: 2,357 (2014's 1,869 and 2016's 1,918 indexed
+// by the rise of the NL basic personal amount to 2024: 2,357.1 and 2,357.3).
+constexpr double kNlMedicalMax = 2357.0;
 // Medical-expense maximums of 2024: AB428 2,828 (2023's 2,714 indexed by 4.2 %),
 // NB428 line 43 2,724, SK428 2,610 (indexed from 2017's 2,268); NT and NU follow the
 // federal 2,759.
@@ -113,7 +112,7 @@ const ProvinceRates kProvinces[] = {
      // family net income over 39,551 (family); nil from 29,478 and 49,039; the spouse may
      // claim the part left unused
      {LowIncomeRule::Family, 974.0, 544.0, 0, 0, 0, 0.16, 23390.0, 39551.0, true}, false, false,
-     7299.0, kMedicalNotConfirmed},
+     7299.0, kNlMedicalMax},
 
     {Province::NT, "NT", 4,
      {{0.0, 0.059}, {50597.0, 0.086}, {101198.0, 0.122}, {164525.0, 0.1405}},

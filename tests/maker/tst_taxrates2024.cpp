@@ -828,7 +828,7 @@ private slots:
         QTest::newRow("SK") << int(Province::SK) << 2610.0;
         QTest::newRow("NT as federal") << int(Province::NT) << 2759.0;
         QTest::newRow("NU as federal") << int(Province::NU) << 2759.0;
-        QTest::newRow("NL not found: federal") << int(Province::NL) << 2759.0;
+        QTest::newRow("NL") << int(Province::NL) << 2357.0;
     }
     void medicalThresholds()
     {
