@@ -42,9 +42,10 @@ const Row kRows[] = {
     {ON, {"Caregiver", "58185", "Ontario caregiver amount", PartB, nullptr, C}},
     {YT, {"YukonInfirmChildren", "58189", "Canada caregiver amount for infirm children under 18 years of age (line 30500)",
           PartB, nullptr, C}},
-    {AB | NB, {"InfirmDependants", "58200", "Amount for infirm dependants age 18 or older", PartB, nullptr, C}},
-    {NL | NS | PE | SK | NT, {"InfirmDependants", "58200", "Amount for infirm dependants age 18 or older (as typed, "
-                                                       "up to its maximum)", PartB, nullptr, C}},
+    {AB | MB | NB | NL | NS | PE | SK,
+     {"InfirmDependants", "58200", "Amount for infirm dependants age 18 or older", PartB, nullptr, C}},
+    {NT, {"InfirmDependants", "58200", "Amount for infirm dependants age 18 or older (as typed, up to its maximum)",
+          PartB, nullptr, C}},
     {SK, {"ChildrenCount", "58209", "Number of dependent children born in 2006 or later", PartB, nullptr, C}},
     {SK, {"ChildAmount", "58210", "Amount for dependent children born in 2006 or later", PartB, nullptr, C}},
     {SK, {"SeniorSupplement", "58220", "Senior supplementary amount", PartB, nullptr, C}},
@@ -68,8 +69,7 @@ const Row kRows[] = {
     {SK, {"HomeBuyers", "58357", "First-time home buyers' amount", PartB, nullptr, C}},
     {ALL, {"Pension", "58360", "Pension income amount", PartB, nullptr, C}},
     {PE, {"Wellness", "58365", "Children's wellness tax credit amount", PartB, nullptr, C}},
-    {AB | NB, {"CaregiverAmount", "58400", "Caregiver amount", PartB, nullptr, C}},
-    {NS | SK, {"CaregiverAmount", "58400", "Caregiver amount (as typed, up to its maximum)", PartB, nullptr, C}},
+    {AB | MB | NB | NS | PE | SK, {"CaregiverAmount", "58400", "Caregiver amount", PartB, nullptr, C}},
     {ALL, {"Disability", "58440", "Disability amount for self", PartB, nullptr, C}},
     {ALL, {"DisabilityTransferred", "58480", "Disability amount transferred from a dependant", PartB, nullptr, C}},
     {PE, {"TeacherSupplies", "58500", "Teacher school supply amount", PartB, nullptr, C}},
@@ -174,46 +174,21 @@ const Row kRows[] = {
     {YT, {"PoliticalContributionsYT", "63850", "Yukon political contributions made in 2024", Entered, nullptr, 0}},
     {NT, {"PoliticalContributionsNT", "62550", "Northwest Territories political contributions made in 2024", Entered,
           nullptr, 0}},
-    {NL, {"InfirmDependantsClaimed", "",
-          "Amount for infirm dependants age 18 or older (line 58200) as worked on the form (up to 3,435 for each "
-          "dependant)",
-          Entered, nullptr, 0}},
-    {NS, {"InfirmDependantsClaimed", "",
-          "Amount for infirm dependants age 18 or older (line 58200) as worked on the form (up to 2,798 for each "
-          "dependant)",
-          Entered, nullptr, 0}},
-    {PE, {"InfirmDependantsClaimed", "",
-          "Amount for infirm dependants age 18 or older (line 58200) as worked on the form (up to 2,446 for each "
-          "dependant)",
-          Entered, nullptr, 0}},
-    {SK, {"InfirmDependantsClaimed", "",
-          "Amount for infirm dependants age 18 or older (line 58200) as worked on the form (up to 10,894 for each "
-          "dependant)",
-          Entered, nullptr, 0}},
     {NT, {"InfirmDependantsClaimed", "",
           "Amount for infirm dependants age 18 or older (line 58200) as worked on the form (up to 5,757 for each "
           "dependant)",
           Entered, nullptr, 0}},
-    {NS, {"CaregiverClaimed", "",
-          "Caregiver amount (line 58400) as worked on the form (up to 4,898 for each dependant)", Entered, nullptr, 0}},
-    {SK, {"CaregiverClaimed", "",
-          "Caregiver amount (line 58400) as worked on the form (up to 10,894 for each dependant)", Entered, nullptr,
-          0}},
     {SK, {"DisabilitySupplementClaimed", "",
           "Supplement to the disability amount for a person under 18 (lines 58440 and 58480) as worked on the form "
           "(up to 10,894 for each person)",
           Entered, nullptr, 0}},
-    {NL, {"AdoptionClaimed", "",
-          "Adoption expenses (line 58330) as worked on the form, where its 2024 maximum per child allows more than "
-          "the 11,878 a child the program claims (up to line 31300)",
-          Entered, nullptr, 0}},
     {SK, {"FirstResponderVolunteer", "",
           "You were a volunteer emergency medical first responder for at least 200 hours in 2024", Entered, nullptr,
           0}},
-    {AB | NB, {"DependantsLivedWithYou", "",
-               "Your infirm dependants 18 or older lived with you (caregiver amount, not the amount for infirm "
-               "dependants)",
-               Entered, nullptr, 0}},
+    {AB | MB | NB | NS | PE | SK,
+     {"DependantsLivedWithYou", "",
+      "Your infirm dependants 18 or older lived with you (caregiver amount, not the amount for infirm dependants)",
+      Entered, nullptr, 0}},
     {NB | NL | PE, {"SpouseUnusedReduction", "",
                     "Your spouse's low-income tax reduction left unused (a coupled return takes it from the "
                     "spouse's form)",
@@ -241,6 +216,9 @@ const Row kRows[] = {
     {ALL, {"FederalSpouseAmount", "", "", PartB, nullptr, I}},
     {ALL, {"SpouseDisabled", "", "", PartB, nullptr, I}},
     {ALL, {"FirefighterClaimed", "", "", PartB, nullptr, I}},
+    // typed in files of before, where the line is now worked: kept, not counted
+    {ALL, {"CaregiverClaimed", "", "", PartB, nullptr, I}},
+    {ALL, {"AdoptionClaimed", "", "", PartB, nullptr, I}},
 };
 
 // The rows of one province's form: the first row of each key shown there, every other

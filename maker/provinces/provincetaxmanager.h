@@ -109,7 +109,7 @@ private:
     void heldLineWarnings(const TaxData_ProvTax428 &form, const TaxData_T1New *t1, QStringList &texts) const;
     static void typedAmountWarnings(const TaxData_ProvTax428 &form, QStringList &texts);
     void amountsOnTheWrongFormWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
-    void adoptionMaximumWarning(const TaxData_ProvTax428 &form, const TaxData_T1New &t1, QStringList &texts) const;
+    void typedLinesNowWorkedWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
     void claimTuition(TaxData_ProvTax428 &form);
     void foreignTaxCredit(TaxData_ProvTax428 &form, const ProvStageForms &forms);
     double calculateCredits(const TaxData_T1New &t1);

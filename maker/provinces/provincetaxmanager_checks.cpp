@@ -69,29 +69,38 @@ void ProvinceTaxManager::collectWarnings(TaxData_T1New *t1, CTaxData_Form *, QSt
         typedAmountWarnings(*m_lastForm, texts);
         amountsOnTheWrongFormWarnings(*m_lastForm, texts);
         heldLineWarnings(*m_lastForm, t1, texts);
-        if (t1)
-            adoptionMaximumWarning(*m_lastForm, *t1, texts);
+        typedLinesNowWorkedWarnings(*m_lastForm, texts);
     }
 }
 
-// Adoption expenses held to the amount known to be within a maximum the program does not know
-// (NL), and no line typed in their place: the preparer may raise the line by hand.
-void ProvinceTaxManager::adoptionMaximumWarning(const TaxData_ProvTax428 &form, const TaxData_T1New &t1,
-                                                QStringList &texts) const
+// A line typed in a file of before, where the program now works it from the return: kept in the
+// file but not counted, so the preparer confirms the line as worked.
+void ProvinceTaxManager::typedLinesNowWorkedWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const
 {
     using F = TaxData_ProvTax428;
     const auto province = static_cast<tax2024::Province>(m_provinceId);
-    const double federal = t1.amount(TaxData_T1New::F_31300), claimed = form.amount(F::F_Adoption);
-    if (tax2024::provincialAdoptionMaximumKnown(province) || federal - claimed < 0.005
-        || entered(form.amount(F::F_AdoptionClaimed)))
-        return;
-    texts << QStringLiteral("The adoption expenses of line 31300 (%1) are more than form %2 claims on line 58330 "
-                            "(%3): the 2024 %4 maximum per child is not known to the program, which claims at most "
-                            "%5 a child. If the form's maximum allows more, type line 58330 on form %2 (Amounts you "
-                            "enter).")
-                 .arg(QString::number(federal, 'f', 2), formName(form.formType()), QString::number(claimed, 'f', 2),
-                      provinceName(m_provinceId),
-                      QString::number(tax2024::provincialAdoptionMaximum(province), 'f', 2));
+    const tax2024::CaregiverLines *lines = tax2024::provincialCaregiverLines(province);
+    const char *dependants = "the net income of each infirm dependant 18 or older in the dependants list";
+    struct Worked { int typed; int line; bool worked; const char *name; const char *code; const char *from; };
+    const Worked kWorked[] = {
+        {F::F_InfirmDependantsClaimed, F::F_InfirmDependants, lines && lines->infirm.amount > 0.0,
+         "amount for infirm dependants age 18 or older", "line 58200", dependants},
+        {F::F_CaregiverClaimed, F::F_CaregiverAmount,
+         lines && lines->caregiver.amount > 0.0 && lines->caregiverCode == 58400, "caregiver amount", "line 58400",
+         dependants},
+        {F::F_AdoptionClaimed, F::F_Adoption, tax2024::provincialAdoptionMaximum(province) > 0.0,
+         "amount for adoption expenses", "line 58330",
+         "each child's adoption expenses on line 31300, up to the province's maximum per child"}};
+    for (const Worked &w : kWorked) {
+        const double typed = form.amount(w.typed);
+        if (!w.worked || typed < 0.005)
+            continue;
+        texts << QStringLiteral("The %1 typed on form %2 for %3 (%4) is not counted: the program works the line "
+                                "from %5 (it claims %6). Please confirm the amount claimed.")
+                     .arg(QLatin1String(w.name), formName(form.formType()), QLatin1String(w.code),
+                          QString::number(typed, 'f', 2), QLatin1String(w.from),
+                          QString::number(form.amount(w.line), 'f', 2));
+    }
 }
 
 // A fitness or arts amount typed on the 479 (files of before) where the 428 now claims it: kept

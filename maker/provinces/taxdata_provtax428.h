@@ -124,8 +124,7 @@ public:
         X(FirefighterClaimed, Flag) \
         /* fact: Ontario's dependants with an impairment (60970), beside the children of F_Dependants */ \
         X(ImpairedDependants, Int) \
-        /* typed: line 58330 as the preparer works it, where the province's maximum per child */ \
-        /* is not known to the program (NL) and allows more than the amount the line is held to */ \
+        /* typed in files of before: NL's line 58330 as the preparer worked it (not counted) */ \
         X(AdoptionClaimed, Amount) \
         /* typed: the political contributions made in 2024, on each province's own line (AB 60030, */ \
         /* BC 60400, MB 61794, NL 61750, NS 62100, PE 63420, SK 63554, YT 63850, NT 62550), and */ \
@@ -144,7 +143,8 @@ public:
         X(AgeTaxCredit, Amount) \
         X(VolunteerRefundCredit, Amount, 63510) \
         /* typed as worked on the form, where only the line's maximum for each person is known: */ \
-        /* 58200, 58400 and Saskatchewan's supplement for a person under 18 (58440, 58480) */ \
+        /* NT's 58200 and Saskatchewan's supplement for a person under 18 (58440, 58480); the */ \
+        /* 58200 and 58400 typed in files of before where they are now worked are not counted */ \
         X(InfirmDependantsClaimed, Amount) \
         X(CaregiverClaimed, Amount) \
         X(DisabilitySupplementClaimed, Amount)

@@ -36,12 +36,12 @@ constexpr ProvinceAmount kVolunteer[] = {
     {Province::BC, 3000.0}, {Province::NB, 5000.0}, {Province::NL, 3000.0}, {Province::SK, 3000.0}};
 
 // 58330 per child: AB 18,975 (2023's 18,210 indexed by 4.2 %); BC and YT the federal 19,066;
-// MB 10,000; ON 15,127. NL's 2024 maximum was not published: 11,878 (2016) is the last one
-// known, and it has only risen since, so any claim up to it is within the 2024 maximum.
+// MB 10,000; ON 15,127; NL 14,599 (2018's 12,479 indexed by the NL basic personal amount's rise
+// to 2024, 10,818 / 9,247: 14,599.1; 2016's 11,878 the same way gives 14,598.5).
 constexpr ProvinceAmount kAdoptionMax[] = {{Province::AB, 18975.0},
                                            {Province::BC, fed::kAdoptionExpensesMax},
                                            {Province::MB, 10000.0},
-                                           {Province::NL, 11878.0},
+                                           {Province::NL, 14599.0},
                                            {Province::ON, 15127.0},
                                            {Province::YT, fed::kAdoptionExpensesMax}};
 
@@ -49,11 +49,22 @@ constexpr ProvinceAmount kAdoptionMax[] = {{Province::AB, 18975.0},
 // 25,838). AB428 58400: 12,669 over 20,143 and 58200: 12,669 over 8,369 (2023's bases
 // 31,489 and 20,190 indexed by 4.2 %: 32,812 and 21,038, less the maximum). NB428 58400:
 // 5,686 over 19,417 and 58200: 5,686 over 8,067.
+// Amounts not indexed for years: MB428 58400 3,605 over 12,312 and 58200 3,605 over 5,115; NS428
+// 58400 4,898 over 13,677 and 58200 2,798 over 5,683; PE428 58400 2,446 over 11,953 and 58200
+// 2,446 over 4,966. SK428 (2023's thresholds indexed by 4.7 %): 58400 10,894 over 18,605 and
+// 58200 10,894 over 7,730. NL428 58200: 3,435 over 7,383 (the base equals the NL basic personal
+// amount, 10,818); its 58400 is not known, so a dependant who lived with the claimant is claimed
+// on 58200. Each less the amount claimed on 58160 for an eligible dependant.
 constexpr CaregiverLines kCaregivers[] = {
     {Province::AB, 58400, {12669.0, 20143.0}, {12669.0, 8369.0}, false, true},
     {Province::BC, 58175, {5505.0, 18629.0}, {0.0, 0.0}, true, true},
     {Province::NB, 58400, {5686.0, 19417.0}, {5686.0, 8067.0}, false, false},
     {Province::ON, 58185, {5844.0, 19994.0}, {0.0, 0.0}, false, true},
+    {Province::MB, 58400, {3605.0, 12312.0}, {3605.0, 5115.0}, false, true},
+    {Province::NS, 58400, {4898.0, 13677.0}, {2798.0, 5683.0}, false, true},
+    {Province::PE, 58400, {2446.0, 11953.0}, {2446.0, 4966.0}, false, true},
+    {Province::SK, 58400, {10894.0, 18605.0}, {10894.0, 7730.0}, false, true},
+    {Province::NL, 58400, {0.0, 0.0}, {3435.0, 7383.0}, false, false},
 };
 
 struct TypedLimits
@@ -105,11 +116,6 @@ double provincialAdoptionAmount(Province province, double childExpenses)
 double provincialAdoptionMaximum(Province province)
 {
     return amountOf(std::begin(kAdoptionMax), std::end(kAdoptionMax), province);
-}
-
-bool provincialAdoptionMaximumKnown(Province province)
-{
-    return province != Province::NL;
 }
 
 double dependantAmount(const DependantAmount &rule, double dependantNetIncome)
@@ -257,10 +263,8 @@ struct HeldMaximum
     double maximum;
 };
 constexpr HeldMaximum kHeldMaxima[] = {
-    {Province::NL, HeldLine::InfirmDependants, 3435.0},  {Province::NS, HeldLine::InfirmDependants, 2798.0},
-    {Province::PE, HeldLine::InfirmDependants, 2446.0},  {Province::SK, HeldLine::InfirmDependants, 10894.0},
-    {Province::NT, HeldLine::InfirmDependants, 5757.0},  {Province::NS, HeldLine::Caregiver, 4898.0},
-    {Province::SK, HeldLine::Caregiver, 10894.0},        {Province::SK, HeldLine::DisabilitySupplement, 10894.0},
+    {Province::NT, HeldLine::InfirmDependants, 5757.0},
+    {Province::SK, HeldLine::DisabilitySupplement, 10894.0},
 };
 
 } // namespace

@@ -14,13 +14,10 @@ double provincialVolunteerAmount(Province province);
 bool hasFirstResponderAmount(Province province);
 
 // Line 58330: one child's adoption expenses up to the province's maximum per child
-// (AB 18,975; BC and YT 19,066; MB 10,000; ON 15,127; NL 11,878, see below).
+// (AB 18,975; BC and YT 19,066; MB 10,000; ON 15,127; NL 14,599).
 double provincialAdoptionAmount(Province province, double childExpenses);
 // The maximum per child of line 58330 (0: no such line).
 double provincialAdoptionMaximum(Province province);
-// False where the 2024 maximum per child was not published (NL): the amount the program
-// holds the line to is then one known to be within it, and the preparer may raise it.
-bool provincialAdoptionMaximumKnown(Province province);
 
 // An amount for a dependant, reduced by the dependant's net income over a threshold.
 struct DependantAmount
@@ -31,15 +28,16 @@ struct DependantAmount
 double dependantAmount(const DependantAmount &rule, double dependantNetIncome);
 
 // The caregiver and infirm-dependant lines of a province for a dependant 18 or older:
-// the caregiver line (written under the province's code: BC 58175, ON 58185, AB and NB
-// 58400) for a dependant who lived with the claimant, the infirm-dependant line (58200)
-// for one who did not; the caregiver line also covers an infirm spouse (BC) or eligible
-// dependant (BC, ON, AB), less the amount claimed for that person on 58120 or 58160.
+// the caregiver line (written under the province's code: BC 58175, ON 58185, AB, MB, NB,
+// NS, PE and SK 58400) for a dependant who lived with the claimant, the infirm-dependant
+// line (58200) for one who did not; the caregiver line also covers an infirm spouse (BC)
+// or eligible dependant (BC, ON, AB, MB, NS, PE, SK), less the amount claimed for that
+// person on 58120 or 58160.
 struct CaregiverLines
 {
     Province province;
     int caregiverCode;
-    DependantAmount caregiver;
+    DependantAmount caregiver; // amount 0: not known (NL), the infirm-dependant line takes every dependant
     DependantAmount infirm; // amount 0: no line 58200 (the caregiver line takes every dependant)
     bool coversSpouse;
     bool coversEligibleDependant;
@@ -133,9 +131,9 @@ double refundableVolunteerCredit428(Province province);
 
 // Lines of which only the 2024 maximum for each person is known (not the income threshold): the
 // preparer types them as worked on the form, and they are held to that maximum. 58200 (infirm
-// dependants 18 or older): NL 3,435, NS 2,798, PE 2,446, SK 10,894, NT 5,757 (2023's 5,499
-// indexed by 4.7 %); 58400 (caregiver): NS 4,898, SK 10,894; SK's supplement to the disability
-// amount of a person under 18 (58440, 58480): 10,894. 0: the line is not typed in the province.
+// dependants 18 or older): NT 5,757 (2023's 5,499 indexed by 4.7 %); SK's supplement to the
+// disability amount of a person under 18 (58440, 58480): 10,894. 0: the line is not typed in the
+// province.
 enum class HeldLine { InfirmDependants, Caregiver, DisabilitySupplement };
 double heldLineMaximum(Province province, HeldLine line);
 

@@ -195,6 +195,8 @@ private slots:
     void nlAdoptionMaximum();
     void heldProvincialLines_data();
     void heldProvincialLines();
+    void typedLinesNowWorked_data();
+    void typedLinesNowWorked();
     void declinedSlipWarning();
     void withoutT1();
     void spouseNetIncomeLeftBlank_data();
@@ -474,21 +476,20 @@ void TestConfirmations::typedProvincialAmounts()
     QCOMPARE(shown().filter(warning).size(), expected.isEmpty() ? 0 : 1);
 }
 
-// NL428 line 58330: the 2024 maximum per child is not known; 11,878 is within it. More is held at
-// 11,878 and confirmed before filing, unless the preparer typed the line.
+// NL428 line 58330: up to 14,599 a child, with nothing to confirm; the line typed on the NL428 in a
+// file of before is not counted, and the preparer confirms the line as worked.
 void TestConfirmations::nlAdoptionMaximum_data()
 {
     QTest::addColumn<double>("expenses");
     QTest::addColumn<double>("typed");
     QTest::addColumn<QString>("expected");
     QTest::newRow("8,000: within") << 8000.0 << 0.0 << QString();
-    QTest::newRow("12,000: held at 11,878")
-        << 12000.0 << 0.0
-        << "The adoption expenses of line 31300 (12000.00) are more than form NL428 claims on line 58330 "
-           "(11878.00): the 2024 Newfoundland and Labrador maximum per child is not known to the program, which "
-           "claims at most 11878.00 a child. If the form's maximum allows more, type line 58330 on form NL428 "
-           "(Amounts you enter).";
-    QTest::newRow("12,000, the line typed") << 12000.0 << 12000.0 << QString();
+    QTest::newRow("20,000: held at 14,599") << 20000.0 << 0.0 << QString();
+    QTest::newRow("12,000, the line typed before")
+        << 12000.0 << 16000.0
+        << "The amount for adoption expenses typed on form NL428 for line 58330 (16000.00) is not counted: the "
+           "program works the line from each child's adoption expenses on line 31300, up to the province's maximum "
+           "per child (it claims 12000.00). Please confirm the amount claimed.";
 }
 
 void TestConfirmations::nlAdoptionMaximum()
@@ -518,25 +519,24 @@ void TestConfirmations::heldProvincialLines_data()
     QTest::addColumn<QString>("forms");
     QTest::addColumn<QString>("expected");
     const QString typed = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
-    QTest::newRow("NS428 58400 over 4,898")
-        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(6000)
-        << "The caregiver amount typed on form NS428 for line 58400 (6000.00) is more than its 2024 maximum of "
-           "4898.00 for each dependant (1 claimed for): 4898.00 is claimed. Please confirm the amount worked on the "
-           "form and the persons in the dependants list.";
-    QTest::newRow("NS428 58400 within 4,898")
-        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(4000) << QString();
+    QTest::newRow("NT428 58200 over 5,757")
+        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(6000)
+        << "The amount for infirm dependants age 18 or older typed on form NT428 for line 58200 (6000.00) is more "
+           "than its 2024 maximum of 5757.00 for each dependant (1 claimed for): 5757.00 is claimed. Please confirm "
+           "the amount worked on the form and the persons in the dependants list.";
+    QTest::newRow("NT428 58200 within 5,757")
+        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(4000) << QString();
     QTest::newRow("SK428 supplement without a person under 18")
         << 12 << typed.arg(FormType::SK428).arg(QStringLiteral("DisabilitySupplementClaimed")).arg(2000)
         << "The supplement to the disability amount for a person under 18 typed on form SK428 for lines 58440 and "
            "58480 (2000.00) is more than its 2024 maximum of 10894.00 for each person under 18 (0 claimed for): "
            "0.00 is claimed. Please confirm the amount worked on the form and the persons in the dependants list.";
-    // 58200 is typed only where its maximum is known (PE), not in Manitoba (its figure is not used)
-    QTest::newRow("PE428 58200 over 2,446")
-        << 10 << typed.arg(FormType::PE428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000)
-        << "The amount for infirm dependants age 18 or older typed on form PE428 for line 58200 (3000.00) is more "
-           "than its 2024 maximum of 2446.00 for each dependant (1 claimed for): 2446.00 is claimed. Please confirm "
-           "the amount worked on the form and the persons in the dependants list.";
-    QTest::newRow("MB428 58200 not typed there")
+    // where 58200 and 58400 are worked from the dependants' net incomes, nothing is held
+    QTest::newRow("PE428 58200 worked")
+        << 10 << typed.arg(FormType::PE428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+    QTest::newRow("NS428 58400 worked")
+        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(6000) << QString();
+    QTest::newRow("MB428 58200 worked")
         << 3 << typed.arg(FormType::MB428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
 }
 
@@ -548,6 +548,46 @@ void TestConfirmations::heldProvincialLines()
     QVERIFY(confirmProvincial(province, forms, true));
     const QStringList held = shown().filter(QStringLiteral("2024 maximum of"));
     QCOMPARE(held, expected.isEmpty() ? QStringList() : QStringList{expected});
+}
+
+// 58200 and 58400 typed in a file of before, where the program now works them from the net income
+// of each infirm dependant: not counted, and the preparer confirms the lines as worked (no
+// dependant listed and no federal line 30450: nothing is claimed).
+void TestConfirmations::typedLinesNowWorked_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QString>("forms");
+    QTest::addColumn<QString>("expected");
+    const QString typed = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
+    const QString notCounted = QStringLiteral(
+        "The %1 typed on form %2 for line %3 (%4) is not counted: the program works the line from the net income of "
+        "each infirm dependant 18 or older in the dependants list (it claims 0.00). Please confirm the amount "
+        "claimed.");
+    QTest::newRow("NS428 58400")
+        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(4000)
+        << notCounted.arg(QStringLiteral("caregiver amount"), QStringLiteral("NS428"), QStringLiteral("58400"),
+                          QStringLiteral("4000.00"));
+    QTest::newRow("SK428 58200")
+        << 12 << typed.arg(FormType::SK428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(9000)
+        << notCounted.arg(QStringLiteral("amount for infirm dependants age 18 or older"), QStringLiteral("SK428"),
+                          QStringLiteral("58200"), QStringLiteral("9000.00"));
+    QTest::newRow("NL428 58200")
+        << 5 << typed.arg(FormType::NL428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000)
+        << notCounted.arg(QStringLiteral("amount for infirm dependants age 18 or older"), QStringLiteral("NL428"),
+                          QStringLiteral("58200"), QStringLiteral("3000.00"));
+    // NT's 58200 stays typed (its threshold is not known): held, not this warning
+    QTest::newRow("NT428 58200 typed as before")
+        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+}
+
+void TestConfirmations::typedLinesNowWorked()
+{
+    QFETCH(int, province);
+    QFETCH(QString, forms);
+    QFETCH(QString, expected);
+    QVERIFY(confirmProvincial(province, forms, true));
+    const QStringList notCounted = shown().filter(QStringLiteral("is not counted: the program works the line"));
+    QCOMPARE(notCounted, expected.isEmpty() ? QStringList() : QStringList{expected});
 }
 
 void TestConfirmations::provincialWarnings()

@@ -364,20 +364,26 @@ private slots:
         QTest::newRow("NU479 political, up to the tax less the cost of living credit")
             << 8 << interest(40000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
             << Lines{{"479:PoliticalCredit", 49.32}, {"42800", 849.32}, {"47900", 849.32}};
-        // NL 40,000: 3,480.00; 58200 typed 4,000 for one infirm dependant, held to 3,435:
-        // (10,818 + 3,435) x 8.7 % = 1,240.01; reduction 974 - 16 % x 16,610 < 0
-        QTest::newRow("NL 58200 held to 3,435")
+        // NT 40,000: 2,360.00; 58200 typed 7,000 for one infirm dependant, held to 5,757:
+        // (17,373 + 5,757) x 5.9 % = 1,364.67; cost of living credit 312 + 1.25 % x 28,000 = 662
+        QTest::newRow("NT 58200 held to 5,757")
+            << 6 << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 1 << 0
+            << Lines{{"InfirmDependants", 5757.0}, {"42800", 995.33}, {"47900", 662.0}};
+        // two infirm dependants: up to 11,514, so 7,000 stands: 24,373 x 5.9 % = 1,438.01
+        QTest::newRow("NT 58200 within two maxima")
+            << 6 << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 2 << 0
+            << Lines{{"InfirmDependants", 7000.0}, {"42800", 921.99}, {"47900", 662.0}};
+        // where the line is worked from the dependants' net incomes, a typed amount (a file of before)
+        // is not counted; without a federal line 30450 nothing is claimed. NL 40,000: 3,480.00 - 10,818
+        // x 8.7 % (941.17); reduction 974 - 16 % x 16,610 < 0
+        QTest::newRow("NL 58200 typed: not counted")
             << 5 << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 1 << 0
-            << Lines{{"InfirmDependants", 3435.0}, {"42800", 2239.99}};
-        // two infirm dependants: up to 6,870, so 4,000 stands: 14,818 x 8.7 % = 1,289.17
-        QTest::newRow("NL 58200 within two maxima")
-            << 5 << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 2 << 0
-            << Lines{{"InfirmDependants", 4000.0}, {"42800", 2190.83}};
-        // SK 60,000: 52,057 x 10.5 % (5,465.99) + 7,943 x 12.5 % (992.88) = 6,458.87; 58400 typed 12,000,
-        // held to 10,894: (18,491 + 10,894) x 10.5 % = 3,085.43
-        QTest::newRow("SK 58400 held to 10,894")
+            << Lines{{"InfirmDependants", 0.0}, {"42800", 2538.83}};
+        // SK 60,000: 52,057 x 10.5 % (5,465.99) + 7,943 x 12.5 % (992.88) = 6,458.87 - 18,491 x 10.5 %
+        // (1,941.56)
+        QTest::newRow("SK 58400 typed: not counted")
             << 12 << interest(60000) << Lines{{"CaregiverClaimed", 12000}} << Lines() << 1 << 0
-            << Lines{{"CaregiverAmount", 10894.0}, {"42800", 3373.44}};
+            << Lines{{"CaregiverAmount", 0.0}, {"42800", 4517.31}};
         // SK parent of an infirm child (10) whose disability amount is transferred (31800 9,872): 58480 the
         // SK 10,894 plus the supplement typed 12,000, held to 10,894; the child on 58210 (7,015):
         // (18,491 + 7,015 + 21,788) = 47,294 x 10.5 % = 4,965.87

@@ -436,13 +436,38 @@ private slots:
         QTest::newRow("NB 58200 at 10,000") << "infirm" << Province::NB << 10000.0 << 3753.0;      // 5,686 - 1,933
         QTest::newRow("BC 58175 nil at 24,134") << "caregiver" << Province::BC << 24134.0 << 0.0; // 5,505 - 5,505
         QTest::newRow("ON 58185 at 25,000") << "caregiver" << Province::ON << 25000.0 << 838.0;   // 5,844 - 5,006
-        QTest::newRow("SK caregiver not known") << "caregiver" << Province::SK << 0.0 << 0.0;
+        // reduced dollar for dollar above the threshold: the dependant's net income at the threshold
+        // (the full amount) and above it
+        QTest::newRow("MB 58200 at 5,115") << "infirm" << Province::MB << 5115.0 << 3605.0;
+        QTest::newRow("MB 58200 at 7,000") << "infirm" << Province::MB << 7000.0 << 1720.0;        // 3,605 - 1,885
+        QTest::newRow("MB 58200 nil at 8,720") << "infirm" << Province::MB << 8720.0 << 0.0;
+        QTest::newRow("MB 58400 at 12,312") << "caregiver" << Province::MB << 12312.0 << 3605.0;
+        QTest::newRow("MB 58400 at 14,000") << "caregiver" << Province::MB << 14000.0 << 1917.0;   // 3,605 - 1,688
+        QTest::newRow("NS 58200 at 5,683") << "infirm" << Province::NS << 5683.0 << 2798.0;
+        QTest::newRow("NS 58200 at 7,000") << "infirm" << Province::NS << 7000.0 << 1481.0;        // 2,798 - 1,317
+        QTest::newRow("NS 58400 at 13,677") << "caregiver" << Province::NS << 13677.0 << 4898.0;
+        QTest::newRow("NS 58400 at 15,000") << "caregiver" << Province::NS << 15000.0 << 3575.0;   // 4,898 - 1,323
+        QTest::newRow("SK 58200 at 7,730") << "infirm" << Province::SK << 7730.0 << 10894.0;
+        QTest::newRow("SK 58200 at 10,000") << "infirm" << Province::SK << 10000.0 << 8624.0;      // 10,894 - 2,270
+        QTest::newRow("SK 58400 at 18,605") << "caregiver" << Province::SK << 18605.0 << 10894.0;
+        QTest::newRow("SK 58400 at 20,000") << "caregiver" << Province::SK << 20000.0 << 9499.0;   // 10,894 - 1,395
+        QTest::newRow("SK 58400 nil at 29,499") << "caregiver" << Province::SK << 29499.0 << 0.0;
+        QTest::newRow("PE 58200 at 4,966") << "infirm" << Province::PE << 4966.0 << 2446.0;
+        QTest::newRow("PE 58200 at 6,000") << "infirm" << Province::PE << 6000.0 << 1412.0;        // 2,446 - 1,034
+        QTest::newRow("PE 58400 at 11,953") << "caregiver" << Province::PE << 11953.0 << 2446.0;
+        QTest::newRow("PE 58400 at 13,000") << "caregiver" << Province::PE << 13000.0 << 1399.0;   // 2,446 - 1,047
+        QTest::newRow("NL 58200 at 7,383") << "infirm" << Province::NL << 7383.0 << 3435.0;
+        QTest::newRow("NL 58200 at 9,000") << "infirm" << Province::NL << 9000.0 << 1818.0;        // 3,435 - 1,617
+        QTest::newRow("NL 58200 nil at 10,818") << "infirm" << Province::NL << 10818.0 << 0.0;
+        QTest::newRow("NL 58400 not known") << "caregiver" << Province::NL << 0.0 << 0.0;
+        QTest::newRow("NT 58400 not known") << "caregiver" << Province::NT << 0.0 << 0.0;
         // adoption up to the province's maximum per child
         QTest::newRow("AB adoption 20,000") << "adoption" << Province::AB << 20000.0 << 18975.0;
         QTest::newRow("MB adoption 20,000") << "adoption" << Province::MB << 20000.0 << 10000.0;
         QTest::newRow("ON adoption 20,000") << "adoption" << Province::ON << 20000.0 << 15127.0;
-        // NL's 2024 maximum is not known: held at 11,878 (2016's), which is within it
-        QTest::newRow("NL adoption 20,000") << "adoption" << Province::NL << 20000.0 << 11878.0;
+        // NL 14,599 a child
+        QTest::newRow("NL adoption 20,000") << "adoption" << Province::NL << 20000.0 << 14599.0;
+        QTest::newRow("NL adoption 13,000") << "adoption" << Province::NL << 13000.0 << 13000.0;
         QTest::newRow("NL adoption 8,000") << "adoption" << Province::NL << 8000.0 << 8000.0;
         QTest::newRow("NB volunteer") << "volunteer" << Province::NB << 0.0 << 5000.0;
         QTest::newRow("MB volunteer not known") << "volunteer" << Province::MB << 0.0 << 0.0;
