@@ -4,6 +4,7 @@
 #include "barcodedecoder.h"
 #include "barcodereader.h"
 #include "barcodereason.h"
+#include "barcodetext.h"
 #include "bqtest.h"
 #include "cmemoryblock.h"
 #include "creturnfile.h"
@@ -146,6 +147,8 @@ private slots:
     void initTestCase();
     void fixedItemsKeepTheirWidth_data();
     void fixedItemsKeepTheirWidth();
+    void barcodeCharacters_data();
+    void barcodeCharacters();
     void t1Items_data();
     void t1Items();
     void bankruptAmountsPastTheRange_data();
@@ -185,8 +188,13 @@ void TestBarcodeData::fixedItemsKeepTheirWidth_data()
     QTest::newRow("short, right blank") << 4 << "Al" << false << QByteArray("Al  ");
     QTest::newRow("long name cut") << 4 << "Alexandra" << false << QByteArray("Alex");
     QTest::newRow("number left 0") << 8 << "1234" << true << QByteArray("00001234");
-    QTest::newRow("accent not split") << 4 << QString::fromUtf8("Bél") << false << QByteArray("B\xc3\xa9l");
-    QTest::newRow("accent at the cut") << 2 << QString::fromUtf8("Bé") << false << QByteArray("B ");
+    // one byte a character (ISO 8859-1), cut and padded by characters
+    QTest::newRow("accent, one byte") << 4 << QString::fromUtf8("Bél") << false << QByteArray("B\xe9l ");
+    QTest::newRow("accent at the cut") << 2 << QString::fromUtf8("Bé") << false << QByteArray("B\xe9");
+    QTest::newRow("accents fill the width") << 6 << QString::fromUtf8("Hélène") << false << QByteArray("H\xe9l\xe8ne");
+    QTest::newRow("accented name cut") << 4 << QString::fromUtf8("Élodie") << false << QByteArray("\xc9lod");
+    QTest::newRow("OE at the cut") << 4 << QString::fromUtf8("l’Œuvre") << false << QByteArray("l'OE");
+    QTest::newRow("OE past the cut") << 3 << QString::fromUtf8("l’Œuvre") << false << QByteArray("l'O");
     QTest::newRow("empty") << 3 << "" << true << QByteArray("000");
 }
 
@@ -216,6 +224,35 @@ void TestBarcodeData::fixedItemsKeepTheirWidth()
     SFDBarcodeFixedData sfd;
     QCOMPARE(sfd.itemCount(), 33);
     QCOMPARE(sfd.recordWidth(), SFDBarcodeFixedData::kWidth);
+}
+
+void TestBarcodeData::barcodeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");   // ISO 8859-1 bytes
+    QTest::newRow("French letters kept") << QString::fromUtf8("àâçéèêëîïôùûüÿ ÀÇÉÈÊÎÔÙ")
+                                         << QByteArray("\xe0\xe2\xe7\xe9\xe8\xea\xeb\xee\xef\xf4\xf9\xfb\xfc\xff \xc0\xc7\xc9\xc8\xca\xce\xd4\xd9");
+    QTest::newRow("OE ligatures") << QString::fromUtf8("Œuvre, cœur") << QByteArray("OEuvre, coeur");
+    QTest::newRow("curly apostrophes and quotes") << QString::fromUtf8("l’île “d’Orléans” « x »")
+                                                  << QByteArray("l'\xee" "le \"d'Orl\xe9" "ans\" \xab x \xbb");
+    QTest::newRow("dashes") << QStringLiteral("Saint\u2013Jean \u2014 Est\u2011Ouest \u2212 2")
+                            << QByteArray("Saint-Jean - Est-Ouest - 2");
+    QTest::newRow("letters of other Latin alphabets") << QString::fromUtf8("Łódź Ÿ ā š")
+                                                      << QByteArray("L\xf3" "dz Y a s");
+    QTest::newRow("letter and its mark typed apart") << QStringLiteral("E\u0301lodie") << QByteArray("\xc9lodie");
+    QTest::newRow("ellipsis and ligature") << QString::fromUtf8("… ﬁn") << QByteArray("... fin");
+    QTest::newRow("line break and tab") << QString::fromUtf8("a\nb\tc") << QByteArray("a b c");
+    QTest::newRow("no-break space") << QStringLiteral("1\u00a0000") << QByteArray("1 000");
+    QTest::newRow("other scripts") << QString::fromUtf8("税 Анна") << QByteArray("? ????");
+    QTest::newRow("beyond 16 bits, one character") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestBarcodeData::barcodeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(toBarcodeBytes(text), expected);
 }
 
 void TestBarcodeData::t1Items_data()
@@ -252,6 +289,23 @@ void TestBarcodeData::t1Items_data()
                                         << QByteArray("6135550199");
     QTest::newRow("long spouse name") << "\"maritalStatus\":0,\"t1\":{\"SpouseFirstName\":\"Bartholomew-Jean-Christophe-Alexandre\"}"
                                       << 9 << 46 << QByteArray("Bart");
+    // one byte a character: every item after accented text stays in its place
+    const char *quebecer = "\"maritalStatus\":5,\"t1\":{\"FirstName\":\"Hélène\","
+                           "\"LastName\":\"D'Amours-Lévesque\",\"Street\":\"123, rue de l'Église\","
+                           "\"City\":\"Montréal\",\"MailProvince\":\"QC\",\"Postcode\":\"H2X 1Y4\","
+                           "\"Email\":\"helene@example.ca\"}";
+    QTest::newRow("accented given name") << quebecer << 11 << 50 << QByteArray("H\xe9l\xe8ne").leftJustified(30, ' ');
+    QTest::newRow("accented last name") << quebecer << 11 << 80
+                                        << QByteArray("D'Amours-L\xe9vesque").leftJustified(30, ' ');
+    QTest::newRow("accented street") << quebecer << 11 << 136
+                                     << QByteArray("123, rue de l'\xc9glise").leftJustified(60, ' ');
+    QTest::newRow("accented city") << quebecer << 11 << 196 << QByteArray("Montr\xe9" "al").leftJustified(50, ' ');
+    QTest::newRow("province and postal code after accents") << quebecer << 11 << 246 << QByteArray("QCH2X1Y4helene@");
+    QTest::newRow("fixed date after accents") << quebecer << 11 << 447 << QByteArray("20260525");
+    // the nearest letters of what ISO 8859-1 lacks: Œ, the curly apostrophe, the long dash
+    QTest::newRow("street with OE, apostrophe and dash")
+        << "\"maritalStatus\":5,\"t1\":{\"Street\":\"8, rue de l’Œuvre — app. 3\",\"City\":\"Québec\"}"
+        << 11 << 136 << (QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ') + QByteArray("Qu\xe9") + "bec");
     QTest::newRow("huge spouse income") << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":2e9}" << 9 << 349
                                         << QByteArray("999999999");
     QTest::newRow("Tlicho, Northwest Territories") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << 6 << 459
