@@ -467,6 +467,15 @@ QList<QByteArray> buildSfdBlocks(IndividualTaxData &person)
     return blocks;
 }
 
+int statementsLeftOutOfBarcode(IndividualTaxData &person)
+{
+    const int records = sfdStatements(person).size();
+    if (records == 0)
+        return 0;
+    const int blocks = buildSfdBlocks(person).size();
+    return blocks == 0 || blocks > kMaxSfdBlocks ? records : 0;
+}
+
 bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &s, CMemoryBlock &block, int number)
 {
     CTaxData_Form &f = *s.form;

@@ -380,35 +380,40 @@ void TestBarcodeData::sfdBlocks_data()
     QTest::addColumn<QString>("members");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("codes");
+    QTest::addColumn<int>("leftOut");   // statement forms whose data is not in the barcode
 
     const QString t776 = QStringLiteral("{\"type\":12,\"fields\":{\"GrossRents\":1000}}");
     const QString t2125 = QStringLiteral("{\"type\":125,\"fields\":{\"GrossIncome\":2000}}");
-    QTest::newRow("T776 then T2125") << QStringLiteral("\"forms\":[%1,%2]").arg(t776, t2125) << 2 << "0101,0202";
-    QTest::newRow("T2125 then T776") << QStringLiteral("\"forms\":[%2,%1]").arg(t776, t2125) << 2 << "0101,0202";
+    QTest::newRow("T776 then T2125") << QStringLiteral("\"forms\":[%1,%2]").arg(t776, t2125) << 2 << "0101,0202" << 0;
+    QTest::newRow("T2125 then T776") << QStringLiteral("\"forms\":[%2,%1]").arg(t776, t2125) << 2 << "0101,0202" << 0;
     QTest::newRow("T777 beside T777S")
         << "\"forms\":[{\"type\":59,\"fields\":{\"VehicleExpenses\":300}},"
            "{\"type\":179}]"
-        << 1 << "0107";
+        << 1 << "0107" << 0;
     QTest::newRow("three forms: none")
         << QStringLiteral("\"forms\":[%1,%2,{\"type\":59,\"fields\":{\"VehicleExpenses\":300}}]")
                .arg(t776, t2125)
-        << 0 << "";
+        << 0 << "" << 3;
+    QTest::newRow("two T2125 and a T776: none")
+        << QStringLiteral("\"forms\":[%2,%1,{\"type\":125,\"new\":true,\"fields\":{\"GrossIncome\":500}}]")
+               .arg(t776, t2125)
+        << 0 << "" << 3;
     QTest::newRow("T5013 business and fishing")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":1},{\"Kind\":4,\"IsSFD\":1}]}]" << 2 << "0102,0204";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":1},{\"Kind\":4,\"IsSFD\":1}]}]" << 2 << "0102,0204" << 0;
     QTest::newRow("T5013 rental and farming")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":5,\"IsSFD\":1},{\"Kind\":3,\"IsSFD\":1}]}]" << 2 << "0101,0205";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":5,\"IsSFD\":1},{\"Kind\":3,\"IsSFD\":1}]}]" << 2 << "0101,0205" << 0;
     QTest::newRow("T5013 kind without code")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":9,\"IsSFD\":1},{\"Kind\":1,\"IsSFD\":1}]}]" << 1 << "0103";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":9,\"IsSFD\":1},{\"Kind\":1,\"IsSFD\":1}]}]" << 1 << "0103" << 0;
     QTest::newRow("T5013 row without statement")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":0}]}]" << 0 << "";
-    QTest::newRow("T2091 forms") << "\"forms\":[{\"type\":160},{\"type\":147}]" << 2 << "0112,0211";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":0}]}]" << 0 << "" << 0;
+    QTest::newRow("T2091 forms") << "\"forms\":[{\"type\":160},{\"type\":147}]" << 2 << "0112,0211" << 0;
     QTest::newRow("TL2 only")
         << "\"forms\":[{\"type\":92,\"fields\":{\"Meals\":80,\"Deduction\":80}}]" << 1
-        << "0108";
+        << "0108" << 0;
     QTest::newRow("bankrupt: none")
-        << QStringLiteral("\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[%1]").arg(t776) << 0 << "";
+        << QStringLiteral("\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[%1]").arg(t776) << 0 << "" << 0;
     QTest::newRow("bankrupt with T2091 forms: none")
-        << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":160},{\"type\":147}]" << 0 << "";
+        << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":160},{\"type\":147}]" << 0 << "" << 2;
 }
 
 void TestBarcodeData::sfdBlocks()
@@ -416,6 +421,7 @@ void TestBarcodeData::sfdBlocks()
     QFETCH(QString, members);
     QFETCH(int, count);
     QFETCH(QString, codes);
+    QFETCH(int, leftOut);
     std::unique_ptr<CReturnFile> file = built(QStringLiteral("\"maritalStatus\":5,") + members);
     QVERIFY(file);
     const Written w(*file->self());
@@ -429,6 +435,7 @@ void TestBarcodeData::sfdBlocks()
     }
     const int built = getSfdBlockCount(*file->self());
     QCOMPARE(built <= 2 ? built : 0, count);
+    QCOMPARE(statementsLeftOutOfBarcode(*file->self()), leftOut);
 }
 
 void TestBarcodeData::sfdItems_data()

@@ -351,6 +351,52 @@ private slots:
         QVERIFY(block.endsWith("-EOD"));
     }
 
+    // The barcode holds two statement forms at most: with three, the block holds
+    // the T1 alone, and the print's first page says their data must go on paper.
+    void statementsLeftOutSaidOnThePrint_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<int>("sfdSymbols");
+        QTest::addColumn<QString>("note");
+        const QJsonObject t2125{{QStringLiteral("type"), 125}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}};
+        QJsonObject another = t2125;
+        another.insert(QStringLiteral("new"), true);
+        const QJsonObject t776{{QStringLiteral("type"), 12}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossRents"), 1000}}}};
+        QTest::newRow("two T2125 and a T776") << QJsonArray{t2125, another, t776} << 0
+                                              << "The barcode does not hold the data of this return's 3 statement forms: "
+                                                 "print them and send them on paper with this return.";
+        QTest::newRow("a T2125 and a T776") << QJsonArray{t2125, t776} << 2 << "";
+    }
+    void statementsLeftOutSaidOnThePrint()
+    {
+        QFETCH(QJsonArray, forms);
+        QFETCH(int, sfdSymbols);
+        QFETCH(QString, note);
+        const QString name = QStringLiteral("statements-%1").arg(forms.size());
+        const QString json = m_dir.filePath(name + QStringLiteral(".json"));
+        QFile f(json);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(employeeWith({{QStringLiteral("sin"), QStringLiteral("130692544")},
+                                            {QStringLiteral("forms"), forms}}))
+                    .toJson());
+        f.close();
+        const QString r24 = m_dir.filePath(name + QStringLiteral(".r24"));
+        runTool(QCoreApplication::applicationDirPath() + QStringLiteral("/bqreturntool"), {QStringLiteral("build"), json, r24});
+        QVERIFY(QFile::exists(r24));
+        QCOMPARE(storedTexts(r24, false).size(), 1 + sfdSymbols);
+
+        const probe::Result r = print(r24, m_dir.filePath(name), 1, 0);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        const QString text = pdfText(r.pdfNames.at(0));
+        QCOMPARE(text.count(QStringLiteral("SFD barcode 1, part 1")), sfdSymbols > 0 ? 1 : 0);
+        const QString first = pdfText(r.pdfNames.at(0), 1).simplified();
+        if (note.isEmpty())
+            QVERIFY2(!first.contains(QLatin1String("statement form")), qPrintable(first));
+        else
+            QVERIFY2(first.contains(note), qPrintable(first));
+    }
+
     // The condensed print is signed and mailed: its first page carries the
     // T1's identification and mailing address and the certification with the
     // lines to sign, give a telephone number and date; the page has no symbol.
