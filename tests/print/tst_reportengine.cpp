@@ -852,6 +852,25 @@ private slots:
         }
     }
 
+    // The spouse of a return without one has no page: the job is refused and no PDF made.
+    void spouseOfASingleReturnRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("client copy") << 0;
+        QTest::newRow("condensed print") << 1;
+    }
+    void spouseOfASingleReturnRefused()
+    {
+        QFETCH(int, kind);
+        const QString out = m_dir.filePath(QStringLiteral("nospouse-%1").arg(kind));
+        const probe::Result r = print(m_selfEmployed, out, kind, 0, true);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.jobs, QList<int>({-117}));
+        QVERIFY2(r.output.contains(QLatin1String("holds no spouse")), qPrintable(r.output));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void checkedJniStaysQuietOverFiftyPrints()
     {
         QDir().mkpath(m_dir.filePath(QStringLiteral("xcheck")));
