@@ -731,7 +731,7 @@ void TestBarcodeData::hostileReturnsReload_data()
     QTest::newRow("long spouse name") << "\"maritalStatus\":0,\"t1\":{\"SpouseFirstName\":\"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ\"}";
     QString many;
     for (int i = 0; i < 150; ++i)
-        many += QStringLiteral("%1{\"type\":125}").arg(i ? QStringLiteral(",") : QString());
+        many += QStringLiteral("%1{\"type\":125,\"new\":true}").arg(i ? QStringLiteral(",") : QString());
     QTest::newRow("150 forms") << QStringLiteral("\"forms\":[%1]").arg(many);
 }
 
