@@ -1,5 +1,6 @@
 #include "barcodedata.h"
 #include "barcodereason.h"
+#include "barcodetext.h"
 #include "cmemoryblock.h"
 #include "ctaxdata_rc71.h"
 #include "ctaxdata_t5013.h"
@@ -83,10 +84,12 @@ CString streetText(const T1 &t)
             s += QLatin1Char(' ');
         s += part;
     };
-    if (!t.text(T1::F_POBox).isEmpty())
-        add(t.text(T1::F_POBox));
-    if (!t.text(T1::F_RuralRoute).isEmpty())
-        add(QStringLiteral("RR ") + t.text(T1::F_RuralRoute));
+    const QString box = t.text(T1::F_POBox).trimmed();
+    if (!box.isEmpty())
+        add(box);
+    const QString route = t.text(T1::F_RuralRoute).trimmed();
+    if (!route.isEmpty())
+        add(QStringLiteral("RR ") + route);
     return CString(s);
 }
 
@@ -121,24 +124,25 @@ void fillIdentity(IndividualTaxData &person, const T1 &t, T1ReturnBarcodeFixedDa
     r.maritalStatus.SetValue(format("%1lld", t.maritalStatus() + 1));
     if (person.hasSpouseInformation()) {
         r.spouseSin.SetValueLeftPadding(t.spouseSin().remove(QLatin1Char(' ')), '0');
-        r.spouseFirstName.SetValueRightPadding(t.spouseFirstName(), ' ');
+        r.spouseFirstName.SetValueRightPadding(t1answers::spouseGivenName(t), ' ');
     }
-    r.firstName.SetValueRightPadding(t.firstName(), ' ');
-    r.lastName.SetValueRightPadding(t.lastName(), ' ');
+    // the names as the filing document takes them, their first characters
+    r.firstName.SetValueRightPadding(t.firstName().trimmed(), ' ');
+    r.lastName.SetValueRightPadding(t.lastName().trimmed(), ' ');
     r.blank26.SetAllCharsTo(' ');
 }
 
 void fillAddress(const T1 &t, T1ReturnBarcodeFixedData &r)
 {
     r.street.SetValueRightPadding(streetText(t), ' ');
-    r.city.SetValueRightPadding(t.text(T1::F_City), ' ');
+    r.city.SetValueRightPadding(t.text(T1::F_City).trimmed(), ' ');
     const int mailProvince = t1answers::mailingProvince(t);
     if (t.flag(T1::F_ForeignMailing) || mailProvince == 0)
         r.mailProvince.SetAllCharsTo(' ');
     else
         r.mailProvince.SetValue(provinceCode(mailProvince));
     r.postalCode.SetValueRightPadding(GetRawPostcode(t.text(T1::F_Postcode)), ' ');
-    r.email.SetValueRightPadding(t.emailAddress(), ' ');
+    r.email.SetValueRightPadding(t.emailAddress().trimmed(), ' ');
     const QDate moved = t1answers::dateOfMove(t);
     if (moved.isValid())
         r.dateOfMove.SetValue(GetDateStr(moved, 1));
@@ -237,7 +241,7 @@ QByteArray lineEntry(int code, const NetfileWrittenCode &w)
     case 4: s = CString(QString::number(code) + w.text); break;
     default: return QByteArray();
     }
-    return s.toUtf8();
+    return toBarcodeBytes(s);
 }
 
 // A barcode collector run by fill, then its entries and "-EOD" appended to the block.
@@ -461,6 +465,15 @@ QList<QByteArray> buildSfdBlocks(IndividualTaxData &person)
             blocks.append(block.bytes());
     }
     return blocks;
+}
+
+int statementsLeftOutOfBarcode(IndividualTaxData &person)
+{
+    const int records = sfdStatements(person).size();
+    if (records == 0)
+        return 0;
+    const int blocks = buildSfdBlocks(person).size();
+    return blocks == 0 || blocks > kMaxSfdBlocks ? records : 0;
 }
 
 bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &s, CMemoryBlock &block, int number)

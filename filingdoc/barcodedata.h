@@ -32,6 +32,10 @@ int getSfdBlockCount(IndividualTaxData &person);
 // from 1; a record without one (a T1163) is left out. None without a T1 or
 // when the T1 is bankrupt.
 QList<QByteArray> buildSfdBlocks(IndividualTaxData &person);
+// The SFD records (statement forms, partnership rows, T2091 forms) whose data the
+// person's barcode does not hold because it has no SFD block at all: three blocks
+// or more, or a bankrupt's T2091 forms. 0 when it holds them, or there are none.
+int statementsLeftOutOfBarcode(IndividualTaxData &person);
 // One SFD record's block; false when the barcode has none for it.
 bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &statement, CMemoryBlock &block, int number);
 

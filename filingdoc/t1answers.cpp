@@ -68,6 +68,11 @@ QString spouseSelfEmployed(const TaxData_T1New &t1)
     return t1.HasSpouse() && t1.flag(T1::F_SpouseSelfEmployed) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString spouseGivenName(const TaxData_T1New &t1)
+{
+    return t1.spouseFirstName().trimmed().left(4);
+}
+
 QDate dateOfMove(const TaxData_T1New &t1)
 {
     const QDate moved = t1.date(T1::F_DateOfMove);

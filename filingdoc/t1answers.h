@@ -28,6 +28,10 @@ QDate dateOfMove(const TaxData_T1New &t1);
 // nothing at all). Only the code is filed.
 int mailingProvince(const TaxData_T1New &t1);
 
+// The spouse's given name as filed: its first four characters, blanks before it
+// left out (the CRA matches the spouse by them).
+QString spouseGivenName(const TaxData_T1New &t1);
+
 // The residence answers of Yukon, the Northwest Territories and Newfoundland and
 // Labrador, each "1" yes or "2" no, of the person's province.
 struct Territory

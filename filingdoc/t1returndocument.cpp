@@ -313,7 +313,7 @@ void writeSpouseInfoXml(IndividualTaxData &person, CString &out)
         return;
     QString text;
     writeXMLString(text, QStringLiteral("tp:SpouseSocialInsuranceNumber"), t->spouseSin(), 0);
-    writeXMLString(text, QStringLiteral("tp:SpouseGivenName"), t->spouseFirstName().left(4), 0);
+    writeXMLString(text, QStringLiteral("tp:SpouseGivenName"), t1answers::spouseGivenName(*t), 0);
     const qint64 netIncome = wholeSpouseAmount(t->amount(T1::F_SpouseNetIncome));
     if (netIncome > 0)
         text += QStringLiteral("<tp:SpouseNetIncomeAmount>%1</tp:SpouseNetIncomeAmount>").arg(netIncome);

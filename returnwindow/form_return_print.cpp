@@ -1,6 +1,7 @@
 // Printing the return to PDF through the report engine, and what follows a print.
 #include "canwritefolder.h"
 #include "waitcursor.h"
+#include "barcodedata.h"
 #include "barcodereason.h"
 #include "creturnfile.h"
 #include "dlgprintoption_info.h"
@@ -223,14 +224,25 @@ int Form_Return::runReportJob(int kind, int category, int formId, int mask, cons
 }
 
 // The condensed print of a person who cannot have barcode data holds none: the
-// word after the print says so and why. Empty when it holds the barcodes.
+// word after the print says so and why; one whose statement forms are not in the
+// barcode says they go on paper. Empty when it holds the barcodes of everything.
 QString Form_Return::condensedPrintNote() const
 {
-    const IndividualTaxData *person = m_return ? m_return->currentPerson() : nullptr;
-    const QString reason = person ? noBarcodeReason(*person) : QString();
-    if (reason.isEmpty())
+    IndividualTaxData *person = m_return ? m_return->currentPerson() : nullptr;
+    if (!person)
         return QString();
-    return tr("This condensed print holds no barcode, because %1.").arg(reason);
+    const QString reason = noBarcodeReason(*person);
+    if (!reason.isEmpty())
+        return tr("This condensed print holds no barcode, because %1.").arg(reason);
+    const int statements = statementsLeftOutOfBarcode(*person);
+    if (statements == 1)
+        return tr("The barcode does not hold the data of this return's statement form: print it and send it on "
+                  "paper with this return.");
+    if (statements > 1)
+        return tr("The barcode does not hold the data of this return's %1 statement forms: print them and send them "
+                  "on paper with this return.")
+            .arg(statements);
+    return QString();
 }
 
 // The PDF offered for e-signature (RC71, T183, T1013) or for e-delivery (any other form).

@@ -80,7 +80,7 @@ const char kUsage[] =
     "--set replaces a configuration key, --user a user setting) and prints the return.\n"
     "  --loads N      load the engine N times (1)\n"
     "  --jobs N       print jobs to run (1 with a return file, else 0)\n"
-    "  --spouse       print the spouse's return\n"
+    "  --spouse       print the spouse's return (a return without a spouse: no PDF, status 1)\n"
     "  --kind K, --category C, --form ID, --mask M   the job's print kind, category,\n"
     "                 form and print mask (M may be written 0x...)\n"
     "  --out FOLDER   where the PDF goes\n"

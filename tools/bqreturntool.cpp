@@ -93,9 +93,9 @@ int printDecodedBarcodes(const QString &path)
                 out << "unknown block: " << text << '\n';
                 continue;
             }
-            out << "record " << b.record.size() << ": " << QString::fromUtf8(b.record) << '\n';
+            out << "record " << b.record.size() << ": " << QString::fromLatin1(b.record) << '\n';
             for (const QByteArray &entry : b.entries)
-                out << "  " << QString::fromUtf8(entry) << '\n';
+                out << "  " << QString::fromLatin1(entry) << '\n';
             if (b.terminated)
                 out << "-EOD\n";
         }

@@ -9,6 +9,7 @@
 #include "utils.h"
 #include <QDate>
 #include <QJsonArray>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -115,12 +116,21 @@ bool fillPerson(IndividualTaxData &person, const QJsonObject &p, const QString &
             return false;
     }
     const QJsonArray forms = p.value(QStringLiteral("forms")).toArray();
+    QSet<int> described;
     for (int i = 0; i < forms.size(); ++i) {
         const QJsonObject f = forms.at(i).toObject();
         const int type = f.value(QStringLiteral("type")).toInt();
         const QString where = QStringLiteral("%1 form %2 (type %3)").arg(who).arg(i).arg(type);
+        const bool another = f.value(QStringLiteral("new")).toBool();
+        // a second form of a type would otherwise be written over the first
+        if (described.contains(type) && !another) {
+            if (error)
+                *error = where + QStringLiteral(": a second form of this type needs \"new\": true");
+            return false;
+        }
+        described.insert(type);
         CTaxData_Form *object = person.getForm(type, 0, false);
-        if (!object || f.value(QStringLiteral("new")).toBool()) {
+        if (!object || another) {
             FormEntry *entry = person.addForm(type, 0, true, 0, true);
             object = entry ? entry->object.get() : nullptr;
         }

@@ -10,6 +10,10 @@
 //                    "slips": [ { "type": 1, "fields": { "Box14": 60000, ... } } ],
 //                    "forms": [ { "type": 9, "fields": { ... },
 //                                 "rows": [ { "<row field key>": value, ... } ] } ],
+//                      (a form's values go into the person's form of that type, the one the
+//                       program made or a new one; a second form of a type, such as a second
+//                       T2125, needs "new": true: { "type": 125, "new": true, "fields": { ... } },
+//                       and without it the description is refused)
 //                    "wizard": [ { "type": 1 to 6, "fields": { ... }, "rows": [ { ... } ] } ] },
 //                      (Express Wizard records: 1 General Information, 2 Last Year's Amounts,
 //                       3 Dependants (rows: the 12 slots), 4 Medical Expenses (rows: one per

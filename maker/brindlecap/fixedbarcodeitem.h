@@ -6,8 +6,9 @@ class List_FixedBarcodeItem;
 
 // One fixed-width item of a barcode record. It appends itself to its record's list
 // when constructed, so that the members' order is the record's order. Its text is
-// always exactly its width in bytes (UTF-8): a longer text is cut without splitting
-// a character, a shorter one padded.
+// always exactly its width in bytes, one byte a character (barcodetext.h): a longer
+// text is cut to its first characters as the filing document cuts it, a shorter
+// one padded.
 class FixedBarcodeItem
 {
 public:
@@ -27,7 +28,7 @@ public:
     const QByteArray &text() const { return m_text; }
 
 private:
-    void fit(const QByteArray &utf8, char padding, bool padLeft);
+    void fit(const QString &text, char padding, bool padLeft);
 
     int m_width;
     QByteArray m_text;

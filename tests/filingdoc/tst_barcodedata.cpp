@@ -4,6 +4,7 @@
 #include "barcodedecoder.h"
 #include "barcodereader.h"
 #include "barcodereason.h"
+#include "barcodetext.h"
 #include "bqtest.h"
 #include "cmemoryblock.h"
 #include "creturnfile.h"
@@ -146,6 +147,8 @@ private slots:
     void initTestCase();
     void fixedItemsKeepTheirWidth_data();
     void fixedItemsKeepTheirWidth();
+    void barcodeCharacters_data();
+    void barcodeCharacters();
     void t1Items_data();
     void t1Items();
     void bankruptAmountsPastTheRange_data();
@@ -185,8 +188,13 @@ void TestBarcodeData::fixedItemsKeepTheirWidth_data()
     QTest::newRow("short, right blank") << 4 << "Al" << false << QByteArray("Al  ");
     QTest::newRow("long name cut") << 4 << "Alexandra" << false << QByteArray("Alex");
     QTest::newRow("number left 0") << 8 << "1234" << true << QByteArray("00001234");
-    QTest::newRow("accent not split") << 4 << QString::fromUtf8("Bél") << false << QByteArray("B\xc3\xa9l");
-    QTest::newRow("accent at the cut") << 2 << QString::fromUtf8("Bé") << false << QByteArray("B ");
+    // one byte a character (ISO 8859-1), cut and padded by characters
+    QTest::newRow("accent, one byte") << 4 << QString::fromUtf8("Bél") << false << QByteArray("B\xe9l ");
+    QTest::newRow("accent at the cut") << 2 << QString::fromUtf8("Bé") << false << QByteArray("B\xe9");
+    QTest::newRow("accents fill the width") << 6 << QString::fromUtf8("Hélène") << false << QByteArray("H\xe9l\xe8ne");
+    QTest::newRow("accented name cut") << 4 << QString::fromUtf8("Élodie") << false << QByteArray("\xc9lod");
+    QTest::newRow("OE at the cut") << 4 << QString::fromUtf8("l’Œuvre") << false << QByteArray("l'OE");
+    QTest::newRow("OE past the cut") << 3 << QString::fromUtf8("l’Œuvre") << false << QByteArray("l'O");
     QTest::newRow("empty") << 3 << "" << true << QByteArray("000");
 }
 
@@ -216,6 +224,35 @@ void TestBarcodeData::fixedItemsKeepTheirWidth()
     SFDBarcodeFixedData sfd;
     QCOMPARE(sfd.itemCount(), 33);
     QCOMPARE(sfd.recordWidth(), SFDBarcodeFixedData::kWidth);
+}
+
+void TestBarcodeData::barcodeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");   // ISO 8859-1 bytes
+    QTest::newRow("French letters kept") << QString::fromUtf8("àâçéèêëîïôùûüÿ ÀÇÉÈÊÎÔÙ")
+                                         << QByteArray("\xe0\xe2\xe7\xe9\xe8\xea\xeb\xee\xef\xf4\xf9\xfb\xfc\xff \xc0\xc7\xc9\xc8\xca\xce\xd4\xd9");
+    QTest::newRow("OE ligatures") << QString::fromUtf8("Œuvre, cœur") << QByteArray("OEuvre, coeur");
+    QTest::newRow("curly apostrophes and quotes") << QString::fromUtf8("l’île “d’Orléans” « x »")
+                                                  << QByteArray("l'\xee" "le \"d'Orl\xe9" "ans\" \xab x \xbb");
+    QTest::newRow("dashes") << QStringLiteral("Saint\u2013Jean \u2014 Est\u2011Ouest \u2212 2")
+                            << QByteArray("Saint-Jean - Est-Ouest - 2");
+    QTest::newRow("letters of other Latin alphabets") << QString::fromUtf8("Łódź Ÿ ā š")
+                                                      << QByteArray("L\xf3" "dz Y a s");
+    QTest::newRow("letter and its mark typed apart") << QStringLiteral("E\u0301lodie") << QByteArray("\xc9lodie");
+    QTest::newRow("ellipsis and ligature") << QString::fromUtf8("… ﬁn") << QByteArray("... fin");
+    QTest::newRow("line break and tab") << QString::fromUtf8("a\nb\tc") << QByteArray("a b c");
+    QTest::newRow("no-break space") << QStringLiteral("1\u00a0000") << QByteArray("1 000");
+    QTest::newRow("other scripts") << QString::fromUtf8("税 Анна") << QByteArray("? ????");
+    QTest::newRow("beyond 16 bits, one character") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestBarcodeData::barcodeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(toBarcodeBytes(text), expected);
 }
 
 void TestBarcodeData::t1Items_data()
@@ -252,6 +289,23 @@ void TestBarcodeData::t1Items_data()
                                         << QByteArray("6135550199");
     QTest::newRow("long spouse name") << "\"maritalStatus\":0,\"t1\":{\"SpouseFirstName\":\"Bartholomew-Jean-Christophe-Alexandre\"}"
                                       << 9 << 46 << QByteArray("Bart");
+    // one byte a character: every item after accented text stays in its place
+    const char *quebecer = "\"maritalStatus\":5,\"t1\":{\"FirstName\":\"Hélène\","
+                           "\"LastName\":\"D'Amours-Lévesque\",\"Street\":\"123, rue de l'Église\","
+                           "\"City\":\"Montréal\",\"MailProvince\":\"QC\",\"Postcode\":\"H2X 1Y4\","
+                           "\"Email\":\"helene@example.ca\"}";
+    QTest::newRow("accented given name") << quebecer << 11 << 50 << QByteArray("H\xe9l\xe8ne").leftJustified(30, ' ');
+    QTest::newRow("accented last name") << quebecer << 11 << 80
+                                        << QByteArray("D'Amours-L\xe9vesque").leftJustified(30, ' ');
+    QTest::newRow("accented street") << quebecer << 11 << 136
+                                     << QByteArray("123, rue de l'\xc9glise").leftJustified(60, ' ');
+    QTest::newRow("accented city") << quebecer << 11 << 196 << QByteArray("Montr\xe9" "al").leftJustified(50, ' ');
+    QTest::newRow("province and postal code after accents") << quebecer << 11 << 246 << QByteArray("QCH2X1Y4helene@");
+    QTest::newRow("fixed date after accents") << quebecer << 11 << 447 << QByteArray("20260525");
+    // the nearest letters of what ISO 8859-1 lacks: Œ, the curly apostrophe, the long dash
+    QTest::newRow("street with OE, apostrophe and dash")
+        << "\"maritalStatus\":5,\"t1\":{\"Street\":\"8, rue de l’Œuvre — app. 3\",\"City\":\"Québec\"}"
+        << 11 << 136 << (QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ') + QByteArray("Qu\xe9") + "bec");
     QTest::newRow("huge spouse income") << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":2e9}" << 9 << 349
                                         << QByteArray("999999999");
     QTest::newRow("Tlicho, Northwest Territories") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << 6 << 459
@@ -326,35 +380,40 @@ void TestBarcodeData::sfdBlocks_data()
     QTest::addColumn<QString>("members");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("codes");
+    QTest::addColumn<int>("leftOut");   // statement forms whose data is not in the barcode
 
     const QString t776 = QStringLiteral("{\"type\":12,\"fields\":{\"GrossRents\":1000}}");
     const QString t2125 = QStringLiteral("{\"type\":125,\"fields\":{\"GrossIncome\":2000}}");
-    QTest::newRow("T776 then T2125") << QStringLiteral("\"forms\":[%1,%2]").arg(t776, t2125) << 2 << "0101,0202";
-    QTest::newRow("T2125 then T776") << QStringLiteral("\"forms\":[%2,%1]").arg(t776, t2125) << 2 << "0101,0202";
+    QTest::newRow("T776 then T2125") << QStringLiteral("\"forms\":[%1,%2]").arg(t776, t2125) << 2 << "0101,0202" << 0;
+    QTest::newRow("T2125 then T776") << QStringLiteral("\"forms\":[%2,%1]").arg(t776, t2125) << 2 << "0101,0202" << 0;
     QTest::newRow("T777 beside T777S")
         << "\"forms\":[{\"type\":59,\"fields\":{\"VehicleExpenses\":300}},"
            "{\"type\":179}]"
-        << 1 << "0107";
+        << 1 << "0107" << 0;
     QTest::newRow("three forms: none")
         << QStringLiteral("\"forms\":[%1,%2,{\"type\":59,\"fields\":{\"VehicleExpenses\":300}}]")
                .arg(t776, t2125)
-        << 0 << "";
+        << 0 << "" << 3;
+    QTest::newRow("two T2125 and a T776: none")
+        << QStringLiteral("\"forms\":[%2,%1,{\"type\":125,\"new\":true,\"fields\":{\"GrossIncome\":500}}]")
+               .arg(t776, t2125)
+        << 0 << "" << 3;
     QTest::newRow("T5013 business and fishing")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":1},{\"Kind\":4,\"IsSFD\":1}]}]" << 2 << "0102,0204";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":1},{\"Kind\":4,\"IsSFD\":1}]}]" << 2 << "0102,0204" << 0;
     QTest::newRow("T5013 rental and farming")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":5,\"IsSFD\":1},{\"Kind\":3,\"IsSFD\":1}]}]" << 2 << "0101,0205";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":5,\"IsSFD\":1},{\"Kind\":3,\"IsSFD\":1}]}]" << 2 << "0101,0205" << 0;
     QTest::newRow("T5013 kind without code")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":9,\"IsSFD\":1},{\"Kind\":1,\"IsSFD\":1}]}]" << 1 << "0103";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":9,\"IsSFD\":1},{\"Kind\":1,\"IsSFD\":1}]}]" << 1 << "0103" << 0;
     QTest::newRow("T5013 row without statement")
-        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":0}]}]" << 0 << "";
-    QTest::newRow("T2091 forms") << "\"forms\":[{\"type\":160},{\"type\":147}]" << 2 << "0112,0211";
+        << "\"forms\":[{\"type\":38,\"rows\":[{\"Kind\":0,\"IsSFD\":0}]}]" << 0 << "" << 0;
+    QTest::newRow("T2091 forms") << "\"forms\":[{\"type\":160},{\"type\":147}]" << 2 << "0112,0211" << 0;
     QTest::newRow("TL2 only")
         << "\"forms\":[{\"type\":92,\"fields\":{\"Meals\":80,\"Deduction\":80}}]" << 1
-        << "0108";
+        << "0108" << 0;
     QTest::newRow("bankrupt: none")
-        << QStringLiteral("\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[%1]").arg(t776) << 0 << "";
+        << QStringLiteral("\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[%1]").arg(t776) << 0 << "" << 0;
     QTest::newRow("bankrupt with T2091 forms: none")
-        << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":160},{\"type\":147}]" << 0 << "";
+        << "\"t1\":{\"BankruptDate\":\"2024-06-30\"},\"forms\":[{\"type\":160},{\"type\":147}]" << 0 << "" << 2;
 }
 
 void TestBarcodeData::sfdBlocks()
@@ -362,6 +421,7 @@ void TestBarcodeData::sfdBlocks()
     QFETCH(QString, members);
     QFETCH(int, count);
     QFETCH(QString, codes);
+    QFETCH(int, leftOut);
     std::unique_ptr<CReturnFile> file = built(QStringLiteral("\"maritalStatus\":5,") + members);
     QVERIFY(file);
     const Written w(*file->self());
@@ -375,6 +435,7 @@ void TestBarcodeData::sfdBlocks()
     }
     const int built = getSfdBlockCount(*file->self());
     QCOMPARE(built <= 2 ? built : 0, count);
+    QCOMPARE(statementsLeftOutOfBarcode(*file->self()), leftOut);
 }
 
 void TestBarcodeData::sfdItems_data()
@@ -670,7 +731,7 @@ void TestBarcodeData::hostileReturnsReload_data()
     QTest::newRow("long spouse name") << "\"maritalStatus\":0,\"t1\":{\"SpouseFirstName\":\"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ\"}";
     QString many;
     for (int i = 0; i < 150; ++i)
-        many += QStringLiteral("%1{\"type\":125}").arg(i ? QStringLiteral(",") : QString());
+        many += QStringLiteral("%1{\"type\":125,\"new\":true}").arg(i ? QStringLiteral(",") : QString());
     QTest::newRow("150 forms") << QStringLiteral("\"forms\":[%1]").arg(many);
 }
 

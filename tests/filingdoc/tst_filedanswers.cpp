@@ -72,6 +72,8 @@ private slots:
     void cleanupTestCase();
     void documentAndBarcodeAgree_data();
     void documentAndBarcodeAgree();
+    void textsCutAsTheDocument_data();
+    void textsCutAsTheDocument();
 
 private:
     MapSettings m_settings;
@@ -232,6 +234,67 @@ void TestFiledAnswers::documentAndBarcodeAgree()
         QCOMPARE(b.record.mid(item - 1, barcode.size()), barcode);
     else
         QCOMPARE(lineEntry(b, barcode.left(5)), barcode);
+}
+
+// A text longer than its barcode item keeps the characters the document takes,
+// its first ones, one byte each (ISO 8859-1), whatever their accents.
+void TestFiledAnswers::textsCutAsTheDocument_data()
+{
+    QTest::addColumn<int>("marital");
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("filed");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QByteArray>("barcode");   // the whole item
+
+    // the spouse's given name: its first four characters in both
+    const QString spouse = QStringLiteral("\"SpouseSIN\":\"527000145\",\"SpouseFirstName\":\"%1\"");
+    QTest::newRow("spouse \u00c9lodie") << int(Married) << spouse.arg(QStringLiteral("\u00c9lodie"))
+                                    << "tp:SpouseGivenName" << QStringLiteral("\u00c9lod") << 46 << QByteArray("\xc9lod");
+    QTest::newRow("spouse Bartholomew") << int(Married) << spouse.arg(QStringLiteral("Bartholomew"))
+                                        << "tp:SpouseGivenName" << QStringLiteral("Bart") << 46 << QByteArray("Bart");
+    QTest::newRow("spouse name after blanks") << int(Married) << spouse.arg(QStringLiteral("  \u00c9lo\u00efse"))
+                                              << "tp:SpouseGivenName" << QStringLiteral("\u00c9lo\u00ef") << 46
+                                              << QByteArray("\xc9lo\xef");
+    // a surname of 40 characters, 7 of them accented: the document files it whole,
+    // the 30 characters of the item are its first 30
+    const QString surname = QStringLiteral("B\u00e9langer-Desroch\u00e9s-L\u00e9v\u00eaque-C\u00f4t\u00e9-Aub\u00e9-Roy");
+    QTest::newRow("40-character accented surname")
+        << int(Single) << QStringLiteral("\"PriorFiler\":1,\"LastName\":\"%1\"").arg(surname) << "comm:FamilyName"
+        << surname << 80 << QByteArray("B\xe9langer-Desroch\xe9s-L\xe9v\xeaque-C\xf4t");
+    QTest::newRow("40-character ASCII surname")
+        << int(Single) << QStringLiteral("\"PriorFiler\":1,\"LastName\":\"Belanger-Desroches-Leveque-Cote-Aube-Roy\"")
+        << "comm:FamilyName" << QStringLiteral("Belanger-Desroches-Leveque-Cote-Aube-Roy") << 80
+        << QByteArray("Belanger-Desroches-Leveque-Cot");
+    // a city of 51 characters: the document's first 50, the item's 50
+    const QString city = QStringLiteral("Saint-\u00c9lz\u00e9ar-de-Temiscouata-et-Saint-Andr\u00e9-du-Lac-\u00c9");
+    QTest::newRow("long accented city") << int(Single) << QStringLiteral("\"City\":\"%1\"").arg(city)
+                                        << "comm:AddressMunicipalityName"
+                                        << QStringLiteral("Saint-\u00c9lz\u00e9ar-de-Temiscouata-et-Saint-Andr\u00e9-du-Lac-")
+                                        << 196 << QByteArray("Saint-\xc9lz\xe9" "ar-de-Temiscouata-et-Saint-Andr\xe9-du-Lac-");
+    // what ISO 8859-1 lacks: the document sends it, the item its nearest letters
+    QTest::newRow("street with \u0152, \u2019 and \u2014")
+        << int(Single) << QStringLiteral("\"Street\":\"8, rue de l\u2019\u0152uvre \u2014 app. 3\"") << "comm:AddressStreetText"
+        << QStringLiteral("8, rue de l\u2019\u0152uvre \u2014 app. 3") << 136
+        << QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ');
+}
+
+void TestFiledAnswers::textsCutAsTheDocument()
+{
+    QFETCH(int, marital);
+    QFETCH(QString, t1);
+    QFETCH(QString, element);
+    QFETCH(QString, filed);
+    QFETCH(int, item);
+    QFETCH(QByteArray, barcode);
+    std::unique_ptr<CReturnFile> file = person(Ontario, marital, t1);
+    QVERIFY(file);
+    QString doc;
+    QCOMPARE(file->buildNetfileDocument(doc, 1), 0);
+    QCOMPARE(elementText(doc, element), filed);
+    const barcodedecoder::Block b = t1Barcode(*file->self());
+    QVERIFY(b.valid && b.terminated);
+    QCOMPARE(b.record.mid(item - 1, barcode.size()), barcode);
 }
 
 BQ_TEST_MAIN_CORE(TestFiledAnswers)

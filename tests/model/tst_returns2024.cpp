@@ -7,6 +7,7 @@
 #include "formtables.h"
 #include "creturnfile.h"
 #include "individualtaxdata.h"
+#include "formentry.h"
 #include "returnbuilder.h"
 #include "taxdata_instalmentcalc.h"
 #include "taxdata_rc383.h"
@@ -212,6 +213,45 @@ private slots:
         std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
         QVERIFY(!file);
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+    // A second form of a type is another form only with "new": true; without it
+    // the description is refused, never written over the first.
+    void secondFormOfAType_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked new") << true;
+        QTest::newRow("not marked") << false;
+    }
+    void secondFormOfAType()
+    {
+        QFETCH(bool, marked);
+        enum { T2125 = 125 };
+        QJsonObject second{{QStringLiteral("type"), int(T2125)},
+                           {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 3000}}}};
+        if (marked)
+            second.insert(QStringLiteral("new"), true);
+        QJsonObject description = oneOntarian(QJsonArray());
+        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+        QJsonObject person = persons.at(0).toObject();
+        person.insert(QStringLiteral("forms"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), int(T2125)},
+                                             {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}},
+                                 second});
+        persons.replace(0, person);
+        description.insert(QStringLiteral("persons"), persons);
+        QString error;
+        std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
+        if (!marked) {
+            QVERIFY(!file);
+            QVERIFY2(error.contains(QLatin1String("form 1 (type 125): a second form of this type needs \"new\": true")),
+                     qPrintable(error));
+            return;
+        }
+        QVERIFY2(file, qPrintable(error));
+        QStringList incomes;
+        for (const FormEntry *e : file->self()->forms().withKey(T2125))
+            incomes << e->object->valueByKey(QStringLiteral("GrossIncome"));
+        QCOMPARE(incomes.size(), 2);
     }
     void returns_data();
     void returns();

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <memory>
@@ -47,6 +48,41 @@ QString pdfText(const QString &pdf, int page = 0, bool layout = false)
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     return QString::fromUtf8(runTool(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-")));
+}
+
+// The PDF417 symbols ZXing finds on a page image, as a CRA scanner reads them: the
+// bytes of each. A detection without an area (a decoder's degenerate result, its
+// corners all at 0x0) is no symbol and is left out.
+QList<QByteArray> symbolsOnPage(const QString &png)
+{
+    const QByteArray out = runTool(QStringLiteral("ZXingReader"), {QStringLiteral("-format"), QStringLiteral("PDF417"), png});
+    QList<QByteArray> symbols;
+    QByteArray bytes;
+    static const QRegularExpression corner(QStringLiteral("(-?\\d+)x(-?\\d+)"));
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.startsWith("Bytes:")) {
+            bytes = QByteArray::fromHex(line.mid(6).simplified().replace(' ', QByteArray()));
+        } else if (line.startsWith("Position:")) {
+            QSet<QString> corners;
+            for (auto it = corner.globalMatch(QString::fromLatin1(line.mid(9))); it.hasNext();)
+                corners << it.next().captured(0);
+            if (corners.size() > 1)
+                symbols << bytes;
+            bytes.clear();
+        }
+    }
+    return symbols;
+}
+
+// The pages of a PDF as images at a scanner's 300 dpi, in page order.
+QStringList pageImages(const QString &pdf, const QString &folder)
+{
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf,
+                                         folder + QStringLiteral("/page")});
+    QStringList pages = QDir(folder).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (QString &page : pages)
+        page.prepend(folder + QLatin1Char('/'));
+    return pages;
 }
 
 // The saved file's barcode texts of one person, as the developer tool prints them.
@@ -194,27 +230,171 @@ private slots:
         const QString pdf = r.pdfNames.at(0);
         QVERIFY(QFile::exists(pdf));
 
-        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf,
-                                             out + QStringLiteral("/page")});
-        QStringList pages = QDir(out).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+        const QStringList pages = pageImages(pdf, out);
         QVERIFY(!pages.isEmpty());
         QList<QByteArray> decoded;
         static const QRegularExpression part(QStringLiteral("part (\\d+) of (\\d+)"));
         // the first page is the return's identification and certification, without a symbol
         QVERIFY(!part.match(pdfText(pdf, 1)).hasMatch());
         for (int i = 1; i < pages.size(); ++i) {
-            const QByteArray bytes = runTool(QStringLiteral("ZXingReader"),
-                                             {QStringLiteral("-format"), QStringLiteral("PDF417"), QStringLiteral("-bytes"),
-                                              out + QLatin1Char('/') + pages.at(i)});
+            const QList<QByteArray> symbols = symbolsOnPage(pages.at(i));
+            QCOMPARE(symbols.size(), 1);   // one symbol a page
             const QRegularExpressionMatch m = part.match(pdfText(pdf, i + 1));
             QVERIFY2(m.hasMatch(), qPrintable(pages.at(i)));
             if (m.captured(1).toInt() > 1 && !decoded.isEmpty())
-                decoded.last() += bytes;
+                decoded.last() += symbols.first();
             else
-                decoded << bytes;
+                decoded << symbols.first();
         }
         QCOMPARE(pages.size() - 1 > stored.size(), continued);
         QCOMPARE(decoded, stored);
+    }
+
+    // The T1 record as a CRA scanner reads it from the printed symbol: 484
+    // characters of one byte each (ISO 8859-1), every item at its place, the
+    // first line entry right after it. The return is saved by the developer tool
+    // (the program's own barcode data) and printed by the probe.
+    void t1RecordReadFromThePrintedSymbol_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");     // of the Ontario employee
+        QTest::addColumn<QByteArray>("spouseName");   // item 10, 4 characters
+        QTest::addColumn<QByteArray>("firstName");    // item 11, 30
+        QTest::addColumn<QByteArray>("lastName");     // item 12, 30
+        QTest::addColumn<QByteArray>("street");       // item 14, 60
+        auto person = [](const QString &first, const QString &last, const QString &street) {
+            return QJsonObject{{QStringLiteral("firstName"), first},
+                               {QStringLiteral("lastName"), last},
+                               {QStringLiteral("sin"), QStringLiteral("130692544")},
+                               {QStringLiteral("t1"), QJsonObject{{QStringLiteral("Street"), street},
+                                                                  {QStringLiteral("City"), QStringLiteral("Ottawa")},
+                                                                  {QStringLiteral("MailProvince"), QStringLiteral("ON")},
+                                                                  {QStringLiteral("Postcode"), QStringLiteral("K1A 0B1")}}}};
+        };
+        const QByteArray noSpouse(4, ' ');
+        QTest::newRow("ASCII name") << person(QStringLiteral("Sam"), QStringLiteral("Whitfield"), QStringLiteral("12 Main St"))
+                                    << noSpouse << QByteArray("Sam").leftJustified(30, ' ')
+                                    << QByteArray("Whitfield").leftJustified(30, ' ')
+                                    << QByteArray("12 Main St").leftJustified(60, ' ');
+        QTest::newRow("accented name")
+            << person(QStringLiteral("H\u00e9l\u00e8ne"), QStringLiteral("D'Amours-L\u00e9vesque"),
+                      QStringLiteral("123, rue de l'\u00c9glise"))
+            << noSpouse << QByteArray("H\xe9l\xe8ne").leftJustified(30, ' ')
+            << QByteArray("D'Amours-L\xe9vesque").leftJustified(30, ' ')
+            << QByteArray("123, rue de l'\xc9glise").leftJustified(60, ' ');
+        // 40 characters, 7 accented: its first 30
+        QTest::newRow("40-character accented surname")
+            << person(QStringLiteral("Marie-\u00c8ve"), QStringLiteral("B\u00e9langer-Desroch\u00e9s-L\u00e9v\u00eaque-C\u00f4t\u00e9-Aub\u00e9-Roy"),
+                      QStringLiteral("12 Main St"))
+            << noSpouse << QByteArray("Marie-\xc8ve").leftJustified(30, ' ')
+            << QByteArray("B\xe9langer-Desroch\xe9s-L\xe9v\xeaque-C\xf4t") << QByteArray("12 Main St").leftJustified(60, ' ');
+        // the first four characters, as the filing document sends them
+        QJsonObject married = person(QStringLiteral("Marc"), QStringLiteral("Tremblay"), QStringLiteral("12 Main St"));
+        QJsonObject t1 = married.value(QStringLiteral("t1")).toObject();
+        t1.insert(QStringLiteral("SpouseFirstName"), QStringLiteral("\u00c9lodie"));
+        t1.insert(QStringLiteral("SpouseSIN"), QStringLiteral("527000145"));
+        married.insert(QStringLiteral("t1"), t1);
+        married.insert(QStringLiteral("maritalStatus"), 0);
+        QTest::newRow("accented spouse given name")
+            << married << QByteArray("\xc9lod") << QByteArray("Marc").leftJustified(30, ' ')
+            << QByteArray("Tremblay").leftJustified(30, ' ') << QByteArray("12 Main St").leftJustified(60, ' ');
+        // what ISO 8859-1 lacks, as its nearest letters
+        QTest::newRow("street with \u0152, \u2019 and \u2014")
+            << person(QStringLiteral("Sam"), QStringLiteral("Whitfield"), QStringLiteral("8, rue de l\u2019\u0152uvre \u2014 app. 3"))
+            << noSpouse << QByteArray("Sam").leftJustified(30, ' ') << QByteArray("Whitfield").leftJustified(30, ' ')
+            << QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ');
+    }
+    void t1RecordReadFromThePrintedSymbol()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QByteArray, spouseName);
+        QFETCH(QByteArray, firstName);
+        QFETCH(QByteArray, lastName);
+        QFETCH(QByteArray, street);
+        const QString name = QStringLiteral("record-%1").arg(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+        const QString json = m_dir.filePath(name + QStringLiteral(".json"));
+        QFile f(json);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(employeeWith(changes)).toJson());
+        f.close();
+        const QString r24 = m_dir.filePath(name + QStringLiteral(".r24"));
+        runTool(QCoreApplication::applicationDirPath() + QStringLiteral("/bqreturntool"), {QStringLiteral("build"), json, r24});
+        QVERIFY(QFile::exists(r24));
+
+        const QString out = m_dir.filePath(name);
+        const probe::Result r = print(r24, out, 1, 0);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        // the first page, then the T1 block in its parts, one symbol a page
+        const QStringList pages = pageImages(r.pdfNames.at(0), out);
+        QVERIFY(pages.size() >= 2);
+        QByteArray block;
+        for (int i = 1; i < pages.size(); ++i) {
+            const QList<QByteArray> symbols = symbolsOnPage(pages.at(i));
+            QCOMPARE(symbols.size(), 1);
+            block += symbols.first();
+        }
+        QCOMPARE(block, storedTexts(r24, false).value(0));
+
+        QCOMPARE(block.left(14), QByteArray("01202400000000"));      // items 1 to 3
+        QCOMPARE(block.mid(14, 9), QByteArray("130692544"));         // 4, the S.I.N. at 15
+        QCOMPARE(block.mid(45, 4), spouseName);                      // 10 at 46
+        QCOMPARE(block.mid(49, 30), firstName);                      // 11 at 50
+        QCOMPARE(block.mid(79, 30), lastName);                       // 12 at 80
+        QCOMPARE(block.mid(109, 26), QByteArray(26, ' '));           // 13 at 110
+        QCOMPARE(block.mid(135, 60), street);                        // 14 at 136
+        QCOMPARE(block.mid(195, 50), QByteArray("Ottawa").leftJustified(50, ' '));   // 15 at 196
+        QCOMPARE(block.mid(245, 8), QByteArray("ONK1A0B1"));         // 16 and 17 at 246
+        QCOMPARE(block.mid(446, 8), QByteArray("20260525"));         // 35 at 447
+        QCOMPARE(block.mid(470, 8), QByteArray("   00000"));         // 46 at 471
+        // the record is 484 bytes: the T4's line 10100 follows at once (60,000.00 in cents)
+        QCOMPARE(block.mid(484, 13), QByteArray("101006000000-"));
+        QVERIFY(block.endsWith("-EOD"));
+    }
+
+    // The barcode holds two statement forms at most: with three, the block holds
+    // the T1 alone, and the print's first page says their data must go on paper.
+    void statementsLeftOutSaidOnThePrint_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<int>("sfdSymbols");
+        QTest::addColumn<QString>("note");
+        const QJsonObject t2125{{QStringLiteral("type"), 125}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}};
+        QJsonObject another = t2125;
+        another.insert(QStringLiteral("new"), true);
+        const QJsonObject t776{{QStringLiteral("type"), 12}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossRents"), 1000}}}};
+        QTest::newRow("two T2125 and a T776") << QJsonArray{t2125, another, t776} << 0
+                                              << "The barcode does not hold the data of this return's 3 statement forms: "
+                                                 "print them and send them on paper with this return.";
+        QTest::newRow("a T2125 and a T776") << QJsonArray{t2125, t776} << 2 << "";
+    }
+    void statementsLeftOutSaidOnThePrint()
+    {
+        QFETCH(QJsonArray, forms);
+        QFETCH(int, sfdSymbols);
+        QFETCH(QString, note);
+        const QString name = QStringLiteral("statements-%1").arg(forms.size());
+        const QString json = m_dir.filePath(name + QStringLiteral(".json"));
+        QFile f(json);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(employeeWith({{QStringLiteral("sin"), QStringLiteral("130692544")},
+                                            {QStringLiteral("forms"), forms}}))
+                    .toJson());
+        f.close();
+        const QString r24 = m_dir.filePath(name + QStringLiteral(".r24"));
+        runTool(QCoreApplication::applicationDirPath() + QStringLiteral("/bqreturntool"), {QStringLiteral("build"), json, r24});
+        QVERIFY(QFile::exists(r24));
+        QCOMPARE(storedTexts(r24, false).size(), 1 + sfdSymbols);
+
+        const probe::Result r = print(r24, m_dir.filePath(name), 1, 0);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        const QString text = pdfText(r.pdfNames.at(0));
+        QCOMPARE(text.count(QStringLiteral("SFD barcode 1, part 1")), sfdSymbols > 0 ? 1 : 0);
+        const QString first = pdfText(r.pdfNames.at(0), 1).simplified();
+        if (note.isEmpty())
+            QVERIFY2(!first.contains(QLatin1String("statement form")), qPrintable(first));
+        else
+            QVERIFY2(first.contains(note), qPrintable(first));
     }
 
     // The condensed print is signed and mailed: its first page carries the
@@ -243,9 +423,7 @@ private slots:
                                              QStringLiteral("1"), pdf, out + QStringLiteral("/first")});
         const QStringList pages = QDir(out).entryList({QStringLiteral("first*.png")}, QDir::Files);
         QCOMPARE(pages.size(), 1);
-        QVERIFY(runTool(QStringLiteral("ZXingReader"), {QStringLiteral("-format"), QStringLiteral("PDF417"),
-                                                        QStringLiteral("-bytes"), out + QLatin1Char('/') + pages.first()})
-                    .isEmpty());
+        QVERIFY(symbolsOnPage(out + QLatin1Char('/') + pages.first()).isEmpty());
     }
 
     void clientCopy_data()
@@ -672,6 +850,25 @@ private slots:
             QCOMPARE(r.jobs, QList<int>({-116}));   // the engine could not read the file
             QVERIFY(pdfs.isEmpty());
         }
+    }
+
+    // The spouse of a return without one has no page: the job is refused and no PDF made.
+    void spouseOfASingleReturnRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("client copy") << 0;
+        QTest::newRow("condensed print") << 1;
+    }
+    void spouseOfASingleReturnRefused()
+    {
+        QFETCH(int, kind);
+        const QString out = m_dir.filePath(QStringLiteral("nospouse-%1").arg(kind));
+        const probe::Result r = print(m_selfEmployed, out, kind, 0, true);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.jobs, QList<int>({-117}));
+        QVERIFY2(r.output.contains(QLatin1String("holds no spouse")), qPrintable(r.output));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void checkedJniStaysQuietOverFiftyPrints()

@@ -916,31 +916,45 @@ private slots:
     }
 
     // The condensed print of a person who cannot have barcode data: the word after
-    // the print says it holds none, and why. A client copy, or a person with barcodes, has no such word.
+    // the print says it holds none, and why. One whose statement forms are left out
+    // of the barcode (three or more) says they go on paper. A client copy, or a
+    // person whose barcodes hold everything, has no such word.
     void condensedPrintWithoutBarcode_data()
     {
         QTest::addColumn<QString>("sin");
         QTest::addColumn<QString>("departure");
+        QTest::addColumn<QList<int>>("forms");   // statement forms added, by type
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("note");
-        QTest::newRow("S.I.N. starting with 0") << "046454286" << "" << 1
+        enum { T776 = 12, T2125 = 125 };
+        QTest::newRow("S.I.N. starting with 0") << "046454286" << "" << QList<int>() << 1
                                                 << "This condensed print holds no barcode, because the S.I.N. starts with 0.";
-        QTest::newRow("emigrant") << "527123459" << "2024-08-31" << 1
+        QTest::newRow("emigrant") << "527123459" << "2024-08-31" << QList<int>() << 1
                                   << "This condensed print holds no barcode, because the taxpayer emigrated from "
                                      "Canada in 2024.";
-        QTest::newRow("emigrated in 2023") << "527123459" << "2023-08-31" << 1 << "";
-        QTest::newRow("with barcodes") << "527123459" << "" << 1 << "";
-        QTest::newRow("client copy") << "046454286" << "" << 0 << "";
+        QTest::newRow("emigrated in 2023") << "527123459" << "2023-08-31" << QList<int>() << 1 << "";
+        QTest::newRow("with barcodes") << "527123459" << "" << QList<int>() << 1 << "";
+        QTest::newRow("client copy") << "046454286" << "" << QList<int>() << 0 << "";
+        QTest::newRow("two statement forms in the barcode") << "527123459" << "" << QList<int>{T2125, T776} << 1 << "";
+        QTest::newRow("two T2125 and a T776 left out")
+            << "527123459" << "" << QList<int>{T2125, T2125, T776} << 1
+            << "The barcode does not hold the data of this return's 3 statement forms: print them and send them on "
+               "paper with this return.";
+        QTest::newRow("three statement forms, client copy") << "527123459" << "" << QList<int>{T2125, T2125, T776} << 0
+                                                            << "";
     }
     void condensedPrintWithoutBarcode()
     {
         QFETCH(QString, sin);
         QFETCH(QString, departure);
+        QFETCH(QList<int>, forms);
         QFETCH(int, kind);
         QFETCH(QString, note);
         CReturnFile *r = newReturn(false, qPrintable(sin));
         if (!departure.isEmpty())
             r->self()->t1()->setDate(TaxData_T1New::F_DepartureDate, QDate::fromString(departure, Qt::ISODate));
+        for (int type : forms)
+            QVERIFY(r->self()->addForm(type, 0, true, 0, true));
         QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("nobarcode.r24"), r));
         QString shown = QStringLiteral("(no dialog)");
         onNextModal(&m_watches, [&shown](QWidget *modal) {

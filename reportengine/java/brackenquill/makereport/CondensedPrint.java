@@ -81,6 +81,39 @@ public class CondensedPrint
         doc.close();
     }
 
+    static final int T2091_DESIGNATION = 147;
+    static final int T2091 = 160;
+
+    // The statement forms whose data the barcode does not hold: when the file has
+    // no SFD block (three or more were needed, or a bankrupt's T2091 forms), every
+    // one the T1 record counts (item 31, positions 404 and 405) and the T2091
+    // forms, which it does not count. 0 when the blocks hold them, or without barcode data.
+    static int statementsLeftOut(PersonData person)
+    {
+        if (person == null || person.t1Block == null || person.sfdCount > 0)
+            return 0;
+        int n = 0;
+        byte[] t1 = person.t1Block;
+        if (t1.length >= 405 && Character.isDigit(t1[403]) && Character.isDigit(t1[404]))
+            n = (t1[403] - '0') * 10 + (t1[404] - '0');
+        for (ReturnEntry e : person.forms)
+            if (e.type == T2091 || e.type == T2091_DESIGNATION)
+                ++n;
+        return n;
+    }
+
+    // What the print says of the statement forms left out of the barcode; empty for none.
+    static String statementsNote(int count)
+    {
+        if (count <= 0)
+            return "";
+        if (count == 1)
+            return "The barcode does not hold the data of this return's statement form: print it and send it on "
+                 + "paper with this return.";
+        return "The barcode does not hold the data of this return's " + count + " statement forms: print them "
+             + "and send them on paper with this return.";
+    }
+
     // The page in place of the barcodes, saying why there are none.
     static String noBarcodeText(String name, String reason)
     {
@@ -97,6 +130,11 @@ public class CondensedPrint
         Font body = FontFactory.getFont(FontFactory.HELVETICA, 10);
         doc.add(text("T1 Income Tax and Benefit Return 2024", title));
         doc.add(text("Condensed barcode print for paper filing with the Canada Revenue Agency", body));
+        String statements = statementsNote(statementsLeftOut(person));
+        if (!statements.isEmpty()) {
+            doc.add(text(" ", body));
+            doc.add(text(statements, heading));
+        }
         doc.add(text(" ", body));
         doc.add(text("Identification", heading));
         PdfPTable table = new PdfPTable(new float[] {4.2f, 2.8f});

@@ -17,6 +17,7 @@ public class PersonData
     public final List<ReturnEntry> notes = new ArrayList<ReturnEntry>();
     public byte[] t1Block;                                   // null without barcode data
     public final List<byte[]> sfdBlocks = new ArrayList<byte[]>();
+    public int sfdCount;                                     // the SFD blocks the file says it holds
 
     static PersonData read(StreamReader in) throws IOException
     {
@@ -102,6 +103,7 @@ public class PersonData
         }
         t1Block = in.readBytes(n);
         int m = in.remaining() >= 4 ? in.readInt() : 0;
+        sfdCount = Math.max(m, 0);
         if (m > 0 && version < 66064) {
             // older files may hold SFD blocks whose lengths do not match: go to the closing marker
             in.skipToMarker(3100);

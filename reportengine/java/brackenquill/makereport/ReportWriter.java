@@ -21,6 +21,7 @@ public class ReportWriter
     public static final int WRITE_OK = 0;
     public static final int WRITE_FAILED = 1;
     public static final int NOTHING_READ = 2;
+    public static final int NO_SUCH_PERSON = 3;
 
     private final ReportJob job = new ReportJob();
     private String pdfName = "";
@@ -54,6 +55,11 @@ public class ReportWriter
         if (job.data == null)
             return NOTHING_READ;
         PersonData person = job.data.person(spouse);
+        if (person == null) {
+            // no page is made for a spouse the file does not hold
+            System.err.println("report engine: " + job.returnFile + " holds no spouse");
+            return NO_SUCH_PERSON;
+        }
         // one entry printed alone does not take the name of the whole return's copy
         String selection = job.kind == 0 ? ClientCopy.selectionSuffix(person, category, entryId) : "";
         File out = new File(job.outputFolder, fileStem(spouse) + selection + ".pdf");

@@ -21,8 +21,25 @@ public class ReturnData
         return r;
     }
 
+    static final int T1 = 1;
+    static final int PROVINCIAL_CREDITS = 161;
+
+    // The person asked for; null for the spouse of a return without one (the
+    // file always holds a spouse's block, empty for a single person's return).
     public PersonData person(boolean spouse)
     {
-        return spouse ? this.spouse : self;
+        if (!spouse)
+            return self;
+        return hasSpouse() ? this.spouse : null;
+    }
+
+    // A coupled return, as the program tells it: the spouse has a T1 when self has one,
+    // else the spouse's provincial credits form.
+    public boolean hasSpouse()
+    {
+        if (spouse == null)
+            return false;
+        int form = self.firstForm(T1) != null ? T1 : PROVINCIAL_CREDITS;
+        return spouse.firstForm(form) != null;
     }
 }
