@@ -9,8 +9,8 @@
 #include "rowlisteditor.h"
 #include "utils.h"
 #include <QCheckBox>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
