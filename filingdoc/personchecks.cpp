@@ -305,6 +305,37 @@ void checkSpouseAndDependants(const Context &c)
         appendMessage(c.messages, "According to dependant information, you entered more children for field 30500.");
 }
 
+// A date of birth after the tax year: the taxpayer's, the spouse's and each dependant's.
+void checkBirthDates(const Context &c)
+{
+    const int taxYear = 2024;
+    auto late = [taxYear](const QDate &d) { return d.isValid() && d.year() > taxYear; };
+    auto text = [](const QDate &d) { return d.toString(Qt::ISODate).toUtf8(); };
+    if (late(c.t1.dateOfBirth()))
+        appendFormattedMessage(c.messages,
+                               "Your date of birth on page 1 of T1, %s, is after 2024, the tax year of this return: "
+                               "correct it.",
+                               text(c.t1.dateOfBirth()).constData());
+    if (c.t1.HasSpouse() && late(c.t1.spouseDateOfBirth()))
+        appendFormattedMessage(c.messages,
+                               "The date of birth of your spouse or common-law partner on page 1 of T1, %s, is after "
+                               "2024, the tax year of this return: correct it.",
+                               text(c.t1.spouseDateOfBirth()).constData());
+    const DependantInfoStruct *dependants = c.person.dependants();
+    for (int i = 0; dependants && i < dependants->count(); ++i) {
+        const DependantInfo &d = dependants->at(i);
+        if (!d.isUsed() || !late(d.birthDate))
+            continue;
+        QString name = (d.firstName.trimmed() + QLatin1Char(' ') + d.lastName.trimmed()).trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("in row %1").arg(i + 1);
+        appendFormattedMessage(c.messages,
+                               "The date of birth of dependant %s, %s, is after 2024, the tax year of this return: "
+                               "correct it on the Dependants page of the Express Wizard.",
+                               name.toUtf8().constData(), text(d.birthDate).constData());
+    }
+}
+
 // Line 31400 against the pension income it may rest on.
 void checkPensionAmount(const Context &c)
 {
@@ -456,6 +487,7 @@ void runCrossFormChecks(const Context &c)
     checkMailingAddress(c);
     checkCppForms(c);
     checkSpouseAndDependants(c);
+    checkBirthDates(c);
     checkPensionAmount(c);
     checkSchedule2And8(c);
     checkSchedule13(c);

@@ -4,9 +4,11 @@
 #include "creturnfile.h"
 #include "datashareamtdlg.h"
 #include "individualtaxdata.h"
+#include "pensionsplitnote.h"
 #include "taxdata_sch9.h"
 #include "taxdata_t1032_new.h"
 #include <QApplication>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <climits>
 
@@ -89,6 +91,13 @@ void DlgOptimizeReturn::showEvent(QShowEvent *)
         ui->sldDonation->setRange(0, sliderPosition(m_totalDonation));
     }
     ui->sldPensionSplit->setEnabled(hasPensionSplit());
+    const QString note = pensionSplitNote(*m_returnFile);
+    ui->lblPensionNote->setText(note);
+    ui->lblPensionNote->setVisible(!note.isEmpty());
+    // the dialog grows to the note's wrapped lines
+    const QMargins margins = layout()->contentsMargins();
+    ui->lblPensionNote->setMinimumHeight(
+        note.isEmpty() ? 0 : ui->lblPensionNote->heightForWidth(width() - margins.left() - margins.right()));
     showValues();
 }
 

@@ -18,6 +18,9 @@ public:
     ~DlgOptimizeReturn() override;
 
     double m_bestPensionSplit = 0.0;
+    // The optimiser's donation totals of the taxpayer and of the spouse (what "Re-Calculate" restores).
+    double bestDonation1() const { return m_bestDonation1; }
+    double bestDonation2() const { return m_totalDonation - m_bestDonation1; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -13,12 +13,14 @@
 #include "formentry.h"
 #include "individualtaxdata.h"
 #include "messages.h"
+#include "pensionsplitnote.h"
 #include "shareamtdlg_tab1.h"
 #include "taxdata_sch9.h"
 #include "taxdata_t1032_new.h"
 #include "wizardbase.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 
 namespace {
 
@@ -71,6 +73,89 @@ bool pensionSource(CReturnFile &rf, T1032 *&source)
     T1032 *only = mine ? mine : theirs;
     source = transfers(only) ? only : nullptr;
     return true;
+}
+
+QString money(double v)
+{
+    return QLocale(QLocale::English).toString(v, 'f', 2);
+}
+
+// A family balance in words: a refund is below zero.
+QString balanceText(double balance)
+{
+    if (balance <= -0.005)
+        return Form_Return::tr("refund %1").arg(money(-balance));
+    if (balance >= 0.005)
+        return Form_Return::tr("balance due %1").arg(money(balance));
+    return Form_Return::tr("nil");
+}
+
+double familyBalance(const CReturnFile &rf)
+{
+    double self = 0.0, spouse = 0.0, family = 0.0;
+    rf.getBalances(self, spouse, family);
+    return family;
+}
+
+QString fullName(IndividualTaxData *p)
+{
+    QString name;
+    p->getTaxpayerText(17, name);
+    return name.trimmed();
+}
+
+// What the accepted optimisation did to the return, and what it left to the preparer.
+struct OptimizeOutcome
+{
+    bool bothT1032 = false;
+    bool electedBefore = false;
+    double splitBefore = 0.0;
+    double split = 0.0;
+    double familyBefore = 0.0;
+    double familyAfter = 0.0;
+    double donation1 = 0.0;   // the proposed donation totals of the taxpayer and of the spouse
+    double donation2 = 0.0;
+    bool interestOrGains = false;
+
+    QString pensionPart(CReturnFile &rf) const
+    {
+        if (!bothT1032)
+            return Form_Return::tr("Nothing was changed in the return. %1").arg(pensionSplitNote(rf));
+        QStringList changes;
+        if (!electedBefore)
+            changes << Form_Return::tr("the election to split pension income is made");
+        if (qAbs(split - splitBefore) >= 0.005)
+            changes << Form_Return::tr("the pension split goes from %1 to %2").arg(money(splitBefore), money(split));
+        const QString family = Form_Return::tr("Family result: %1 (before: %2).")
+                                   .arg(balanceText(familyAfter), balanceText(familyBefore));
+        if (changes.isEmpty())
+            return Form_Return::tr("Nothing was changed: both spouses' T1032 already hold the election with a "
+                                   "pension split of %1.\n%2")
+                .arg(money(split), family);
+        return Form_Return::tr("Changed in both spouses' T1032: %1.\n%2").arg(changes.join(QStringLiteral("; ")), family);
+    }
+
+    QString text(CReturnFile &rf) const
+    {
+        QStringList parts{pensionPart(rf)};
+        if (donation1 + donation2 >= 0.009)
+            parts << Form_Return::tr("The donations are not moved: to claim them as proposed, enter on each spouse's "
+                                     "Schedule 9 the donations of %1 (%2) and of %3 (%4).")
+                         .arg(fullName(rf.self()), money(donation1), fullName(rf.spouse()), money(donation2));
+        if (interestOrGains)
+            parts << Form_Return::tr("The shares of bank interest and capital gains are not moved: each spouse's "
+                                     "slips keep them as entered.");
+        return parts.join(QStringLiteral("\n\n"));
+    }
+};
+
+bool anyShared(const DataShareAmtDlg &s)
+{
+    for (double v : {s.fld_BankInterest_1.value(), s.fld_BankInterest_2.value(), s.fld_BankInterest_3.value(),
+                     s.fld_CapGain_1.value(), s.fld_CapGain_2.value(), s.fld_CapGain_3.value()})
+        if (v >= 0.009)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -208,14 +293,18 @@ void Form_Return::optimizeReturn()
 
     CReturnFile scratch(m_return->mode());
     scratch.assign(*m_return);
-    double bestSplit = 0.0;
+    OptimizeOutcome outcome;
     {
         WaitCursor wait;
         scratch.optimize(shares);
     }
-    DlgOptimizeReturn dialog(&scratch, &shares, this);
-    result = dialog.exec();
-    bestSplit = dialog.m_bestPensionSplit;
+    {
+        DlgOptimizeReturn dialog(&scratch, &shares, this);
+        result = dialog.exec();
+        outcome.split = dialog.m_bestPensionSplit;
+        outcome.donation1 = dialog.bestDonation1();
+        outcome.donation2 = dialog.bestDonation2();
+    }
     scratch.clear();
     if (result != QDialog::Accepted)
         return;
@@ -223,27 +312,24 @@ void Form_Return::optimizeReturn()
     WaitCursor wait;
     T1032 *mine = t1032Of(m_return->self());
     T1032 *theirs = t1032Of(m_return->spouse());
-    if (mine && theirs) {
+    outcome.bothT1032 = mine && theirs;
+    outcome.familyBefore = familyBalance(*m_return);
+    outcome.interestOrGains = anyShared(shares);
+    if (outcome.bothT1032) {
+        outcome.electedBefore = mine->flag(T1032::F_Elected) && theirs->flag(T1032::F_Elected);
+        outcome.splitBefore = mine->amount(T1032::F_SplitAmount);
         for (T1032 *f : {mine, theirs}) {
             f->setFlag(T1032::F_Elected, true);
-            f->setAmount(T1032::F_SplitAmount, bestSplit);
+            f->setAmount(T1032::F_SplitAmount, outcome.split);
         }
     }
     m_return->recalculate(-1, nullptr);
+    outcome.familyAfter = familyBalance(*m_return);
     refreshPages();
     QString summary;
     updateSummary(summary);
     modifiedChanged();
     wait.release();
-    // only the pension split reaches the return: say so, and what the user does for the rest
-    if (mine && theirs)
-        gMsgInformation(tr("The pension split of %1 is set in both persons' T1032. The donation allocation of the "
-                           "optimization is not applied: to use it, enter the donations shown in each person's "
-                           "Schedule 9.")
-                            .arg(QString::number(bestSplit, 'f', 2)),
-                        this);
-    else
-        gMsgInformation(tr("No pension split was set: both persons need a form T1032. Nothing of the optimization "
-                           "was applied."),
-                        this);
+    // only the pension split reaches the return: say what changed, and what the preparer does for the rest
+    gMsgInformation(outcome.text(*m_return), this);
 }

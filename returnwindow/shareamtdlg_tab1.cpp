@@ -3,6 +3,7 @@
 #include "creturnfile.h"
 #include "datashareamtdlg.h"
 #include "individualtaxdata.h"
+#include "pensionsplitnote.h"
 
 ShareAmtDlg_tab1::ShareAmtDlg_tab1(CWSBaseData *data, CReturnFile *returnFile, QWidget *parent)
     : PpgWizardPage(data, nullptr, parent), ui(new Ui::ShareAmtDlg_tab1), m_returnFile(returnFile)
@@ -50,6 +51,10 @@ void ShareAmtDlg_tab1::showEvent(QShowEvent *event)
     name.clear();
     m_returnFile->spouse()->getTaxpayerText(17, name);
     ui->FullName2->setText(name);
+    // a pension row of 0 says why
+    const QString note = pensionSplitNote(*m_returnFile);
+    ui->lblPensionNote->setText(note);
+    ui->lblPensionNote->setVisible(!note.isEmpty());
 }
 
 // Values reach the record as each editor's editing finishes.

@@ -779,7 +779,7 @@ const FieldCaption kONBEN[] = {
 // T2204 – Employee overpayment of 2024 CPP contributions and EI premiums
 const FieldCaption kT2204[] = {
     {"SelfEmploymentIncome", "", "Net self-employment income (Quebec: QPP)", 0, nullptr, 0},
-    {"CPPContributions", "", "CPP contributions deducted (T4 box 16)", 0, nullptr, FieldCaption::Calculated},
+    {"CPPContributions", "", "CPP contributions deducted (T4 boxes 16 and 16A)", 0, nullptr, FieldCaption::Calculated},
     {"EIPremiums", "", "EI premiums deducted (T4 box 18)", 0, nullptr, FieldCaption::Calculated},
     {"InsurableEarnings", "", "EI insurable earnings (T4 box 24)", 0, nullptr, FieldCaption::Calculated},
     {"CPPOverpayment", "44800", "CPP overpayment", 0, nullptr, 0},

@@ -39,7 +39,7 @@ const char *const kDependantSections[] = {"Dependants"};
 const FieldCaption kDependantRows[] = {
     {"FirstName", "", "First name", 0, nullptr, 0},
     {"LastName", "", "Last name", 0, nullptr, 0},
-    {"BirthDate", "", "Date of birth", 0, nullptr, 0},
+    {"BirthDate", "", "Date of birth", 0, nullptr, FieldCaption::BirthDate},
     {"Relation", "", "Relationship", 0, "relation", 0},
     {"SIN", "", "Social insurance number", 0, nullptr, S},
     {"Infirm", "", "Infirm (mental or physical impairment)", 0, nullptr, 0},

@@ -91,6 +91,7 @@ std::vector<FieldSpec> FieldTable::withCaptions(int kind, int type) const
             // a field its class keeps internal (one a province does not use) stays off the pages
             spec.internal = spec.internal || (row->flags & FieldCaption::Internal);
             spec.sin = row->flags & FieldCaption::Sin;
+            spec.birthDate = row->flags & FieldCaption::BirthDate;
             spec.noPrint = row->flags & FieldCaption::NoPrint;
         }
     }

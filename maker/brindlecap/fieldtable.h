@@ -35,6 +35,7 @@ struct FieldSpec
     bool calculated = false;         // worked out by the program: shown read-only
     bool internal = false;           // kept by the program: shown on no page
     bool sin = false;                // a social insurance number
+    bool birthDate = false;          // a date of birth
     bool noPrint = false;            // shown, but left out of the client copy
     int order = -1;                  // its row in the caption table: pages show rows in that order
 };

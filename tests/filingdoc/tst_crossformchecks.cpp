@@ -18,9 +18,11 @@ constexpr int kCrossForm = 4;
 constexpr int kNetfile = 2;
 
 // The person of every case, with a whole mailing address and a spouse's net income
-// typed (0); the case's members replace or add keys, its T1 values those of the address.
+// typed (0); the case's members replace or add keys, its T1 values those of the address;
+// "dependants" are the family's.
 QJsonObject personReturn(const QString &members)
 {
+    QJsonObject file;
     QJsonObject person = QJsonDocument::fromJson(
                              "{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\",\"sin\":\"130692544\","
                              "\"birthDate\":\"1980-04-12\",\"province\":9,\"maritalStatus\":5,"
@@ -35,11 +37,12 @@ QJsonObject personReturn(const QString &members)
             for (auto f = given.begin(); f != given.end(); ++f)
                 t1.insert(f.key(), f.value());
             person.insert(it.key(), t1);
+        } else if (it.key() == QLatin1String("dependants")) {
+            file.insert(it.key(), it.value());
         } else {
             person.insert(it.key(), it.value());
         }
     }
-    QJsonObject file;
     file.insert(QStringLiteral("persons"), QJsonArray{person});
     return file;
 }
@@ -73,6 +76,10 @@ const char *const kRow17 =
     "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's S.I.N.";
 const char *const kRow18 = "According to dependant information, you entered more children for field 30500.";
 const char *const kRow19 = "Field 31400 of T1 is too much according to other entries in tax return.";
+const char *const kOwnBirthLate = "Your date of birth on page 1 of T1, 2025-01-15, is after 2024, the tax year of "
+                                  "this return: correct it.";
+const char *const kSpouseBirthLate = "The date of birth of your spouse or common-law partner on page 1 of T1, "
+                                     "2025-03-01, is after 2024, the tax year of this return: correct it.";
 const char *const kRow20 = "Please remove Schedule 2 because tax payer is not married or living with common-law "
                            "partner or widowed in tax year. You may need to claim a marital status change on page 1 "
                            "of T1.";
@@ -287,6 +294,21 @@ void TestCrossFormChecks::rows_data()
     QTest::newRow("17 dependant SIN of zeros") << "\"forms\":[{\"type\":6,\"fields\":{\"DependantSIN\":\"000000000\"}}]"
                                                << QStringList();
     QTest::newRow("18 children without dependants") << "\"t1\":{\"Children30500\":1}" << texts({kRow18});
+    // a date of birth after the tax year, where each is typed
+    QTest::newRow("own date of birth after 2024") << "\"birthDate\":\"2025-01-15\"" << texts({kOwnBirthLate});
+    QTest::newRow("spouse's date of birth after 2024")
+        << "\"maritalStatus\":0,\"t1\":{\"SpouseDateOfBirth\":\"2025-03-01\"}" << texts({kSpouseBirthLate});
+    QTest::newRow("dependants born after 2024, named and in their row")
+        << "\"dependants\":[{\"firstName\":\"Zoe\",\"lastName\":\"Roy\",\"birthDate\":\"2014-09-09\"},"
+           "{\"firstName\":\"Noah\",\"lastName\":\"Roy\",\"birthDate\":\"2025-06-01\"},"
+           "{\"birthDate\":\"2026-01-10\",\"relation\":\"other\"}]"
+        << QStringList{QStringLiteral("The date of birth of dependant Noah Roy, 2025-06-01, is after 2024, the tax year "
+                                      "of this return: correct it on the Dependants page of the Express Wizard."),
+                       QStringLiteral("The date of birth of dependant in row 3, 2026-01-10, is after 2024, the tax "
+                                      "year of this return: correct it on the Dependants page of the Express Wizard.")};
+    QTest::newRow("born on the last day of 2024")
+        << "\"birthDate\":\"2024-12-31\",\"dependants\":[{\"firstName\":\"Zoe\",\"birthDate\":\"2024-12-31\"}]"
+        << QStringList();
     QTest::newRow("19 pension amount over its base") << "\"t1\":{\"31400\":2000,\"11500\":1000}" << texts({kRow19});
     QTest::newRow("19 pension amount within its base") << "\"t1\":{\"31400\":2000,\"11500\":2000}" << QStringList();
     QTest::newRow("20, 21 Schedule 2 of a single person")

@@ -587,6 +587,34 @@ private slots:
             QVERIFY2(!text.contains(QLatin1String(name)), qPrintable(text));
     }
 
+    // The T2204's CPP line on the client copy says what its figure holds: the
+    // employee's CPP contributions of all T4 slips, box 16 and box 16A.
+    void t2204CppLineSaysWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("figure");
+        // box 16 2,766.75, no box 16A
+        QTest::newRow("box 16 only") << "08-ontario-couple.json" << "2,766.75";
+        // box 16 3,867.50 + box 16A 60.00 = 3,927.50
+        QTest::newRow("boxes 16 and 16A") << "113-ab-employee-cpp2-partial-two-businesses.json" << "3,927.50";
+    }
+    void t2204CppLineSaysWhatItHolds()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, figure);
+        const QString r24 = save(json, QFileInfo(json).completeBaseName() + QStringLiteral(".r24"), false);
+        QVERIFY(!r24.isEmpty());
+        const probe::Result r = print(r24, m_dir.filePath(QStringLiteral("t2204-") + QTest::currentDataTag()), 0, 0);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        const QString text = pdfText(r.pdfNames.at(0), 0, true);
+        const QRegularExpression line(QStringLiteral("CPP contributions deducted \\(T4 boxes 16 and 16A\\) +(\\S+)"));
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QCOMPARE(m.captured(1), figure);
+        QVERIFY(!text.contains(QLatin1String("(T4 box 16)")));
+    }
+
     // The T183 sent for e-signature carries what is signed: the taxpayer's and
     // the electronic filer's declarations, each with its lines to sign and date.
     void t183CarriesItsDeclarationsAndSignatureLines()

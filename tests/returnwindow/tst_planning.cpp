@@ -39,7 +39,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -525,11 +527,134 @@ private slots:
         QVERIFY(!r->differsFrom(expected));
         QCOMPARE(t1032Of(r->self())->amount(T1032::F_SplitAmount), best);
         QVERIFY(!hasForm(r->self(), kSchedule9));
-        // what was set, and that the donations were not, is told
         QCOMPARE(m_messages.texts().size(), 1);
-        QVERIFY(m_messages.texts().first().startsWith(
-            QStringLiteral("The pension split of %1 is set in both persons' T1032.").arg(best, 0, 'f', 2)));
-        QVERIFY(m_messages.texts().first().contains(QStringLiteral("donation allocation")));
+    }
+
+    // The message after "Set T1032 and Close" says what was changed in the return, and
+    // names only the shared amounts there were that it leaves to the preparer.
+    void optimizeOutcomeMessage_data()
+    {
+        QTest::addColumn<bool>("t1032");
+        QTest::addColumn<QStringList>("typed");   // "field=amount" on the shareable amounts page
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        const QString pension = QStringLiteral("Changed in both spouses' T1032: the election to split pension income "
+                                               "is made; the pension split goes from 0.00 to ");
+        const QString donations = QStringLiteral("The donations are not moved: to claim them as proposed, enter on "
+                                                 "each spouse's Schedule 9 the donations of Ann Roy (");
+        const QString shares = QStringLiteral("The shares of bank interest and capital gains are not moved: each "
+                                              "spouse's slips keep them as entered.");
+        QTest::newRow("a pension split alone") << true << QStringList() << QStringList{pension, "Family result: "}
+                                               << QStringList{"donation", "interest", "Nothing was changed"};
+        QTest::newRow("shareable donations")
+            << true << QStringList{"fld_Donation_3=1000"} << QStringList{pension, donations}
+            << QStringList{"interest"};
+        QTest::newRow("shareable interest and capital gains")
+            << true << QStringList{"fld_BankInterest_3=400", "fld_CapGain_2=250"} << QStringList{pension, shares}
+            << QStringList{"donation"};
+        QTest::newRow("no T1032")
+            << false << QStringList()
+            << QStringList{"Nothing was changed in the return. No pension split is tried: a pension split needs form "
+                           "T1032 (Joint Election to Split Pension Income) in the returns of both spouses, and this "
+                           "return has none. To add it, choose Forms > Add a Tax Form ..., then T1032 (the spouse's "
+                           "return gets its copy with it); answer who is the pensioner and run Optimize again."}
+            << QStringList{"Changed in", "Family result", "donation"};
+    }
+    void optimizeOutcomeMessage()
+    {
+        QFETCH(bool, t1032);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        CReturnFile *made = optimisableCouple();
+        if (!t1032)
+            for (IndividualTaxData *p : {made->self(), made->spouse()})
+                if (CTaxData_Form *f = p->getForm(kT1032Form, 0, false))
+                    p->removeForm(f, true, false);
+        Form_Return w(nullptr, made, nullptr, nullptr, 1, -1, 12);
+        onModal([&typed](QWidget *wz) {
+            for (const QString &entry : typed) {
+                auto *edit = wz->findChild<DoubleLineEdit *>(entry.section(QLatin1Char('='), 0, 0));
+                QVERIFY(edit);
+                edit->setText(entry.section(QLatin1Char('='), 1));
+                emit edit->editingFinished();
+            }
+            onModal([](QWidget *d) { d->findChild<QPushButton *>("btnOptimize")->click(); });
+            finishWizard(wz);
+        });
+        w.optimizeReturn();
+        QCOMPARE(m_messages.texts().size(), 1);
+        const QString text = m_messages.texts().first();
+        for (const QString &s : shown)
+            QVERIFY2(text.contains(s), qPrintable(text));
+        for (const QString &s : notShown)
+            QVERIFY2(!text.contains(s), qPrintable(text));
+        // the shareable donations, 1000, are proposed whole: the two totals add up to them
+        const QRegularExpression proposed(QStringLiteral("Ann Roy \\(([\\d,.]+)\\) and of Ben Roy \\(([\\d,.]+)\\)"));
+        const QRegularExpressionMatch m = proposed.match(text);
+        QCOMPARE(m.hasMatch(), text.contains(QLatin1String("The donations are not moved")));
+        if (m.hasMatch())
+            QCOMPARE(QLocale(QLocale::English).toDouble(m.captured(1)) + QLocale(QLocale::English).toDouble(m.captured(2)),
+                     1000.0);
+        // the family line gives the return's balance after the change
+        if (t1032) {
+            double self = 0.0, spouse = 0.0, family = 0.0;
+            w.returnFile()->getBalances(self, spouse, family);
+            QVERIFY2(text.contains(QStringLiteral("Family result: %1 %2 (before: ")
+                                       .arg(family < 0 ? "refund" : "balance due",
+                                            QLocale(QLocale::English).toString(qAbs(family), 'f', 2))),
+                     qPrintable(text));
+        }
+    }
+
+    // A pension row of 0 on the shareable amounts page and in the result dialog says why.
+    void pensionSplitNote_data()
+    {
+        QTest::addColumn<int>("case_");   // 0 neither T1032, 1 the spouse's missing, 2 no pension, 3 a pension
+        QTest::addColumn<QString>("note");   // empty: no note shown
+        QTest::newRow("no T1032") << 0
+                                  << "No pension split is tried: a pension split needs form T1032 (Joint Election to "
+                                     "Split Pension Income) in the returns of both spouses, and this return has none. To "
+                                     "add it, choose Forms > Add a Tax Form ..., then T1032 (the spouse's return gets its "
+                                     "copy with it); answer who is the pensioner and run Optimize again.";
+        QTest::newRow("the spouse's T1032 missing")
+            << 1
+            << "No pension split is tried: a pension split needs form T1032 (Joint Election to Split Pension Income) in "
+               "the returns of both spouses, and Ben Roy's return has none. To add it, show Ben Roy's return, choose "
+               "Forms > Add a Tax Form ..., then T1032, and run Optimize again.";
+        QTest::newRow("no pension to split")
+            << 2
+            << "No pension split is tried: the T1032 of Ann Roy, the pensioner, shows no pension income that can be "
+               "split (Maximum amount that can be split: 0.00).";
+        QTest::newRow("a pension to split") << 3 << "";
+    }
+    void pensionSplitNote()
+    {
+        QFETCH(int, case_);
+        QFETCH(QString, note);
+        std::unique_ptr<CReturnFile> r(case_ == 2 ? newReturn(true) : optimisableCouple(case_ == 3));
+        if (case_ == 0)
+            r->self()->removeForm(r->self()->getForm(kT1032Form, 0, false), true, false);
+        if (case_ == 2) {
+            // a pensioner without pension income: nothing can be split
+            r->self()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 0);
+            r->spouse()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 1);
+            r->recalculate(-1, nullptr);
+        }
+        DataShareAmtDlg data;
+        WizardBase wizard(nullptr, QStringLiteral("t"));
+        auto *page = new ShareAmtDlg_tab1(&data, r.get(), &wizard);
+        wizard.addPage(page);
+        wizard.show();
+        auto *pageNote = page->findChild<QLabel *>("lblPensionNote");
+        QVERIFY(pageNote);
+        QCOMPARE(pageNote->isHidden() ? QString() : pageNote->text(), note);
+
+        DlgOptimizeReturn d(r.get(), &data);
+        d.show();
+        auto *dialogNote = d.findChild<QLabel *>("lblPensionNote");
+        QVERIFY(dialogNote);
+        QCOMPARE(dialogNote->isHidden() ? QString() : dialogNote->text(), note);
     }
 
     // ---- online mail sign-up page

@@ -1475,13 +1475,106 @@ private slots:
         QCOMPARE(rows->table()->item(0, column)->text(), stored.isValid() ? QStringLiteral("2021-04-30") : QString());
         auto *message = rows->findChild<QLabel *>(QStringLiteral("rowMessage"));
         QVERIFY(message && !message->isHidden());
-        QCOMPARE(message->text(), QStringLiteral("Row 1, Date of birth: Expected a date as YYYY-MM-DD (not written)"));
+        QCOMPARE(message->text(), QStringLiteral("Row 1, Date of birth: The date 1508-20-23 does not exist: there is "
+                                                 "no month 20; a date is YYYY-MM-DD (not written)"));
         // a date typed as asked is taken and the mark goes
         QVERIFY(typeIntoCell(rows, 0, column, QStringLiteral("2023-08-15")));
         settle();
         QCOMPARE(file().dependants().at(0).birthDate, QDate(2023, 8, 15));
         QCOMPARE(rows->table()->item(0, column)->text(), QStringLiteral("2023-08-15"));
         QVERIFY(message->isHidden());
+    }
+
+    // A dependant's date of birth says what is wrong with it under the table: a date
+    // that is not on the calendar is not written; one after 2024 is written and named.
+    void dependantBirthDateNamed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<QString>("message");   // empty: none shown
+        const QDate before(2021, 4, 30);
+        QTest::newRow("February 31") << "2021-02-31" << before
+                                     << "Row 1, Date of birth: The date 2021-02-31 does not exist: February 2021 has "
+                                        "28 days (not written)";
+        QTest::newRow("February 30 of a leap year")
+            << "2024-02-30" << before
+            << "Row 1, Date of birth: The date 2024-02-30 does not exist: February 2024 has 29 days (not written)";
+        QTest::newRow("April 31") << "2021-04-31" << before
+                                  << "Row 1, Date of birth: The date 2021-04-31 does not exist: April 2021 has 30 days "
+                                     "(not written)";
+        QTest::newRow("month 13") << "2021-13-05" << before
+                                  << "Row 1, Date of birth: The date 2021-13-05 does not exist: there is no month 13; a "
+                                     "date is YYYY-MM-DD (not written)";
+        QTest::newRow("born after the tax year")
+            << "2025-06-01" << QDate(2025, 6, 1)
+            << "Row 1, Date of birth: Born after 2024, the tax year of this return: verify the date";
+        QTest::newRow("born on the last day of the tax year") << "2024-12-31" << QDate(2024, 12, 31) << "";
+    }
+    void dependantBirthDateNamed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        QFETCH(QString, message);
+        Form_Return &w = window();
+        DependantInfo &noah = file().dependants().at(0);
+        noah.firstName = QStringLiteral("Noah");
+        noah.lastName = QStringLiteral("Whitfield");
+        noah.birthDate = QDate(2021, 4, 30);
+        noah.relation = DependantInfo::Child;
+        returnbuilder::recalculate(file());
+        w.folderView()->setCurrentItem(root(w, 2)->child(2));
+        settle();
+        RowListEditor *rows = w.openPages().first()->rowListEditor(0);
+        QVERIFY(rows);
+        const int column = rows->columnOf(QStringLiteral("BirthDate"));
+        QVERIFY(typeIntoCell(rows, 0, column, typed));
+        settle();
+        QCOMPARE(file().dependants().at(0).birthDate, stored);
+        QCOMPARE(rows->table()->item(0, column)->text(), stored.toString(Qt::ISODate));
+        auto *label = rows->findChild<QLabel *>(QStringLiteral("rowMessage"));
+        QVERIFY(label);
+        QCOMPARE(label->isHidden() ? QString() : label->text(), message);
+        // a date written keeps its flag when the page is shown again
+        if (message.endsWith(QLatin1String("(not written)")))
+            return;
+        w.refreshPages();
+        QCOMPARE(label->isHidden() ? QString() : label->text(), message);
+    }
+
+    // The T1's dates of birth say the same where they are typed.
+    void t1BirthDateNamed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("own, not on the calendar")
+            << "DateOfBirth" << "1980-02-30" << "invalid" << "The date 1980-02-30 does not exist: February 1980 has 29 days";
+        QTest::newRow("own, after the tax year")
+            << "DateOfBirth" << "2025-06-01" << "flagged" << "Born after 2024, the tax year of this return: verify the date";
+        QTest::newRow("own, in the tax year") << "DateOfBirth" << "2024-03-01" << "valid" << "";
+    }
+    void t1BirthDateNamed()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, state);
+        QFETCH(QString, message);
+        Form_Return &w = window();
+        BaseTaxPage *identification = pageTitled(w, QStringLiteral("Identification"));
+        auto *line = qobject_cast<QLineEdit *>(identification->editorFor(key));
+        QVERIFY(line);
+        line->clear();
+        QTest::keyClicks(line, typed);
+        identification->commitPage();
+        QCOMPARE(BaseTaxPage::fieldState(line), state);
+        QCOMPARE(BaseTaxPage::inputMessage(line), message);
+        if (state == QLatin1String("invalid"))
+            return;
+        // what was written keeps its flag when the page is shown again
+        w.onSignalCalc(w.currentForm(), -1);
+        QCOMPARE(BaseTaxPage::fieldState(line), state);
+        QCOMPARE(BaseTaxPage::inputMessage(line), message);
     }
 
     void removeRow()

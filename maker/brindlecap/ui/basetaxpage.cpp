@@ -10,6 +10,7 @@
 #include "utils.h"
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
@@ -390,7 +391,7 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
         if (line->property(kShownText).toString() != line->text())
             line->setProperty(kShownText, line->text());
         line->setModified(false);
-        if (spec.sin)
+        if (spec.sin || (spec.birthDate && !spec.calculated))
             checkEditor(line, spec);
         else if (!spec.calculated)
             mark(line, QString(), false);
@@ -432,6 +433,8 @@ bool BaseTaxPage::checkEditor(QWidget *editor, const FieldSpec &spec)
     const QString sin = FieldValidator::normalised(FieldValidator::Sin, text);
     if (spec.sin && !sin.isEmpty() && !CheckSIN(sin))
         mark(line, tr("The S.I.N. check digit is wrong: verify the number"), false);
+    else if (spec.birthDate)
+        mark(line, FieldValidator::lateBirthDate(QDate::fromString(text.trimmed(), Qt::ISODate)), false);
     else
         mark(line, QString(), false);
     return true;

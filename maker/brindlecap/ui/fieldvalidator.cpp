@@ -1,5 +1,6 @@
 #include "fieldvalidator.h"
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 
 FieldValidator::FieldValidator(Kind kind, QObject *parent) : QValidator(parent), m_kind(kind) {}
@@ -137,10 +138,45 @@ QString FieldValidator::expectation() const
     return QString();
 }
 
+// Why a date typed whole (YYYY-MM-DD) is no date: its month or its day is not
+// on the calendar. Empty when the text is not such a date.
+QString FieldValidator::missingDate(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch m = whole.match(text.trimmed());
+    if (!m.hasMatch() || QDate::fromString(m.captured(0), Qt::ISODate).isValid())
+        return QString();
+    const int year = m.captured(1).toInt();
+    const int month = m.captured(2).toInt();
+    if (month < 1 || month > 12)
+        return tr("The date %1 does not exist: there is no month %2; a date is YYYY-MM-DD")
+            .arg(m.captured(0), m.captured(2));
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return tr("The date %1 does not exist").arg(m.captured(0));
+    return tr("The date %1 does not exist: %2 has %3 days")
+        .arg(m.captured(0), QLocale::c().toString(first, QStringLiteral("MMMM yyyy")))
+        .arg(first.daysInMonth());
+}
+
+QString FieldValidator::lateBirthDate(const QDate &date)
+{
+    const int taxYear = 2024;
+    if (!date.isValid() || date.year() <= taxYear)
+        return QString();
+    return tr("Born after %1, the tax year of this return: verify the date").arg(taxYear);
+}
+
 QString FieldValidator::problem(const QString &text) const
 {
-    return refusesNegative(text) ? tr("This line cannot be negative: enter the amount without a minus sign")
-                                 : expectation();
+    if (refusesNegative(text))
+        return tr("This line cannot be negative: enter the amount without a minus sign");
+    if (m_kind == Date) {
+        const QString missing = missingDate(text);
+        if (!missing.isEmpty())
+            return missing;
+    }
+    return expectation();
 }
 
 bool amountMayBeNegative(int kind, int type, const char *key, const char *caption)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QValidator>
 
+class QDate;
+
 // The validator of a page editor by the kind of value it takes. Text that can
 // still become valid is Intermediate; text that never can is Invalid.
 class FieldValidator : public QValidator
@@ -17,8 +19,12 @@ public:
     bool negativeAllowed() const { return m_negativeAllowed; }
     // What the editor expects, for the user.
     QString expectation() const;
-    // Why text that is not acceptable is refused: the negative sign or the expectation.
+    // Why text that is not acceptable is refused: the negative sign, a date that
+    // is not on the calendar ("2021-02-31"), or the expectation.
     QString problem(const QString &text) const;
+    static QString missingDate(const QString &text);
+    // The flag of a date of birth after the tax year; empty for any other date.
+    static QString lateBirthDate(const QDate &date);
     bool refusesNegative(const QString &text) const;
     // The value to store for acceptable text: an amount or integer without
     // separators, a S.I.N. as its nine digits.

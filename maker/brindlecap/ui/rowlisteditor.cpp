@@ -252,7 +252,6 @@ RowListEditor::RowListEditor(CTaxData_Form *data, const RowListCaptions &caption
     layout->addWidget(m_table);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("rowMessage"));
-    m_message->setStyleSheet(QStringLiteral("QLabel {color: #D32F2F;}"));
     m_message->setWordWrap(true);
     m_message->hide();
     layout->addWidget(m_message);
@@ -500,11 +499,19 @@ void RowListEditor::setCell(int row, int column)
     if (c.editable() && c.kind != FieldKind::Flag)
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
+    markCell(item, flagOf(c, record), false);
+}
+
+// Why a stored value is taken but named: a S.I.N. whose check digit is wrong, a
+// date of birth after the tax year. Empty for a value with nothing to say.
+QString RowListEditor::flagOf(const Column &c, const FieldRecord &record) const
+{
     const QString sin = FieldValidator::normalised(FieldValidator::Sin, record.valueText(c.field));
     if ((c.caption->flags & FieldCaption::Sin) && !sin.isEmpty() && !CheckSIN(sin))
-        markCell(item, tr("The S.I.N. check digit is wrong: verify the number"), false);
-    else
-        markCell(item, QString(), false);
+        return tr("The S.I.N. check digit is wrong: verify the number");
+    if ((c.caption->flags & FieldCaption::BirthDate) && c.kind == FieldKind::Date)
+        return FieldValidator::lateBirthDate(record.date(c.field));
+    return QString();
 }
 
 void RowListEditor::markCell(QTableWidgetItem *item, const QString &message, bool refused)
@@ -532,15 +539,29 @@ QString RowListEditor::cellMessage(int row, int column) const
     return item ? item->data(kMessageRole).toString() : QString();
 }
 
+// Under the table: the first refused cell, else the first flagged one.
 void RowListEditor::showMessage()
 {
-    QString text;
-    for (int r = 0; r < m_table->rowCount() && text.isEmpty(); ++r)
-        for (int c = 0; c < m_table->columnCount() && text.isEmpty(); ++c)
-            if (const QTableWidgetItem *item = m_table->item(r, c); item && item->data(kRefusedRole).toBool())
-                text = tr("Row %1, %2: %3 (not written)")
-                           .arg(r + 1)
-                           .arg(QString::fromUtf8(m_columns[c].caption->caption), item->data(kMessageRole).toString());
+    QString refused, flagged;
+    for (int r = 0; r < m_table->rowCount() && refused.isEmpty(); ++r)
+        for (int c = 0; c < m_table->columnCount() && refused.isEmpty(); ++c) {
+            const QTableWidgetItem *item = m_table->item(r, c);
+            if (!item || item->data(kMessageRole).toString().isEmpty())
+                continue;
+            const QString text = tr("Row %1, %2: %3")
+                                     .arg(r + 1)
+                                     .arg(QString::fromUtf8(m_columns[c].caption->caption),
+                                          item->data(kMessageRole).toString());
+            if (item->data(kRefusedRole).toBool())
+                refused = tr("%1 (not written)").arg(text);
+            else if (flagged.isEmpty() && !m_table->isRowHidden(r))
+                flagged = text;
+        }
+    const QString text = refused.isEmpty() ? flagged : refused;
+    const QString style = refused.isEmpty() ? QStringLiteral("QLabel {color: #8A5A00;}")
+                                            : QStringLiteral("QLabel {color: #D32F2F;}");
+    if (m_message->styleSheet() != style)
+        m_message->setStyleSheet(style);
     m_message->setText(text);
     m_message->setVisible(!text.isEmpty());
 }

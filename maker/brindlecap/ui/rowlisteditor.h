@@ -18,8 +18,10 @@ struct RowListCaptions;
 // columns are read-only. A cell's value is written into its row when the cell
 // is committed and reported by edited(); text its column does not accept is
 // marked and not written: kept in the cell, except a date's, whose cell shows
-// the stored date again. Add row and Remove row change the
-// list unless the program keeps its rows.
+// the stored date again. A value taken but worth a second look (a S.I.N. whose
+// check digit is wrong, a date of birth after the tax year) is flagged. The
+// first refused cell, else the first flagged one, is named under the table.
+// Add row and Remove row change the list unless the program keeps its rows.
 class RowListEditor : public QWidget
 {
     Q_OBJECT
@@ -79,6 +81,7 @@ private:
     // Shows the row's stored value in the cell again.
     void showStored(QTableWidgetItem *item);
     void markCell(QTableWidgetItem *item, const QString &message, bool refused);
+    QString flagOf(const Column &c, const FieldRecord &record) const;
     void showMessage();
     bool slotRows() const;
     // Whether a row of the list holds anything.
