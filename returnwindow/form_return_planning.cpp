@@ -221,22 +221,15 @@ void Form_Return::optimizeReturn()
         return;
 
     WaitCursor wait;
-    T1032 *mine = t1032Of(m_return->self());
-    T1032 *theirs = t1032Of(m_return->spouse());
-    if (mine && theirs) {
-        for (T1032 *f : {mine, theirs}) {
-            f->setFlag(T1032::F_Elected, true);
-            f->setAmount(T1032::F_SplitAmount, bestSplit);
-        }
-    }
-    m_return->recalculate(-1, nullptr);
+    // the optimiser judged its ties on what this leaves in the return
+    const bool splitSet = m_return->setPensionSplit(bestSplit);
     refreshPages();
     QString summary;
     updateSummary(summary);
     modifiedChanged();
     wait.release();
     // only the pension split reaches the return: say so, and what the user does for the rest
-    if (mine && theirs)
+    if (splitSet)
         gMsgInformation(tr("The pension split of %1 is set in both persons' T1032. The donation allocation of the "
                            "optimization is not applied: to use it, enter the donations shown in each person's "
                            "Schedule 9.")
