@@ -3,6 +3,7 @@
 #include "bqtest.h"
 #include "creturnfile.h"
 #include "dataafr.h"
+#include "formtypes.h"
 #include "messages.h"
 #include "returnfilefixture.h"
 #include "taxdata_lastyearamounts.h"
@@ -19,6 +20,7 @@
 #include "tddtaxdataoneperson.h"
 #include "utils.h"
 #include "taxdata_slip_t4rsp.h"
+#include "taxdata_slipbase.h"
 #include "taxdata_slip_prpp.h"
 #include "taxdata_slip_t2202.h"
 #include "taxslipt2202.h"
@@ -27,6 +29,7 @@
 
 using namespace returnfixture;
 using T1 = TaxData_T1New;
+constexpr int kBox14 = 14; // T4 employment income
 
 namespace {
 
@@ -783,8 +786,8 @@ private slots:
         first.addSlip(t4("52000.00"));
         first.addSlip(t5("125.50"));
         x.p.applyAutoFillData(first, Everything());
-        CTaxData_Form *t4slip = x.p.slips().firstWithKey(1)->object.get();
-        t4slip->setValueByCode(14, 65000.0);
+        CTaxData_Form *t4slip = x.p.slips().firstWithKey(SlipType::T4)->object.get();
+        t4slip->setValueByCode(kBox14, 65000.0);
         t4slip->noteEdited();
         QVERIFY(t4slip->isChangedAfterAutoFill());
 
@@ -798,13 +801,13 @@ private slots:
         QStringList imported;
         x.p.applyAutoFillData(second, options, &imported);
         QCOMPARE(imported, notes);
-        QVERIFY(x.p.slips().withKey(1).contains(x.p.slips().holding(t4slip)));
+        QVERIFY(x.p.slips().withKey(SlipType::T4).contains(x.p.slips().holding(t4slip)));
         double total = 0.0;
-        for (const FormEntry *e : x.p.slips().withKey(1))
-            total += e->object->valueByCode(14);
+        for (const FormEntry *e : x.p.slips().withKey(SlipType::T4))
+            total += e->object->valueByCode(kBox14);
         QTEST(total, "box14Total");
-        QCOMPARE(t4slip->valueByCode(14), 65000.0);
-        QCOMPARE(countSlips(x.p, 8, true), 1);
+        QCOMPARE(t4slip->valueByCode(kBox14), 65000.0);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
     }
 
     // Only an edit of a slip an import made marks it; the mark is kept by the file.
@@ -815,17 +818,17 @@ private slots:
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("52000.00"));
         rf.importAutoFill(d, Everything());
-        CTaxData_Form *typed = rf.self()->addSlip(1, 0, 0)->object.get();
-        CTaxData_Form *form = rf.self()->getForm(7, 0, true);
+        CTaxData_Form *typed = rf.self()->addSlip(SlipType::T4, 0, 0)->object.get();
+        CTaxData_Form *form = rf.self()->getForm(FormType::Schedule7, 0, true);
         form->setAutoFill(true);
-        for (CTaxData_Form *o : {typed, form, rf.self()->slips().firstWithKey(1)->object.get()})
+        for (CTaxData_Form *o : {typed, form, rf.self()->slips().firstWithKey(SlipType::T4)->object.get()})
             o->noteEdited();
         QVERIFY(!typed->isChangedAfterAutoFill());
         QVERIFY(!form->isChangedAfterAutoFill());
         CReturnFile back;
         QCOMPARE(read(write(rf), back), 0);
         QList<bool> marks;
-        for (const FormEntry *e : back.self()->slips().withKey(1))
+        for (const FormEntry *e : back.self()->slips().withKey(SlipType::T4))
             marks << e->object->isChangedAfterAutoFill();
         QCOMPARE(marks, (QList<bool>{true, false}));
     }
@@ -848,16 +851,16 @@ private slots:
     {
         QFETCH(QString, typedPayer);
         Person x;
-        CTaxData_Form *typed = x.p.addSlip(1, 0, 0)->object.get();
-        typed->setText(0, typedPayer);
-        typed->setValueByCode(14, 61250.0);
+        CTaxData_Form *typed = x.p.addSlip(SlipType::T4, 0, 0)->object.get();
+        typed->setText(TaxData_SlipBase::F_Payer, typedPayer);
+        typed->setValueByCode(kBox14, 61250.0);
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("61250.00", "A&B <Co>"));
         QStringList imported;
         x.p.applyAutoFillData(d, Everything(), &imported);
         QTEST(imported, "notes");
-        QCOMPARE(countSlips(x.p, 1, false), 1);
-        QCOMPARE(countSlips(x.p, 1, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T4, false), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
     }
 
     // Through the return file: the current person gets the data and the file is recalculated.

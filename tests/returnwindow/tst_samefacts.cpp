@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kT4 = 1;
 constexpr int kSlipCategory = 1;
+constexpr int kElectionCode = 10322;   // the T1032's election, on both persons of a couple
+constexpr int kSplitCode = 10321;      // the T1032's elected split, on both persons of a couple
 
 // What a row does, in order.
 enum Step {
@@ -54,6 +56,7 @@ QList<int> steps(std::initializer_list<Step> list)
     return out;
 }
 
+// Slip type 2 is the T4A (box 16 a pension), form 118 the T1032; province 9 Ontario.
 CReturnFile *buildReturn(Facts facts)
 {
     const char *couple = R"({"persons": [
@@ -156,8 +159,8 @@ class TestSameFacts : public QObject
     {
         CReturnFile *file = m_window->returnFile();
         file->setCurrentPerson(CReturnFile::kSelf);
-        QVERIFY(file->setValue(10322, true, 0.0));
-        QVERIFY(file->setValue(10321, false, 13884.0));
+        QVERIFY(file->setValue(kElectionCode, true, 0.0));
+        QVERIFY(file->setValue(kSplitCode, false, 13884.0));
         file->recalculate(-1, nullptr);
         m_window->showChangedReturn();
     }
