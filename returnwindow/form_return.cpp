@@ -160,6 +160,7 @@ int Form_Return::openForm(int force, CTaxData_Form *data)
     WaitCursor wait;
     clearFormTabs();
     m_currentForm = data;
+    m_currentEntryId = entryIdOf(data);
     QList<BaseTaxPage *> made;
     createPages(data, made, this);
     m_pages = made;
@@ -297,29 +298,31 @@ int Form_Return::showHelpPage(const QString &url)
     return 99;
 }
 
-bool Form_Return::holdsForm(const CTaxData_Form *data) const
+int Form_Return::entryIdOf(const CTaxData_Form *data) const
 {
     IndividualTaxData *person = m_return ? m_return->currentPerson() : nullptr;
     if (!person || !data)
-        return false;
+        return kNoEntry;
     for (const FormEntry *e : person->forms())
         if (e->object.get() == data)
-            return true;
+            return e->id;
     for (const FormEntry *e : person->slips())
         if (e->object.get() == data)
-            return true;
+            return e->id;
     for (const NoteEntry *e : person->notes())
         if (e->note == data)
-            return true;
+            return e->id;
     for (const WizardEntry *e : person->wizardData())
         if (e->object == data)
-            return true;
-    return false;
+            return 0;
+    return kNoEntry;
 }
 
+// The pages go when their object went, also when a new object took its address
+// (an Auto-fill import replaces slips).
 bool Form_Return::dropVanishedForm()
 {
-    if (!m_currentForm || holdsForm(m_currentForm))
+    if (!m_currentForm || (m_currentEntryId != kNoEntry && entryIdOf(m_currentForm) == m_currentEntryId))
         return false;
     clearFormTabs();
     m_currentForm = nullptr;

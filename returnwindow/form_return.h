@@ -258,7 +258,11 @@ private:
     // tabs are cleared and the tree's selection is opened again.
     bool dropVanishedForm();
     // True when the current person's lists hold the object.
-    bool holdsForm(const CTaxData_Form *data) const;
+    bool holdsForm(const CTaxData_Form *data) const { return entryIdOf(data) != kNoEntry; }
+    // The id of the current person's entry holding data (0 for a tax-wizard record),
+    // kNoEntry for none: a new entry whose object took a removed one's address has a new id.
+    int entryIdOf(const CTaxData_Form *data) const;
+    static constexpr int kNoEntry = -1;
     // Opens what the tree's current item names (pages or a help page).
     void openSelection(int force);
     void modifiedChanged();
@@ -304,6 +308,7 @@ private:
 
     QString m_name;
     CTaxData_Form *m_currentForm = nullptr;
+    int m_currentEntryId = kNoEntry; // the entry id of m_currentForm when its pages were made
     bool m_rebuildGuard = false;
     int m_fontSize = 12;
     int m_number = 0;

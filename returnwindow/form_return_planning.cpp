@@ -318,12 +318,10 @@ void Form_Return::optimizeReturn()
     if (outcome.bothT1032) {
         outcome.electedBefore = mine->flag(T1032::F_Elected) && theirs->flag(T1032::F_Elected);
         outcome.splitBefore = mine->amount(T1032::F_SplitAmount);
-        for (T1032 *f : {mine, theirs}) {
-            f->setFlag(T1032::F_Elected, true);
-            f->setAmount(T1032::F_SplitAmount, outcome.split);
-        }
     }
-    m_return->recalculate(-1, nullptr);
+    // the optimiser judged its ties on what this leaves in the return
+    if (!m_return->setPensionSplit(outcome.split))
+        m_return->recalculate(-1, nullptr);
     outcome.familyAfter = familyBalance(*m_return);
     refreshPages();
     QString summary;

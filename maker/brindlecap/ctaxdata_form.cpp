@@ -195,6 +195,13 @@ int CTaxData_Form::validate(int, QList<CString> &messages)
 void CTaxData_Form::collectWarnings(QList<CString> &) const {}
 bool CTaxData_Form::isLeftBlank(int) const { return false; }
 bool CTaxData_Form::noteTyped(int, bool) { return false; }
+
+void CTaxData_Form::noteEdited()
+{
+    if (m_kind == KindSlip && isAutoFill())
+        m_flags |= FlagChangedAfterAutoFill;
+}
+
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }
 
 void CTaxData_Form::fillForTestPrint()

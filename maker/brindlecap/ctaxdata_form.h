@@ -16,7 +16,9 @@ class CTaxData_Form
 {
 public:
     enum Kind { KindForm = 0, KindSlip = 1, KindOther = 2 };
-    enum Flag : quint32 { FlagAutoFill = 0x1 };
+    // The flags word is stored whole in the file: a file written before a flag
+    // existed reads it clear.
+    enum Flag : quint32 { FlagAutoFill = 0x1, FlagChangedAfterAutoFill = 0x2 };
 
     CTaxData_Form(const FieldTable &table, int kind, int formType);
     CTaxData_Form(const CTaxData_Form &) = delete;
@@ -63,6 +65,11 @@ public:
     void setFlags(quint32 f) { m_flags = f; }
     bool isAutoFill() const { return m_flags & FlagAutoFill; }
     void setAutoFill(bool on) { m_flags = on ? (m_flags | FlagAutoFill) : (m_flags & ~quint32(FlagAutoFill)); }
+    // A slip an import made and the preparer changed since: the preparer's, which a
+    // later import keeps.
+    bool isChangedAfterAutoFill() const { return isAutoFill() && (m_flags & FlagChangedAfterAutoFill); }
+    // The preparer changed a value of this object (a page's edit).
+    void noteEdited();
 
     void setCoupledReturn(bool coupled) { m_coupled = coupled; }
     bool isCoupledReturn() const { return m_coupled; }

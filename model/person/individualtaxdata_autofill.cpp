@@ -18,11 +18,13 @@
 #include "taxslipt5008.h"
 #include "tddtaxdataoneperson.h"
 #include "formtables.h"
+#include "taxfactory.h"
 #include "utils.h"
 #include <QList>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -50,6 +52,25 @@ using Held = std::optional<double>;
 
 bool entered(const Held &v) { return v && isAmountEntered(*v); }
 
+// The payer a slip names, as the notes show it and slips are matched by.
+QString payerOf(const CTaxData_Form &slip)
+{
+    CString payer;
+    slip.getDescription(payer);
+    return QString(payer).simplified();
+}
+
+bool samePayer(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString slipLabel(int type, const QString &payer)
+{
+    return payer.isEmpty() ? QStringLiteral("%1 slip").arg(slipName(type))
+                           : QStringLiteral("%1 slip: %2").arg(slipName(type), payer);
+}
+
 // What a run brought in, one line each, for the closing message.
 class ImportNotes
 {
@@ -60,13 +81,25 @@ public:
         if (m_lines)
             m_lines->append(line);
     }
-    void slip(int type, const CTaxData_Form &slip)
+    void slip(int type, const CTaxData_Form &slip) { add(slipLabel(type, payerOf(slip))); }
+    // A downloaded slip left out for the slip of its payer that the preparer changed.
+    void notApplied(int type, const QString &payer)
     {
-        CString payer;
-        slip.getDescription(payer);
-        const QString name = QString(payer).trimmed();
-        add(name.isEmpty() ? QStringLiteral("%1 slip").arg(slipName(type))
-                           : QStringLiteral("%1 slip: %2").arg(slipName(type), name));
+        add(QStringLiteral("%1: not applied; the %2 slip of this payer changed after an earlier import is kept")
+                .arg(slipLabel(type, payer), slipName(type)));
+    }
+    // A changed slip that no downloaded slip matched.
+    void keptAlone(int type, const QString &payer)
+    {
+        add(QStringLiteral("%1: changed after an earlier import and kept; the download holds no %2 slip of this payer")
+                .arg(slipLabel(type, payer), slipName(type)));
+    }
+    // A downloaded slip added beside one of its payer typed by hand.
+    void besideTyped(int type, const QString &payer)
+    {
+        add(QStringLiteral("%1: a %2 slip of this payer typed by hand is also in the return; remove one if they are "
+                           "the same slip")
+                .arg(slipLabel(type, payer), slipName(type)));
     }
     // A downloaded amount that took the place of what the return held: named with
     // the amount it replaced when that was another one.
@@ -238,19 +271,63 @@ void fillT5008Row(FieldRecord &row, const TaxSlipT5008 &slip)
     row.setNumber(TaxData_Sch3::C_AutoFill, 1.0);
 }
 
-// What an earlier run added of the slip kinds chosen now.
-void removeEarlierSlips(IndividualTaxData &p, const DataAFR &options)
+// A slip an earlier run added and the preparer changed since: kept, and the
+// downloaded slip of its payer is not applied.
+struct ChangedSlip
 {
+    const FormEntry *entry;
+    QString payer;
+    bool matched = false;
+};
+
+// What an earlier run added of the slip kinds chosen now, but for what the preparer
+// changed since, which is given back.
+QList<ChangedSlip> removeEarlierSlips(IndividualTaxData &p, const DataAFR &options)
+{
+    QList<ChangedSlip> changed;
     for (bool removed = true; removed;) {
         removed = false;
         for (const FormEntry *e : p.slips()) {
-            if (e->object && e->object->isAutoFill() && options.isSlipKindSelected(e->type)) {
-                p.removeSlip(e->object.get());
-                removed = true;
-                break;
-            }
+            if (!e->object || !e->object->isAutoFill() || !options.isSlipKindSelected(e->type)
+                || e->object->isChangedAfterAutoFill())
+                continue;
+            p.removeSlip(e->object.get());
+            removed = true;
+            break;
         }
     }
+    for (const FormEntry *e : p.slips())
+        if (e->object && e->object->isChangedAfterAutoFill() && options.isSlipKindSelected(e->type))
+            changed.append({e, payerOf(*e->object)});
+    return changed;
+}
+
+// The changed slip of the kind and payer not yet matched to a downloaded slip; null for none.
+ChangedSlip *changedSlipOf(QList<ChangedSlip> &changed, int type, const QString &payer)
+{
+    for (ChangedSlip &c : changed)
+        if (!c.matched && c.entry->type == type && samePayer(c.payer, payer))
+            return &c;
+    return nullptr;
+}
+
+// True when the return holds a slip of the kind and payer typed by hand.
+bool typedByHand(const IndividualTaxData &p, int type, const QString &payer)
+{
+    for (const FormEntry *e : p.slips().withKey(type))
+        if (e->object && !e->object->isAutoFill() && samePayer(payerOf(*e->object), payer))
+            return true;
+    return false;
+}
+
+// The payer a downloaded slip names once in the return.
+QString downloadedPayer(TaxSlip &slip)
+{
+    std::unique_ptr<CTaxData_Form> copy(createSlip(unsigned(slip.slipType)));
+    if (!copy)
+        return QString();
+    slip.copyToSlip(copy.get());
+    return payerOf(*copy);
 }
 
 // The business forms made for T1204 slips by an earlier run: they are refilled in
@@ -311,10 +388,11 @@ void fillBusinessStatement(IndividualTaxData &p, const TaxSlip &slip, QList<Form
     notes.add(QStringLiteral("Business statement \"Government Service Contract\": gross income %1").arg(money(gross)));
 }
 
-// The downloaded slips in order: the chosen kinds become slips of the return; the
-// RRSP receipts and T5008 slips are kept for their own steps.
+// The downloaded slips in order: the chosen kinds become slips of the return, but
+// for those whose slip the preparer changed after an earlier run; the RRSP receipts
+// and T5008 slips are kept for their own steps.
 KeptFromSlips copyDownloadedSlips(IndividualTaxData &p, const TDDTaxDataOnePerson &data, const DataAFR &options,
-                                  QList<FormEntry *> &earlier, ImportNotes &notes)
+                                  QList<FormEntry *> &earlier, QList<ChangedSlip> &changed, ImportNotes &notes)
 {
     KeptFromSlips kept;
     for (int i = 0; i < data.slipCount(); ++i) {
@@ -333,12 +411,25 @@ KeptFromSlips copyDownloadedSlips(IndividualTaxData &p, const TDDTaxDataOnePerso
         }
         if (!options.isSlipKindSelected(slip->slipType))
             continue;
+        const QString payer = downloadedPayer(*slip);
+        if (ChangedSlip *own = changedSlipOf(changed, slip->slipType, payer)) {
+            own->matched = true;
+            notes.notApplied(slip->slipType, payer);
+            // the business statement of a T1204 kept stays with it
+            if (slip->slipType == SlipType::T1204 && !earlier.isEmpty())
+                earlier.removeFirst();
+            kept.tuitionSlips += slip->slipType == SlipType::T2202;
+            continue;
+        }
+        const bool besideTyped = typedByHand(p, slip->slipType, payer);
         FormEntry *entry = p.addSlip(slip->slipType, p.nextEntryId(), 0);
         if (!entry)
             continue;
         slip->copyToSlip(entry->object.get());
         entry->object->setAutoFill(true);
         notes.slip(slip->slipType, *entry->object);
+        if (besideTyped)
+            notes.besideTyped(slip->slipType, payer);
         if (slip->slipType == SlipType::T2202) {
             ++kept.tuitionSlips;
             noteSessionsNotKept(*slip, notes);
@@ -388,13 +479,17 @@ int IndividualTaxData::applyAutoFillData(const TDDTaxDataOnePerson &data, const 
                                           QStringList *imported)
 {
     ImportNotes notes(imported);
-    // 1. What an earlier run added for the kinds chosen now goes first.
-    removeEarlierSlips(*this, options);
+    // 1. What an earlier run added for the kinds chosen now goes first, but for the
+    //    slips the preparer changed since.
+    QList<ChangedSlip> changed = removeEarlierSlips(*this, options);
     QList<FormEntry *> earlier = earlierStatements(*this, options);
     removeEarlierDispositions(*this, options);
 
     // 2. The downloaded slips in order; the statements left over from the earlier run go.
-    const KeptFromSlips kept = copyDownloadedSlips(*this, data, options, earlier, notes);
+    const KeptFromSlips kept = copyDownloadedSlips(*this, data, options, earlier, changed, notes);
+    for (const ChangedSlip &c : qAsConst(changed))
+        if (!c.matched)
+            notes.keptAlone(c.entry->type, c.payer);
     for (FormEntry *e : qAsConst(earlier))
         removeForm(e->object.get(), true, false);
 

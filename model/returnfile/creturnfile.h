@@ -182,11 +182,19 @@ public:
 
     // ---- couple optimisation, on a scratch copy (nothing happens unless both persons have a T1)
     // Shares interest, capital gains, pension and donations for the lowest family total.
+    // The search starts from no pension split, whatever split the return holds.
     void optimize(const DataShareAmtDlg &shares);
     // Grid searches over whole cents in [0, maximum] and [low, high], the upper end
     // included; split and adjustment hold the start value in and the best value out.
-    void searchPensionSplit(double maximum, double &split);
+    // Totals are compared in cents. Of two splits with the same total, the one whose
+    // family total is lower in accepted (the return as the optimisation found it, given
+    // only that split as "Set T1032 and Close" gives it) wins, then the smaller split.
+    // Of two donation adjustments with the same total, the earlier tried stays.
+    void searchPensionSplit(double maximum, double &split, CReturnFile *accepted = nullptr);
     void searchDonationSplit(double low, double high, double joint, double &adjustment);
+    // What "Set T1032 and Close" writes: both persons' T1032 elected with this split,
+    // then the file recalculated. False, and nothing changed, unless both have a T1032.
+    bool setPensionSplit(double split);
 
     // ---- the .r24 file
     // Reads the file at path into a new return file (the caller owns it); null when

@@ -9,6 +9,7 @@
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1new.h"
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -44,16 +45,22 @@ struct Side
     double movable() const { return interest + capitalGain + pension; }
 };
 
+qint64 cents(double v)
+{
+    return std::llround(v * 100.0);
+}
+
 // One grid search over whole cents of [lower, upper]: passes of 100, 10, 1 and
 // 0.1, each around the best so far, the upper end always tried. evaluate(x)
-// writes x, recalculates and answers the family total; a tie keeps the earlier value.
-template <class Evaluate>
-double gridSearch(double lower, double upper, double start, double startTotal, Evaluate evaluate)
+// writes x, recalculates and answers the family total. A total lower by a cent
+// wins; on the same total in cents, prefer(x, best) tells whether x wins.
+template <class Evaluate, class Prefer>
+double gridSearch(double lower, double upper, double start, double startTotal, Evaluate evaluate, Prefer prefer)
 {
     lower = std::ceil(lower * 100.0 - 1e-6) / 100.0;
     upper = std::floor(upper * 100.0 + 1e-6) / 100.0;
     double best = start;
-    double bestTotal = startTotal;
+    qint64 bestTotal = cents(startTotal);
     if (upper - lower < 0.005)
         return best; // nothing to share
     double lo = lower;
@@ -61,8 +68,8 @@ double gridSearch(double lower, double upper, double start, double startTotal, E
     double step = 100.0;
     for (int pass = 0; pass < 4; ++pass) {
         auto tryAt = [&](double x) {
-            const double total = evaluate(x);
-            if (bestTotal > total) {
+            const qint64 total = cents(evaluate(x));
+            if (total < bestTotal || (total == bestTotal && x != best && prefer(x, best))) {
                 bestTotal = total;
                 best = x;
             }
@@ -78,6 +85,39 @@ double gridSearch(double lower, double upper, double start, double startTotal, E
     }
     return best;
 }
+
+// The tie rule of the pension search: the lower family total of the return as
+// "Set T1032 and Close" leaves it, then the smaller split.
+class PensionTieRule
+{
+public:
+    explicit PensionTieRule(CReturnFile *accepted) : m_accepted(accepted) {}
+    bool operator()(double x, double best)
+    {
+        if (m_accepted) {
+            const qint64 mine = acceptedTotal(x);
+            const qint64 theirs = acceptedTotal(best);
+            if (mine != theirs)
+                return mine < theirs;
+        }
+        return x < best;
+    }
+
+private:
+    qint64 acceptedTotal(double split)
+    {
+        const auto known = m_totals.find(cents(split));
+        if (known != m_totals.end())
+            return known->second;
+        m_accepted->setPensionSplit(split);
+        double a = 0.0, b = 0.0, family = 0.0;
+        m_accepted->getBalances(a, b, family);
+        return m_totals[cents(split)] = cents(family);
+    }
+
+    CReturnFile *m_accepted;
+    std::map<qint64, qint64> m_totals;
+};
 
 // The taxpayer's income thresholds, in order.
 IncomeThresholdList incomeThresholds(IndividualTaxData *person)
@@ -105,7 +145,8 @@ void shareUnclaimedIncome(const DataShareAmtDlg &shares, Side &me, Side &partner
     partner.capitalGain = (cg3 - cg3 / 2) + shares.fld_CapGain_2.value();
 }
 
-// The pension: the transferer's maximum split can move. True when both have a T1032.
+// The pension: the transferer's maximum split can move, from no split at all, so that
+// the split the return holds changes nothing found. True when both have a T1032.
 bool preparePensionSplit(CReturnFile &file, Side &me, Side &partner)
 {
     me.t1032 = t1032Of(file.self());
@@ -116,8 +157,10 @@ bool preparePensionSplit(CReturnFile &file, Side &me, Side &partner)
         me.pension = me.t1032->amount(T1032::F_MaxSplit);
     else if (partner.t1032->intValue(T1032::F_Role) == 0)
         partner.pension = partner.t1032->amount(T1032::F_MaxSplit);
-    me.t1032->setFlag(T1032::F_Elected, true);
-    partner.t1032->setFlag(T1032::F_Elected, true);
+    for (T1032 *f : {me.t1032, partner.t1032}) {
+        f->setFlag(T1032::F_Elected, true);
+        f->setAmount(T1032::F_SplitAmount, 0.0);
+    }
     return true;
 }
 
@@ -156,11 +199,12 @@ void moveIncome(double shift, Side &me, Side &partner, bool pensionSplit)
     }
 }
 
-// The pension split searched for the lowest family total.
-void splitPension(CReturnFile &file, Side &me, Side &partner)
+// The pension split searched for the lowest family total; accepted is the return as
+// the optimisation found it, where a tie is judged.
+void splitPension(CReturnFile &file, Side &me, Side &partner, CReturnFile &accepted)
 {
     double split = me.t1032->amount(T1032::F_SplitAmount);
-    file.searchPensionSplit(me.t1032->amount(T1032::F_MaxSplit), split);
+    file.searchPensionSplit(me.t1032->amount(T1032::F_MaxSplit), split, &accepted);
     me.t1032->setAmount(T1032::F_SplitAmount, split);
     partner.t1032->setAmount(T1032::F_SplitAmount, split);
     file.recalculate(1, me.t1032);
@@ -205,6 +249,8 @@ void CReturnFile::optimize(const DataShareAmtDlg &shares)
     if (!me.t1 || !partner.t1)
         return;
 
+    CReturnFile accepted(mode());
+    accepted.assign(*this);
     const IncomeThresholdList thresholds = incomeThresholds(self());
     shareUnclaimedIncome(shares, me, partner);
     const bool pensionSplit = preparePensionSplit(*this, me, partner);
@@ -219,11 +265,11 @@ void CReturnFile::optimize(const DataShareAmtDlg &shares)
     recalculate(-1, nullptr);
 
     if (pensionSplit)
-        splitPension(*this, me, partner);
+        splitPension(*this, me, partner, accepted);
     placeDonations(*this, shares, me, partner);
 }
 
-void CReturnFile::searchPensionSplit(double maximum, double &split)
+void CReturnFile::searchPensionSplit(double maximum, double &split, CReturnFile *accepted)
 {
     T1032 *mine = t1032Of(self());
     T1032 *theirs = t1032Of(spouse());
@@ -238,7 +284,7 @@ void CReturnFile::searchPensionSplit(double maximum, double &split)
         double a = 0.0, b = 0.0, family = 0.0;
         getBalances(a, b, family);
         return family;
-    });
+    }, PensionTieRule(accepted));
 }
 
 void CReturnFile::searchDonationSplit(double low, double high, double joint, double &adjustment)
@@ -258,5 +304,19 @@ void CReturnFile::searchDonationSplit(double low, double high, double joint, dou
         double a = 0.0, b = 0.0, family = 0.0;
         getBalances(a, b, family);
         return family;
-    });
+    }, [](double, double) { return false; });
+}
+
+bool CReturnFile::setPensionSplit(double split)
+{
+    T1032 *mine = t1032Of(self());
+    T1032 *theirs = t1032Of(spouse());
+    if (!mine || !theirs)
+        return false;
+    for (T1032 *f : {mine, theirs}) {
+        f->setFlag(T1032::F_Elected, true);
+        f->setAmount(T1032::F_SplitAmount, split);
+    }
+    recalculate(-1, nullptr);
+    return true;
 }

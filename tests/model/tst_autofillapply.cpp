@@ -3,6 +3,7 @@
 #include "bqtest.h"
 #include "creturnfile.h"
 #include "dataafr.h"
+#include "formtypes.h"
 #include "messages.h"
 #include "returnfilefixture.h"
 #include "taxdata_lastyearamounts.h"
@@ -19,6 +20,7 @@
 #include "tddtaxdataoneperson.h"
 #include "utils.h"
 #include "taxdata_slip_t4rsp.h"
+#include "taxdata_slipbase.h"
 #include "taxdata_slip_prpp.h"
 #include "taxdata_slip_t2202.h"
 #include "taxslipt2202.h"
@@ -27,6 +29,7 @@
 
 using namespace returnfixture;
 using T1 = TaxData_T1New;
+constexpr int kBox14 = 14; // T4 employment income
 
 namespace {
 
@@ -41,10 +44,10 @@ struct Person
     IndividualTaxData p{0, &deps};
 };
 
-TaxSlip *t4(const char *employment)
+TaxSlip *t4(const char *employment, const char *employer = "Acme")
 {
     auto *s = new TaxSlipT4;
-    s->employerName = "Acme";
+    s->employerName = employer;
     s->setBox("14", CString(employment));
     return s;
 }
@@ -751,6 +754,113 @@ private slots:
                  (QStringList{"T2202 slip: Northern College",
                               "T2202 slip: 2 tuition session(s) after the first 4 were not copied; enter them on the "
                               "slip yourself"}));
+    }
+
+    // A slip the preparer changed after an import is the preparer's: the next run keeps it
+    // and names the downloaded slip it did not apply, or the kept slip that nothing matched.
+    void changedSlipKept_data()
+    {
+        QTest::addColumn<QString>("payer"); // of the T4 the second run brings
+        QTest::addColumn<bool>("t4Chosen");
+        QTest::addColumn<double>("box14Total"); // the return's T4s after the second run
+        QTest::addColumn<QStringList>("notes");
+        const QString notApplied = "T4 slip: %1: not applied; the T4 slip of this payer changed after an earlier "
+                                   "import is kept";
+        QTest::newRow("same payer") << "Acme" << true << 65000.0 << QStringList{notApplied.arg("Acme"), "T5 slip"};
+        QTest::newRow("same payer, other letter case and spaces")
+            << " ACME " << true << 65000.0 << QStringList{notApplied.arg("ACME"), "T5 slip"};
+        // 65,000 kept + 52,000 downloaded
+        QTest::newRow("another payer") << "Acme Ltd" << true << 117000.0
+                                       << QStringList{"T4 slip: Acme Ltd", "T5 slip",
+                                                      "T4 slip: Acme: changed after an earlier import and kept; the "
+                                                      "download holds no T4 slip of this payer"};
+        QTest::newRow("T4 not chosen") << "Acme" << false << 65000.0 << QStringList{"T5 slip"};
+    }
+    void changedSlipKept()
+    {
+        QFETCH(QString, payer);
+        QFETCH(bool, t4Chosen);
+        QFETCH(QStringList, notes);
+        Person x;
+        TDDTaxDataOnePerson first(2024);
+        first.addSlip(t4("52000.00"));
+        first.addSlip(t5("125.50"));
+        x.p.applyAutoFillData(first, Everything());
+        CTaxData_Form *t4slip = x.p.slips().firstWithKey(SlipType::T4)->object.get();
+        t4slip->setValueByCode(kBox14, 65000.0);
+        t4slip->noteEdited();
+        QVERIFY(t4slip->isChangedAfterAutoFill());
+
+        TDDTaxDataOnePerson second(2024);
+        second.addSlip(t4("52000.00", payer.toUtf8().constData()));
+        second.addSlip(t5("125.50"));
+        DataAFR options;
+        options.fld_iFillOption = 1;
+        options.fld_bT4 = t4Chosen;
+        options.fld_bT5 = true;
+        QStringList imported;
+        x.p.applyAutoFillData(second, options, &imported);
+        QCOMPARE(imported, notes);
+        QVERIFY(x.p.slips().withKey(SlipType::T4).contains(x.p.slips().holding(t4slip)));
+        double total = 0.0;
+        for (const FormEntry *e : x.p.slips().withKey(SlipType::T4))
+            total += e->object->valueByCode(kBox14);
+        QTEST(total, "box14Total");
+        QCOMPARE(t4slip->valueByCode(kBox14), 65000.0);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
+    }
+
+    // Only an edit of a slip an import made marks it; the mark is kept by the file.
+    void changedMarkKeptByTheFile()
+    {
+        CReturnFile rf;
+        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        TDDTaxDataOnePerson d(2024);
+        d.addSlip(t4("52000.00"));
+        rf.importAutoFill(d, Everything());
+        CTaxData_Form *typed = rf.self()->addSlip(SlipType::T4, 0, 0)->object.get();
+        CTaxData_Form *form = rf.self()->getForm(FormType::Schedule7, 0, true);
+        form->setAutoFill(true);
+        for (CTaxData_Form *o : {typed, form, rf.self()->slips().firstWithKey(SlipType::T4)->object.get()})
+            o->noteEdited();
+        QVERIFY(!typed->isChangedAfterAutoFill());
+        QVERIFY(!form->isChangedAfterAutoFill());
+        CReturnFile back;
+        QCOMPARE(read(write(rf), back), 0);
+        QList<bool> marks;
+        for (const FormEntry *e : back.self()->slips().withKey(SlipType::T4))
+            marks << e->object->isChangedAfterAutoFill();
+        QCOMPARE(marks, (QList<bool>{true, false}));
+    }
+
+    // A downloaded slip beside a slip of its payer typed by hand: both stay (a typed
+    // slip is never removed), and the notes name the typed one so that one is removed.
+    void besideSlipTypedByHand_data()
+    {
+        QTest::addColumn<QString>("typedPayer");
+        QTest::addColumn<QStringList>("notes");
+        const QStringList beside{"T4 slip: A&B <Co>",
+                                 "T4 slip: A&B <Co>: a T4 slip of this payer typed by hand is also in the return; "
+                                 "remove one if they are the same slip"};
+        QTest::newRow("same payer") << "A&B <Co>" << beside;
+        QTest::newRow("other letter case and spaces") << "a&b  <co> " << beside;
+        QTest::newRow("another payer") << "A&B Holdings" << QStringList{"T4 slip: A&B <Co>"};
+        QTest::newRow("no payer") << "" << QStringList{"T4 slip: A&B <Co>"};
+    }
+    void besideSlipTypedByHand()
+    {
+        QFETCH(QString, typedPayer);
+        Person x;
+        CTaxData_Form *typed = x.p.addSlip(SlipType::T4, 0, 0)->object.get();
+        typed->setText(TaxData_SlipBase::F_Payer, typedPayer);
+        typed->setValueByCode(kBox14, 61250.0);
+        TDDTaxDataOnePerson d(2024);
+        d.addSlip(t4("61250.00", "A&B <Co>"));
+        QStringList imported;
+        x.p.applyAutoFillData(d, Everything(), &imported);
+        QTEST(imported, "notes");
+        QCOMPARE(countSlips(x.p, SlipType::T4, false), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
     }
 
     // Through the return file: the current person gets the data and the file is recalculated.

@@ -304,6 +304,54 @@ private slots:
         QCOMPARE(t1032Of(rf.self())->amount(T1032::F_SplitAmount), 0.0);
     }
 
+    // Splits whose family totals are equal go to one rule, whatever the search starts from: both
+    // spouses below the basic personal amount (self's pension 10,000, nothing else) pay no tax at
+    // any split of the 5,000 maximum, so every split ties and the smallest, 0, is the one proposed.
+    void pensionTieGoesToTheSmallerSplit_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("judgedAsAccepted");
+        QTest::newRow("from 500") << 500.0 << false;
+        QTest::newRow("from 4,000") << 4000.0 << false;
+        QTest::newRow("from 4,000, judged as accepted") << 4000.0 << true;
+    }
+    void pensionTieGoesToTheSmallerSplit()
+    {
+        QFETCH(double, start);
+        QFETCH(bool, judgedAsAccepted);
+        CReturnFile rf;
+        makeCouple(rf, 0.0, 0.0, 10000.0, 2);
+        CReturnFile accepted;
+        accepted.assign(rf);
+        QCOMPARE(family(rf), 0.0);
+        double split = start;
+        rf.searchPensionSplit(5000.0, split, judgedAsAccepted ? &accepted : nullptr);
+        QCOMPARE(split, 0.0);
+    }
+
+    // The proposal does not depend on the split the return holds: the search starts from none.
+    void proposalWhateverSplitHeld()
+    {
+        QList<double> proposals;
+        for (double held : {0.0, 13884.0, 40000.0}) {
+            CReturnFile rf;
+            makeCouple(rf, 0.0, 10000.0, 100000.0, 2);
+            for (IndividualTaxData *p : {rf.self(), rf.spouse()}) {
+                t1032Of(p)->setFlag(T1032::F_Elected, held > 0.0);
+                t1032Of(p)->setAmount(T1032::F_SplitAmount, held);
+            }
+            rf.recalculate(-1, nullptr);
+            DataShareAmtDlg d;
+            d.fld_BankInterest_3 = 2400.0;
+            d.fld_CapGain_3 = 1000.0;
+            d.fld_Donation_3 = 800.0;
+            rf.optimize(d);
+            proposals << t1032Of(rf.self())->amount(T1032::F_SplitAmount);
+        }
+        QCOMPARE(proposals.at(1), proposals.at(0));
+        QCOMPARE(proposals.at(2), proposals.at(0));
+    }
+
     // Equal totals never replace the start value.
     void donationSearchKeepsTies()
     {

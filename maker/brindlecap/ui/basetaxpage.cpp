@@ -295,7 +295,10 @@ void BaseTaxPage::addRowLists()
         auto *editor = new RowListEditor(m_data, *captions, this);
         editor->setObjectName(QStringLiteral("rows_%1").arg(captions->list));
         connect(editor, &RowListEditor::edited, this, [this] {
-            if (m_data && !m_committing)
+            if (!m_data)
+                return;
+            m_data->noteEdited();
+            if (!m_committing)
                 emit signalCalc(m_data, -1);
         });
         layout()->addWidget(title);
@@ -441,6 +444,14 @@ bool BaseTaxPage::checkEditor(QWidget *editor, const FieldSpec &spec)
 }
 
 bool BaseTaxPage::writeField(int field, QWidget *editor)
+{
+    if (!storeField(field, editor))
+        return false;
+    m_data->noteEdited();
+    return true;
+}
+
+bool BaseTaxPage::storeField(int field, QWidget *editor)
 {
     const FieldSpec &spec = specOf(field);
     if (spec.calculated)

@@ -66,7 +66,9 @@ private:
     void editFinished(QWidget *editor);
     // Validates the editor's text and marks it; true when it may be written.
     bool checkEditor(QWidget *editor, const FieldSpec &spec);
+    // Writes the editor's value; true when the object took a change (noted on it).
     bool writeField(int field, QWidget *editor);
+    bool storeField(int field, QWidget *editor);
     void setEditorText(QWidget *editor, const FieldSpec &spec, int field);
     const FieldSpec &specOf(int field) const;
 
