@@ -374,10 +374,12 @@ private slots:
             QWebClient::setDefaultTimeout(700);   // a service that answers is never raced against it
 
         PreferenceDlg dlg;
-        QCOMPARE(checkPoints(dlg, account.email, password), expected.contains("%1") ? expected.arg(root) : expected);
+        const QString shown = checkPoints(dlg, account.email, password);
         // only silence waits, and then for the client's own time-out; every other
-        // failure is told by what the service did
+        // failure is told by what the service did, and shown as the reason
         const QString failure = dlg.pointsCheckFailure();
+        QCOMPARE(shown, (expected.contains("%1") ? expected.arg(root) : expected)
+                            + (failure.isEmpty() ? QString() : "\nReason: " + failure));
         if (route == "silent")
             QVERIFY2(failure.contains("timed out after 700 ms"), qPrintable(failure));
         else
@@ -429,11 +431,42 @@ private slots:
 
         // beyond this machine the password is never sent in clear
         config().VantrelServer = "http://vantrel.invalid";
-        QCOMPARE(checkPoints(dlg, "preparer@example.com", "s3cret"),
-                 QString("Check account points failed, maybe network problem!"));
+        const QString refused = checkPoints(dlg, "preparer@example.com", "s3cret");
+        QCOMPARE(refused, QString("Check account points failed, maybe network problem!\nReason: ") + dlg.pointsCheckFailure());
         // refused before any look-up or connection
         QVERIFY2(dlg.pointsCheckFailure().startsWith("Refused to send over http to vantrel.invalid"),
                  qPrintable(dlg.pointsCheckFailure()));
+    }
+
+    // A service that redirects the check, to another port or to plain http:
+    // the password reaches no other server, and the check fails by name.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        QTest::newRow("302 to another port") << 302 << false;
+        QTest::newRow("307 to another port") << 307 << false;
+        QTest::newRow("307 to http") << 307 << true;
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        serveVantrelVerify(elsewhere);
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, VantrelVerifyPath, status, elsewhere.baseUrl());
+        QVERIFY(hostile.start());
+        config().VantrelServer = hostile.baseUrl();
+        PreferenceDlg dlg;
+        const QString shown = checkPoints(dlg, "preparer@example.com", "s3cret");
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(hostile.requestCount(), 1);
+        QVERIFY2(shown.startsWith("Check account points failed, maybe network problem!\nReason: ")
+                     && shown.contains(QString("the server redirected the request to %1").arg(elsewhere.baseUrl()))
+                     && shown.contains("the redirect was not followed"),
+                 qPrintable(shown));
     }
 
     void invalidCredentialsSendNothing_data()

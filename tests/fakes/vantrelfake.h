@@ -50,6 +50,11 @@ public:
         ServerError,    // HTTP 500
     };
     void setFilingReply(FilingReply reply);
+    // The access token the log-in gives and the requests must carry (Token unless set).
+    void setToken(const QByteArray &token);
+    // The addresses the template query gives for the template's files: under
+    // base in place of this server (empty: this server).
+    void setTemplateBase(const QString &base);
     // 0: the service has no template.
     void setTemplateVersion(int version);
     int lastRequestId() const;
@@ -87,6 +92,8 @@ private:
     QMap<int, Signature> m_signatures;
     int m_nextId = 123;
     int m_templateVersion = 3;
+    QByteArray m_token = Token;
+    QString m_templateBase;
     std::optional<FakeResponse> m_signatureReply;
     std::optional<FakeResponse> m_statusReply;
     Download m_pdfDownload = Download::Whole;

@@ -15,6 +15,7 @@
 #include "settingsseam.h"
 #include "tabwndapp.h"
 #include "taxdata_t183new.h"
+#include "fakeservices.h"
 #include "vantrelfake.h"
 #include <QApplication>
 #include <QBuffer>
@@ -292,7 +293,9 @@ private slots:
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
                             m_pdf);
-        QCOMPARE(texts().last(), QString::fromLatin1(kOperationFailed));
+        // the reason follows the service's words
+        QVERIFY2(texts().last().startsWith(QLatin1String(kOperationFailed) + QLatin1String("\nReason: SSL handshake failed")),
+                 qPrintable(texts().last()));
         QVERIFY(t183(w)->text(TaxData_T183New::F_Text).isEmpty());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
@@ -310,7 +313,8 @@ private slots:
         const QByteArray markup = "<h1>Gateway</h1><img src=x>" + QByteArray(600, 'x');
         QTest::newRow("markup") << markup << 200
                                 << "Invalid result returned.\n" + QString::fromLatin1(markup.left(500));
-        QTest::newRow("500") << QByteArray("{\"message\":\"down\"}") << 500 << kOperationFailed;
+        QTest::newRow("500") << QByteArray("{\"message\":\"down\"}") << 500
+                             << kOperationFailed + QStringLiteral("\nReason: HTTP 500 Internal Server Error");
     }
     void badSignatureReply()
     {
@@ -555,6 +559,120 @@ private slots:
         QCOMPARE(w.clientLetterFailure(),
                  QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(blocked)));
         QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+    }
+
+    // A service that answers an exchange with a redirect, to another port or
+    // to plain http: the exchange fails naming the redirect, the other server
+    // (which would answer as the service) receives nothing, nothing is stored.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QByteArray>("path");   // what the service redirects
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        const struct
+        {
+            const char *exchange;
+            const char *path;
+        } exchanges[] = {{"e-signature", VantrelFake::SignaturePath}, {"e-delivery", VantrelFake::SignaturePath},
+                         {"log-in", VantrelFake::LoginPath},         {"status", "/api/signature-requests/*"},
+                         {"template", VantrelFake::TemplatePath},    {"template file", "/files/*"}};
+        for (const auto &e : exchanges) {
+            QTest::addRow("%s, 302 to another port", e.exchange) << e.exchange << QByteArray(e.path) << 302 << false;
+            QTest::addRow("%s, 307 to another port", e.exchange) << e.exchange << QByteArray(e.path) << 307 << false;
+            QTest::addRow("%s, 307 to http", e.exchange) << e.exchange << QByteArray(e.path) << 307 << true;
+        }
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        VantrelFake answersAsTheService(elsewhere);
+        answersAsTheService.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, path, status, elsewhere.baseUrl());
+        VantrelFake service(hostile);
+        service.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(hostile.start());
+        m_settings.config[QStringLiteral("VantrelServer")] = hostile.baseUrl();
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        QTemporaryDir folder;
+
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        QString told;
+        if (exchange == QLatin1String("e-signature")) {
+            w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
+                                m_pdf);
+            told = texts().last();
+            QVERIFY(told.startsWith(QLatin1String(kOperationFailed)));
+        } else if (exchange == QLatin1String("e-delivery")) {
+            w.sendForEDelivery(1, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"), m_pdf);
+            told = texts().last();
+            QVERIFY(told.startsWith(QLatin1String(kOperationFailed)));
+        } else if (exchange == QLatin1String("log-in") || exchange == QLatin1String("status")) {
+            w.querySignatureStatus(96);
+            told = texts().last();
+            QVERIFY(!told.contains(QLatin1String("Signed time")));
+        } else {
+            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+            told = w.clientLetterFailure();
+            QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        }
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QVERIFY2(told.contains(QStringLiteral("the server redirected the request to %1").arg(elsewhere.baseUrl())),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("the redirect was not followed")), qPrintable(told));
+        QVERIFY(t183(w)->text(TaxData_T183New::F_Text) == QStringLiteral("123"));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+    }
+
+    // A log-in token that would break the request's header into two is refused:
+    // the status query is never sent.
+    void tokenWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("CR LF") << QByteArray("tok\r\nX-Injected: yes");
+        QTest::newRow("LF") << QByteArray("tok\nX-Injected: yes");
+        QTest::newRow("CR") << QByteArray("tok\rX-Injected: yes");
+    }
+    void tokenWithALineBreakIsRefused()
+    {
+        QFETCH(QByteArray, token);
+        m_fake->setToken(token);
+        m_fake->setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        w.querySignatureStatus(96);
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_server->requests().first().path, QByteArray(VantrelFake::LoginPath));
+        QVERIFY2(texts().last().startsWith(QStringLiteral(
+                     "Cannot login into vantrel, please check vantrel email/password setting in preference")),
+                 qPrintable(texts().last()));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+    }
+
+    // The template's files are fetched only under the service's root, never
+    // from another host the service's reply names.
+    void templateOnlyFromTheService()
+    {
+        FakeHttpsServer elsewhere;
+        VantrelFake other(elsewhere);
+        QVERIFY(elsewhere.start());
+        m_fake->setTemplateBase(elsewhere.baseUrl());
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        QTemporaryDir folder;
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QVERIFY2(w.clientLetterFailure().contains(elsewhere.baseUrl() + QLatin1String(VantrelFake::TemplatePdfPath)),
+                 qPrintable(w.clientLetterFailure()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
     void templateLoginRefused()
