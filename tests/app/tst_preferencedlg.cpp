@@ -2,10 +2,13 @@
 #include "fakehttpsserver.h"
 #include "fakeservices.h"
 #include "messages.h"
+#include "modalwindows.h"
 #include "preferencedlg.h"
 #include "qwebclient.h"
 #include "tabwndapp.h"
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -467,6 +470,29 @@ private slots:
                      && shown.contains(QString("the server redirected the request to %1").arg(elsewhere.baseUrl()))
                      && shown.contains("the redirect was not followed"),
                  qPrintable(shown));
+    }
+
+    // The check shows its progress with a Cancel button while the windows keep
+    // painting; a service that never answers is left by Cancel at once, and
+    // the user is told the points were not checked.
+    void cancelEndsTheCheck()
+    {
+        FakeHttpsServer silent;
+        silent.route("*", "/*", [](const FakeRequest &) { return FakeResponse::silent(); });
+        QVERIFY(silent.start());
+        config().VantrelServer = silent.baseUrl();
+        QString doing;
+        bqtest::onServiceProgress([&silent] { return silent.requestCount() > 0; }, [&doing](QDialog *progress) {
+            doing = progress->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+            progress->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        PreferenceDlg dlg;
+        QCOMPARE(checkPoints(dlg, "preparer@example.com", "s3cret"),
+                 QString("The points check was cancelled: the account's points were not checked."));
+        QCOMPARE(doing, QString("Checking the account's points with the e-signature service ..."));
+        QCOMPARE(silent.requestCount(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(configRows().isEmpty());
     }
 
     void invalidCredentialsSendNothing_data()

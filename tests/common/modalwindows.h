@@ -34,6 +34,25 @@ inline void onModal(std::function<void(QWidget *)> f)
     timer->start(10);
 }
 
+// Runs f on an exchange's progress dialog once it shows and ready() holds (the
+// stand-in has the request, say); a test that cancels it, or looks at it.
+inline void onServiceProgress(std::function<bool()> ready, std::function<void(QDialog *)> f)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, f, tries] {
+        QWidget *w = QApplication::activeModalWidget();
+        const bool found = isServiceProgress(w) && w->isVisible() && ready();
+        if (found || ++*tries >= 3000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (found)
+            f(static_cast<QDialog *>(w));
+    });
+    timer->start(10);
+}
+
 // Clicks the wizard's Finish; a wizard that refuses it is cancelled, ending the run.
 inline void finishWizard(QWidget *w)
 {

@@ -18,6 +18,11 @@
 #include "fakeservices.h"
 #include "vantrelfake.h"
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMap>
@@ -630,6 +635,94 @@ private slots:
         QVERIFY2(told.contains(QLatin1String("the redirect was not followed")), qPrintable(told));
         QVERIFY(t183(w)->text(TaxData_T183New::F_Text) == QStringLiteral("123"));
         QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+    }
+
+    // Each exchange the user waits on shows its progress with a Cancel button
+    // while the window keeps painting; against a service that never answers,
+    // Cancel ends it at once, says what was not done, and nothing is stored.
+    void cancelEndsTheExchange_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QByteArray>("path");   // where the service falls silent
+        QTest::addColumn<QString>("doing");
+        QTest::addColumn<QString>("told");
+        const QString unanswered = QStringLiteral("The request was cancelled before the e-signature service answered: "
+                                                  "the document may not have been sent, and nothing was stored.");
+        QTest::newRow("e-signature") << "e-signature" << QByteArray(VantrelFake::SignaturePath)
+                                     << "Sending the document for e-signature ..." << unanswered;
+        QTest::newRow("e-delivery") << "e-delivery" << QByteArray(VantrelFake::SignaturePath)
+                                    << "Sending the document for e-delivery ..." << unanswered;
+        QTest::newRow("status, at the log-in")
+            << "status" << QByteArray(VantrelFake::LoginPath)
+            << "Asking the e-signature service for the signature status ..."
+            << "The signature status was not checked: the query was cancelled. Nothing was stored.";
+        QTest::newRow("status") << "status" << QByteArray("/api/signature-requests/*")
+                                << "Asking the e-signature service for the signature status ..."
+                                << "The signature status was not checked: the query was cancelled. Nothing was stored.";
+        QTest::newRow("template file") << "template" << QByteArray("/files/*")
+                                       << "Fetching the customized client letter from the e-signature service ..."
+                                       << "the download was cancelled; the client letter on disk was not changed";
+    }
+    void cancelEndsTheExchange()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, doing);
+        QFETCH(QString, told);
+        FakeHttpsServer server;
+        server.route("*", path, [](const FakeRequest &) { return FakeResponse::silent(); });
+        VantrelFake fake(server);
+        fake.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(server.start());
+        m_settings.config[QStringLiteral("VantrelServer")] = server.baseUrl();
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        const int timeout = QWebClient::defaultTimeout();
+        QWebClient::setDefaultTimeout(24 * 3600 * 1000);   // only a cancel ends the wait
+        const auto restore = qScopeGuard([timeout] { QWebClient::setDefaultTimeout(timeout); });
+        const QByteArray silentPath = path.endsWith('*') ? path.chopped(1) : path;
+        // the progress is looked at from a timer of the window's thread: its
+        // events (paints among them) go on while the service is silent
+        QString shownDoing;
+        bool underWay = false;
+        bqtest::onServiceProgress(
+            [&server, silentPath] {
+                for (const FakeRequest &r : server.requests())
+                    if (r.path.startsWith(silentPath))
+                        return true;
+                return false;
+            },
+            [&shownDoing, &underWay](QDialog *progress) {
+                shownDoing = progress->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+                auto *bar = progress->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+                underWay = bar && bar->isVisible() && bar->maximum() == 0;
+                progress->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        QTemporaryDir folder;
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        QString shown;
+        if (exchange == QLatin1String("e-signature")) {
+            w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
+                                m_pdf);
+            shown = texts().last();
+        } else if (exchange == QLatin1String("e-delivery")) {
+            w.sendForEDelivery(1, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"), m_pdf);
+            shown = texts().last();
+        } else if (exchange == QLatin1String("status")) {
+            w.querySignatureStatus(96);
+            shown = texts().last();
+        } else {
+            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+            shown = w.clientLetterFailure();
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+            QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+        }
+        QCOMPARE(shownDoing, doing);
+        QVERIFY(underWay);
+        QCOMPARE(shown, told);
+        QCOMPARE(t183(w)->text(TaxData_T183New::F_Text), QStringLiteral("123"));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A log-in token that would break the request's header into two is refused:
