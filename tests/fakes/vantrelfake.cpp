@@ -6,6 +6,9 @@
 namespace bqfakes {
 
 namespace {
+// The program's limit of every service reply.
+constexpr int kReplyLimitBytes = 16 * 1024 * 1024;
+
 FakeResponse unauthorized()
 {
     return FakeResponse::json({{"message", "Unauthorized"}}, 401);
@@ -114,6 +117,18 @@ FakeResponse VantrelFake::templateFile(const QByteArray &body, const QByteArray 
 {
     if (how == Download::Fail)
         return FakeResponse::text("server error", 500);
+    if (how == Download::Oversized) {
+        FakeResponse r = FakeResponse::text(body + QByteArray(kReplyLimitBytes + 1 - body.size(), ' '));
+        r.contentType = type;
+        return r;
+    }
+    if (how == Download::Doctype) {
+        FakeResponse r = FakeResponse::text("<?xml version=\"1.0\"?>\n<!DOCTYPE clientletter [<!ENTITY held SYSTEM "
+                                            "\"file:///etc/passwd\">]>\n<clientletter version=\"3\"><page n=\"1\">"
+                                            "&held;</page></clientletter>\n");
+        r.contentType = type;
+        return r;
+    }
     if (how == Download::Truncated)
         return FakeResponse::raw("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
                                  + QByteArray::number(body.size() + 100) + "\r\nConnection: close\r\n\r\n"

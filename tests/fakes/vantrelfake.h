@@ -67,8 +67,10 @@ public:
     void setSignatureReply(const FakeResponse &reply);
     void setStatusReply(const FakeResponse &reply);
     // How the template files are served: NotWhole sends, as if whole, only the
-    // first half of the file.
-    enum class Download { Whole, Fail, Truncated, NotWhole };
+    // first half of the file; Oversized a file one byte over the limit of every
+    // service reply (16 MB); Doctype the XML with a document type declaration
+    // naming an external entity.
+    enum class Download { Whole, Fail, Truncated, NotWhole, Oversized, Doctype };
     void setPdfDownload(Download how);
     void setXmlDownload(Download how);
 

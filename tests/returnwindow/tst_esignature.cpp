@@ -499,6 +499,16 @@ private slots:
         QTest::newRow("PDF fails") << 2 << oldPdf << fail << whole << 106 << pdfFailed;
         QTest::newRow("PDF not whole") << 2 << oldPdf << notWhole << whole << 106 << pdfDamaged;
         QTest::newRow("PDF not whole, none on disk") << 2 << none << notWhole << whole << 106 << pdfDamaged;
+        // held to the limit of every service reply, and named
+        QTest::newRow("PDF over 16 MB") << 2 << oldPdf << int(VantrelFake::Download::Oversized) << whole << 106
+                                        << pdfFailed + QStringLiteral("The reply is larger than 16777216 bytes)");
+        QTest::newRow("XML over 16 MB") << 2 << oldPdf << whole << int(VantrelFake::Download::Oversized) << 106
+                                        << "t1_clientletter_own.xml could not be downloaded (The reply is larger "
+                                           "than 16777216 bytes)";
+        // a declaration could have the report engine read files the letter names
+        QTest::newRow("XML with a DOCTYPE") << 2 << oldPdf << whole << int(VantrelFake::Download::Doctype) << 106
+                                            << "t1_clientletter_own.xml holds a document type declaration "
+                                               "(<!DOCTYPE>), which is refused";
     }
     void clientLetterTemplate()
     {
@@ -538,6 +548,54 @@ private slots:
         QCOMPARE(QDir(pdfDir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                  result == 100 || !localPdf.isEmpty() ? 1 : 0);
         QCOMPARE(QDir(xmlDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // What an interrupted download left (hidden temporaries of any content, an
+    // earlier version's download file) is removed at the next start and at the
+    // next fetch; a file being written now, and the user's own files, stay.
+    void leftoversOfADownloadAreRemoved_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at the next start") << true;
+        QTest::newRow("at the next fetch") << false;
+    }
+    void leftoversOfADownloadAreRemoved()
+    {
+        QFETCH(bool, atStart);
+        QTemporaryDir pdfDir, xmlDir;
+        const QByteArray current = VantrelFake::letterPdf("Client letter of the preparer");
+        QVERIFY(writeFile(pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf")), current));
+        QVERIFY(writeFile(xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml")), "<clientletter/>"));
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        const QStringList left{
+            pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.download.bqsave-Ab12Cd")),
+            pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.bqsave-Qw12Er")),
+            pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf.download")),
+            xmlDir.filePath(QStringLiteral(".t1_clientletter_own.xml.download.bqsave-Xy34Zw"))};
+        for (const QString &path : left) {
+            QVERIFY(writeFile(path, QByteArray(4096, '\0') + "a reply of any content"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+        const QStringList kept{pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.download.bqsave-Nw00Ab")),
+                               pdfDir.filePath(QStringLiteral("notes.pdf.download"))};
+        for (const QString &path : kept)
+            QVERIFY(writeFile(path, "being written, or the user's"));
+
+        if (atStart) {
+            Form_Return::removeClientLetterLeftovers(pdfDir.path(), xmlDir.path());
+        } else {
+            m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("3");
+            Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+            QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()), 0);
+        }
+        for (const QString &path : left)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(contents(pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf"))), current);
+        QCOMPARE(contents(xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml"))), QByteArray("<clientletter/>"));
     }
 
     // The configured folders that do not exist yet are made, owner-only, before
