@@ -82,6 +82,7 @@ void DlgFilingTerm::scrollTheAgreement()
     area->setWidgetResizable(true);
     area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     delete ui->gridLayout->replaceWidget(ui->lblAgree, area);
+    ui->horizontalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);   // the area takes the width
     ui->lblAgree->setWordWrap(true);
     area->setWidget(ui->lblAgree);
     const int frame = 2 * area->frameWidth();

@@ -29,7 +29,7 @@ ServiceProgressDlg::ServiceProgressDlg(const QString &title, const QString &text
     layout->addWidget(m_text);
     layout->addWidget(bar);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    setMinimumWidth(520);
 }
 
 ServiceProgressDlg::~ServiceProgressDlg()
