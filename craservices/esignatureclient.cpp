@@ -255,8 +255,9 @@ bool ESignatureClient::isUnderRoot(const QString &address) const
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     const QString path = url.path(QUrl::FullyEncoded);
-    return path.startsWith(base) && !path.contains(QLatin1String("/../")) && !path.contains(QLatin1String("%2e"),
-                                                                                            Qt::CaseInsensitive);
+    const bool climbs =
+        path.contains(QLatin1String("/../")) || path.contains(QLatin1String("%2e"), Qt::CaseInsensitive);
+    return path.startsWith(base) && !climbs;
 }
 
 TemplateFile ESignatureClient::fetchTemplateFile(const QString &address) const

@@ -1,5 +1,4 @@
 #pragma once
-#include "replylimits.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -114,9 +113,8 @@ public:
     SignatureStatus signatureStatus(const QString &requestId, const QString &accessToken) const;
     ClientLetterTemplate latestClientLetter(const QString &accessToken) const;
     // A file of the template, fetched only from under the service's root and
-    // held to the size of every other reply.
+    // held to the size of every other reply (the web client's limit, 16 MB).
     TemplateFile fetchTemplateFile(const QString &url) const;
-    static constexpr qint64 MaxTemplateFileBytes = MaxServiceReplyBytes;
     ESignatureReply recordFiling(const FilingRecordRequest &record) const;
     // True when the filing record's reply is a JSON object whose "success" is true or absent.
     static bool filingRecordTaken(const ESignatureReply &reply);

@@ -297,13 +297,13 @@ private:
     // An accepted return sent again as an original: false unless the user insists.
     bool confirmFilingAgain();
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
+    // e-signature service (form_return_esign.cpp)
+    int tellLoginFailure(int result, const QString &why);
+    QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
     int storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
                           const QString &xmlPath);
-    // e-signature service (form_return_esign.cpp)
-    int tellLoginFailure(int result, const QString &why);
-    QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);

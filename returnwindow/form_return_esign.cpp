@@ -18,12 +18,9 @@
 #include "settingsseam.h"
 #include "taxdata_t183new.h"
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QXmlStreamReader>
 
 namespace {
