@@ -4,6 +4,7 @@
 #include "filingdocservices.h"
 #include "fileassociation.h"
 #include "fontwarmup.h"
+#include "form_return.h"
 #include "mainwindow.h"
 #include "tabwndapp.h"
 #include "terminationsignals.h"
@@ -85,6 +86,9 @@ int main(int argc, char **argv)
         return batch ? endBatchNotStarted(app->startFailure()) : -1;
     // the filing exchange log (efileresult.txt) is kept in the run folder
     setFilingRunFolder(app->runFolder());
+    // what an interrupted download of the client-letter template left
+    if (!batch)
+        Form_Return::removeClientLetterLeftovers(app->config().PDFPATH, app->config().XMLPATH);
 
     const QStringList args = QCoreApplication::arguments();
     if (batch) {

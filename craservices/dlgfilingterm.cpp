@@ -4,6 +4,9 @@
 #include "ui_dlgfilingterm.h"
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
 namespace {
@@ -41,6 +44,18 @@ private:
     bool m_busy = false;
 };
 
+// Lines of the agreement shown at once; more scroll.
+constexpr int kAgreementLines = 6;
+// Characters of a link's address shown; a longer one is shown with its middle left out.
+constexpr int kShownLinkChars = 80;
+
+QString shownLink(const QString &link)
+{
+    if (link.size() <= kShownLinkChars)
+        return link;
+    return link.left(kShownLinkChars - 21) + QChar(0x2026) + link.right(20);
+}
+
 bool isWebLink(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::StrictMode);
@@ -53,6 +68,42 @@ bool isWebLink(const QString &link)
 DlgFilingTerm::DlgFilingTerm(int tag, QWidget *parent) : QDialog(parent), m_tag(tag), ui(new Ui::DlgFilingTerm)
 {
     ui->setupUi(this);
+    scrollTheAgreement();
+    // a link never widens the dialog
+    ui->lblLink->setSizePolicy(QSizePolicy::Ignored, ui->lblLink->sizePolicy().verticalPolicy());
+}
+
+// The agreement label goes into a scroll area a few lines high in its place.
+void DlgFilingTerm::scrollTheAgreement()
+{
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrollAgree"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    delete ui->gridLayout->replaceWidget(ui->lblAgree, area);
+    ui->horizontalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);   // the area takes the width
+    ui->lblAgree->setWordWrap(true);
+    area->setWidget(ui->lblAgree);
+    const int frame = 2 * area->frameWidth();
+    area->setMaximumHeight(kAgreementLines * fontMetrics().lineSpacing() + frame
+                           + area->horizontalScrollBar()->sizeHint().height());
+}
+
+void DlgFilingTerm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    // within the screen's free area, frame included
+    const QRect free = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(free.size() - frame).expandedTo(minimumSizeHint()));
+    QRect placed = frameGeometry();
+    placed.moveLeft(qBound(free.left(), placed.left(), qMax(free.left(), free.right() - placed.width() + 1)));
+    placed.moveTop(qBound(free.top(), placed.top(), qMax(free.top(), free.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
 }
 
 DlgFilingTerm::~DlgFilingTerm()
@@ -64,12 +115,13 @@ void DlgFilingTerm::loadTerms(const QString &agreement, const QString &link, con
                               const char *termsFile)
 {
     setWindowTitle(title);
-    const QString shown = link.trimmed().toHtmlEscaped();
+    const QString address = link.trimmed().toHtmlEscaped();
     if (isWebLink(link)) {
-        ui->lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(shown, shown));
+        ui->lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                 .arg(address, shownLink(link.trimmed()).toHtmlEscaped()));
         ui->lblLink->setTextFormat(Qt::RichText);
     } else {
-        ui->lblLink->setText(link);   // not a web address: shown, never followed
+        ui->lblLink->setText(shownLink(link));   // not a web address: shown, never followed
         ui->lblLink->setTextFormat(Qt::PlainText);
     }
     ui->lblLink->setTextInteractionFlags(kLinkFlags);

@@ -7,6 +7,8 @@ class DlgFilingTerm;
 }
 
 // The terms of one CRA service: OK closes only once the agreement box is ticked.
+// However long the agreement and the link, the dialog fits the screen: the
+// agreement scrolls beside the box, and the box and the buttons stay in sight.
 class DlgFilingTerm : public QDialog
 {
     Q_OBJECT
@@ -21,10 +23,14 @@ public:
     void setMessage(const QString &header, const QString &subheader);
     int tag() const { return m_tag; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_buttonBox_clicked(QAbstractButton *button);
 
 private:
+    void scrollTheAgreement();
     int m_tag;
     Ui::DlgFilingTerm *ui;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 namespace {
 const char kInvalidResult[] = "Invalid result returned.";
@@ -71,6 +72,16 @@ QString valueText(const QJsonValue &value)
     return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
+// A token that would not stay one header value: a line break (or another
+// control character) in it would begin a header of the service's choosing.
+bool isHeaderSafe(const QString &token)
+{
+    for (const QChar c : token)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return true;
+}
+
 // The S.I.N. of the filing record: its second to sixth characters hidden.
 QString recordMaskedSin(const QString &sin)
 {
@@ -132,15 +143,24 @@ QString ESignatureClient::deliveryFormCode(int formType)
     }
 }
 
-int ESignatureClient::login(QString &accessToken) const
+int ESignatureClient::login(QString &accessToken, QString *why) const
 {
     QWebClient client(url("/api/user/login"), false);
     client.addQueryItem(QStringLiteral("email"), m_email);
     client.addQueryItem(QStringLiteral("password"), m_password);
     const ESignatureReply reply = postFor(client, nullptr, "Basic");
     const QString token = reply.object.value(QStringLiteral("access_token")).toString();
-    if (!reply.answered || token.isEmpty())
+    QString failure;
+    if (!reply.answered && reply.status != 401 && reply.status != 403)
+        failure = reply.error;
+    else if (!token.isEmpty() && !isHeaderSafe(token))
+        failure = QStringLiteral("the service's access token holds a line break or another control character, "
+                                 "which is refused");
+    if (!failure.isEmpty() || !reply.answered || token.isEmpty()) {
+        if (why)
+            *why = failure;
         return 99;
+    }
     accessToken = token;
     return 0;
 }
@@ -165,6 +185,7 @@ SignatureStatus ESignatureClient::signatureStatus(const QString &requestId, cons
     const ESignatureReply reply = postFor(client, bearer.constData(), "Bearer");
     SignatureStatus out;
     out.replyText = reply.text;
+    out.error = reply.error;
     if (!reply.answered)
         return out;
     const QJsonValue status = reply.object.value(QStringLiteral("status"));
@@ -218,13 +239,43 @@ ClientLetterTemplate ESignatureClient::latestClientLetter(const QString &accessT
     return out;
 }
 
-bool ESignatureClient::download(const QString &url, const QString &path, QString &why)
+// The address is the root's scheme, host and port, and a path at or below the root's.
+bool ESignatureClient::isUnderRoot(const QString &address) const
 {
-    QWebClient client(url, false);
-    if (client.download(path))
-        return true;
-    why = client.errorText();
-    return false;
+    const QUrl root(m_server, QUrl::StrictMode);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!root.isValid() || !url.isValid() || root.host().isEmpty())
+        return false;
+    const int defaultPort = root.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443;
+    if (url.scheme().compare(root.scheme(), Qt::CaseInsensitive) != 0
+        || url.host().compare(root.host(), Qt::CaseInsensitive) != 0
+        || url.port(defaultPort) != root.port(defaultPort) || !url.userInfo().isEmpty())
+        return false;
+    QString base = root.path(QUrl::FullyEncoded);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString path = url.path(QUrl::FullyEncoded);
+    const bool climbs =
+        path.contains(QLatin1String("/../")) || path.contains(QLatin1String("%2e"), Qt::CaseInsensitive);
+    return path.startsWith(base) && !climbs;
+}
+
+TemplateFile ESignatureClient::fetchTemplateFile(const QString &address) const
+{
+    TemplateFile out;
+    if (!isUnderRoot(address)) {
+        out.error = QStringLiteral("%1 is not under the service's address %2; it was not fetched")
+                        .arg(address.left(200), m_server);
+        return out;
+    }
+    QWebClient client(address, false);
+    QString ignored;
+    out.fetched = client.get(ignored);
+    if (out.fetched)
+        out.bytes = client.responseBody();
+    else
+        out.error = client.errorText();
+    return out;
 }
 
 ESignatureReply ESignatureClient::recordFiling(const FilingRecordRequest &record) const

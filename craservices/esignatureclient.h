@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -37,6 +38,7 @@ struct SignatureStatus
     enum Kind { Unanswered, Unreadable, Invalid, Read };
     Kind kind = Unanswered;
     QString replyText;
+    QString error;           // why no reply came, when known
     QString status;          // "completed" once signed
     bool completed = false;
     bool hasSignedTime = false;
@@ -53,6 +55,14 @@ struct ClientLetterTemplate
     int version = 0;
     QString pdfUrl;
     QString xmlUrl;
+};
+
+// One file of the client-letter template, as it came.
+struct TemplateFile
+{
+    bool fetched = false;
+    QByteArray bytes;
+    QString error;           // why it was not fetched
 };
 
 // What the filing record tells the service of one filing.
@@ -84,7 +94,9 @@ struct PointsCheck
 // configuration): log-in, documents for e-signature or e-delivery, the status
 // of a signature, the client-letter template, the filing record and the check
 // of the user's points. It builds, sends and reads the requests; the windows
-// ask and show.
+// ask and show. Every request goes to a path under the configured root and
+// nowhere else: a redirect is refused (the web client's rule), and so is a
+// template file the service names elsewhere. Its calls may run on a worker thread.
 class ESignatureClient
 {
 public:
@@ -93,13 +105,16 @@ public:
     static ESignatureClient fromSettings();
 
     bool hasCredentials() const { return !m_email.isEmpty() && !m_password.isEmpty(); }
-    // 0 with the access token; 99 when the log-in failed.
-    int login(QString &accessToken) const;
+    // 0 with the access token; 99 when the log-in failed, with why when it was
+    // more than a refusal of the credentials (no answer, a redirect, a token
+    // that holds a line break or another control character).
+    int login(QString &accessToken, QString *why = nullptr) const;
     ESignatureReply sendDocument(const SignatureDocument &document) const;
     SignatureStatus signatureStatus(const QString &requestId, const QString &accessToken) const;
     ClientLetterTemplate latestClientLetter(const QString &accessToken) const;
-    // Downloads url into path; false with why when nothing came.
-    static bool download(const QString &url, const QString &path, QString &why);
+    // A file of the template, fetched only from under the service's root and
+    // held to the size of every other reply (the web client's limit, 16 MB).
+    TemplateFile fetchTemplateFile(const QString &url) const;
     ESignatureReply recordFiling(const FilingRecordRequest &record) const;
     // True when the filing record's reply is a JSON object whose "success" is true or absent.
     static bool filingRecordTaken(const ESignatureReply &reply);
@@ -114,6 +129,7 @@ public:
 
 private:
     QString url(const char *path) const { return m_server + QLatin1String(path); }
+    bool isUnderRoot(const QString &address) const;
     QByteArray basicCredentials() const;
 
     QString m_server;

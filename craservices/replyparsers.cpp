@@ -396,6 +396,27 @@ int parseEfileResponse(FilingLog *log, const QByteArray &reply, int kind, Filing
     return rc;
 }
 
+namespace {
+// A terms reply whose agreement or link is longer than the dialog is made for
+// is refused whole: 0, or -1 with the limit named and nothing of it kept.
+int refuseLongTerms(FilingResult &result)
+{
+    QString failure;
+    if (result.message.size() > MaxTermsTextChars)
+        failure = QStringLiteral("the terms' text is longer than %1 characters, which is refused").arg(MaxTermsTextChars);
+    else if (QString(result.confirmation).size() > MaxTermsLinkChars || QString(result.detail).size() > MaxTermsLinkChars)
+        failure = QStringLiteral("the terms' link is longer than %1 characters, which is refused").arg(MaxTermsLinkChars);
+    if (failure.isEmpty())
+        return 0;
+    result.confirmed = false;
+    result.message.clear();
+    result.confirmation = QString();
+    result.detail = QStringLiteral("CRA system returns invalid response.");
+    result.failure = failure;
+    return -1;
+}
+} // namespace
+
 int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
 {
     TiXmlDocument doc;
@@ -426,7 +447,7 @@ int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
         result.confirmation = childText(link.ToElement(), "t1rsp:HyperlinkText");
         result.detail = childText(link.ToElement(), "t1rsp:HyperlinkTarget");
     }
-    return rc;
+    return rc == 0 ? refuseLongTerms(result) : rc;
 }
 
 bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, FilingResult &result)

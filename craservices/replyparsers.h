@@ -35,6 +35,11 @@ QString parseFormReply(const QByteArray &reply, const QByteArray &xml, TiXmlDocu
 // a fault, no filing result or no XML the failure says what the reply held
 // (the fault's text).
 int parseEfileResponse(FilingLog *log, const QByteArray &reply, int kind, FilingResult &result);
+// The longest agreement text of a terms reply (its messages joined) and the
+// longest link text or target; a reply with a longer one is refused whole,
+// and the failure names the limit.
+constexpr int MaxTermsTextChars = 64 * 1024;
+constexpr int MaxTermsLinkChars = 2048;
 // 0 or -1.
 int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result);
 // True when the reply is not well-formed XML.

@@ -19,7 +19,9 @@ struct PrintChoices;
 struct NetfileOutcome;
 class QFileInfo;
 class QItemSelection;
-struct ClientLetterTemplate;
+struct ESignatureReply;
+struct SignatureDocument;
+struct TemplateFile;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -162,7 +164,7 @@ public:
 
     // ---- e-signature service (form_return_esign.cpp)
     bool hasVantrelCredentials();
-    // 0 with the token, 99 when the log-in failed, 112 without credentials.
+    // 0 with the token, 99 when the log-in failed (or was cancelled), 112 without credentials.
     int loginVantrel(QString &accessToken);
     void sendForEDelivery(int formType, const QString &receiverEmail, const QString &sin, const QString &firstName,
                           const QString &pdfFile);
@@ -171,8 +173,11 @@ public:
     void querySignatureStatus(int formType);
     void sendFormForESignature(int formType) override;
     // 100 downloaded, 0 current or none, 99/112 log-in, 106 query or download
-    // failed, 111 bad reply. The folders are made (owner-only) when missing.
+    // failed (or cancelled), 111 bad reply. The folders are made (owner-only)
+    // when missing; what an earlier download left is removed first.
     int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
+    // Removes what a failed or interrupted download of the template left in its folders.
+    static void removeClientLetterLeftovers(const QString &pdfFolder, const QString &xmlFolder);
     // Why the last fetch of the client-letter template failed; empty after a success.
     const QString &clientLetterFailure() const { return m_clientLetterFailure; }
 
@@ -296,9 +301,13 @@ private:
     // An accepted return sent again as an original: false unless the user insists.
     bool confirmFilingAgain();
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
+    // e-signature service (form_return_esign.cpp)
+    int tellLoginFailure(int result, const QString &why);
+    QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
-    int storeClientLetter(const ClientLetterTemplate &offered, const QString &pdfPath, const QString &xmlPath);
+    int storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
+                          const QString &xmlPath);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);

@@ -1,11 +1,12 @@
 // The return window's requests to the e-signature service: e-delivery,
 // e-signature, signature status and the client-letter template, through the
-// service's client.
+// service's client. Each exchange runs under a progress dialog with a Cancel
+// button while the window keeps painting.
 #include "ctaxdata_form.h"
-#include "waitcursor.h"
 #include "ctaxdata_rc71.h"
 #include "creturnfile.h"
 #include "esignatureclient.h"
+#include "filingdialogsupport.h"
 #include "form_return.h"
 #include "serviceswitches.h"
 #include "formentry.h"
@@ -13,15 +14,13 @@
 #include "messages.h"
 #include "pdfcheck.h"
 #include "privatefile.h"
+#include "serviceprogressdlg.h"
 #include "settingsseam.h"
 #include "taxdata_t183new.h"
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -47,49 +46,84 @@ bool isDecimalId(const QString &id)
     return true;
 }
 
-// Writes url into a temporary file beside target; the temporary's path, or
-// empty (with why) when the download failed or its content is not what check
-// accepts.
-QString downloadChecked(const QString &url, const QString &target, bool (*check)(const QString &), QString &why)
+const char kCannotLogin[] =
+    "Cannot login into vantrel, please check vantrel email/password setting in preference";
+const char kSentUnanswered[] = "The request was cancelled before the e-signature service answered: the document "
+                               "may not have been sent, and nothing was stored.";
+const char kPdfName[] = "t1_clientletter_own.pdf";
+const char kXmlName[] = "t1_clientletter_own.xml";
+
+// Runs exchange with the e-signature service under a progress dialog over
+// window; false when the user cancelled it.
+bool runExchange(QWidget *window, const QString &text, const std::function<void()> &exchange)
 {
-    const QString temporary = target + QStringLiteral(".download");
-    QFile::remove(temporary);
-    QString error;
-    const bool downloaded = ESignatureClient::download(url, temporary, error);
-    if (downloaded && check(temporary))
-        return temporary;
-    why = downloaded ? QCoreApplication::translate("Form_Return", "%1 came incomplete or damaged")
-                           .arg(QFileInfo(target).fileName())
-                     : QCoreApplication::translate("Form_Return", "%1 could not be downloaded (%2)")
-                           .arg(QFileInfo(target).fileName(), error.isEmpty() ? QStringLiteral("no answer") : error);
-    QFile::remove(temporary);
+    return ServiceProgressDlg::run(window, QCoreApplication::translate("Form_Return", "Vantrel E-Signature Service"),
+                                   text, exchange);
+}
+
+QString operationFailed(const QString &why)
+{
+    return withReason(QCoreApplication::translate("Form_Return", kOperationFailed), why);
+}
+
+// What the template's exchange brought: the log-in, the offer and, when the
+// offer is wanted, its files.
+struct TemplateFetch
+{
+    int login = 99;
+    QString loginWhy;
+    ClientLetterTemplate offered;
+    bool wanted = false;
+    TemplateFile pdf;
+    TemplateFile xml;
+};
+
+// On the worker: a template is wanted when it is newer than the stored
+// version, or when the PDF on disk is not whole.
+TemplateFetch fetchTemplate(const ESignatureClient &client, int storedVersion, bool wholeOnDisk)
+{
+    TemplateFetch f;
+    QString token;
+    f.login = client.login(token, &f.loginWhy);
+    if (f.login != 0)
+        return f;
+    f.offered = client.latestClientLetter(token);
+    if (f.offered.result != 0 || !f.offered.offered)
+        return f;
+    f.wanted = storedVersion < f.offered.version || !wholeOnDisk;
+    if (!f.wanted)
+        return f;
+    f.pdf = client.fetchTemplateFile(f.offered.pdfUrl);
+    if (f.pdf.fetched)
+        f.xml = client.fetchTemplateFile(f.offered.xmlUrl);
+    return f;
+}
+
+// Why the template's XML is refused: not well-formed, without an element, or
+// with a document type declaration (which could name files for the report
+// engine to read); "" when it is fit.
+QString xmlRefusal(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    bool hasElement = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return QCoreApplication::translate("Form_Return", "%1 holds a document type declaration (<!DOCTYPE>), "
+                                                              "which is refused")
+                .arg(QLatin1String(kXmlName));
+        hasElement = hasElement || token == QXmlStreamReader::StartElement;
+    }
+    if (!hasElement || xml.hasError())
+        return QCoreApplication::translate("Form_Return", "%1 came incomplete or damaged").arg(QLatin1String(kXmlName));
     return QString();
 }
 
-bool isXml(const QString &path)
+// Why a template file that did not come was not fetched.
+QString notDownloaded(const char *name, const TemplateFile &file)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader xml(&f);
-    bool hasElement = false;
-    while (!xml.atEnd())
-        hasElement = xml.readNext() == QXmlStreamReader::StartElement || hasElement;
-    return hasElement && !xml.hasError();
-}
-
-// Puts the whole download in the target's place through the checked replacement
-// of privatefile.h (the target stays as it was when that fails); the download is
-// removed either way.
-bool putInPlace(const QString &download, const QString &target)
-{
-    QFile file(download);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    const bool readWhole = opened && file.error() == QFileDevice::NoError && bytes.size() == file.size();
-    file.close();
-    QFile::remove(download);
-    return readWhole && writeFileWhole(target, bytes);
+    return QCoreApplication::translate("Form_Return", "%1 could not be downloaded (%2)")
+        .arg(QLatin1String(name), file.error.isEmpty() ? QStringLiteral("no answer") : file.error);
 }
 
 } // namespace
@@ -105,18 +139,35 @@ bool Form_Return::hasVantrelCredentials()
 
 int Form_Return::loginVantrel(QString &accessToken)
 {
-    if (userSetting("VantrelEmail").isEmpty() || userSetting("VantrelPswd").isEmpty()) {
-        hasVantrelCredentials();
+    if (!hasVantrelCredentials())
         return 112;
-    }
+    const ESignatureClient client = ESignatureClient::fromSettings();
     int result = 99;
-    {
-        WaitCursor wait;
-        result = ESignatureClient::fromSettings().login(accessToken);
+    QString why;
+    if (!runExchange(this, tr("Logging in to the e-signature service ..."),
+                     [&] { result = client.login(accessToken, &why); })
+        && result != 0) {
+        gMsgInformation(tr("The log-in to the e-signature service was cancelled."), this);
+        return 99;
     }
+    return tellLoginFailure(result, why);
+}
+
+int Form_Return::tellLoginFailure(int result, const QString &why)
+{
     if (result != 0)
-        gMsgInformation(tr("Cannot login into vantrel, please check vantrel email/password setting in preference"));
+        gMsgInformation(withReason(tr(kCannotLogin), why));
     return result;
+}
+
+// Sends the document under the progress dialog: the text to show.
+QString Form_Return::sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply)
+{
+    const ESignatureClient client = ESignatureClient::fromSettings();
+    const bool ran = runExchange(this, doing, [&] { reply = client.sendDocument(document); });
+    if (reply.answered)
+        return reply.message();
+    return ran ? operationFailed(reply.error) : tr(kSentUnanswered);
 }
 
 void Form_Return::sendForEDelivery(int formType, const QString &receiverEmail, const QString &sin,
@@ -132,15 +183,10 @@ void Form_Return::sendForEDelivery(int formType, const QString &receiverEmail, c
                                                    + QLatin1String(kWebAddress),
                                          text))
         return;
-    QString shown;
-    {
-        WaitCursor wait;
-        const SignatureDocument document{pdfFile, receiverEmail, sin, firstName,
-                                         ESignatureClient::deliveryFormCode(formType), false, false};
-        const ESignatureReply reply = ESignatureClient::fromSettings().sendDocument(document);
-        shown = reply.answered ? reply.message() : tr(kOperationFailed);
-    }
-    gMsgInformation(shown);
+    const SignatureDocument document{pdfFile, receiverEmail, sin, firstName,
+                                     ESignatureClient::deliveryFormCode(formType), false, false};
+    ESignatureReply reply;
+    gMsgInformation(sendDocument(document, tr("Sending the document for e-delivery ..."), reply));
 }
 
 void Form_Return::sendForESignature(int formType, bool withDatePosition, const QString &receiverEmail,
@@ -156,28 +202,20 @@ void Form_Return::sendForESignature(int formType, bool withDatePosition, const Q
                                                    + QLatin1String(kWebAddress),
                                          text))
         return;
-    QString shown;
-    {
-        WaitCursor wait;
-        const SignatureDocument document{pdfFile, receiverEmail, sin, firstName,
-                                         ESignatureClient::signatureFormCode(formType), true, withDatePosition};
-        const ESignatureReply reply = ESignatureClient::fromSettings().sendDocument(document);
-        if (!reply.answered) {
-            shown = tr(kOperationFailed);
-        } else {
-            shown = reply.message();
-            if (!reply.object.contains(QStringLiteral("sr_id"))) {
-                shown = reply.invalidResult();
-            } else {
-                const int id = reply.object.value(QStringLiteral("sr_id")).toInt(0);
-                qInfo().noquote() << "send esign, returns srcID: " << id;
-                const int code = formType == kT183 ? kT183RequestId : formType == kRC71 ? kRC71RequestId : 0;
-                if (code && m_return) {
-                    m_return->setText(code, QString::number(id));
-                    refreshPages();   // an open T183 or RC71 page shows the new request
-                    modifiedChanged();
-                }
-            }
+    const SignatureDocument document{pdfFile, receiverEmail, sin, firstName,
+                                     ESignatureClient::signatureFormCode(formType), true, withDatePosition};
+    ESignatureReply reply;
+    QString shown = sendDocument(document, tr("Sending the document for e-signature ..."), reply);
+    if (reply.answered && !reply.object.contains(QStringLiteral("sr_id"))) {
+        shown = reply.invalidResult();
+    } else if (reply.answered) {
+        const int id = reply.object.value(QStringLiteral("sr_id")).toInt(0);
+        qInfo().noquote() << "send esign, returns srcID: " << id;
+        const int code = formType == kT183 ? kT183RequestId : formType == kRC71 ? kRC71RequestId : 0;
+        if (code && m_return) {
+            m_return->setText(code, QString::number(id));
+            refreshPages();   // an open T183 or RC71 page shows the new request
+            modifiedChanged();
         }
     }
     gMsgInformation(shown);
@@ -198,14 +236,26 @@ void Form_Return::querySignatureStatus(int formType)
         gMsgInformation(tr(kNotInitiated), this);
         return;
     }
-    WaitCursor wait;
-    QString token;
-    if (loginVantrel(token) != 0)
+    const ESignatureClient client = ESignatureClient::fromSettings();
+    int login = 99;
+    QString loginWhy;
+    SignatureStatus status;
+    const bool ran = runExchange(this, tr("Asking the e-signature service for the signature status ..."), [&] {
+        QString token;
+        login = client.login(token, &loginWhy);
+        if (login == 0)
+            status = client.signatureStatus(id, token);
+    });
+    if (!ran && status.kind == SignatureStatus::Unanswered) {
+        gMsgInformation(tr("The signature status was not checked: the query was cancelled. Nothing was stored."),
+                        this);
         return;
-    const SignatureStatus status = ESignatureClient::fromSettings().signatureStatus(id, token);
+    }
+    if (tellLoginFailure(login, loginWhy) != 0)
+        return;
     QString shown = QStringLiteral("Status: ");
     if (status.kind == SignatureStatus::Unanswered) {
-        shown = tr(kOperationFailed);
+        shown = operationFailed(status.error);
     } else if (status.kind == SignatureStatus::Unreadable) {
         shown = tr(kQueryFailed);   // a reply that cannot be read as a status
     } else if (status.kind == SignatureStatus::Invalid) {
@@ -229,7 +279,6 @@ void Form_Return::querySignatureStatus(int formType)
             modifiedChanged();
         }
     }
-    wait.release();
     gMsgInformation(shown, this);
 }
 
@@ -245,17 +294,42 @@ void Form_Return::sendFormForESignature(int formType)
     printReturn(0, 0, formType, entry->id, 0, &path);
 }
 
+void Form_Return::removeClientLetterLeftovers(const QString &pdfFolder, const QString &xmlFolder)
+{
+    for (const QString &path : {pdfFolder + QDir::separator() + QLatin1String(kPdfName),
+                                xmlFolder + QDir::separator() + QLatin1String(kXmlName)}) {
+        // the template's own temporaries, and what an earlier download left beside it
+        removeStaleTemporaries(path);
+        removeStaleTemporaries(path + QStringLiteral(".download"), true);
+    }
+}
+
 int Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder)
 {
     qInfo("fetchCustomizedClientLetter");
     m_clientLetterFailure.clear();
-    QString token;
-    const int login = loginVantrel(token);
-    if (login != 0) {
-        qInfo().noquote() << "cannot get vantrel token:" << login;
-        return login;
+    removeClientLetterLeftovers(pdfFolder, xmlFolder);
+    if (!hasVantrelCredentials()) {
+        qInfo().noquote() << "cannot get vantrel token:" << 112;
+        return 112;
     }
-    const ClientLetterTemplate offered = ESignatureClient::fromSettings().latestClientLetter(token);
+    const QString pdfPath = pdfFolder + QDir::separator() + QLatin1String(kPdfName);
+    const QString xmlPath = xmlFolder + QDir::separator() + QLatin1String(kXmlName);
+    const int stored = userSetting("CustomizedClientLetter_Ver").toInt();
+    // a template on disk that is not whole is fetched again, whatever its version
+    const bool wholeOnDisk = isWholePdfFile(pdfPath);
+    const ESignatureClient client = ESignatureClient::fromSettings();
+    TemplateFetch fetched;
+    if (!runExchange(this, tr("Fetching the customized client letter from the e-signature service ..."),
+                     [&] { fetched = fetchTemplate(client, stored, wholeOnDisk); })) {
+        m_clientLetterFailure = tr("the download was cancelled; the client letter on disk was not changed");
+        return 106;
+    }
+    if (tellLoginFailure(fetched.login, fetched.loginWhy) != 0) {
+        qInfo().noquote() << "cannot get vantrel token:" << fetched.login;
+        return fetched.login;
+    }
+    const ClientLetterTemplate &offered = fetched.offered;
     if (offered.result == 106) {
         m_clientLetterFailure = tr("the service did not answer the request for it (%1)")
                                     .arg(offered.error.isEmpty() ? QStringLiteral("no answer") : offered.error);
@@ -265,25 +339,19 @@ int Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder, const QSt
         m_clientLetterFailure = tr("the service's answer could not be read");
         return 111;
     }
-    if (!offered.offered)
+    if (!offered.offered || !fetched.wanted)
         return 0;
-    const int version = offered.version;
-    const QString pdfPath = pdfFolder + QDir::separator() + QStringLiteral("t1_clientletter_own.pdf");
-    const QString xmlPath = xmlFolder + QDir::separator() + QStringLiteral("t1_clientletter_own.xml");
-    const int stored = userSetting("CustomizedClientLetter_Ver").toInt();
-    // a template on disk that is not whole is fetched again, whatever its version
-    if (stored >= version && isWholePdfFile(pdfPath))
-        return 0;
-    qInfo().noquote() << "tempVer:" << version;
-    const int result = storeClientLetter(offered, pdfPath, xmlPath);
+    qInfo().noquote() << "tempVer:" << offered.version;
+    const int result = storeClientLetter(fetched.pdf, fetched.xml, pdfPath, xmlPath);
     if (result == 100)
-        settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), version);
+        settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), offered.version);
     return result;
 }
 
-// Downloads the template's PDF and XML beside their places and puts them in
-// place only when both came whole: 100, or 106 with why.
-int Form_Return::storeClientLetter(const ClientLetterTemplate &offered, const QString &pdfPath,
+// Makes the template's folders, then puts its PDF and XML in their places only
+// when both came whole (each file through the checked replacement of
+// privatefile.h): 100, or 106 with why, the files on disk as they were.
+int Form_Return::storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
                                    const QString &xmlPath)
 {
     for (const QString &folder : {QFileInfo(pdfPath).path(), QFileInfo(xmlPath).path()}) {
@@ -292,22 +360,26 @@ int Form_Return::storeClientLetter(const ClientLetterTemplate &offered, const QS
             return 106;
         }
     }
-    const QString pdfTemp = downloadChecked(offered.pdfUrl, pdfPath, isWholePdfFile, m_clientLetterFailure);
-    if (pdfTemp.isEmpty())
-        return 106;
-    const QString xmlTemp = downloadChecked(offered.xmlUrl, xmlPath, isXml, m_clientLetterFailure);
-    if (xmlTemp.isEmpty()) {
-        QFile::remove(pdfTemp);
+    if (!pdf.fetched) {
+        m_clientLetterFailure = notDownloaded(kPdfName, pdf);
         return 106;
     }
-    if (!putInPlace(pdfTemp, pdfPath)) {
-        QFile::remove(xmlTemp);
-        m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(pdfPath));
+    if (!isWholePdf(pdf.bytes)) {
+        m_clientLetterFailure = tr("%1 came incomplete or damaged").arg(QLatin1String(kPdfName));
         return 106;
     }
-    if (!putInPlace(xmlTemp, xmlPath)) {
-        m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(xmlPath));
+    if (!xml.fetched) {
+        m_clientLetterFailure = notDownloaded(kXmlName, xml);
         return 106;
+    }
+    m_clientLetterFailure = xmlRefusal(xml.bytes);
+    if (!m_clientLetterFailure.isEmpty())
+        return 106;
+    for (const auto &file : {qMakePair(pdfPath, pdf.bytes), qMakePair(xmlPath, xml.bytes)}) {
+        if (!writeFileWhole(file.first, file.second)) {
+            m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(file.first));
+            return 106;
+        }
     }
     return 100;
 }

@@ -1,7 +1,7 @@
 #include "form_return.h"
 #include "serviceswitches.h"
-#include "waitcursor.h"
 #include "esignatureclient.h"
+#include "serviceprogressdlg.h"
 #include "formtables.h"
 #include "messages.h"
 #include "tabwndapp.h"
@@ -52,15 +52,20 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
                        "set in the preferences.")};
     }
 
-    WaitCursor wait;
     CString sin, name, phone;
     getTaxpayerText(1, sin);
     getTaxpayerText(17, name);
     getTaxpayerText(19, phone);
 
     const FilingRecordRequest record{sin, filingFormName(formType), name, phone, accepted, confirmation, message};
-    const ESignatureReply reply =
-        ESignatureClient(QString(app->config().VantrelServer), email, password).recordFiling(record);
+    const ESignatureClient client(QString(app->config().VantrelServer), email, password);
+    ESignatureReply reply;
+    const bool ran = ServiceProgressDlg::run(this, tr("Vantrel E-Signature Service"),
+                                             tr("Sending the filing record to the e-signature service ..."),
+                                             [&] { reply = client.recordFiling(record); });
+    if (!reply.answered && !ran)
+        return {-100, tr("The filing record was not sent to the e-signature service: the sending was cancelled "
+                         "before the service answered.")};
     if (!reply.answered)
         return {-100, filingRecordFailure(reply)};
     if (!ESignatureClient::filingRecordTaken(reply))

@@ -2,6 +2,8 @@
 #include "ui_preferencedlg.h"
 
 #include "esignatureclient.h"
+#include "filingdialogsupport.h"
+#include "serviceprogressdlg.h"
 #include "tabwndapp.h"
 #include "utils.h"
 #include <QDir>
@@ -162,12 +164,18 @@ void PreferenceDlg::onBtnCheckPointsClicked()
     const QString server = app ? QString(app->config().VantrelServer) : QString();
     const QString title = appTitle;
 
-    beginWaitCursor();
-    const PointsCheck reply = ESignatureClient(server, email, password).checkPoints(title, PointsCheckTimeoutMs);
+    const ESignatureClient client(server, email, password);
+    PointsCheck reply;
+    const bool ran = ServiceProgressDlg::run(this, tr("Vantrel E-Signature Service"),
+                                             tr("Checking the account's points with the e-signature service ..."),
+                                             [&] { reply = client.checkPoints(title, PointsCheckTimeoutMs); });
     m_pointsCheckFailure = reply.answered ? QString() : reply.error;
-    endWaitCursor();
+    if (!reply.answered && !ran) {
+        showInformation(tr("The points check was cancelled: the account's points were not checked."), nullptr);
+        return;
+    }
     if (!reply.answered) {
-        showInformation(tr(kNetworkProblem), nullptr);
+        showInformation(withReason(tr(kNetworkProblem), reply.error), nullptr);
         return;
     }
 

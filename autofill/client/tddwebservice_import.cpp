@@ -238,6 +238,36 @@ std::string noaItemDocument(const std::string &reply, const TiXmlDocument &doc,
     return itemInItsHolders(reply, layout, size_t(places[keep] - layout.elements.data()));
 }
 
+// One Auto-fill item as read: the person's record and the asked S.I.N. it is
+// for (none: an item of no one asked).
+struct TaxDataItem
+{
+    TiXmlElement *item;
+    std::unique_ptr<TDDTaxDataOnePerson> record;
+    const std::string *sin;
+};
+
+// Why the items cannot be stored: two (or more) of them for one asked S.I.N.,
+// which the reply leaves ambiguous; "" when each S.I.N. has one item at most.
+QString ambiguousItems(const std::vector<TaxDataItem> &items)
+{
+    std::map<std::string, int> count;
+    for (const TaxDataItem &one : items)
+        if (one.sin)
+            ++count[*one.sin];
+    for (const auto &c : count) {
+        if (c.second < 2)
+            continue;
+        const std::string digits = sinDigits(c.first);
+        const std::string &shown = digits.empty() ? c.first : digits;
+        return QStringLiteral("the reply holds %1 items for the S.I.N. ending in %2, which is ambiguous: nothing "
+                              "was stored")
+            .arg(c.second)
+            .arg(QString::fromStdString(shown.size() > 4 ? shown.substr(shown.size() - 4) : shown));
+    }
+    return QString();
+}
+
 // Why a reply is no document to import ("" when it is one).
 QString unreadableReply(const std::string &reply, TiXmlDocument &doc)
 {
@@ -295,27 +325,44 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
     const std::vector<TiXmlElement *> items = itemsFrom(
         delivery.FirstChildElement("EFileTaxData").FirstChildElement("EFileIndividualIncomeTaxDataItem").ToElement());
 
-    ImportConnection connection("TDD_DB_Connection");
-    int stored = 0;
+    // every item is read and matched before any is stored
+    std::vector<TaxDataItem> read;
     int number = 0;
     for (TiXmlElement *item : items) {
         ++number;
         reportProgress(85, 0);
-        TDDTaxDataOnePerson record(m_taxYearNumber);
-        const int parsed = record.parse(item);
+        TaxDataItem one{item, std::make_unique<TDDTaxDataOnePerson>(m_taxYearNumber), nullptr};
+        const int parsed = one.record->parse(item);
         logLine(log, "parse %d (%d)\n", number, parsed);
-        const std::string id = lowerCase(record.taxpayerId);
+        const std::string id = lowerCase(one.record->taxpayerId);
         const auto match = std::find_if(digests.begin(), digests.end(),
                                         [&id, parsed](const auto &d) { return parsed >= 0 && d.first == id; });
-        if (match == digests.end()) {
+        if (match != digests.end())
+            one.sin = &match->second;
+        read.push_back(std::move(one));
+    }
+    const QString ambiguous = ambiguousItems(read);
+    if (!ambiguous.isEmpty()) {
+        logLine(log, "two items for one S.I.N., nothing stored\n");
+        setFailure(ambiguous);
+        return -6;
+    }
+
+    ImportConnection connection("TDD_DB_Connection");
+    int stored = 0;
+    number = 0;
+    for (const TaxDataItem &one : read) {
+        ++number;
+        if (!one.sin) {
             ++m_lastSkipped;
             logLine(log, "skipping %d\n", number);
             continue;
         }
         reportProgress(90, 0);
-        const std::string itemXml = printElementToString(item);
-        const int saved = AutoFillStore(connection.database()).saveTaxData(record, log, match->second.c_str(), itemXml.c_str());
-        const std::string masked = maskSinForLog(match->second);
+        const std::string itemXml = printElementToString(one.item);
+        const int saved =
+            AutoFillStore(connection.database()).saveTaxData(*one.record, log, one.sin->c_str(), itemXml.c_str());
+        const std::string masked = maskSinForLog(*one.sin);
         if (saved == 0) {
             ++stored;
             logLine(log, "save %d (%s)\n", number, masked.c_str());

@@ -97,16 +97,17 @@ qint64 modifiedMSecs(const struct stat &st)
 }
 
 // The file at path is a temporary a killed save left: a regular file of this user,
-// last changed before beforeMSecs, holding nothing or leadingBytes. It is opened
-// without following a link or waiting on a FIFO, and checked through that
-// descriptor; identity is what was checked.
-bool isStaleTemporary(const QByteArray &path, const QByteArray &leadingBytes, qint64 beforeMSecs, struct stat &identity)
+// last changed before beforeMSecs, holding nothing or leadingBytes (anything when
+// leadingBytes is null). It is opened without following a link or waiting on a
+// FIFO, and checked through that descriptor; identity is what was checked.
+bool isStaleTemporary(const QByteArray &path, const QByteArray *leadingBytes, qint64 beforeMSecs,
+                      struct stat &identity)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool stale = ::fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode) && identity.st_uid == ::getuid()
-        && modifiedMSecs(identity) <= beforeMSecs && holdsOnly(fd, identity.st_size, leadingBytes);
+        && modifiedMSecs(identity) <= beforeMSecs && (!leadingBytes || holdsOnly(fd, identity.st_size, *leadingBytes));
     ::close(fd);
     return stale;
 }
@@ -308,7 +309,9 @@ void ReplacingFile::dropTemporary()
     m_buffer.clear();
 }
 
-int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds)
+namespace {
+// The temporaries of path, and path itself when withPath, that isStaleTemporary finds.
+int removeStale(const QString &path, const QByteArray *leadingBytes, int minAgeSeconds, bool withPath)
 {
     const QFileInfo target(finalTarget(path));
     if (target.fileName().isEmpty())
@@ -319,7 +322,9 @@ int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, in
     QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        if (!isTemporaryName(it.fileName(), prefix))
+        const bool candidateName =
+            isTemporaryName(it.fileName(), prefix) || (withPath && it.fileName() == QFileInfo(path).fileName());
+        if (!candidateName)
             continue;
         const QByteArray candidate = QFile::encodeName(it.filePath());
         struct stat checked{};
@@ -327,6 +332,17 @@ int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, in
             ++removed;
     }
     return removed;
+}
+} // namespace
+
+int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds)
+{
+    return removeStale(path, &leadingBytes, minAgeSeconds, false);
+}
+
+int removeStaleTemporaries(const QString &path, bool pathToo, int minAgeSeconds)
+{
+    return removeStale(path, nullptr, minAgeSeconds, pathToo);
 }
 
 bool renameWithoutReplacing(const QString &from, const QString &to)

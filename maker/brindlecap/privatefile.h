@@ -76,6 +76,10 @@ private:
 // this user older than minAgeSeconds (a save of another process may be under
 // way); the number removed. A file of any other name or content stays.
 int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds = 10);
+// The same for files the program fetched, whatever the temporaries hold (a
+// download that nothing else writes under those names); with pathToo the file
+// at path goes too (a scratch file of the program's own). The number removed.
+int removeStaleTemporaries(const QString &path, bool pathToo = false, int minAgeSeconds = 10);
 // Renames from to to only when nothing has the name to (a file there is never
 // replaced); false with errno (EEXIST when the name is taken).
 bool renameWithoutReplacing(const QString &from, const QString &to);

@@ -103,6 +103,15 @@ private:
     bool m_handedOut = false;
 };
 
+// A header value that would end its line early: what follows a CR or LF
+// would be read as a header of its own.
+bool breaksHeaderLine(const QByteArray &value)
+{
+    return value.contains('\r') || value.contains('\n');
+}
+
+const char kHeaderRefused[] = "Refused to send a header value that holds a line break (CR or LF)";
+
 // A value inside a quoted header parameter: no quote, CR or LF may break out.
 QByteArray quotedParameter(const QString &text)
 {
@@ -457,6 +466,11 @@ bool QWebClient::postBody(const QByteArray &body, const QByteArray &contentType,
     const QUrl url = urlWithItems();
     if (!prepare(request, url))
         return false;
+    if (breaksHeaderLine(contentType))
+        return fail(QLatin1String(kHeaderRefused));
+    for (const auto &h : headers)
+        if (breaksHeaderLine(h.second))
+            return fail(QLatin1String(kHeaderRefused));
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     for (const auto &h : headers)
         request.setRawHeader(h.first, h.second);
@@ -483,7 +497,10 @@ bool QWebClient::post(QString &reply, const char *credentials, const char *schem
         return false;
     if (credentials) {
         const QByteArray kind = scheme && *scheme ? QByteArray(scheme) : QByteArrayLiteral("Basic");
-        request.setRawHeader("Authorization", kind + ' ' + QByteArray(credentials));
+        const QByteArray value = kind + ' ' + QByteArray(credentials);
+        if (breaksHeaderLine(value))
+            return fail(QLatin1String(kHeaderRefused));
+        request.setRawHeader("Authorization", value);
     }
 
     Issue issue;

@@ -46,9 +46,11 @@ class QIODevice;
 // file) is trusted in addition to the system's through setCaFile on one client
 // or setDefaultCaFile for the whole process (the application sets it from its
 // configuration). Plain HTTP is refused except to a loopback address.
-// Redirects to HTTPS are followed (at most 5) unless setFollowRedirects(false)
-// has the client reach only its own address: a redirect then fails the call,
-// nothing is sent on, and the error names the redirect.
+// The client reaches only its own address: a redirect fails the call, nothing
+// is sent on (no header, no body), and the error names the redirect. Only a
+// client set to setFollowRedirects(true) follows redirects to HTTPS (at most 5).
+// A header value (credentials, scheme, SOAP action, content type) that holds
+// a line break is refused before anything is sent.
 //
 // The network stack sends a request again when the server closes the
 // connection without a reply; setSendOnce(true) has a post's body go out at
@@ -168,7 +170,7 @@ private:
     QString m_caFile;
     int m_timeoutMs;
     qint64 m_maxDownloadBytes = DefaultMaxDownloadBytes;
-    bool m_followRedirects = true;
+    bool m_followRedirects = false;
     bool m_sendOnce = false;
 
     int m_status = 0;

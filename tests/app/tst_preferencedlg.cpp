@@ -2,10 +2,13 @@
 #include "fakehttpsserver.h"
 #include "fakeservices.h"
 #include "messages.h"
+#include "modalwindows.h"
 #include "preferencedlg.h"
 #include "qwebclient.h"
 #include "tabwndapp.h"
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -374,10 +377,12 @@ private slots:
             QWebClient::setDefaultTimeout(700);   // a service that answers is never raced against it
 
         PreferenceDlg dlg;
-        QCOMPARE(checkPoints(dlg, account.email, password), expected.contains("%1") ? expected.arg(root) : expected);
+        const QString shown = checkPoints(dlg, account.email, password);
         // only silence waits, and then for the client's own time-out; every other
-        // failure is told by what the service did
+        // failure is told by what the service did, and shown as the reason
         const QString failure = dlg.pointsCheckFailure();
+        QCOMPARE(shown, (expected.contains("%1") ? expected.arg(root) : expected)
+                            + (failure.isEmpty() ? QString() : "\nReason: " + failure));
         if (route == "silent")
             QVERIFY2(failure.contains("timed out after 700 ms"), qPrintable(failure));
         else
@@ -429,11 +434,65 @@ private slots:
 
         // beyond this machine the password is never sent in clear
         config().VantrelServer = "http://vantrel.invalid";
-        QCOMPARE(checkPoints(dlg, "preparer@example.com", "s3cret"),
-                 QString("Check account points failed, maybe network problem!"));
+        const QString refused = checkPoints(dlg, "preparer@example.com", "s3cret");
+        QCOMPARE(refused, QString("Check account points failed, maybe network problem!\nReason: ") + dlg.pointsCheckFailure());
         // refused before any look-up or connection
         QVERIFY2(dlg.pointsCheckFailure().startsWith("Refused to send over http to vantrel.invalid"),
                  qPrintable(dlg.pointsCheckFailure()));
+    }
+
+    // A service that redirects the check, to another port or to plain http:
+    // the password reaches no other server, and the check fails by name.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        QTest::newRow("302 to another port") << 302 << false;
+        QTest::newRow("307 to another port") << 307 << false;
+        QTest::newRow("307 to http") << 307 << true;
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        serveVantrelVerify(elsewhere);
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, VantrelVerifyPath, status, elsewhere.baseUrl());
+        QVERIFY(hostile.start());
+        config().VantrelServer = hostile.baseUrl();
+        PreferenceDlg dlg;
+        const QString shown = checkPoints(dlg, "preparer@example.com", "s3cret");
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(hostile.requestCount(), 1);
+        QVERIFY2(shown.startsWith("Check account points failed, maybe network problem!\nReason: ")
+                     && shown.contains(QString("the server redirected the request to %1").arg(elsewhere.baseUrl()))
+                     && shown.contains("the redirect was not followed"),
+                 qPrintable(shown));
+    }
+
+    // The check shows its progress with a Cancel button while the windows keep
+    // painting; a service that never answers is left by Cancel at once, and
+    // the user is told the points were not checked.
+    void cancelEndsTheCheck()
+    {
+        FakeHttpsServer silent;
+        silent.route("*", "/*", [](const FakeRequest &) { return FakeResponse::silent(); });
+        QVERIFY(silent.start());
+        config().VantrelServer = silent.baseUrl();
+        QString doing;
+        bqtest::onServiceProgress([&silent] { return silent.requestCount() > 0; }, [&doing](QDialog *progress) {
+            doing = progress->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+            progress->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        PreferenceDlg dlg;
+        QCOMPARE(checkPoints(dlg, "preparer@example.com", "s3cret"),
+                 QString("The points check was cancelled: the account's points were not checked."));
+        QCOMPARE(doing, QString("Checking the account's points with the e-signature service ..."));
+        QCOMPARE(silent.requestCount(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(configRows().isEmpty());
     }
 
     void invalidCredentialsSendNothing_data()

@@ -233,6 +233,36 @@ private slots:
         QVERIFY(!MainWindow::uploadFileForHelp(url, path, QStringLiteral("a@b.ca"), QStringLiteral("m")));
     }
 
+    // An upload service that redirects, to another port or to plain http: the
+    // return file (its S.I.N.s) reaches no other server, and it is not sent.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        QTest::newRow("302 to another port") << 302 << false;
+        QTest::newRow("307 to another port") << 307 << false;
+        QTest::newRow("307 to http") << 307 << true;
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        using bqfakes::FakeHttpsServer;
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        bqfakes::serveSupportUpload(elsewhere);
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        bqfakes::redirectRequests(hostile, bqfakes::SupportUploadPath, status, elsewhere.baseUrl());
+        QVERIFY(hostile.start());
+        app()->config().PrintServer = QStringLiteral("127.0.0.1:%1").arg(hostile.port());
+        openReturn(true);
+        onNextModal(&m_watches, [](QWidget *modal) { fillAndAccept(modal, QStringLiteral("a@b.ca"), QStringLiteral("m")); });
+        action("actionSend_Return_File_to_Corvadine")->trigger();
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(hostile.requestCount(), 1);
+        QCOMPARE(m_messages.texts().last(), QStringLiteral("file is NOT sent, please contact us for solution."));
+    }
+
     void emailCheck_data()
     {
         QTest::addColumn<QString>("email");

@@ -554,6 +554,22 @@ private slots:
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
     }
 
+    // A reply with two items for one asked person is ambiguous: refused by
+    // name, and nothing of it stored, the other person's item neither.
+    void twoItemsForOnePersonStoreNothing()
+    {
+        TddServicesFake::Options options;
+        options.answer = Answer::Twice;
+        m_fake->setOptions(options);
+        const Outcome o = run(1, {"046454286", "130692544"});
+        QVERIFY(o.closed);
+        QCOMPARE(o.saved, -6);
+        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+                 QStringLiteral("the reply holds 2 items for the S.I.N. ending in 4286, which is ambiguous: nothing "
+                                "was stored"));
+        QCOMPARE(storedRows("tb_taxdata").size(), 0);
+    }
+
     // A notice reply with a long note before its items: each person's row
     // holds that person's item in the elements that hold it, not the note nor
     // the other items.

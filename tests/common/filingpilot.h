@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWizard>
+#include <functional>
 
 class FilingPilot : public QObject
 {
@@ -45,6 +46,8 @@ public:
         termsShown = 0;
         validationTabs.clear();
         formDialogs = 0;
+        progressTexts.clear();
+        cancelProgressWhen = nullptr;
     }
 
     bool acceptTerms = true;
@@ -58,6 +61,10 @@ public:
     QList<Result> results;
     QList<AfterPage> afterPages;
     QList<LinkMessage> linkMessages;
+    // What each exchange's progress dialog said while it waited (they end by
+    // themselves); when cancelProgressWhen is set and holds, Cancel is pressed.
+    QStringList progressTexts;
+    std::function<bool()> cancelProgressWhen;
 
 private:
     static bool shown(QWidget *w, const char *name)
@@ -96,6 +103,14 @@ private:
             QMetaObject::invokeMethod(
                 w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok), "click",
                 Qt::QueuedConnection);
+        } else if (w && w->inherits("ServiceProgressDlg")) {
+            if (w != m_progress) {
+                m_progress = w;
+                auto *text = w->findChild<QLabel *>(QStringLiteral("lblStatus"));
+                progressTexts.append(text ? text->text() : QString());
+            }
+            if (cancelProgressWhen && cancelProgressWhen())
+                w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         } else if (auto *wiz = qobject_cast<QWizard *>(w)) {
             afterPages.append({shown(wiz, "line1_myaccount"), shown(wiz, "line2_DirDeposit"), shown(wiz, "line3_PayNow"),
                                wiz->windowTitle(), wiz->size()});
@@ -105,4 +120,5 @@ private:
 
     QTimer m_timer;
     QPointer<QWidget> m_submitted;
+    QPointer<QWidget> m_progress;
 };

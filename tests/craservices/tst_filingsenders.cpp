@@ -21,6 +21,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
@@ -186,6 +189,8 @@ private slots:
 
     void termsDialogNeedsTheTick();
     void termsDialogEscapeAndLinks();
+    void termsDialogFitsTheScreen_data();
+    void termsDialogFitsTheScreen();
 
 private:
     QByteArray log() const;
@@ -1025,6 +1030,52 @@ void TestFilingSenders::termsDialogEscapeAndLinks()
 
     QTimer::singleShot(0, [&]() { QTest::keyClick(&dlg, Qt::Key_Escape); });
     QCOMPARE(dlg.exec(), 0);
+}
+
+// The longest agreement the terms reply may hold, in many short lines or in one
+// word, and the longest link: the dialog fits the screen, the agreement
+// scrolls, and the agree box and the buttons stay in sight.
+void TestFilingSenders::termsDialogFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("agreement");
+    QTest::addColumn<QString>("link");
+    QString lines;
+    for (int i = 0; lines.size() + 2 <= MaxTermsTextChars; ++i)
+        lines += QStringLiteral("a\n");
+    QTest::newRow("32,768 lines") << lines << QString();
+    QTest::newRow("one word") << QString(MaxTermsTextChars, QLatin1Char('w')) << QString();
+    QTest::newRow("long link") << QStringLiteral("I agree")
+                               << QStringLiteral("https://x.ca/") + QString(MaxTermsLinkChars - 13, QLatin1Char('p'));
+}
+
+void TestFilingSenders::termsDialogFitsTheScreen()
+{
+    QFETCH(QString, agreement);
+    QFETCH(QString, link);
+    DlgFilingTerm dlg(0);
+    dlg.loadTerms(agreement, link, QStringLiteral("NETFILE terms and conditions"), ":/net/net/netfileterm.txt");
+    bool fits = false, agreeInSight = false, buttonsInSight = false, scrolls = false;
+    QTimer::singleShot(0, [&]() {
+        const QRect screen = dlg.screen()->availableGeometry();
+        fits = screen.contains(dlg.frameGeometry());
+        auto inSight = [&dlg](QWidget *w) {
+            return w->isVisible() && w->visibleRegion().boundingRect().size() == w->size()
+                   && dlg.rect().contains(QRect(w->mapTo(&dlg, QPoint(0, 0)), w->size()));
+        };
+        agreeInSight = inSight(dlg.findChild<QCheckBox *>(QStringLiteral("fld_bAgree")));
+        buttonsInSight = inSight(dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok))
+                         && inSight(dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel));
+        auto *area = dlg.findChild<QScrollArea *>();
+        scrolls = link.isEmpty() ? area && (area->verticalScrollBar()->maximum() > 0
+                                            || area->horizontalScrollBar()->maximum() > 0)
+                                 : true;
+        dlg.reject();
+    });
+    dlg.exec();
+    QVERIFY(fits);
+    QVERIFY(agreeInSight);
+    QVERIFY(buttonsInSight);
+    QVERIFY(scrolls);
 }
 
 BQ_TEST_MAIN_IMPL(TestFilingSenders, QApplication)

@@ -79,6 +79,8 @@ private slots:
     void formReplyCut();
     void replyEndingInsideACharacter_data();
     void replyEndingInsideACharacter();
+    void termsHeldToASize_data();
+    void termsHeldToASize();
 };
 
 void TestReplyParsers::filingReplies_data()
@@ -339,6 +341,50 @@ void TestReplyParsers::replyEndingInsideACharacter()
     QVERIFY(parseSoapResponse(raw, "GetTDDEFileResponse", "TokenIdentifier", autoFill) != 0);
     TiXmlDocument doc;
     parseXmlText(doc, raw.constData(), size_t(raw.size()));   // a declaration alone may pass
+}
+
+// The agreement is held to a size as every reply is: a longer one (the
+// messages joined, each with its line end) or a longer link is refused whole,
+// naming the limit, and nothing of it is kept for the terms dialog.
+void TestReplyParsers::termsHeldToASize_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("failure");
+    const QByteArray first = "By filing you agree that the information you give is complete and correct.";
+    const QByteArray second = "The CRA protects your information under the Privacy Act.";
+    const QByteArray text = "the terms' text is longer than 65536 characters, which is refused";
+    const QByteArray link = "the terms' link is longer than 2048 characters, which is refused";
+    // the two messages and their two line ends make 65,536 characters
+    const int fill = MaxTermsTextChars - second.size() - 4;
+    QTest::newRow("at the limit") << first << QByteArray(fill, 'a') << QString();
+    QTest::newRow("one over") << first << QByteArray(fill + 1, 'a') << QString(text);
+    QByteArray lines;
+    for (int i = 0; i < 200000; ++i)
+        lines += "line\n";
+    QTest::newRow("200,000 lines") << first << lines << QString(text);
+    QTest::newRow("link text") << QByteArray("NETFILE terms and conditions") << QByteArray(MaxTermsLinkChars + 1, 't')
+                               << QString(link);
+    QTest::newRow("link target") << QByteArray("https://www.canada.ca/")
+                                 << "https://www.canada.ca/" + QByteArray(MaxTermsLinkChars, 'p') << QString(link);
+}
+
+void TestReplyParsers::termsHeldToASize()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, failure);
+    QByteArray text = reply(QStringLiteral("netfile-terms.xml"));
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    FilingResult r(0);
+    QCOMPARE(parseNetfileTermsResponse(text, r), failure.isEmpty() ? 0 : -1);
+    QCOMPARE(r.confirmed, failure.isEmpty());
+    QCOMPARE(QString(r.failure), failure);
+    if (failure.isEmpty())
+        QCOMPARE(QString(r.message).size(), MaxTermsTextChars);
+    else
+        QVERIFY(QString(r.message).isEmpty());
 }
 
 BQ_TEST_MAIN_CORE(TestReplyParsers)

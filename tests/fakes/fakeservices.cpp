@@ -48,4 +48,14 @@ void serveVantrelVerify(FakeHttpsServer &server, const VantrelAccount &account)
     });
 }
 
+void redirectRequests(FakeHttpsServer &server, const QByteArray &path, int status, const QString &target)
+{
+    const QByteArray base = target.toUtf8();
+    server.route("*", path, [base, status](const FakeRequest &request) {
+        FakeResponse r = FakeResponse::text("moved", status);
+        r.headers.append(qMakePair(QByteArray("Location"), base + request.target));
+        return r;
+    });
+}
+
 } // namespace bqfakes

@@ -34,4 +34,10 @@ struct VantrelAccount
 // "message" when the credentials are not in the body (the query is not read).
 void serveVantrelVerify(FakeHttpsServer &server, const VantrelAccount &account = VantrelAccount());
 
+// A hostile service: every request on path (any method; a prefix when it ends
+// in '*') answers status (302, 307, ...) with a Location of target followed by
+// the request's own path and query. Mount it before the routes it hides: the
+// first route that matches answers.
+void redirectRequests(FakeHttpsServer &server, const QByteArray &path, int status, const QString &target);
+
 } // namespace bqfakes

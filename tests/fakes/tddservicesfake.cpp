@@ -230,6 +230,7 @@ FakeResponse TddServicesFake::soap(const FakeRequest &request, bool noa)
     case Answer::Entities:
     case Answer::NoData:
     case Answer::LongFault:
+    case Answer::Twice:
         return hostileAnswer(noa);
     case Answer::Data:
         break;

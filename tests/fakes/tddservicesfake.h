@@ -59,6 +59,7 @@ public:
         Entities,      // the data answer with undeclared entities (&ext;&file;) in an item
         NoData,        // ReturnCode 20 without the data element
         LongFault,     // a fault (not of the token) whose text holds markup and runs long
+        Twice,         // the data answer with a second, different item for the first staged S.I.N.
     };
     // The body of the PlainText answer.
     static constexpr char PlainTextBody[] = "Internal error: tax data store unavailable";

@@ -1,5 +1,6 @@
 // The hostile answers of the Auto-fill and NOA stand-in: a redirect, a reply
-// with undeclared entities, data ready without data, a long fault with markup.
+// with undeclared entities, data ready without data, a long fault with markup,
+// two items for one person.
 #include "tddservicesfake.h"
 
 namespace bqfakes {
@@ -47,6 +48,18 @@ FakeResponse TddServicesFake::hostileAnswer(bool noa) const
         return soapEnvelope("<soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring><![CDATA[" + text
                                 + "]]></faultstring></soapenv:Fault>",
                             500);
+    }
+    case Answer::Twice: {
+        // the first item again, with another amount, at the end of the items
+        FakeResponse r = dataAnswer(noa);
+        const QByteArray item = noa ? "NoticeOfAssessmentItem" : m_options.itemPrefix + ":EFileIndividualIncomeTaxDataItem";
+        const int start = r.body.indexOf("<" + item + ">");
+        const QByteArray close = "</" + item + ">";
+        const int end = r.body.indexOf(close, start) + close.size();
+        QByteArray again = r.body.mid(start, end - start);
+        again.replace(">100.00<", ">999.00<");
+        r.body.insert(r.body.lastIndexOf(close) + close.size(), again);
+        return r;
     }
     default:
         return dataAnswer(noa);

@@ -6,6 +6,9 @@
 namespace bqfakes {
 
 namespace {
+// The program's limit of every service reply.
+constexpr int kReplyLimitBytes = 16 * 1024 * 1024;
+
 FakeResponse unauthorized()
 {
     return FakeResponse::json({{"message", "Unauthorized"}}, 401);
@@ -61,6 +64,18 @@ void VantrelFake::setFilingReply(FilingReply reply)
     m_filingReply = reply;
 }
 
+void VantrelFake::setToken(const QByteArray &token)
+{
+    QMutexLocker lock(&m_mutex);
+    m_token = token;
+}
+
+void VantrelFake::setTemplateBase(const QString &base)
+{
+    QMutexLocker lock(&m_mutex);
+    m_templateBase = base;
+}
+
 void VantrelFake::setTemplateVersion(int version)
 {
     QMutexLocker lock(&m_mutex);
@@ -102,6 +117,18 @@ FakeResponse VantrelFake::templateFile(const QByteArray &body, const QByteArray 
 {
     if (how == Download::Fail)
         return FakeResponse::text("server error", 500);
+    if (how == Download::Oversized) {
+        FakeResponse r = FakeResponse::text(body + QByteArray(kReplyLimitBytes + 1 - body.size(), ' '));
+        r.contentType = type;
+        return r;
+    }
+    if (how == Download::Doctype) {
+        FakeResponse r = FakeResponse::text("<?xml version=\"1.0\"?>\n<!DOCTYPE clientletter [<!ENTITY held SYSTEM "
+                                            "\"file:///etc/passwd\">]>\n<clientletter version=\"3\"><page n=\"1\">"
+                                            "&held;</page></clientletter>\n");
+        r.contentType = type;
+        return r;
+    }
     if (how == Download::Truncated)
         return FakeResponse::raw("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
                                  + QByteArray::number(body.size() + 100) + "\r\nConnection: close\r\n\r\n"
@@ -124,7 +151,8 @@ bool VantrelFake::basicOk(const FakeRequest &request) const
 
 bool VantrelFake::bearerOk(const FakeRequest &request) const
 {
-    return request.header("authorization") == "Bearer " + QByteArray(Token);
+    QMutexLocker lock(&m_mutex);
+    return request.header("authorization") == "Bearer " + m_token;
 }
 
 FakeResponse VantrelFake::login(const FakeRequest &request) const
@@ -135,7 +163,8 @@ FakeResponse VantrelFake::login(const FakeRequest &request) const
     if (request.bodyValue(QStringLiteral("email")) != m_account.email
         || request.bodyValue(QStringLiteral("password")) != m_account.password)
         return FakeResponse::json({{"message", "Invalid email or password"}}, 401);
-    return FakeResponse::json({{"access_token", Token}, {"token_type", "Bearer"}});
+    QMutexLocker lock(&m_mutex);
+    return FakeResponse::json({{"access_token", QString::fromUtf8(m_token)}, {"token_type", "Bearer"}});
 }
 
 FakeResponse VantrelFake::signatureRequest(const FakeRequest &request)
@@ -225,11 +254,12 @@ FakeResponse VantrelFake::latestTemplate(const FakeRequest &request) const
     if (!lack.isEmpty())
         return missing(lack);
     QMutexLocker lock(&m_mutex);
+    const QString base = m_templateBase.isEmpty() ? m_server.baseUrl() : m_templateBase;
     QJsonArray data;
     if (m_templateVersion > 0)
         data.append(QJsonObject{{"template_version", m_templateVersion},
-                                {"template_pdf_url", m_server.url(QString::fromLatin1(TemplatePdfPath))},
-                                {"template_xml_url", m_server.url(QString::fromLatin1(TemplateXmlPath))}});
+                                {"template_pdf_url", base + QLatin1String(TemplatePdfPath)},
+                                {"template_xml_url", base + QLatin1String(TemplateXmlPath)}});
     return FakeResponse::json({{"success", true}, {"data", data}});
 }
 

@@ -50,6 +50,11 @@ public:
         ServerError,    // HTTP 500
     };
     void setFilingReply(FilingReply reply);
+    // The access token the log-in gives and the requests must carry (Token unless set).
+    void setToken(const QByteArray &token);
+    // The addresses the template query gives for the template's files: under
+    // base in place of this server (empty: this server).
+    void setTemplateBase(const QString &base);
     // 0: the service has no template.
     void setTemplateVersion(int version);
     int lastRequestId() const;
@@ -62,8 +67,10 @@ public:
     void setSignatureReply(const FakeResponse &reply);
     void setStatusReply(const FakeResponse &reply);
     // How the template files are served: NotWhole sends, as if whole, only the
-    // first half of the file.
-    enum class Download { Whole, Fail, Truncated, NotWhole };
+    // first half of the file; Oversized a file one byte over the limit of every
+    // service reply (16 MB); Doctype the XML with a document type declaration
+    // naming an external entity.
+    enum class Download { Whole, Fail, Truncated, NotWhole, Oversized, Doctype };
     void setPdfDownload(Download how);
     void setXmlDownload(Download how);
 
@@ -87,6 +94,8 @@ private:
     QMap<int, Signature> m_signatures;
     int m_nextId = 123;
     int m_templateVersion = 3;
+    QByteArray m_token = Token;
+    QString m_templateBase;
     std::optional<FakeResponse> m_signatureReply;
     std::optional<FakeResponse> m_statusReply;
     Download m_pdfDownload = Download::Whole;

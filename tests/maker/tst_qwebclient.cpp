@@ -417,6 +417,101 @@ private slots:
         QVERIFY(!client.stopped());
     }
 
+    // A redirect is refused unless asked for, by every kind of call: the other
+    // server (another port, or plain http) receives nothing, not the
+    // credentials' header nor the body.
+    void redirectRefusedByDefault_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        for (const char *call : {"post", "upload", "soap", "json", "get", "download"}) {
+            QTest::addRow("%s, 302 to another port", call) << call << 302 << false;
+            QTest::addRow("%s, 307 to another port", call) << call << 307 << false;
+            QTest::addRow("%s, 307 to http", call) << call << 307 << true;
+        }
+    }
+    void redirectRefusedByDefault()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        elsewhere.route("*", "/*", [](const FakeRequest &) { return FakeResponse::text("taken"); });
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, "/*", status, elsewhere.baseUrl());
+        QVERIFY(hostile.start());
+
+        const QString file = m_dir.filePath(QStringLiteral("upload.r24"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("sin 046454286");
+        }
+        const QString address = hostile.url(QStringLiteral("/api/x"));
+        std::unique_ptr<QWebClient> client(call == QLatin1String("upload")
+                                               ? new QWebClient(address, file, QStringLiteral("r.r24"),
+                                                                QStringLiteral("file"))
+                                               : new QWebClient(address));
+        client->setCaFile(hostile.caFile());
+        client->addQueryItem(QStringLiteral("password"), QStringLiteral("s3cret"));
+        QString reply = QStringLiteral("unchanged");
+        bool ok = true;
+        if (call == QLatin1String("post") || call == QLatin1String("upload"))
+            ok = client->post(reply, "dXNlcjpzM2NyZXQ=", "Basic");
+        else if (call == QLatin1String("soap"))
+            ok = client->postSoapXML(QByteArray("<filing/>"), nullptr, reply, nullptr, "Bearer tok");
+        else if (call == QLatin1String("json"))
+            ok = client->postJson(QByteArray("{\"password\":\"s3cret\"}"), reply);
+        else if (call == QLatin1String("get"))
+            ok = client->get(reply);
+        else
+            ok = client->download(m_dir.filePath(QStringLiteral("downloaded")));
+        QVERIFY(!ok);
+        QCOMPARE(reply, QStringLiteral("unchanged"));
+        QCOMPARE(hostile.requestCount(), 1);
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(client->responseCode(), status);
+        QVERIFY2(client->errorText().contains(QStringLiteral("the server redirected the request to %1/api/x")
+                                                  .arg(elsewhere.baseUrl())),
+                 qPrintable(client->errorText()));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("downloaded"))));
+    }
+
+    // A header value with a line break would end the header early and begin
+    // another of the sender's choosing: it is refused and nothing is sent.
+    void headerWithALineBreakRefused_data()
+    {
+        QTest::addColumn<QByteArray>("credentials");
+        QTest::addColumn<QByteArray>("scheme");
+        QTest::addColumn<QByteArray>("soapAction");
+        QTest::newRow("token, CR LF") << QByteArray("tok\r\nX-Injected: yes") << QByteArray("Bearer") << QByteArray();
+        QTest::newRow("token, LF") << QByteArray("tok\nX-Injected: yes") << QByteArray("Bearer") << QByteArray();
+        QTest::newRow("token, CR") << QByteArray("tok\rX-Injected: yes") << QByteArray("Bearer") << QByteArray();
+        QTest::newRow("scheme") << QByteArray("tok") << QByteArray("Bearer\r\nX-Injected: yes") << QByteArray();
+        QTest::newRow("SOAP action") << QByteArray() << QByteArray() << QByteArray("urn:a\r\nX-Injected: yes");
+        QTest::newRow("SOAP authorization") << QByteArray("Bearer tok\r\nX-Injected: yes") << QByteArray()
+                                            << QByteArray("urn:a");
+    }
+    void headerWithALineBreakRefused()
+    {
+        QFETCH(QByteArray, credentials);
+        QFETCH(QByteArray, scheme);
+        QFETCH(QByteArray, soapAction);
+        QWebClient client(url("/echo"));
+        client.setCaFile(m_server.caFile());
+        QString reply = QStringLiteral("unchanged");
+        if (soapAction.isEmpty())
+            QVERIFY(!client.post(reply, credentials.constData(), scheme.constData()));
+        else
+            QVERIFY(!client.postSoapXML(QByteArray("<a/>"), nullptr, reply, soapAction.constData(),
+                                        credentials.isEmpty() ? nullptr : credentials.constData()));
+        QCOMPARE(reply, QStringLiteral("unchanged"));
+        QCOMPARE(m_server.requestCount(), 0);
+        QVERIFY2(client.errorText().contains(QLatin1String("a line break")), qPrintable(client.errorText()));
+    }
+
     // Redirects not followed: the call fails naming the target, which gets nothing.
     void redirectRefusedWhenNotFollowed()
     {
@@ -460,7 +555,7 @@ private slots:
         QTest::newRow("closed without reply") << base + "/drop" << 1 << 0 << false << cut;
         QTest::newRow("not found") << base + "/nowhere" << 1 << 404 << false << QString("404");
         QTest::newRow("redirect to plain http") << base + "/redirect-plain" << 1 << 302 << false
-                                                << QString("Redirect refused");
+                                                << QString("the redirect was not followed");
     }
     void failuresEndQuicklyWithError()
     {

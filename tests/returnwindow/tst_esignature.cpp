@@ -15,8 +15,14 @@
 #include "settingsseam.h"
 #include "tabwndapp.h"
 #include "taxdata_t183new.h"
+#include "fakeservices.h"
 #include "vantrelfake.h"
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QMap>
@@ -292,7 +298,9 @@ private slots:
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
                             m_pdf);
-        QCOMPARE(texts().last(), QString::fromLatin1(kOperationFailed));
+        // the reason follows the service's words
+        QVERIFY2(texts().last().startsWith(QLatin1String(kOperationFailed) + QLatin1String("\nReason: SSL handshake failed")),
+                 qPrintable(texts().last()));
         QVERIFY(t183(w)->text(TaxData_T183New::F_Text).isEmpty());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
@@ -310,7 +318,8 @@ private slots:
         const QByteArray markup = "<h1>Gateway</h1><img src=x>" + QByteArray(600, 'x');
         QTest::newRow("markup") << markup << 200
                                 << "Invalid result returned.\n" + QString::fromLatin1(markup.left(500));
-        QTest::newRow("500") << QByteArray("{\"message\":\"down\"}") << 500 << kOperationFailed;
+        QTest::newRow("500") << QByteArray("{\"message\":\"down\"}") << 500
+                             << kOperationFailed + QStringLiteral("\nReason: HTTP 500 Internal Server Error");
     }
     void badSignatureReply()
     {
@@ -490,6 +499,16 @@ private slots:
         QTest::newRow("PDF fails") << 2 << oldPdf << fail << whole << 106 << pdfFailed;
         QTest::newRow("PDF not whole") << 2 << oldPdf << notWhole << whole << 106 << pdfDamaged;
         QTest::newRow("PDF not whole, none on disk") << 2 << none << notWhole << whole << 106 << pdfDamaged;
+        // held to the limit of every service reply, and named
+        QTest::newRow("PDF over 16 MB") << 2 << oldPdf << int(VantrelFake::Download::Oversized) << whole << 106
+                                        << pdfFailed + QStringLiteral("The reply is larger than 16777216 bytes)");
+        QTest::newRow("XML over 16 MB") << 2 << oldPdf << whole << int(VantrelFake::Download::Oversized) << 106
+                                        << "t1_clientletter_own.xml could not be downloaded (The reply is larger "
+                                           "than 16777216 bytes)";
+        // a declaration could have the report engine read files the letter names
+        QTest::newRow("XML with a DOCTYPE") << 2 << oldPdf << whole << int(VantrelFake::Download::Doctype) << 106
+                                            << "t1_clientletter_own.xml holds a document type declaration "
+                                               "(<!DOCTYPE>), which is refused";
     }
     void clientLetterTemplate()
     {
@@ -531,6 +550,54 @@ private slots:
         QCOMPARE(QDir(xmlDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // What an interrupted download left (hidden temporaries of any content, an
+    // earlier version's download file) is removed at the next start and at the
+    // next fetch; a file being written now, and the user's own files, stay.
+    void leftoversOfADownloadAreRemoved_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at the next start") << true;
+        QTest::newRow("at the next fetch") << false;
+    }
+    void leftoversOfADownloadAreRemoved()
+    {
+        QFETCH(bool, atStart);
+        QTemporaryDir pdfDir, xmlDir;
+        const QByteArray current = VantrelFake::letterPdf("Client letter of the preparer");
+        QVERIFY(writeFile(pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf")), current));
+        QVERIFY(writeFile(xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml")), "<clientletter/>"));
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        const QStringList left{
+            pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.download.bqsave-Ab12Cd")),
+            pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.bqsave-Qw12Er")),
+            pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf.download")),
+            xmlDir.filePath(QStringLiteral(".t1_clientletter_own.xml.download.bqsave-Xy34Zw"))};
+        for (const QString &path : left) {
+            QVERIFY(writeFile(path, QByteArray(4096, '\0') + "a reply of any content"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+        const QStringList kept{pdfDir.filePath(QStringLiteral(".t1_clientletter_own.pdf.download.bqsave-Nw00Ab")),
+                               pdfDir.filePath(QStringLiteral("notes.pdf.download"))};
+        for (const QString &path : kept)
+            QVERIFY(writeFile(path, "being written, or the user's"));
+
+        if (atStart) {
+            Form_Return::removeClientLetterLeftovers(pdfDir.path(), xmlDir.path());
+        } else {
+            m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("3");
+            Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+            QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()), 0);
+        }
+        for (const QString &path : left)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(contents(pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf"))), current);
+        QCOMPARE(contents(xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml"))), QByteArray("<clientletter/>"));
+    }
+
     // The configured folders that do not exist yet are made, owner-only, before
     // the template is written into them; one that cannot be made is named.
     void clientLetterFoldersAreMade()
@@ -555,6 +622,208 @@ private slots:
         QCOMPARE(w.clientLetterFailure(),
                  QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(blocked)));
         QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+    }
+
+    // A service that answers an exchange with a redirect, to another port or
+    // to plain http: the exchange fails naming the redirect, the other server
+    // (which would answer as the service) receives nothing, nothing is stored.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QByteArray>("path");   // what the service redirects
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        const struct
+        {
+            const char *exchange;
+            const char *path;
+        } exchanges[] = {{"e-signature", VantrelFake::SignaturePath}, {"e-delivery", VantrelFake::SignaturePath},
+                         {"log-in", VantrelFake::LoginPath},         {"status", "/api/signature-requests/*"},
+                         {"template", VantrelFake::TemplatePath},    {"template file", "/files/*"}};
+        for (const auto &e : exchanges) {
+            QTest::addRow("%s, 302 to another port", e.exchange) << e.exchange << QByteArray(e.path) << 302 << false;
+            QTest::addRow("%s, 307 to another port", e.exchange) << e.exchange << QByteArray(e.path) << 307 << false;
+            QTest::addRow("%s, 307 to http", e.exchange) << e.exchange << QByteArray(e.path) << 307 << true;
+        }
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        VantrelFake answersAsTheService(elsewhere);
+        answersAsTheService.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, path, status, elsewhere.baseUrl());
+        VantrelFake service(hostile);
+        service.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(hostile.start());
+        m_settings.config[QStringLiteral("VantrelServer")] = hostile.baseUrl();
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        QTemporaryDir folder;
+
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        QString told;
+        if (exchange == QLatin1String("e-signature")) {
+            w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
+                                m_pdf);
+            told = texts().last();
+            QVERIFY(told.startsWith(QLatin1String(kOperationFailed)));
+        } else if (exchange == QLatin1String("e-delivery")) {
+            w.sendForEDelivery(1, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"), m_pdf);
+            told = texts().last();
+            QVERIFY(told.startsWith(QLatin1String(kOperationFailed)));
+        } else if (exchange == QLatin1String("log-in") || exchange == QLatin1String("status")) {
+            w.querySignatureStatus(96);
+            told = texts().last();
+            QVERIFY(!told.contains(QLatin1String("Signed time")));
+        } else {
+            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+            told = w.clientLetterFailure();
+            QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        }
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QVERIFY2(told.contains(QStringLiteral("the server redirected the request to %1").arg(elsewhere.baseUrl())),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("the redirect was not followed")), qPrintable(told));
+        QVERIFY(t183(w)->text(TaxData_T183New::F_Text) == QStringLiteral("123"));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+    }
+
+    // Each exchange the user waits on shows its progress with a Cancel button
+    // while the window keeps painting; against a service that never answers,
+    // Cancel ends it at once, says what was not done, and nothing is stored.
+    void cancelEndsTheExchange_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QByteArray>("path");   // where the service falls silent
+        QTest::addColumn<QString>("doing");
+        QTest::addColumn<QString>("told");
+        const QString unanswered = QStringLiteral("The request was cancelled before the e-signature service answered: "
+                                                  "the document may not have been sent, and nothing was stored.");
+        QTest::newRow("e-signature") << "e-signature" << QByteArray(VantrelFake::SignaturePath)
+                                     << "Sending the document for e-signature ..." << unanswered;
+        QTest::newRow("e-delivery") << "e-delivery" << QByteArray(VantrelFake::SignaturePath)
+                                    << "Sending the document for e-delivery ..." << unanswered;
+        QTest::newRow("status, at the log-in")
+            << "status" << QByteArray(VantrelFake::LoginPath)
+            << "Asking the e-signature service for the signature status ..."
+            << "The signature status was not checked: the query was cancelled. Nothing was stored.";
+        QTest::newRow("status") << "status" << QByteArray("/api/signature-requests/*")
+                                << "Asking the e-signature service for the signature status ..."
+                                << "The signature status was not checked: the query was cancelled. Nothing was stored.";
+        QTest::newRow("template file") << "template" << QByteArray("/files/*")
+                                       << "Fetching the customized client letter from the e-signature service ..."
+                                       << "the download was cancelled; the client letter on disk was not changed";
+    }
+    void cancelEndsTheExchange()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, doing);
+        QFETCH(QString, told);
+        FakeHttpsServer server;
+        server.route("*", path, [](const FakeRequest &) { return FakeResponse::silent(); });
+        VantrelFake fake(server);
+        fake.setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        QVERIFY(server.start());
+        m_settings.config[QStringLiteral("VantrelServer")] = server.baseUrl();
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        const int timeout = QWebClient::defaultTimeout();
+        QWebClient::setDefaultTimeout(24 * 3600 * 1000);   // only a cancel ends the wait
+        const auto restore = qScopeGuard([timeout] { QWebClient::setDefaultTimeout(timeout); });
+        const QByteArray silentPath = path.endsWith('*') ? path.chopped(1) : path;
+        // the progress is looked at from a timer of the window's thread: its
+        // events (paints among them) go on while the service is silent
+        QString shownDoing;
+        bool underWay = false;
+        bqtest::onServiceProgress(
+            [&server, silentPath] {
+                for (const FakeRequest &r : server.requests())
+                    if (r.path.startsWith(silentPath))
+                        return true;
+                return false;
+            },
+            [&shownDoing, &underWay](QDialog *progress) {
+                shownDoing = progress->findChild<QLabel *>(QStringLiteral("lblStatus"))->text();
+                auto *bar = progress->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+                underWay = bar && bar->isVisible() && bar->maximum() == 0;
+                progress->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        QTemporaryDir folder;
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        QString shown;
+        if (exchange == QLatin1String("e-signature")) {
+            w.sendForESignature(96, false, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"),
+                                m_pdf);
+            shown = texts().last();
+        } else if (exchange == QLatin1String("e-delivery")) {
+            w.sendForEDelivery(1, QStringLiteral("a@b.ca"), QStringLiteral("046454286"), QStringLiteral("Ann"), m_pdf);
+            shown = texts().last();
+        } else if (exchange == QLatin1String("status")) {
+            w.querySignatureStatus(96);
+            shown = texts().last();
+        } else {
+            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+            shown = w.clientLetterFailure();
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+            QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
+        }
+        QCOMPARE(shownDoing, doing);
+        QVERIFY(underWay);
+        QCOMPARE(shown, told);
+        QCOMPARE(t183(w)->text(TaxData_T183New::F_Text), QStringLiteral("123"));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A log-in token that would break the request's header into two is refused:
+    // the status query is never sent.
+    void tokenWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("CR LF") << QByteArray("tok\r\nX-Injected: yes");
+        QTest::newRow("LF") << QByteArray("tok\nX-Injected: yes");
+        QTest::newRow("CR") << QByteArray("tok\rX-Injected: yes");
+    }
+    void tokenWithALineBreakIsRefused()
+    {
+        QFETCH(QByteArray, token);
+        m_fake->setToken(token);
+        m_fake->setStatus(123, QStringLiteral("completed"), QStringLiteral("2025-03-14T15:09:26Z"));
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        w.returnFile()->setText(10002, QStringLiteral("123"));
+        w.querySignatureStatus(96);
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_server->requests().first().path, QByteArray(VantrelFake::LoginPath));
+        QVERIFY2(texts().last().startsWith(QStringLiteral(
+                     "Cannot login into vantrel, please check vantrel email/password setting in preference")),
+                 qPrintable(texts().last()));
+        QVERIFY(!t183(w)->flag(TaxData_T183New::F_ESigned));
+    }
+
+    // The template's files are fetched only under the service's root, never
+    // from another host the service's reply names.
+    void templateOnlyFromTheService()
+    {
+        FakeHttpsServer elsewhere;
+        VantrelFake other(elsewhere);
+        QVERIFY(elsewhere.start());
+        m_fake->setTemplateBase(elsewhere.baseUrl());
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
+        QTemporaryDir folder;
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QVERIFY2(w.clientLetterFailure().contains(elsewhere.baseUrl() + QLatin1String(VantrelFake::TemplatePdfPath)),
+                 qPrintable(w.clientLetterFailure()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
     void templateLoginRefused()

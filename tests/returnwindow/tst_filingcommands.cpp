@@ -47,14 +47,15 @@ const QString kMultipleYearText = QStringLiteral("EFile accepts the current year
 const QString kEmptyPdfText = QStringLiteral(
     "PDF file is created with zero content, usually it means anti-virus software blocks file generation.");
 
-// Runs act on the next modal dialog once its exec has started.
+// Runs act on the next modal dialog once its exec has started (an exchange's
+// progress dialog, which ends by itself, is passed over).
 void onNextModal(QObject *owner, const std::function<void(QWidget *)> &act)
 {
     auto *timer = new QTimer(owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || modal->inherits("ServiceProgressDlg"))
             return;
         timer->stop();
         timer->deleteLater();

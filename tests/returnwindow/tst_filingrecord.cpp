@@ -2,6 +2,7 @@
 #include "creturnfile.h"
 #include "datanewreturnbasic.h"
 #include "fakehttpsserver.h"
+#include "fakeservices.h"
 #include "form_return.h"
 #include "formtables.h"
 #include "individualtaxdata.h"
@@ -188,6 +189,40 @@ private slots:
             config().VantrelPswd = CString("wrong");
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         QCOMPARE(w.recordFiling(1, true, QStringLiteral("1"), QString()).status, -100);
+    }
+
+    // A service that redirects the filing record, to another port or to plain
+    // http: nothing reaches the other server (which would take it), and the
+    // record is not sent, by name.
+    void redirectIsRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("plainHttp");
+        QTest::newRow("302 to another port") << 302 << false;
+        QTest::newRow("307 to another port") << 307 << false;
+        QTest::newRow("307 to http") << 307 << true;
+    }
+    void redirectIsRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, plainHttp);
+        FakeHttpsServer elsewhere(plainHttp ? FakeHttpsServer::Scheme::Http : FakeHttpsServer::Scheme::Https);
+        VantrelFake takesIt(elsewhere);
+        QVERIFY(elsewhere.start());
+        FakeHttpsServer hostile;
+        redirectRequests(hostile, VantrelFake::FilingPath, status, elsewhere.baseUrl());
+        QVERIFY(hostile.start());
+        config().VantrelServer = hostile.baseUrl();
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        const FilingRecorder::Result recorded = w.recordFiling(1, true, QStringLiteral("12345678"), QString());
+        QCOMPARE(recorded.status, -100);
+        QCOMPARE(elsewhere.requestCount(), 0);
+        QCOMPARE(hostile.requestCount(), 1);
+        QVERIFY2(recorded.problem.startsWith(QLatin1String("The filing record was not sent to the e-signature service: "))
+                     && recorded.problem.contains(
+                         QStringLiteral("the server redirected the request to %1").arg(elsewhere.baseUrl()))
+                     && recorded.problem.contains(QLatin1String("the redirect was not followed")),
+                 qPrintable(recorded.problem));
     }
 
     void cleanupTestCase()

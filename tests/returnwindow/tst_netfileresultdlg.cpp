@@ -263,6 +263,50 @@ private slots:
         QVERIFY2(m_pilot.results[0].overview.endsWith(o.answerTime), qPrintable(m_pilot.results[0].overview));
     }
 
+    // The filing record goes while the window keeps painting, its progress
+    // shown with a Cancel button; a service that never answers is left by
+    // Cancel at once, and the CRA's result stands as the CRA answered, with the
+    // record said not sent beside it.
+    void filingRecordCancelled_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("filed");
+        QTest::addColumn<QString>("overview");
+        QTest::newRow("accepted") << "accepted" << true
+                                  << "Efile is submitted successfully. Result code is [0]. The confirmation number is "
+                                     "[TX240000123].\n";
+        QTest::newRow("rejected") << "rejected" << false << "Efile submission for [Marie Tremblay] failed.";
+    }
+    void filingRecordCancelled()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, filed);
+        QFETCH(QString, overview);
+        FakeHttpsServer silent;
+        silent.route("*", "/*", [](const FakeRequest &) { return FakeResponse::silent(); });
+        QVERIFY(silent.start());
+        config().VantrelServer = silent.baseUrl();
+        const int timeout = QWebClient::defaultTimeout();
+        QWebClient::setDefaultTimeout(24 * 3600 * 1000);   // only a cancel ends the wait
+        const auto restore = qScopeGuard([timeout] { QWebClient::setDefaultTimeout(timeout); });
+        m_pilot.cancelProgressWhen = [&silent] { return silent.requestCount() > 0; };
+        m_craFake->setScenario(scenario);
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        const Outcome o = run(w, 1);
+        QCOMPARE(o.filed, filed);
+        QCOMPARE(m_pilot.progressTexts,
+                 QStringList(QStringLiteral("Sending the filing record to the e-signature service ...")));
+        QCOMPARE(silent.requestCount(), 1);
+        QCOMPARE(silent.requests().first().path, QByteArray(VantrelFake::FilingPath));
+        QCOMPARE(m_pilot.results.size(), 1);
+        QVERIFY2(m_pilot.results[0].overview.startsWith(overview), qPrintable(m_pilot.results[0].overview));
+        QCOMPARE(m_pilot.results[0].bottom,
+                 QStringLiteral("Check filing log file (-100)\nThe filing record was not sent to the e-signature "
+                                "service: the sending was cancelled before the service answered."));
+        QCOMPARE(efilelog().contains("Confirmation: TX240000123"), filed);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void efileRejected_data()
     {
         QTest::addColumn<QString>("scenario");
