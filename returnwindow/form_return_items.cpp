@@ -15,6 +15,7 @@
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "tabwndapp.h"
+#include "taxdata_slipbase.h"
 #include "taxdata_taxnote.h"
 #include "ui_form_return.h"
 #include <QLocale>
@@ -244,14 +245,20 @@ int Form_Return::changeSharing(int category, bool share)
     if (!entry)
         return 0;
     const bool slip = category == 1;
-    if (share && slip)
+    QString keptCopy;
+    if (share && slip) {
         m_return->shareSlipWithSpouse(entry->object.get(), 0);
-    else if (share)
+    } else if (share) {
         m_return->shareFormWithSpouse(entry->object.get(), 0);
-    else if (slip)
-        m_return->unshareSlip(entry->object.get());
-    else
+    } else if (slip) {
+        if (const auto *copy = dynamic_cast<const TaxData_SlipBase *>(m_return->unshareSlip(entry->object.get())))
+            keptCopy = tr("\n\nThe spouse's return keeps its copy of the slip as a slip of its own, with a share of "
+                          "%1%: remove it there if the spouse does not claim this slip. Sharing the slip again "
+                          "links that copy.")
+                           .arg(QLocale(QLocale::English).toString(copy->sharePercent(), 'f', 2));
+    } else {
         m_return->unshareForm(entry->object.get());
+    }
     const int changed = m_return->recalculate(category, entry->object.get());
     // a shared form adds the partner's copy to the tree; a shared slip may change the forms
     refreshTree(share && (!slip || changed != 0), slip);
@@ -259,7 +266,7 @@ int Form_Return::changeSharing(int category, bool share)
     if (share)
         gMsgInformation(tr(kShared), slip ? nullptr : this);
     else
-        gMsgInformation(slip ? tr("Tax slip is unshared from spouse's return.")
+        gMsgInformation(slip ? tr("Tax slip is unshared from spouse's return.") + keptCopy
                              : tr("Tax form is unshared from spouse's return."));
     return 0;
 }

@@ -195,6 +195,8 @@ int CTaxData_Form::validate(int, QList<CString> &messages)
 void CTaxData_Form::collectWarnings(QList<CString> &) const {}
 bool CTaxData_Form::isLeftBlank(int) const { return false; }
 bool CTaxData_Form::noteTyped(int, bool) { return false; }
+CTaxData_Form::FieldView CTaxData_Form::fieldView(int) const { return FieldView::AsCaptioned; }
+bool CTaxData_Form::rowListWorkedOut(int) const { return false; }
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }
 
 void CTaxData_Form::fillForTestPrint()

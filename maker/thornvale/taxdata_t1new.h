@@ -543,6 +543,11 @@ public:
     void ensureDependantMedicalRows();
     FieldRecord &dependantMedical(int slot) { return rows(kDependantMedicalList).row(slot); }
     const FieldRecord &dependantMedical(int slot) const { return rows(kDependantMedicalList).row(slot); }
+    // The Medical Expenses page holds an amount: the person's own or a dependant's.
+    bool medicalTypedOnPage() const;
+    // The medical table (row list 0) is worked out from the Medical Expenses page while
+    // the page holds an amount: its table takes no typing then.
+    bool rowListWorkedOut(int list) const override;
 
     // Person queries.
     int GetAge() const;                   // age at the end of 2024; 0 without a date of birth

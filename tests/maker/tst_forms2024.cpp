@@ -339,7 +339,8 @@ void TestForms2024::pensionSplit_data()
     QTest::addColumn<double>("pensionLeft");
     // half of 40,000 for the whole year; 6,000 x 20,000 / 40,000
     QTest::newRow("half, all year") << 40000.0 << 12 << 20000.0 << 6000.0 << 20000.0 << 20000.0 << 3000.0 << 20000.0;
-    // 33,333.33 x 50 % = 16,666.665 -> 16,666.67; x 7 / 12 = 9,722.224 -> 9,722.22; elected more is cut to it;
+    // 33,333.33 x 50 % = 16,666.665 -> 16,666.67; x 7 / 12 = 9,722.224 -> 9,722.22; elected more gives it
+    // (the election stays as typed);
     // 5,000 x 9,722.22 / 33,333.33 = 1,458.33
     QTest::newRow("months, each line to the cent") << 33333.33 << 7 << 15000.0 << 5000.0 << 9722.22 << 9722.22
                                                    << 1458.33 << 23611.11;
@@ -369,7 +370,8 @@ void TestForms2024::pensionSplit()
     form.CalculatePensionInc();
     form.CalculateIncomeTax();
     COMPARE_CENTS(form.amount(S::F_MaxSplit), maximum);
-    COMPARE_CENTS(form.amount(S::F_SplitAmount), split);
+    COMPARE_CENTS(form.amount(S::F_SplitDeducted), split);
+    COMPARE_CENTS(form.amount(S::F_SplitAmount), elected);
     COMPARE_CENTS(form.getF5344(), taxMoved);
     COMPARE_CENTS(form.amount(S::F_PensionAmount), pensionLeft);
 }

@@ -221,6 +221,7 @@ void BaseTaxPage::build()
         label->setBuddy(editor);
         form->addRow(label, editor);
         m_editors.insert(field, editor);
+        m_labels.insert(field, label);
     }
     addRowLists();
     addButtons();
@@ -397,13 +398,38 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
     }
 }
 
+void BaseTaxPage::applyFieldView(int field, QWidget *editor)
+{
+    const FieldSpec &spec = specOf(field);
+    const CTaxData_Form::FieldView view = m_data->fieldView(field);
+    const bool hidden = view == CTaxData_Form::FieldView::Hidden;
+    if (QWidget *label = m_labels.value(field))
+        label->setVisible(!hidden);
+    editor->setVisible(!hidden);
+    if (spec.calculated)
+        return;
+    const bool locked = view != CTaxData_Form::FieldView::AsCaptioned;
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (line->isReadOnly() == locked)
+            return;
+        line->setReadOnly(locked);
+        line->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+        line->setToolTip(locked ? tr("Taken from the other copy of this form") : QString());
+        setFieldState(line, locked ? kCalculated : kValid);
+    } else {
+        editor->setEnabled(!locked);
+    }
+}
+
 void BaseTaxPage::syncData()
 {
     if (!m_data || !m_built)
         return;
     m_loading = true;
-    for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it)
+    for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it) {
+        applyFieldView(it.key(), it.value());
         setEditorText(it.value(), specOf(it.key()), it.key());
+    }
     for (RowListEditor *editor : qAsConst(m_rowLists))
         editor->syncData();
     m_loading = false;
@@ -440,7 +466,7 @@ bool BaseTaxPage::checkEditor(QWidget *editor, const FieldSpec &spec)
 bool BaseTaxPage::writeField(int field, QWidget *editor)
 {
     const FieldSpec &spec = specOf(field);
-    if (spec.calculated)
+    if (spec.calculated || m_data->fieldView(field) != CTaxData_Form::FieldView::AsCaptioned)
         return false;
     FieldRecord &values = m_data->fields();
     const QString before = values.valueText(field);

@@ -69,6 +69,8 @@ private:
     bool writeField(int field, QWidget *editor);
     void setEditorText(QWidget *editor, const FieldSpec &spec, int field);
     const FieldSpec &specOf(int field) const;
+    // Shows, hides or locks a field's row as the object now shows that field.
+    void applyFieldView(int field, QWidget *editor);
 
     CTaxData_Form *m_data;
     QString m_title;
@@ -78,6 +80,7 @@ private:
     bool m_committing = false;
     QList<int> m_fields;                 // the fields this page shows, in caption-table order
     QHash<int, QWidget *> m_editors;     // by field index
+    QHash<int, QWidget *> m_labels;      // the row's caption, by field index
     QList<RowListEditor *> m_rowLists;
 };
 
