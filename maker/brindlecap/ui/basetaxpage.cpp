@@ -209,6 +209,7 @@ void BaseTaxPage::build()
     m_built = true;
     auto *outer = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    m_form = form;
     outer->addLayout(form);
     for (int field : qAsConst(m_fields)) {
         const FieldSpec &spec = specOf(field);
@@ -398,17 +399,41 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
     }
 }
 
+void BaseTaxPage::placeRows()
+{
+    int row = 0;
+    for (int field : qAsConst(m_fields)) {
+        QWidget *editor = m_editors.value(field);
+        QWidget *label = m_labels.value(field);
+        if (!editor || !label)
+            continue;
+        const bool shown = m_data->fieldView(field) != CTaxData_Form::FieldView::Hidden;
+        int at = -1;
+        QFormLayout::ItemRole role;
+        m_form->getWidgetPosition(editor, &at, &role);
+        if (shown && at < 0) {
+            m_form->insertRow(row, label, editor);
+            label->show();
+            editor->show();
+        } else if (!shown && at >= 0) {
+            // taken out rather than hidden: a hidden row would still keep its spacing
+            const QFormLayout::TakeRowResult taken = m_form->takeRow(editor);
+            delete taken.labelItem;
+            delete taken.fieldItem;
+            label->hide();
+            editor->hide();
+        }
+        if (shown)
+            ++row;
+    }
+}
+
 void BaseTaxPage::applyFieldView(int field, QWidget *editor)
 {
     const FieldSpec &spec = specOf(field);
-    const CTaxData_Form::FieldView view = m_data->fieldView(field);
-    const bool hidden = view == CTaxData_Form::FieldView::Hidden;
-    if (QWidget *label = m_labels.value(field))
-        label->setVisible(!hidden);
-    editor->setVisible(!hidden);
     if (spec.calculated)
         return;
-    const bool locked = view != CTaxData_Form::FieldView::AsCaptioned;
+    const bool locked = m_data->fieldView(field) != CTaxData_Form::FieldView::AsCaptioned;
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         if (line->isReadOnly() == locked)
             return;
@@ -426,6 +451,7 @@ void BaseTaxPage::syncData()
     if (!m_data || !m_built)
         return;
     m_loading = true;
+    placeRows();
     for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it) {
         applyFieldView(it.key(), it.value());
         setEditorText(it.value(), specOf(it.key()), it.key());

@@ -69,8 +69,10 @@ private:
     bool writeField(int field, QWidget *editor);
     void setEditorText(QWidget *editor, const FieldSpec &spec, int field);
     const FieldSpec &specOf(int field) const;
-    // Shows, hides or locks a field's row as the object now shows that field.
+    // Locks a field's editor when the object now shows the field read-only.
     void applyFieldView(int field, QWidget *editor);
+    // The rows of the fields the object shows now, in their order; the others are out of the form.
+    void placeRows();
 
     CTaxData_Form *m_data;
     QString m_title;
@@ -81,6 +83,7 @@ private:
     QList<int> m_fields;                 // the fields this page shows, in caption-table order
     QHash<int, QWidget *> m_editors;     // by field index
     QHash<int, QWidget *> m_labels;      // the row's caption, by field index
+    class QFormLayout *m_form = nullptr;
     QList<RowListEditor *> m_rowLists;
 };
 
