@@ -19,11 +19,26 @@
 #include "taxdata_taxnote.h"
 #include "ui_form_return.h"
 #include <QLocale>
+#include <cmath>
 
 namespace {
 const char kCoupledOnlyForm[] = "Sharing tax form/slip can only be processed in a coupled return file.";
 const char kCoupledOnlySlip[] = "Sharing tax form/slip can only be done in a coupled return file.";
 const char kShared[] = "Tax form/slip is shared to spouse's return, make sure shared tax forms are claimed properly.";
+
+// What un-sharing a slip says of the copy the spouse's return keeps; nothing when it went.
+QString keptCopyNote(const CTaxData_Form *kept)
+{
+    const auto *copy = dynamic_cast<const TaxData_SlipBase *>(kept);
+    if (!copy)
+        return QString();
+    const double share = copy->sharePercent();
+    return QCoreApplication::translate("Form_Return",
+                                       "\n\nThe spouse's return keeps its copy of the slip as a slip of its own, with a "
+                                       "share of %1%: remove it there if the spouse does not claim this slip. Sharing "
+                                       "the slip again links that copy.")
+        .arg(QLocale(QLocale::English).toString(share, 'f', std::floor(share) == share ? 0 : 2));
+}
 } // namespace
 
 void Form_Return::goToForm(int formType)
@@ -251,11 +266,7 @@ int Form_Return::changeSharing(int category, bool share)
     } else if (share) {
         m_return->shareFormWithSpouse(entry->object.get(), 0);
     } else if (slip) {
-        if (const auto *copy = dynamic_cast<const TaxData_SlipBase *>(m_return->unshareSlip(entry->object.get())))
-            keptCopy = tr("\n\nThe spouse's return keeps its copy of the slip as a slip of its own, with a share of "
-                          "%1%: remove it there if the spouse does not claim this slip. Sharing the slip again "
-                          "links that copy.")
-                           .arg(QLocale(QLocale::English).toString(copy->sharePercent(), 'f', 2));
+        keptCopy = keptCopyNote(m_return->unshareSlip(entry->object.get()));
     } else {
         m_return->unshareForm(entry->object.get());
     }

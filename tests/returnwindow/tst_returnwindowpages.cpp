@@ -328,6 +328,34 @@ private slots:
         delete item;
     }
 
+    // Un-sharing a slip whose copy claims a part says that the copy stays in the other
+    // return as a slip of its own; sharing it again links that copy, no second is made.
+    void unshareSaysTheCopyStays()
+    {
+        Form_Return &w = window();
+        QComboBox *combo = w.personCombo();
+        combo->setCurrentIndex(combo->findData(CReturnFile::kSpouse));
+        settle();
+        FormEntry *t5 = person().slips().at(0);
+        t5->object->setValueByKey(QStringLiteral("SharePercent"), QStringLiteral("60"));
+        select(1, t5->id);
+        w.shareSlip();
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        m_messages.clear();
+        select(1, t5->id);
+        w.unshareSlip();
+        QCOMPARE(m_messages.texts(),
+                 QStringList{QStringLiteral("Tax slip is unshared from spouse's return.\n\nThe spouse's return keeps its "
+                                            "copy of the slip as a slip of its own, with a share of 40%: remove it "
+                                            "there if the spouse does not claim this slip. Sharing the slip again "
+                                            "links that copy.")});
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        select(1, t5->id);
+        w.shareSlip();
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        QCOMPARE(t5->linkedId, file().self()->slips().withKey(kT5).first()->id);
+    }
+
     // After a rebuild puts another entry on the selected position, its pages show.
     void rebuildReopensMovedSelection()
     {
