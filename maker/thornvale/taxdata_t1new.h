@@ -438,7 +438,10 @@ public:
         X(LYNonCapitalLosses, Amount) \
         X(LYTrainingCreditLimit, Amount) \
         /* the spouse's net income was typed (a 0 too) or taken from a coupled return */ \
-        X(SpouseNetIncomeTyped, Flag)
+        X(SpouseNetIncomeTyped, Flag) \
+        /* the medical table (row list 0) is worked from the Medical Expenses page: set when */ \
+        /* the page puts an amount into the return (a T1 of an older file keeps its table) */ \
+        X(MedicalFromPage, Flag)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \
@@ -545,8 +548,8 @@ public:
     const FieldRecord &dependantMedical(int slot) const { return rows(kDependantMedicalList).row(slot); }
     // The Medical Expenses page holds an amount: the person's own or a dependant's.
     bool medicalTypedOnPage() const;
-    // The medical table (row list 0) is worked out from the Medical Expenses page while
-    // the page holds an amount: its table takes no typing then.
+    // The medical table (row list 0) is worked out from the Medical Expenses page since
+    // the page put an amount into the return: its table takes no typing then.
     bool rowListWorkedOut(int list) const override;
 
     // Person queries.

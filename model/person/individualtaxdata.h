@@ -291,8 +291,8 @@ public:
     // person's medical expenses for them along.
     void followDependantRemovals();
     // The T1's medical lines worked again from what the Medical Expenses page typed, for
-    // the dependants as they now are (their ages and net incomes); nothing when the page
-    // holds no entry (the T1's own table is then as typed).
+    // the dependants as they now are (their ages and net incomes), once the page has put
+    // an amount into the return (until then the T1's own table is as typed or read).
     void followDependantsInMedicalLines();
     void setSpouseAmountFlags();
 

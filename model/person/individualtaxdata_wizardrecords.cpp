@@ -237,13 +237,14 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
         return t;
     keepTypedMedicalRows(*t, *med);
     workMedicalLines(*t);
+    t->setFlag(T1::F_MedicalFromPage, t->medicalTypedOnPage());
     return t;
 }
 
 void IndividualTaxData::followDependantsInMedicalLines()
 {
     T1 *t = t1();
-    if (t && m_dependants && t->medicalTypedOnPage())
+    if (t && m_dependants && t->flag(T1::F_MedicalFromPage))
         workMedicalLines(*t);
 }
 
