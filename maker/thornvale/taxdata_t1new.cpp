@@ -141,7 +141,7 @@ bool TaxData_T1New::medicalTypedOnPage() const
 
 bool TaxData_T1New::rowListWorkedOut(int list) const
 {
-    return list == 0 && flag(F_MedicalFromPage);
+    return list == 0 && intValue(F_MedicalFromPage) > 0;
 }
 
 double TaxData_T1New::medicalAmount(int dependant, int column) const

@@ -439,9 +439,10 @@ public:
         X(LYTrainingCreditLimit, Amount) \
         /* the spouse's net income was typed (a 0 too) or taken from a coupled return */ \
         X(SpouseNetIncomeTyped, Flag) \
-        /* the medical table (row list 0) is worked from the Medical Expenses page: set when */ \
-        /* the page puts an amount into the return (a T1 of an older file keeps its table) */ \
-        X(MedicalFromPage, Flag)
+        /* the medical table (row list 0) is worked from the Medical Expenses page (1), or */ \
+        /* is the T1's own (0): 1 once the page puts an amount into the return; -1 in a T1 */ \
+        /* read from a file written before this field */ \
+        X(MedicalFromPage, Int, 0, -1)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \

@@ -237,14 +237,19 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
         return t;
     keepTypedMedicalRows(*t, *med);
     workMedicalLines(*t);
-    t->setFlag(T1::F_MedicalFromPage, t->medicalTypedOnPage());
+    t->setIntValue(T1::F_MedicalFromPage, t->medicalTypedOnPage() ? 1 : 0);
     return t;
 }
 
 void IndividualTaxData::followDependantsInMedicalLines()
 {
     T1 *t = t1();
-    if (t && m_dependants && t->flag(T1::F_MedicalFromPage))
+    if (!t || !m_dependants)
+        return;
+    // a T1 of a file written before the mark: the page's entries it kept made its table
+    if (t->intValue(T1::F_MedicalFromPage) < 0)
+        t->setIntValue(T1::F_MedicalFromPage, t->hasDependantMedical() && t->medicalTypedOnPage() ? 1 : 0);
+    if (t->intValue(T1::F_MedicalFromPage) > 0)
         workMedicalLines(*t);
 }
 

@@ -308,6 +308,16 @@ void TestWizardFile::t1MedicalTableUntilThePageIsTyped()
     std::unique_ptr<CReturnFile> read = reopened(*file, nullptr, dir, false);
     QVERIFY(read);
     QVERIFY(read->self()->t1()->rowListWorkedOut(0));
+
+    // a T1 written before the mark, that kept the page's entries: its table is the page's,
+    // and follows Lucas re-dated to 2004 (20, his own row of line 33199 with no net income)
+    T1 *older = read->self()->t1();
+    older->setIntValue(T1::F_MedicalFromPage, -1);
+    read->dependants().at(1).birthDate = QDate(2004, 2, 20);
+    read->recalculate(-1, nullptr);
+    QVERIFY(older->rowListWorkedOut(0));
+    QCOMPARE(line(*read, "33099"), 0.0);
+    QCOMPARE(line(*read, "33199"), 3000.0);
 }
 
 void TestWizardFile::otherIncomeOfCoupledReturn_data()
