@@ -2,15 +2,19 @@
 #include "cmultiprovstaxmgr.h"
 #include "filingeligibility.h"
 #include "formcast.h"
+#include "formentry.h"
+#include "formtables.h"
 #include "individualtaxdata.h"
 #include "taxdata_sch11.h"
 #include "taxdata_sch2.h"
 #include "taxdata_sch6.h"
+#include "taxdata_slipbase.h"
 #include "taxdata_t1new.h"
 #include "taxdata_t778new.h"
 #include "taxrates2024.h"
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -143,6 +147,35 @@ void checkSharedClaims(const Side &me, const Side &partner, QList<CString> &mess
                                 "returns.");
 }
 
+QString percent(double share)
+{
+    return QLocale(QLocale::English).toString(share, 'f', share == std::floor(share) ? 0 : 2) + QLatin1Char('%');
+}
+
+// The two parts of a slip shared between the spouses make the whole slip.
+void checkSharedSlips(const Side &me, const Side &partner, QList<CString> &messages)
+{
+    for (const FormEntry *mine : me.person.slips()) {
+        const auto *slip = dynamic_cast<const TaxData_SlipBase *>(mine->object.get());
+        if (!slip || slip->shareField() < 0 || mine->linkedId <= 0)
+            continue;
+        for (const FormEntry *theirs : partner.person.slips().withKey(mine->type)) {
+            const auto *copy = dynamic_cast<const TaxData_SlipBase *>(theirs->object.get());
+            if (!copy || theirs->id != mine->linkedId)
+                continue;
+            if (std::fabs(slip->sharePercent() + copy->sharePercent() - 100.0) < kTolerance)
+                continue;
+            CString payer;
+            slip->getDescription(payer);
+            messages.append(CString(QStringLiteral("The %1 slip%2 is shared with your spouse, but its two parts "
+                                                   "(%3 in your return, %4 in your spouse's) do not add up to 100%.")
+                                        .arg(slipName(mine->type),
+                                             payer.isEmpty() ? QString() : QStringLiteral(" from ") + QString(payer),
+                                             percent(slip->sharePercent()), percent(copy->sharePercent()))));
+        }
+    }
+}
+
 void checkProvinces(IndividualTaxData &person, IndividualTaxData &partner, QList<CString> &messages)
 {
     QStringList texts;
@@ -167,6 +200,7 @@ int checkCoupledReturns(IndividualTaxData &person, int, QList<CString> &messages
     }
     checkTransferredTuition(me, them, messages);
     checkSharedClaims(me, them, messages);
+    checkSharedSlips(me, them, messages);
     checkProvinces(person, partner, messages);
     return messages.size();
 }

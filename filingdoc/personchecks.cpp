@@ -343,7 +343,7 @@ void checkPensionAmount(const Context &c)
     double base = line(c, T::F_11500) + line(c, T::F_11600) + line(c, T::F_12900);
     if (const CTaxData_Form *t1032 = singleForm(c.person, T1032))
         if (t1032->intValue(TaxData_T1032_New::F_Role) == 0)
-            base -= t1032->amount(TaxData_T1032_New::F_SplitAmount);
+            base -= t1032->amount(TaxData_T1032_New::F_SplitDeducted);
     // the further deduction: other deductions at line 23200
     base -= line(c, T::F_23200);
     base -= c.t1.amount(T::F_HBP12900) + c.t1.amount(T::F_LLP12900);

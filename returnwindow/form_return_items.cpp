@@ -15,14 +15,30 @@
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "tabwndapp.h"
+#include "taxdata_slipbase.h"
 #include "taxdata_taxnote.h"
 #include "ui_form_return.h"
 #include <QLocale>
+#include <cmath>
 
 namespace {
 const char kCoupledOnlyForm[] = "Sharing tax form/slip can only be processed in a coupled return file.";
 const char kCoupledOnlySlip[] = "Sharing tax form/slip can only be done in a coupled return file.";
 const char kShared[] = "Tax form/slip is shared to spouse's return, make sure shared tax forms are claimed properly.";
+
+// What un-sharing a slip says of the copy the spouse's return keeps; nothing when it went.
+QString keptCopyNote(const CTaxData_Form *kept)
+{
+    const auto *copy = dynamic_cast<const TaxData_SlipBase *>(kept);
+    if (!copy)
+        return QString();
+    const double share = copy->sharePercent();
+    return QCoreApplication::translate("Form_Return",
+                                       "\n\nThe spouse's return keeps its copy of the slip as a slip of its own, with a "
+                                       "share of %1%: remove it there if the spouse does not claim this slip. Sharing "
+                                       "the slip again links that copy.")
+        .arg(QLocale(QLocale::English).toString(share, 'f', std::floor(share) == share ? 0 : 2));
+}
 } // namespace
 
 void Form_Return::goToForm(int formType)
@@ -244,14 +260,16 @@ int Form_Return::changeSharing(int category, bool share)
     if (!entry)
         return 0;
     const bool slip = category == 1;
-    if (share && slip)
+    QString keptCopy;
+    if (share && slip) {
         m_return->shareSlipWithSpouse(entry->object.get(), 0);
-    else if (share)
+    } else if (share) {
         m_return->shareFormWithSpouse(entry->object.get(), 0);
-    else if (slip)
-        m_return->unshareSlip(entry->object.get());
-    else
+    } else if (slip) {
+        keptCopy = keptCopyNote(m_return->unshareSlip(entry->object.get()));
+    } else {
         m_return->unshareForm(entry->object.get());
+    }
     const int changed = m_return->recalculate(category, entry->object.get());
     // a shared form adds the partner's copy to the tree; a shared slip may change the forms
     refreshTree(share && (!slip || changed != 0), slip);
@@ -259,7 +277,7 @@ int Form_Return::changeSharing(int category, bool share)
     if (share)
         gMsgInformation(tr(kShared), slip ? nullptr : this);
     else
-        gMsgInformation(slip ? tr("Tax slip is unshared from spouse's return.")
+        gMsgInformation(slip ? tr("Tax slip is unshared from spouse's return.") + keptCopy
                              : tr("Tax form is unshared from spouse's return."));
     return 0;
 }

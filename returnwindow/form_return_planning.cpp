@@ -276,7 +276,7 @@ void Form_Return::optimizeReturn()
         return;
     }
     if (source) {
-        shares.fld_Pension_1_Claimed = shares.fld_Pension_2_Claimed = source->amount(T1032::F_SplitAmount);
+        shares.fld_Pension_1_Claimed = shares.fld_Pension_2_Claimed = source->splitUsed();
         shares.fld_Pension_1 = shares.fld_Pension_2 = source->amount(T1032::F_MaxSplit);
     }
     int result;

@@ -254,6 +254,18 @@ bool fillDependants(DependantInfoStruct &deps, const QJsonArray &list, QString *
 
 } // namespace
 
+bool typeInto(CTaxData_Form &object, const QJsonObject &entry, QString *error)
+{
+    return setObject(&object, entry, QStringLiteral("form %1").arg(object.formType()), error);
+}
+
+CTaxData_Form *typeWizardRecord(IndividualTaxData &person, const QJsonObject &record, QString *error)
+{
+    if (!fillRecord(person, record, recordWhere(QStringLiteral("person"), 0, record), error))
+        return nullptr;
+    return person.findWizardData(record.value(QStringLiteral("type")).toInt(), false);
+}
+
 CReturnFile *build(const QJsonObject &description, QString *error)
 {
     const QJsonArray persons = description.value(QStringLiteral("persons")).toArray();

@@ -29,6 +29,7 @@
 #include <QString>
 
 class CReturnFile;
+class CTaxData_Form;
 class IndividualTaxData;
 
 namespace returnbuilder {
@@ -36,6 +37,16 @@ namespace returnbuilder {
 // A new return file made from the description; null (and the reason in error)
 // when the description cannot be applied. The return is not yet recalculated.
 CReturnFile *build(const QJsonObject &description, QString *error = nullptr);
+
+// Types an entry's "fields" into a form or slip as its page does (its "rows", when
+// given, replace the first row list); false, and the reason in error, for a field
+// unknown or a value unfit. Nothing is recalculated.
+bool typeInto(CTaxData_Form &object, const QJsonObject &entry, QString *error = nullptr);
+
+// Types an Express Wizard record {"type", "fields", "rows"} into the person's record of
+// the type (made when missing), its rows set in place from the first; the record, or
+// null (and the reason in error). Nothing is applied or recalculated.
+CTaxData_Form *typeWizardRecord(IndividualTaxData &person, const QJsonObject &record, QString *error = nullptr);
 
 // Recalculates the return file as the program does after an edit.
 void recalculate(CReturnFile &file);

@@ -5,13 +5,16 @@
 #   - the return window, sized as on a 1280 x 800 screen, with the light theme
 #     and with the background colour "#202020": a shared ("S-") slip in the
 #     tree, every T1 page (top and end) with captions, choice lists, amounts and
-#     calculated lines, and the help page.
+#     calculated lines, and the help page;
+#   - the same window over a couple splitting a pension (pension-split/): the
+#     T1032 of both spouses, the pensioner's and the pension transferee's.
 #   bash tools/screenshot.sh [description.json] [out-folder]
 # Needs a build, xvfb-run and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 desc=$(realpath "${1:-tests/model/returns2024/08-ontario-couple.json}")
 out=$(realpath -m "${2:-$PWD/screenshots}")
+split=$(realpath tests/model/returns2024/12-ontario-pension-split.json)
 bin=$(cd "${BQ_BUILD_DIR:-build}/bin" && pwd)
 mkdir -p "$out"
 home=$(mktemp -d)
@@ -24,5 +27,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c "
   sleep 4
   import -window root '$out/program.png'
   kill %1
-  '$bin/bqwindowshots' '$desc' '$out'"
+  '$bin/bqwindowshots' '$desc' '$out'
+  '$bin/bqwindowshots' '$split' '$out/pension-split'"
 echo "screenshots in $out"

@@ -1,7 +1,8 @@
 // Takes pictures of the return window over a coupled return for a look at its
 // tree, pages and help: the spouse's first slip is shared, then the window is
 // shown with the light theme and with a dark background colour. A form with a
-// row list is shown at the page of its table.
+// row list is shown at the page of its table; each spouse's T1032, when the
+// return holds one.
 //   bqwindowshots description.json out-folder
 #include "basetaxpage.h"
 #include "creturnfile.h"
@@ -12,6 +13,7 @@
 #include "messages.h"
 #include "returnbuilder.h"
 #include "tabwndapp.h"
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -69,6 +71,43 @@ void showRowListPage(Form_Return &window)
         }
 }
 
+// The page shown, its top and, when it scrolls, its end.
+bool shootPage(Form_Return &window, const QString &path)
+{
+    bool ok = shot(window, path + QStringLiteral(".png"));
+    auto *scroll = qobject_cast<QScrollArea *>(window.formTabs()->currentWidget());
+    if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        ok &= shot(window, path + QStringLiteral("-end.png"));
+    }
+    return ok;
+}
+
+// Each spouse's T1032, when the return holds them: the pensioner's lines and the pension
+// transferee's, as the person selector and the tree open them.
+bool shootPensionSplit(Form_Return &window, const QString &folder, const QString &theme)
+{
+    auto *persons = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    if (!persons)
+        return true;
+    bool ok = true;
+    for (int i = 0; i < persons->count(); ++i) {
+        persons->setCurrentIndex(i);
+        settle();
+        FormEntry *t1032 = window.returnFile()->findFormEntry(118, 0, false);
+        if (!t1032)
+            continue;
+        int category = 0;
+        window.folderView()->selectItem(category, t1032->id);
+        settle();
+        ok &= shootPage(window, QStringLiteral("%1/%2-t1032-%3").arg(folder, theme,
+                                                                    i == 0 ? QStringLiteral("self") : QStringLiteral("spouse")));
+    }
+    persons->setCurrentIndex(0);
+    settle();
+    return ok;
+}
+
 bool takeShots(const QString &description, const QString &folder, const QString &theme, const QString &color)
 {
     TabWndApp::instance()->config().BKColor = color;
@@ -113,6 +152,7 @@ bool takeShots(const QString &description, const QString &folder, const QString 
         showRowListPage(window);
         ok &= shot(window, QStringLiteral("%1/%2-form-%3.png").arg(folder, theme).arg(type));
     }
+    ok &= shootPensionSplit(window, folder, theme);
     tree->setCurrentItem(tree->root(FolderView::Start));
     ok &= shot(window, QStringLiteral("%1/%2-help.png").arg(folder, theme));
     return ok;

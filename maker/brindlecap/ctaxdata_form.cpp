@@ -202,6 +202,8 @@ void CTaxData_Form::noteEdited()
         m_flags |= FlagChangedAfterAutoFill;
 }
 
+CTaxData_Form::FieldView CTaxData_Form::fieldView(int) const { return FieldView::AsCaptioned; }
+bool CTaxData_Form::rowListWorkedOut(int) const { return false; }
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }
 
 void CTaxData_Form::fillForTestPrint()

@@ -58,6 +58,14 @@ public:
     // The field was typed, or emptied (cleared); true when that changed what the form
     // keeps of it.
     virtual bool noteTyped(int field, bool cleared);
+    // How a page shows a field of the object as it now stands: as its caption row says,
+    // read-only, or not at all (a line of the other side of a joint form). The base shows
+    // every field as captioned.
+    enum class FieldView { AsCaptioned, ReadOnly, Hidden };
+    virtual FieldView fieldView(int field) const;
+    // True while the program works a row list out from other entries: its table then
+    // takes no typing. The base works none out.
+    virtual bool rowListWorkedOut(int list) const;
 
     int kind() const { return m_kind; }
     quint16 formType() const { return m_formType; }

@@ -522,13 +522,18 @@ const FieldCaption kT1032[] = {
     {"Switch", "", "Elect the largest amount that gives the lowest combined tax", 0, nullptr,
      FieldCaption::NoPrint},
     {"EligiblePension", "11500", "Eligible pension income", 0, nullptr, FieldCaption::Calculated},
-    {"OtherPension", "", "Other eligible pension income", 0, nullptr, 0},
     {"MaxSplit", "", "Maximum amount that can be split", 0, nullptr, FieldCaption::Calculated},
-    {"SplitAmount", "21000", "Deduction for elected split-pension amount", 0, nullptr, FieldCaption::Calculated},
-    {"TaxDeductedTransferred", "", "Income tax deducted on the eligible pension income", 0, nullptr,
+    // the election as typed; the split it gives, at most the maximum, beside it
+    {"SplitAmount", "", "Split-pension amount elected", 0, nullptr, 0},
+    {"SplitDeducted", "21000", "Deduction for elected split-pension amount", 0, nullptr, FieldCaption::Calculated},
+    {"SplitReceived", "11600", "Elected split-pension amount", 0, nullptr, FieldCaption::Calculated},
+    {"OtherPension", "11500", "Pension transferee's own eligible pension income", 0, nullptr,
+     FieldCaption::Calculated},
+    {"Line68026", "68026", "Pension income split included on line 13000", 0, nullptr, 0},
+    {"TaxDeductedTransferred", "68040", "Income tax deducted on the eligible pension income", 0, nullptr,
      FieldCaption::Calculated},
     // the part of that tax that moves with the split: what line 43700 of each spouse takes or gives
-    {"F5344", "", "Income tax deducted that is transferred", 0, nullptr, FieldCaption::Calculated},
+    {"F5344", "68050", "Income tax deducted that is transferred", 0, nullptr, FieldCaption::Calculated},
     {"Age", "", "", 0, nullptr, FieldCaption::Internal},
     {"SpouseAge", "", "", 0, nullptr, FieldCaption::Internal},
     {"Address", "", "", 0, nullptr, FieldCaption::Internal},
@@ -537,9 +542,9 @@ const FieldCaption kT1032[] = {
     {"IncomeTax", "", "", 0, nullptr, FieldCaption::Internal},
     {"IncomeAdjustmentA", "", "", 0, nullptr, FieldCaption::Internal},
     {"IncomeAdjustmentB", "", "", 0, nullptr, FieldCaption::Internal},
-    {"Line68026", "", "Pension income split included on line 13000 (field 68026)", 0, nullptr, 0},
-    {"Line68040", "", "Income tax deducted on the split pension income (field 68040)", 0, nullptr, 0},
-    {"Line68050", "", "Income tax deducted transferred to the pension transferee (field 68050)", 0, nullptr, 0},
+    // fields 68040 and 68050 as filed: the two calculated figures above
+    {"Line68040", "", "", 0, nullptr, FieldCaption::Internal},
+    {"Line68050", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // T2209 – Federal foreign tax credits
 const FieldCaption kT2209[] = {

@@ -304,6 +304,7 @@ const FieldCaption kT1Rows[] = {
     {"LYTrainingCreditLimit", "", "", 0, nullptr, FieldCaption::Internal},
     {"MedicalSelfExpenses", "", "", 0, nullptr, FieldCaption::Internal},
     {"MedicalSelfReimbursed", "", "", 0, nullptr, FieldCaption::Internal},
+    {"MedicalFromPage", "", "", 0, nullptr, FieldCaption::Internal},
     {"DaysInYear", "", "", 0, nullptr, FieldCaption::Internal},
     {"DaysBeforeBankruptcy", "", "", 0, nullptr, FieldCaption::Internal},
     {"ResidenceDays", "", "", 0, nullptr, FieldCaption::Internal},

@@ -42,10 +42,9 @@ void TaxData_SlipBase::copySharedPart(const CTaxData_Form &partner)
     if (&partner == this || &partner.fieldTable() != &fieldTable())
         return;
     const int share = shareField();
-    const double own = share < 0 ? 0.0 : amount(share);
     fields().copyFrom(partner.fields());
     if (share >= 0)
-        setAmount(share, own);
+        setSharePercent(100.0 - partner.amount(share));
 }
 
 bool TaxData_SlipBase::isShared() const

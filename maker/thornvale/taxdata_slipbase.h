@@ -18,7 +18,8 @@ public:
     TaxData_SlipBase(const FieldTable &table, int slipType);
 
     void getDescription(CString &out) const override;
-    // The shared part of a jointly held slip is all of it but the claimant's share.
+    // The two copies of a jointly held slip are one slip: this copy takes every box of the
+    // partner's and the rest of its share, so that the two parts always make the whole.
     void copySharedPart(const CTaxData_Form &partner) override;
     // True when the claimant's share is below 100 percent.
     bool isShared() const override;

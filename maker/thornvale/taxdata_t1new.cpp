@@ -127,6 +127,23 @@ void TaxData_T1New::carryForward(bool keepData)
     ensureDependantMedicalRows();
 }
 
+bool TaxData_T1New::medicalTypedOnPage() const
+{
+    if (isAmountEntered(amount(F_MedicalSelfExpenses)) || isAmountEntered(amount(F_MedicalSelfReimbursed)))
+        return true;
+    for (int i = 0; i < rows(kDependantMedicalList).count(); ++i) {
+        const FieldRecord &kept = dependantMedical(i);
+        if (isAmountEntered(kept.number(D_Expenses)) || isAmountEntered(kept.number(D_Reimbursed)))
+            return true;
+    }
+    return false;
+}
+
+bool TaxData_T1New::rowListWorkedOut(int list) const
+{
+    return list == 0 && intValue(F_MedicalFromPage) > 0;
+}
+
 double TaxData_T1New::medicalAmount(int dependant, int column) const
 {
     if (dependant < 0 || dependant >= rows(0).count() || column < 0 || column >= M_ColumnCount)

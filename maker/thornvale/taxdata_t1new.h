@@ -438,7 +438,11 @@ public:
         X(LYNonCapitalLosses, Amount) \
         X(LYTrainingCreditLimit, Amount) \
         /* the spouse's net income was typed (a 0 too) or taken from a coupled return */ \
-        X(SpouseNetIncomeTyped, Flag)
+        X(SpouseNetIncomeTyped, Flag) \
+        /* the medical table (row list 0) is worked from the Medical Expenses page (1), or */ \
+        /* is the T1's own (0): 1 once the page puts an amount into the return; -1 in a T1 */ \
+        /* read from a file written before this field */ \
+        X(MedicalFromPage, Int, 0, -1)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \
@@ -543,6 +547,11 @@ public:
     void ensureDependantMedicalRows();
     FieldRecord &dependantMedical(int slot) { return rows(kDependantMedicalList).row(slot); }
     const FieldRecord &dependantMedical(int slot) const { return rows(kDependantMedicalList).row(slot); }
+    // The Medical Expenses page holds an amount: the person's own or a dependant's.
+    bool medicalTypedOnPage() const;
+    // The medical table (row list 0) is worked out from the Medical Expenses page since
+    // the page put an amount into the return: its table takes no typing then.
+    bool rowListWorkedOut(int list) const override;
 
     // Person queries.
     int GetAge() const;                   // age at the end of 2024; 0 without a date of birth

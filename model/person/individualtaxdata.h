@@ -290,6 +290,10 @@ public:
     // Dependants the other spouse removed from the shared record take this
     // person's medical expenses for them along.
     void followDependantRemovals();
+    // The T1's medical lines worked again from what the Medical Expenses page typed, for
+    // the dependants as they now are (their ages and net incomes), once the page has put
+    // an amount into the return (until then the T1's own table is as typed or read).
+    void followDependantsInMedicalLines();
     void setSpouseAmountFlags();
 
     // ---- income sources
@@ -503,6 +507,7 @@ private:
     CTaxData_Form *applyDependantRecord(CTaxData_Form *record);
     CTaxData_Form *applyMedicalRecord(CTaxData_Form *record);
     void keepTypedMedicalRows(TaxData_T1New &t, const CWizData_MedExp &med) const;
+    void workMedicalLines(TaxData_T1New &t) const;
     void applyDisabilitySupports(double expenses);
     void takeMedicalLines(TaxData_T1New &t) const;
     // A child under 18 at the end of the year: its medical expenses go with the person's.

@@ -392,9 +392,12 @@ void IndividualTaxData::calculatePensionSplit(CTaxData_Form *form)
         t1032->setAmount(S::F_OtherPension, t->amount(T1::F_11500));
     }
     t1032->CalculateMaxSplitInc();
-    // the pensioner's side holds the eligible pension: the election is cut to its maximum there
-    const double elected = qMax(0.0, t1032->amount(S::F_SplitAmount));
-    const double split = transfers ? qMin(elected, t1032->amount(S::F_MaxSplit)) : elected;
+    // the election stays as typed; the split is at most the maximum of the pensioner's
+    // pension, which the transferee's copy takes from the pensioner's in a coupled return
+    // (alone in its file, the transferee's copy has only the election)
+    const double split = transfers || isCoupled() ? t1032->splitUsed() : qMax(0.0, t1032->amount(S::F_SplitAmount));
+    t1032->setAmount(S::F_SplitDeducted, transfers ? split : 0.0);
+    t1032->setAmount(S::F_SplitReceived, transfers ? 0.0 : split);
     if (transfers) {
         t->setAmount(T1::F_11600, 0.0);
         t->setAmount(T1::F_SplitPensionTax, 0.0);
@@ -402,6 +405,9 @@ void IndividualTaxData::calculatePensionSplit(CTaxData_Form *form)
     } else {
         t->setAmount(T1::F_21000, 0.0);
         t->setAmount(T1::F_11600, split);
+        // fields 68040 and 68050 are the pensioner's, filed with the pensioner's lines
+        t1032->setAmount(S::F_68040, 0.0);
+        t1032->setAmount(S::F_68050, 0.0);
     }
 }
 
@@ -424,7 +430,7 @@ void IndividualTaxData::calculatePensionSplitTax()
         t1032->CalculateIncomeTax();
         // the pensioner keeps the pension amount on what was not split
         t->setAmount(T1::F_SplitPensionAmount, qMin(t1032->amount(S::F_PensionAmount), cap));
-        t->setAmount(T1::F_SplitPensionAdjust, -t1032->amount(S::F_SplitAmount));
+        t->setAmount(T1::F_SplitPensionAdjust, -t1032->amount(S::F_SplitDeducted));
         t->setAmount(T1::F_31400, t->amount(T1::F_SplitPensionAmount));
         t->setAmount(T1::F_43700, qMax(0.0, tax2024::cents(t->amount(T1::F_43700) - t1032->getF5344())));
     } else {
@@ -435,7 +441,7 @@ void IndividualTaxData::calculatePensionSplitTax()
         const double own = t1032->amount(S::F_OtherPension);
         t->setAmount(T1::F_SplitPensionTax, t1032->getF5344());
         t->setAmount(T1::F_SplitPensionAmount, qMin(tax2024::cents(own + t->amount(T1::F_11600)), cap));
-        t->setAmount(T1::F_SplitPensionAdjust, t1032->amount(S::F_SplitAmount));
+        t->setAmount(T1::F_SplitPensionAdjust, t1032->amount(S::F_SplitReceived));
         t->setAmount(T1::F_31400, t->amount(T1::F_SplitPensionAmount));
         t->setAmount(T1::F_43700, tax2024::cents(t->amount(T1::F_43700) + t1032->getF5344()));
     }

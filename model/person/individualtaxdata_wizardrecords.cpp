@@ -220,12 +220,9 @@ int IndividualTaxData::removedSlot(const std::vector<DependantInfo> &next) const
     return k;
 }
 
-// The T1's medical table: its first row holds the person, the spouse and the
-// children under 18 (line 33099); each other dependant has a row of its own
-// after it, with its net income for the threshold (line 33199). A dependant of
-// the medical record is the dependant of the same slot. The T1 also keeps what
-// the page typed (the person's amounts and each dependant's row), which the
-// record is refilled from.
+// The Medical Expenses page into the return: the T1 keeps what the page typed (the
+// person's amounts and each dependant's row), which the record is refilled from, and
+// the T1's medical table is worked from it.
 CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
 {
     T1 *t = t1();
@@ -238,33 +235,58 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
     applyDisabilitySupports(med->amount(M::F_DisabilitySupports));
     if (!m_dependants)
         return t;
+    keepTypedMedicalRows(*t, *med);
+    workMedicalLines(*t);
+    t->setIntValue(T1::F_MedicalFromPage, t->medicalTypedOnPage() ? 1 : 0);
+    return t;
+}
+
+void IndividualTaxData::followDependantsInMedicalLines()
+{
+    T1 *t = t1();
+    if (!t || !m_dependants)
+        return;
+    // a T1 of a file written before the mark: the page's entries it kept made its table
+    if (t->intValue(T1::F_MedicalFromPage) < 0)
+        t->setIntValue(T1::F_MedicalFromPage, t->hasDependantMedical() && t->medicalTypedOnPage() ? 1 : 0);
+    if (t->intValue(T1::F_MedicalFromPage) > 0)
+        workMedicalLines(*t);
+}
+
+// The T1's medical table: its first row holds the person, the spouse and the
+// children under 18 (line 33099); each other dependant has a row of its own
+// after it, with its net income for the threshold (line 33199). A dependant's
+// expenses are the page's row of the same slot; who the dependant is (a child
+// under 18 or not, the net income) is the dependants record as it now is.
+void IndividualTaxData::workMedicalLines(T1 &t) const
+{
     for (int r = 0; r < T1::kMedicalRows; ++r)
         for (int c = 0; c < T1::M_ColumnCount; ++c)
-            t->setMedicalAmount(r, c, 0.0);
-    keepTypedMedicalRows(*t, *med);
-    double familyPaid = med->amount(M::F_SelfExpenses);
-    double familyReimbursed = med->amount(M::F_SelfReimbursed);
+            t.setMedicalAmount(r, c, 0.0);
+    t.ensureDependantMedicalRows();
+    double familyPaid = t.amount(T1::F_MedicalSelfExpenses);
+    double familyReimbursed = t.amount(T1::F_MedicalSelfReimbursed);
     int next = 1;
-    for (int i = 0; i < med->rows().count() && i < m_dependants->count(); ++i) {
+    for (int i = 0; i < T1::kMedicalRows && i < m_dependants->count(); ++i) {
         const DependantInfo &d = m_dependants->at(i);
         if (!d.isUsed())
             continue;
-        const double paid = med->dependantAmount(i, M::C_Expenses);
-        const double reimbursed = med->dependantAmount(i, M::C_Reimbursed);
+        const FieldRecord &kept = t.dependantMedical(i);
+        const double paid = kept.number(T1::D_Expenses);
+        const double reimbursed = kept.number(T1::D_Reimbursed);
         if (isFamilyChild(d)) {
             familyPaid += paid;
             familyReimbursed += reimbursed;
         } else if (next < T1::kMedicalRows) {
-            t->setMedicalAmount(next, T1::M_Expenses, paid);
-            t->setMedicalAmount(next, T1::M_Reimbursed, reimbursed);
-            t->setMedicalAmount(next, T1::M_Other1, d.netIncome);
-            t->setMedicalAmount(next, T1::M_Other2, med->dependantAmount(i, M::C_Other2));
+            t.setMedicalAmount(next, T1::M_Expenses, paid);
+            t.setMedicalAmount(next, T1::M_Reimbursed, reimbursed);
+            t.setMedicalAmount(next, T1::M_Other1, d.netIncome);
+            t.setMedicalAmount(next, T1::M_Other2, kept.number(T1::D_Other2));
             ++next;
         }
     }
-    t->setMedicalAmount(0, T1::M_Expenses, familyPaid);
-    t->setMedicalAmount(0, T1::M_Reimbursed, familyReimbursed);
-    return t;
+    t.setMedicalAmount(0, T1::M_Expenses, familyPaid);
+    t.setMedicalAmount(0, T1::M_Reimbursed, familyReimbursed);
 }
 
 // Each used slot's row as the page typed it; an empty slot keeps nothing.

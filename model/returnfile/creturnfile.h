@@ -104,7 +104,9 @@ public:
     void unshareForm(CTaxData_Form *form);
     bool isSlipShared(const CTaxData_Form *slip) const;
     void shareSlipWithSpouse(CTaxData_Form *slip, int linkedId = 0);
-    void unshareSlip(CTaxData_Form *slip);
+    // The partner's copy that stays as the partner's own slip; null when it went with the
+    // sharing (it claimed nothing) or there was none.
+    const CTaxData_Form *unshareSlip(CTaxData_Form *slip);
     int syncSpouseMailingAddress();
     int fillPreparerInfo();
 

@@ -203,7 +203,8 @@ void moveIncome(double shift, Side &me, Side &partner, bool pensionSplit)
 // the optimisation found it, where a tie is judged.
 void splitPension(CReturnFile &file, Side &me, Side &partner, CReturnFile &accepted)
 {
-    double split = me.t1032->amount(T1032::F_SplitAmount);
+    // from the split the election now gives (an election above the maximum gives the maximum)
+    double split = me.t1032->splitUsed();
     file.searchPensionSplit(me.t1032->amount(T1032::F_MaxSplit), split, &accepted);
     me.t1032->setAmount(T1032::F_SplitAmount, split);
     partner.t1032->setAmount(T1032::F_SplitAmount, split);

@@ -38,6 +38,34 @@ bool isBlankSlip(const CTaxData_Form &slip)
     return !slip.differs(*blank);
 }
 
+// True when the partner's slip is the slip's own copy: the same in every box, its share
+// aside (what un-sharing leaves in the partner's return).
+bool isCopyOfSlip(const CTaxData_Form &candidate, const CTaxData_Form &slip)
+{
+    std::unique_ptr<CTaxData_Form> theirs(createSlip(slip.formType()));
+    std::unique_ptr<CTaxData_Form> mine(createSlip(slip.formType()));
+    auto *theirSlip = dynamic_cast<TaxData_SlipBase *>(theirs.get());
+    auto *mySlip = dynamic_cast<TaxData_SlipBase *>(mine.get());
+    if (!theirSlip || !mySlip || candidate.formType() != slip.formType())
+        return false;
+    theirs->copyAll(candidate);
+    mine->copyAll(slip);
+    mine->setFlags(theirs->flags());
+    mySlip->setSharePercent(theirSlip->sharePercent());
+    theirs->calculateData();
+    mine->calculateData();
+    return !theirs->differs(*mine);
+}
+
+// The partner's slip of the type that is an unlinked copy of the slip; null for none.
+FormEntry *unlinkedCopy(const EntryList<FormEntry> &partnerList, const CTaxData_Form &slip)
+{
+    for (FormEntry *e : partnerList.withKey(slip.formType()))
+        if (e->linkedId <= 0 && e->object && isCopyOfSlip(*e->object, slip))
+            return e;
+    return nullptr;
+}
+
 } // namespace
 
 bool CReturnFile::isFormShared(const CTaxData_Form *form) const
@@ -116,33 +144,42 @@ void CReturnFile::shareSlipWithSpouse(CTaxData_Form *slip, int linkedId)
         entry->linkedId = otherEntry->id;
         return;
     }
-    FormEntry *copy = partner->addSlip(entry->type, partner->nextEntryId(), entry->id);
-    if (!copy || !copy->object)
-        return;
-    copy->object->copySharedPart(*slip);
+    // the copy an earlier un-sharing left the partner is linked again, not made twice
+    FormEntry *copy = unlinkedCopy(partner->slips(), *slip);
+    if (copy) {
+        copy->linkedId = entry->id;
+    } else {
+        copy = partner->addSlip(entry->type, partner->nextEntryId(), entry->id);
+        if (!copy || !copy->object)
+            return;
+    }
     // the partner claims the rest: the two shares never count the slip twice
-    auto *copied = dynamic_cast<TaxData_SlipBase *>(copy->object.get());
-    if (const auto *original = dynamic_cast<const TaxData_SlipBase *>(slip); copied && original)
-        copied->setSharePercent(100.0 - original->sharePercent());
+    copy->object->copySharedPart(*slip);
     entry->linkedId = copy->id;
 }
 
-void CReturnFile::unshareSlip(CTaxData_Form *slip)
+const CTaxData_Form *CReturnFile::unshareSlip(CTaxData_Form *slip)
 {
     IndividualTaxData *p = currentPerson();
     IndividualTaxData *partner = otherPerson();
     if (!isCoupled() || !p || !partner)
-        return;
+        return nullptr;
     FormEntry *entry = p->slipEntryOf(slip);
     if (!entry)
-        return;
-    // the partner's copy goes when it is still blank; with values of its own it stays, unlinked
-    if (FormEntry *other = linkedPartnerEntry(partner->slips(), entry)) {
-        other->linkedId = 0;
-        if (other->object && isBlankSlip(*other->object))
-            partner->removeSlip(other->object.get());
-    }
+        return nullptr;
+    FormEntry *other = linkedPartnerEntry(partner->slips(), entry);
     entry->linkedId = 0;
+    if (!other)
+        return nullptr;
+    // the partner's copy goes when it claims nothing (still blank, or a share of nil);
+    // otherwise it stays the partner's own slip, unlinked, and sharing again links it
+    other->linkedId = 0;
+    const auto *copy = dynamic_cast<const TaxData_SlipBase *>(other->object.get());
+    if (other->object && (isBlankSlip(*other->object) || (copy && !isAmountEntered(copy->sharePercent())))) {
+        partner->removeSlip(other->object.get());
+        return nullptr;
+    }
+    return other->object.get();
 }
 
 int CReturnFile::syncSpouseMailingAddress()

@@ -85,7 +85,7 @@ void exchangeStage0(IndividualTaxData &cur, IndividualTaxData &other, T1 *ct, T1
 }
 
 // ---- stage 1: the CWB adjustments, self-employment, the spousal RRSP/RRIF attribution, the
-// northern residency of the dwelling
+// northern residency of the dwelling, the split pension the transferee reports
 
 void copyCwbAdjustments(const T1 &from, T1 &to)
 {
@@ -124,11 +124,29 @@ void shareNorthernResidency(IndividualTaxData &cur, IndividualTaxData &other)
         o->setFlag(CTaxData_T2222::F_SpouseClaimsBasic, c && c->claimsBasicAmount());
 }
 
+// The pension transferee reports on line 11600 the split the pensioner deducts, as the
+// pensioner's copy works it from the pension of this round.
+void reportSplitPension(IndividualTaxData &cur, IndividualTaxData &other, T1 &ct, T1 &ot)
+{
+    using S = TaxData_T1032_New;
+    auto *c = singleForm<S>(cur, FormType::T1032);
+    auto *o = singleForm<S>(other, FormType::T1032);
+    if (!c || !o || c->intValue(S::F_Role) == o->intValue(S::F_Role))
+        return;
+    const bool curIsPensioner = c->intValue(S::F_Role) == S::Pensioner;
+    const S &pensioner = curIsPensioner ? *c : *o;
+    S &transferee = curIsPensioner ? *o : *c;
+    T1 &transfereeT1 = curIsPensioner ? ot : ct;
+    transferee.setAmount(S::F_SplitReceived, pensioner.amount(S::F_SplitDeducted));
+    transfereeT1.setAmount(T1::F_11600, pensioner.amount(S::F_SplitDeducted));
+}
+
 void exchangeStage1(IndividualTaxData &cur, IndividualTaxData &other, T1 *ct, T1 *ot)
 {
     shareNorthernResidency(cur, other);
     if (!ct || !ot)
         return;
+    reportSplitPension(cur, other, *ct, *ot);
     copyCwbAdjustments(*ct, *ot);
     copyCwbAdjustments(*ot, *ct);
     ct->setFlag(T1::F_SpouseSelfEmployed, other.hasSelfEmploymentForms());

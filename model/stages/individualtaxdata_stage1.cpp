@@ -753,16 +753,18 @@ void Stage1Steps::pensionSplit()
                            slip(SlipSlot::T4ABox22) + (m_age >= kPensionAge ? slip(SlipSlot::T4RIFBox28) : 0.0));
 }
 
-// The edited tax-wizard record into the return.
+// The edited tax-wizard record into the return; the medical lines follow the
+// dependants as they now are, whoever typed them and when.
 void Stage1Steps::editedWizardRecord()
 {
     m_p.followDependantRemovals();
-    if (!m_v.editedIsOther)
-        return;
-    for (WizardEntry *w : m_p.m_wizardData)
-        if (w->object)
-            w->object->calculateData();
-    m_p.applyWizardRecord(m_v.editedType);
+    if (m_v.editedIsOther) {
+        for (WizardEntry *w : m_p.m_wizardData)
+            if (w->object)
+                w->object->calculateData();
+        m_p.applyWizardRecord(m_v.editedType);
+    }
+    m_p.followDependantsInMedicalLines();
 }
 
 // Filing status and the refund discounter.

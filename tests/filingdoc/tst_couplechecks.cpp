@@ -4,7 +4,9 @@
 #include "creturnfile.h"
 #include "filingdocservices.h"
 #include "individualtaxdata.h"
+#include "formentry.h"
 #include "returnbuilder.h"
+#include "taxdata_slip_t5.h"
 #include "taxdata_t1new.h"
 #include "validationmessagegroup.h"
 #include <QJsonDocument>
@@ -91,6 +93,8 @@ private slots:
     void coupledGroup_data();
     void coupledGroup();
     void spouseWithoutT1();
+    void sharedSlipParts_data();
+    void sharedSlipParts();
 };
 
 void TestCoupleChecks::rows_data()
@@ -290,6 +294,44 @@ void TestCoupleChecks::spouseWithoutT1()
         QCOMPARE(texts(groups.last()->messages), QStringList{kT1032});
         qDeleteAll(groups);
     }
+}
+
+// A slip shared between the spouses whose two parts do not make the whole slip (a file
+// written before the parts followed each other) is named, from either side's slip list.
+void TestCoupleChecks::sharedSlipParts_data()
+{
+    QTest::addColumn<double>("ownShare");
+    QTest::addColumn<double>("partnerShare");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("60 and 40 make the whole") << 60.0 << 40.0 << QStringList();
+    QTest::newRow("100 and 0 make the whole") << 100.0 << 0.0 << QStringList();
+    QTest::newRow("60 and 0: 40 % reported by no one")
+        << 60.0 << 0.0
+        << QStringList{"The T5 slip from Bluenose Credit Union is shared with your spouse, but its two parts (60% in "
+                       "your return, 0% in your spouse's) do not add up to 100%."};
+    QTest::newRow("60 and 40.5: more than the whole")
+        << 60.0 << 40.5
+        << QStringList{"The T5 slip from Bluenose Credit Union is shared with your spouse, but its two parts (60% in "
+                       "your return, 40.50% in your spouse's) do not add up to 100%."};
+}
+
+void TestCoupleChecks::sharedSlipParts()
+{
+    QFETCH(double, ownShare);
+    QFETCH(double, partnerShare);
+    QFETCH(QStringList, messages);
+    std::unique_ptr<CReturnFile> file = buildFile(couple(
+        QStringLiteral("\"slips\":[{\"type\":8,\"fields\":{\"Payer\":\"Bluenose Credit Union\",\"Box13\":3000}}]"),
+        QString()));
+    QVERIFY(file);
+    CTaxData_Form *slip = file->self()->slips().at(0)->object.get();
+    slip->setAmount(TaxData_Slip_T5::F_SharePercent, ownShare);
+    file->shareSlipWithSpouse(slip);
+    QCOMPARE(file->spouse()->slips().count(), 1);
+    file->spouse()->slips().at(0)->object->setAmount(TaxData_Slip_T5::F_SharePercent, partnerShare);
+    QList<CString> found;
+    QCOMPARE(file->self()->checkCoupledReturns(kNetfile, found, *file->spouse()), messages.size());
+    QCOMPARE(texts(found), messages);
 }
 
 BQ_TEST_MAIN_CORE(TestCoupleChecks)

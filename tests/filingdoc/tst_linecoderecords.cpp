@@ -96,6 +96,7 @@ private slots:
     void buildingLeavesReturnUnchanged_data();
     void buildingLeavesReturnUnchanged();
     void newT1FieldsReadBack();
+    void pensionSplitEachOwnLines();
 
 private:
     PersonFixture m_fx;
@@ -412,6 +413,35 @@ void TestLineCodeRecords::newT1FieldsReadBack()
     QCOMPARE(r->intValue(T1::F_YukonFirstNation), -1);   // not answered
     QCOMPARE(r->specialRecordMarker(), 0);                // never saved
     QCOMPARE(t->fieldTable().count(), int(T1::F_Count));
+}
+
+// Each spouse files the lines of its own side of the T1032 and no line of the other's:
+// Elliot (70) splits his T4A pension of 40,000 (tax deducted 6,000) with Dana, who has
+// no pension of her own.
+void TestLineCodeRecords::pensionSplitEachOwnLines()
+{
+    const char *description = R"({"persons": [
+      {"firstName": "Elliot", "lastName": "Marchetti", "sin": "046454286", "birthDate": "1954-06-09",
+       "province": 9, "maritalStatus": 0,
+       "slips": [{"type": 2, "fields": {"Box16": 40000, "Box22": 6000}}],
+       "forms": [{"type": 118, "fields": {"Role": 0, "SplitAmount": 15000, "Months": 12, "Elected": true}}]},
+      {"firstName": "Dana", "lastName": "Marchetti", "sin": "130692544", "birthDate": "1956-02-14",
+       "province": 9, "maritalStatus": 0, "forms": [{"type": 118, "fields": {"Role": 1}}]}]})";
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object()));
+    QVERIFY(file);
+    returnbuilder::recalculate(*file);
+    // maximum 40,000 x 50 % = 20,000: the split is the 15,000 elected; the tax that moves
+    // with it 6,000 x 15,000 / 40,000 = 2,250
+    const Records pensioner(*file->self(), 1, 2);
+    QCOMPARE(pensioner.amount(11500), 40000.0);
+    QCOMPARE(pensioner.amount(21000), 15000.0);
+    QVERIFY(!pensioner.codes.contains(11600));
+    QCOMPARE(pensioner.amount(43700), 3750.0);
+    const Records transferee(*file->spouse(), 1, 2);
+    QCOMPARE(transferee.amount(11600), 15000.0);
+    QCOMPARE(transferee.amount(43700), 2250.0);
+    for (int line : {11500, 21000})
+        QVERIFY2(!transferee.codes.contains(line), qPrintable(QStringLiteral("the transferee files %1").arg(line)));
 }
 
 BQ_TEST_MAIN_CORE(TestLineCodeRecords)

@@ -48,6 +48,8 @@ private slots:
     void ppip();
     void pensionSplit_data();
     void pensionSplit();
+    void pensionSplitSides_data();
+    void pensionSplitSides();
     void clergyResidence_data();
     void clergyResidence();
     void businessTransfer_data();
@@ -339,7 +341,8 @@ void TestForms2024::pensionSplit_data()
     QTest::addColumn<double>("pensionLeft");
     // half of 40,000 for the whole year; 6,000 x 20,000 / 40,000
     QTest::newRow("half, all year") << 40000.0 << 12 << 20000.0 << 6000.0 << 20000.0 << 20000.0 << 3000.0 << 20000.0;
-    // 33,333.33 x 50 % = 16,666.665 -> 16,666.67; x 7 / 12 = 9,722.224 -> 9,722.22; elected more is cut to it;
+    // 33,333.33 x 50 % = 16,666.665 -> 16,666.67; x 7 / 12 = 9,722.224 -> 9,722.22; elected more gives it
+    // (the election stays as typed);
     // 5,000 x 9,722.22 / 33,333.33 = 1,458.33
     QTest::newRow("months, each line to the cent") << 33333.33 << 7 << 15000.0 << 5000.0 << 9722.22 << 9722.22
                                                    << 1458.33 << 23611.11;
@@ -369,9 +372,46 @@ void TestForms2024::pensionSplit()
     form.CalculatePensionInc();
     form.CalculateIncomeTax();
     COMPARE_CENTS(form.amount(S::F_MaxSplit), maximum);
-    COMPARE_CENTS(form.amount(S::F_SplitAmount), split);
+    COMPARE_CENTS(form.amount(S::F_SplitDeducted), split);
+    COMPARE_CENTS(form.amount(S::F_SplitAmount), elected);
     COMPARE_CENTS(form.getF5344(), taxMoved);
     COMPARE_CENTS(form.amount(S::F_PensionAmount), pensionLeft);
+}
+
+// What each copy of the T1032 shows: the pensioner's copy the election and what it gives,
+// the transferee's its own lines; a transferee alone in its file types the election itself.
+void TestForms2024::pensionSplitSides_data()
+{
+    using S = TaxData_T1032_New;
+    using V = CTaxData_Form::FieldView;
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("coupled");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("view");
+    const int shown = int(V::AsCaptioned), readOnly = int(V::ReadOnly), hidden = int(V::Hidden);
+    QTest::newRow("pensioner: election") << int(S::Pensioner) << true << int(S::F_SplitAmount) << shown;
+    QTest::newRow("pensioner: line 21000") << int(S::Pensioner) << true << int(S::F_SplitDeducted) << shown;
+    QTest::newRow("pensioner: line 11600") << int(S::Pensioner) << true << int(S::F_SplitReceived) << hidden;
+    QTest::newRow("pensioner: months") << int(S::Pensioner) << true << int(S::F_Months) << shown;
+    QTest::newRow("transferee: election") << int(S::Receiver) << true << int(S::F_SplitAmount) << hidden;
+    QTest::newRow("transferee: line 21000") << int(S::Receiver) << true << int(S::F_SplitDeducted) << hidden;
+    QTest::newRow("transferee: line 11600") << int(S::Receiver) << true << int(S::F_SplitReceived) << shown;
+    QTest::newRow("transferee: months") << int(S::Receiver) << true << int(S::F_Months) << readOnly;
+    QTest::newRow("transferee alone: election") << int(S::Receiver) << false << int(S::F_SplitAmount) << shown;
+    QTest::newRow("transferee alone: months") << int(S::Receiver) << false << int(S::F_Months) << shown;
+    QTest::newRow("transferee alone: maximum") << int(S::Receiver) << false << int(S::F_MaxSplit) << hidden;
+}
+
+void TestForms2024::pensionSplitSides()
+{
+    QFETCH(int, role);
+    QFETCH(bool, coupled);
+    QFETCH(int, field);
+    QFETCH(int, view);
+    TaxData_T1032_New form;
+    form.setIntValue(TaxData_T1032_New::F_Role, role);
+    form.setCoupledReturn(coupled);
+    QCOMPARE(int(form.fieldView(field)), view);
 }
 
 void TestForms2024::clergyResidence_data()

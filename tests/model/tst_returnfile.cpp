@@ -346,6 +346,64 @@ private slots:
         QCOMPARE(copy->amount(TaxData_Slip_T5::F_Calc13), 6000.0 * partnerShare / 100);
     }
 
+    // The two parts of a shared slip always make the whole: a share changed on either
+    // copy after sharing changes the other's. Un-sharing leaves a copy that claims a part
+    // as the partner's own slip (one that claims nothing goes), and sharing again links
+    // that copy instead of making a second.
+    void sharedSlipPartsMakeTheWhole_data()
+    {
+        QTest::addColumn<double>("finalShare");
+        QTest::addColumn<bool>("copyStays");
+        QTest::newRow("joint account, 60 and 40") << 60.0 << true;
+        QTest::newRow("whole slip, the copy claims nothing") << 100.0 << false;
+    }
+    void sharedSlipPartsMakeTheWhole()
+    {
+        QFETCH(double, finalShare);
+        QFETCH(bool, copyStays);
+        using T5 = TaxData_Slip_T5;
+        CReturnFile rf;
+        makeCouple(rf);
+        FormEntry *t5 = rf.self()->addSlip(8, 0, 0);
+        t5->object->setText(T5::F_Payer, QStringLiteral("Bank"));
+        t5->object->setAmount(T5::F_Box13, 3000);
+        t5->object->setAmount(T5::F_SharePercent, 100);
+        rf.shareSlipWithSpouse(t5->object.get());
+        rf.recalculate(1, t5->object.get());
+        FormEntry *copy = rf.spouse()->slips().at(0);
+        QCOMPARE(copy->object->amount(T5::F_SharePercent), 0.0);
+        // the owner's share set after sharing: the partner's part follows (100 - 60 = 40)
+        t5->object->setAmount(T5::F_SharePercent, 60);
+        rf.recalculate(1, t5->object.get());
+        QCOMPARE(copy->object->amount(T5::F_SharePercent), 40.0);
+        // and from the partner's copy: 30 there leaves 70 here
+        rf.setCurrentPerson(CReturnFile::kSpouse);
+        copy->object->setAmount(T5::F_SharePercent, 30);
+        rf.recalculate(1, copy->object.get());
+        QCOMPARE(t5->object->amount(T5::F_SharePercent), 70.0);
+        rf.setCurrentPerson(CReturnFile::kSelf);
+        t5->object->setAmount(T5::F_SharePercent, finalShare);
+        rf.recalculate(1, t5->object.get());
+
+        const CTaxData_Form *kept = rf.unshareSlip(t5->object.get());
+        QCOMPARE(t5->linkedId, 0);
+        QCOMPARE(rf.spouse()->slips().count(), copyStays ? 1 : 0);
+        QCOMPARE(kept != nullptr, copyStays);
+        if (copyStays) {
+            QCOMPARE(kept, copy->object.get());
+            QCOMPARE(copy->linkedId, 0);
+            QCOMPARE(kept->amount(T5::F_SharePercent), 100.0 - finalShare);
+        }
+        rf.shareSlipWithSpouse(t5->object.get());
+        QCOMPARE(rf.spouse()->slips().count(), 1);
+        FormEntry *again = rf.spouse()->slips().at(0);
+        if (copyStays)
+            QCOMPARE(again, copy);
+        QCOMPARE(again->linkedId, t5->id);
+        QCOMPARE(t5->linkedId, again->id);
+        QCOMPARE(again->object->amount(T5::F_SharePercent), 100.0 - finalShare);
+    }
+
     void pensionSplitOnBothSides_data()
     {
         QTest::addColumn<bool>("coupled");

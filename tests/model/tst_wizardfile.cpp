@@ -227,6 +227,7 @@ class TestWizardFile : public QObject
 private slots:
     void lucasMedicalExpenses_data();
     void lucasMedicalExpenses();
+    void t1MedicalTableUntilThePageIsTyped();
     void otherIncomeOfCoupledReturn_data();
     void otherIncomeOfCoupledReturn();
     void everyWizardField_data();
@@ -277,6 +278,46 @@ void TestWizardFile::lucasMedicalExpenses()
     }
     QCOMPARE(line(*read, "33099"), 3100.0);
     COMPARE_FIGURES(*file, *read);
+}
+
+// The T1's own medical table, typed there (or read from a file older than the page's
+// entries), stays as it is and takes typing until the Medical Expenses page puts an
+// amount into the return; from then on the table is worked from the page.
+void TestWizardFile::t1MedicalTableUntilThePageIsTyped()
+{
+    using T1 = TaxData_T1New;
+    std::unique_ptr<CReturnFile> file = built(family());
+    QVERIFY(file);
+    T1 *t1 = file->self()->t1();
+    // an other dependant of the T1's table only: 5,000 less 3 % of a net income of 10,000
+    t1->setMedicalAmount(1, T1::M_Expenses, 5000);
+    t1->setMedicalAmount(1, T1::M_Other1, 10000);
+    file->recalculate(CTaxData_Form::KindForm, t1);
+    QCOMPARE(line(*file, "33199"), 4700.0);
+    QVERIFY(!t1->rowListWorkedOut(0));
+    file->recalculate(-1, nullptr);
+    QCOMPARE(line(*file, "33199"), 4700.0);
+
+    // Lucas's 3,000 typed on the page: the table is the page's (Lucas on the person's row)
+    medicalOf(*file)->setDependantAmount(1, M::C_Expenses, 3000.0);
+    file->recalculate(CTaxData_Form::KindOther, medicalOf(*file));
+    QCOMPARE(line(*file, "33099"), 3000.0);
+    QCOMPARE(line(*file, "33199"), 0.0);
+    QVERIFY(t1->rowListWorkedOut(0));
+    QTemporaryDir dir;
+    std::unique_ptr<CReturnFile> read = reopened(*file, nullptr, dir, false);
+    QVERIFY(read);
+    QVERIFY(read->self()->t1()->rowListWorkedOut(0));
+
+    // a T1 written before the mark, that kept the page's entries: its table is the page's,
+    // and follows Lucas re-dated to 2004 (20, his own row of line 33199 with no net income)
+    T1 *older = read->self()->t1();
+    older->setIntValue(T1::F_MedicalFromPage, -1);
+    read->dependants().at(1).birthDate = QDate(2004, 2, 20);
+    read->recalculate(-1, nullptr);
+    QVERIFY(older->rowListWorkedOut(0));
+    QCOMPARE(line(*read, "33099"), 0.0);
+    QCOMPARE(line(*read, "33199"), 3000.0);
 }
 
 void TestWizardFile::otherIncomeOfCoupledReturn_data()

@@ -108,6 +108,24 @@ CReturnFile *pensionSplitReturn()
     return file;
 }
 
+// The Okafors again, Lou with a T4A pension of her own (box 16 6,000).
+CReturnFile *pensionSplitBothPensionsReturn()
+{
+    const char *description = R"({"persons": [
+      {"firstName": "Pat", "lastName": "Okafor", "sin": "046454286", "birthDate": "1955-04-02",
+       "province": 9, "maritalStatus": 0,
+       "slips": [{"type": 2, "fields": {"Box16": 24000, "Box22": 3600}}],
+       "forms": [{"type": 118, "fields": {"Role": 0, "SplitAmount": 9455.10, "Months": 12, "Elected": true}}]},
+      {"firstName": "Lou", "lastName": "Okafor", "sin": "130692544", "birthDate": "1956-08-20",
+       "province": 9, "maritalStatus": 0,
+       "slips": [{"type": 2, "fields": {"Box16": 6000}}],
+       "forms": [{"type": 118, "fields": {"Role": 1}}]}]})";
+    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object());
+    if (file)
+        returnbuilder::recalculate(*file);
+    return file;
+}
+
 // A single Ontario return whose T4 has the given pension plan box: 16 (CPP) or 17 (QPP).
 CReturnFile *singleReturn(int pensionBox)
 {
@@ -308,6 +326,34 @@ private slots:
         w.shareSlip();
         QVERIFY(m_messages.shown().isEmpty());
         delete item;
+    }
+
+    // Un-sharing a slip whose copy claims a part says that the copy stays in the other
+    // return as a slip of its own; sharing it again links that copy, no second is made.
+    void unshareSaysTheCopyStays()
+    {
+        Form_Return &w = window();
+        QComboBox *combo = w.personCombo();
+        combo->setCurrentIndex(combo->findData(CReturnFile::kSpouse));
+        settle();
+        FormEntry *t5 = person().slips().at(0);
+        t5->object->setValueByKey(QStringLiteral("SharePercent"), QStringLiteral("60"));
+        select(1, t5->id);
+        w.shareSlip();
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        m_messages.clear();
+        select(1, t5->id);
+        w.unshareSlip();
+        QCOMPARE(m_messages.texts(),
+                 QStringList{QStringLiteral("Tax slip is unshared from spouse's return.\n\nThe spouse's return keeps its "
+                                            "copy of the slip as a slip of its own, with a share of 40%: remove it "
+                                            "there if the spouse does not claim this slip. Sharing the slip again "
+                                            "links that copy.")});
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        select(1, t5->id);
+        w.shareSlip();
+        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        QCOMPARE(t5->linkedId, file().self()->slips().withKey(kT5).first()->id);
     }
 
     // After a rebuild puts another entry on the selected position, its pages show.
@@ -1051,6 +1097,19 @@ private slots:
         // 1,000 of the person and 500 of Noah (3) on line 33099
         QCOMPARE(person().t1()->medicalAmount(0, TaxData_T1New::M_Expenses), 1500.0);
         QCOMPARE(person().t1()->valueByCode(33099), 1500.0);
+        // the T1's medical table is then worked from the page: it takes no typing
+        w.goToForm(1);
+        settle();
+        RowListEditor *lines = nullptr;
+        for (BaseTaxPage *page : w.openPages())
+            if (!lines)
+                lines = page->rowListEditor(0);
+        QVERIFY(lines);
+        QTableWidgetItem *paid = lines->table()->item(0, lines->columnOf(QStringLiteral("Expenses")));
+        QVERIFY(paid);
+        QCOMPARE(paid->text(), QStringLiteral("1500.00"));
+        QVERIFY(!(paid->flags() & Qt::ItemIsEditable));
+        QVERIFY(!lines->takesInput(lines->columnOf(QStringLiteral("Expenses"))));
 
         QVERIFY(!person().hasForm(kSchedule7));
         BaseTaxPage *rrsp = open(4);
@@ -1308,7 +1367,7 @@ private slots:
             auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
             auto *label = form ? qobject_cast<QLabel *>(form->labelForField(transferred)) : nullptr;
             QVERIFY(label);
-            QCOMPARE(label->text(), QStringLiteral("Income tax deducted that is transferred"));
+            QCOMPARE(label->text(), QStringLiteral("68050 Income tax deducted that is transferred"));
             QCOMPARE(transferred->text(), QStringLiteral("1418.27"));
             auto *role = qobject_cast<CT1ComboBox *>(editor(page, "Role"));
             QVERIFY(role && role->isEnabled());
@@ -1334,6 +1393,126 @@ private slots:
         emit role->activated(1);
         settle();
         QCOMPARE(election->intValue(election->fieldTable().indexOf(QStringLiteral("Role"))), 1);
+    }
+
+    // Each spouse's T1032 shows its own side's lines: the pensioner's the election as typed
+    // with the split it gives beside it (line 21000) and fields 68026 to 68050, the pension
+    // transferee's line 11600, its own pension and the tax that moves, with the election's
+    // facts read-only (they are typed on the pensioner's copy). Pat (pensioner): T4A box 16
+    // 24,000, box 22 3,600, elects 9,455.10 for 12 months; Lou: a T4A pension of 6,000.
+    void t1032EachSpouseOwnLines_data()
+    {
+        QTest::addColumn<int>("side");   // 0 the pensioner (self), 1 the transferee (spouse)
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("typed");   // takes typing
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QString none;
+        // maximum 24,000 x 50 % x 12 / 12 = 12,000: the 9,455.10 elected is the split
+        QTest::newRow("pensioner: eligible pension") << 0 << "EligiblePension" << true << false
+                                                     << "11500 Eligible pension income" << "24000.00";
+        QTest::newRow("pensioner: maximum") << 0 << "MaxSplit" << true << false << "Maximum amount that can be split"
+                                            << "12000.00";
+        QTest::newRow("pensioner: the election, typed") << 0 << "SplitAmount" << true << true
+                                                        << "Split-pension amount elected" << "9455.10";
+        QTest::newRow("pensioner: line 21000") << 0 << "SplitDeducted" << true << false
+                                               << "21000 Deduction for elected split-pension amount" << "9455.10";
+        QTest::newRow("pensioner: no line 11600") << 0 << "SplitReceived" << false << false << none << none;
+        QTest::newRow("pensioner: no pension of the transferee") << 0 << "OtherPension" << false << false << none
+                                                                 << none;
+        QTest::newRow("pensioner: field 68026, typed")
+            << 0 << "Line68026" << true << true << "68026 Pension income split included on line 13000" << "0.00";
+        QTest::newRow("pensioner: field 68040")
+            << 0 << "TaxDeductedTransferred" << true << false
+            << "68040 Income tax deducted on the eligible pension income" << "3600.00";
+        // 3,600 x 9,455.10 / 24,000 = 1,418.27
+        QTest::newRow("pensioner: field 68050") << 0 << "F5344" << true << false
+                                                << "68050 Income tax deducted that is transferred" << "1418.27";
+        QTest::newRow("pensioner: months, typed") << 0 << "Months" << true << true
+                                                  << "Months married or living common-law in 2024" << "12";
+        QTest::newRow("transferee: line 11600") << 1 << "SplitReceived" << true << false
+                                                << "11600 Elected split-pension amount" << "9455.10";
+        QTest::newRow("transferee: own pension")
+            << 1 << "OtherPension" << true << false << "11500 Pension transferee's own eligible pension income"
+            << "6000.00";
+        QTest::newRow("transferee: the tax that moves") << 1 << "F5344" << true << false
+                                                        << "68050 Income tax deducted that is transferred" << "1418.27";
+        QTest::newRow("transferee: months, the pensioner's") << 1 << "Months" << true << false
+                                                             << "Months married or living common-law in 2024" << "12";
+        for (const char *key : {"EligiblePension", "MaxSplit", "SplitAmount", "SplitDeducted", "Line68026",
+                                "TaxDeductedTransferred"})
+            QTest::newRow(qPrintable(QStringLiteral("transferee: no %1").arg(QLatin1String(key))))
+                << 1 << key << false << false << none << none;
+    }
+    void t1032EachSpouseOwnLines()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, key);
+        QFETCH(bool, shown);
+        QFETCH(bool, typed);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        m_window.reset(new Form_Return(nullptr, pensionSplitBothPensionsReturn(), nullptr, nullptr, 1, -1, 12));
+        Form_Return &w = *m_window;
+        auto *persons = w.findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(persons && persons->count() == 2);
+        persons->setCurrentIndex(side);
+        settle();
+        w.goToForm(kT1032);
+        settle();
+        BaseTaxPage *page = w.openPages().value(0);
+        QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+        QWidget *editor = page->editorFor(key);
+        QVERIFY(editor);
+        QCOMPARE(!editor->isHidden(), shown);
+        auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
+        QVERIFY(form);
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(editor, &row, &role);
+        QCOMPARE(row >= 0, shown);
+        if (!shown)
+            return;
+        auto *caption = qobject_cast<QLabel *>(form->labelForField(editor));
+        QVERIFY(caption && !caption->isHidden());
+        QCOMPARE(caption->text(), label);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        QVERIFY(line);
+        QCOMPARE(!line->isReadOnly(), typed);
+        QCOMPARE(line->text(), text);
+    }
+
+    // The election typed over the maximum stays as typed, the split beside it is the
+    // maximum; a pension raised later gives the whole election again.
+    void t1032ElectionKeptAsTyped()
+    {
+        m_window.reset(new Form_Return(nullptr, pensionSplitBothPensionsReturn(), nullptr, nullptr, 1, -1, 12));
+        Form_Return &w = *m_window;
+        w.goToForm(kT1032);
+        settle();
+        BaseTaxPage *page = w.openPages().value(0);
+        QVERIFY(page);
+        auto *election = qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("SplitAmount")));
+        QVERIFY(election && !election->isReadOnly());
+        election->setText(QStringLiteral("15000"));
+        emit election->editingFinished();
+        settle();
+        page = w.openPages().value(0);
+        // the maximum 12,000 (24,000 x 50 %) is the split; 15,000 stays elected
+        QCOMPARE(qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("SplitAmount")))->text(),
+                 QStringLiteral("15000.00"));
+        QCOMPARE(qobject_cast<QLineEdit *>(page->editorFor(QStringLiteral("SplitDeducted")))->text(),
+                 QStringLiteral("12000.00"));
+        QCOMPARE(file().self()->t1()->valueByCode(21000), 12000.0);
+        QCOMPARE(file().spouse()->t1()->valueByCode(11600), 12000.0);
+        // the pension raised to 40,000: a maximum of 20,000 gives the 15,000 elected
+        CTaxData_Form *t4a = file().self()->slips().at(0)->object.get();
+        t4a->setValueByCode(16, 40000);
+        w.onSignalCalc(t4a, -1);
+        settle();
+        QCOMPARE(file().self()->t1()->valueByCode(21000), 15000.0);
+        QCOMPARE(file().spouse()->t1()->valueByCode(11600), 15000.0);
     }
 
     // The T4's box 45 is chosen from the CRA's codes; box 50 takes a registration number as typed.

@@ -210,6 +210,7 @@ void BaseTaxPage::build()
     m_built = true;
     auto *outer = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    m_form = form;
     outer->addLayout(form);
     for (int field : qAsConst(m_fields)) {
         const FieldSpec &spec = specOf(field);
@@ -222,6 +223,7 @@ void BaseTaxPage::build()
         label->setBuddy(editor);
         form->addRow(label, editor);
         m_editors.insert(field, editor);
+        m_labels.insert(field, label);
     }
     addRowLists();
     addButtons();
@@ -401,13 +403,63 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
     }
 }
 
+void BaseTaxPage::placeRows()
+{
+    int row = 0;
+    for (int field : qAsConst(m_fields)) {
+        QWidget *editor = m_editors.value(field);
+        QWidget *label = m_labels.value(field);
+        if (!editor || !label)
+            continue;
+        const bool shown = m_data->fieldView(field) != CTaxData_Form::FieldView::Hidden;
+        int at = -1;
+        QFormLayout::ItemRole role;
+        m_form->getWidgetPosition(editor, &at, &role);
+        if (shown && at < 0) {
+            m_form->insertRow(row, label, editor);
+            label->show();
+            editor->show();
+        } else if (!shown && at >= 0) {
+            // taken out rather than hidden: a hidden row would still keep its spacing
+            const QFormLayout::TakeRowResult taken = m_form->takeRow(editor);
+            delete taken.labelItem;
+            delete taken.fieldItem;
+            label->hide();
+            editor->hide();
+        }
+        if (shown)
+            ++row;
+    }
+}
+
+void BaseTaxPage::applyFieldView(int field, QWidget *editor)
+{
+    const FieldSpec &spec = specOf(field);
+    if (spec.calculated)
+        return;
+    const bool locked = m_data->fieldView(field) != CTaxData_Form::FieldView::AsCaptioned;
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (line->isReadOnly() == locked)
+            return;
+        line->setReadOnly(locked);
+        line->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+        line->setToolTip(locked ? tr("Taken from the other copy of this form") : QString());
+        setFieldState(line, locked ? kCalculated : kValid);
+    } else {
+        editor->setEnabled(!locked);
+    }
+}
+
 void BaseTaxPage::syncData()
 {
     if (!m_data || !m_built)
         return;
     m_loading = true;
-    for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it)
+    placeRows();
+    for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it) {
+        applyFieldView(it.key(), it.value());
         setEditorText(it.value(), specOf(it.key()), it.key());
+    }
     for (RowListEditor *editor : qAsConst(m_rowLists))
         editor->syncData();
     m_loading = false;
@@ -454,7 +506,7 @@ bool BaseTaxPage::writeField(int field, QWidget *editor)
 bool BaseTaxPage::storeField(int field, QWidget *editor)
 {
     const FieldSpec &spec = specOf(field);
-    if (spec.calculated)
+    if (spec.calculated || m_data->fieldView(field) != CTaxData_Form::FieldView::AsCaptioned)
         return false;
     FieldRecord &values = m_data->fields();
     const QString before = values.valueText(field);

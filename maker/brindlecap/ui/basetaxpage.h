@@ -71,6 +71,10 @@ private:
     bool storeField(int field, QWidget *editor);
     void setEditorText(QWidget *editor, const FieldSpec &spec, int field);
     const FieldSpec &specOf(int field) const;
+    // Locks a field's editor when the object now shows the field read-only.
+    void applyFieldView(int field, QWidget *editor);
+    // The rows of the fields the object shows now, in their order; the others are out of the form.
+    void placeRows();
 
     CTaxData_Form *m_data;
     QString m_title;
@@ -80,6 +84,8 @@ private:
     bool m_committing = false;
     QList<int> m_fields;                 // the fields this page shows, in caption-table order
     QHash<int, QWidget *> m_editors;     // by field index
+    QHash<int, QWidget *> m_labels;      // the row's caption, by field index
+    class QFormLayout *m_form = nullptr;
     QList<RowListEditor *> m_rowLists;
 };
 

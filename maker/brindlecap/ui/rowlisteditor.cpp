@@ -235,6 +235,12 @@ bool RowListEditor::Column::editable() const
     return !(caption->flags & FieldCaption::Calculated);
 }
 
+bool RowListEditor::takesInput(int column) const
+{
+    return column >= 0 && column < m_columns.size() && m_columns[column].editable()
+        && !(m_data && m_data->rowListWorkedOut(list()));
+}
+
 RowListEditor::RowListEditor(CTaxData_Form *data, const RowListCaptions &captions, QWidget *parent)
     : QWidget(parent), m_data(data), m_captions(captions)
 {
@@ -263,9 +269,7 @@ void RowListEditor::makeTable()
 {
     auto *table = new RowTable(0, m_columns.size(), this);
     table->resized = [this] { fitColumns(); };
-    table->takesInput = [this](int column) {
-        return column >= 0 && column < m_columns.size() && m_columns[column].editable();
-    };
+    table->takesInput = [this](int column) { return takesInput(column); };
     m_table = table;
     m_table->setObjectName(QStringLiteral("rowTable"));
     m_table->setItemDelegate(new CellDelegate(this));
@@ -485,7 +489,7 @@ void RowListEditor::setCell(int row, int column)
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (c.kind == FieldKind::Flag) {
         item->setCheckState(record.number(c.field) != 0.0 ? Qt::Checked : Qt::Unchecked);
-        if (c.editable())
+        if (takesInput(column))
             flags |= Qt::ItemIsUserCheckable;
     } else if (c.caption->choices) {
         item->setData(Qt::UserRole, int(record.number(c.field)));
@@ -496,7 +500,7 @@ void RowListEditor::setCell(int row, int column)
         if (FieldTable::isNumeric(c.kind))
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (c.editable() && c.kind != FieldKind::Flag)
+    if (takesInput(column) && c.kind != FieldKind::Flag)
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     markCell(item, flagOf(c, record), false);
@@ -522,7 +526,7 @@ void RowListEditor::markCell(QTableWidgetItem *item, const QString &message, boo
     item->setData(kMessageRole, message.isEmpty() ? QVariant() : QVariant(message));
     item->setData(kRefusedRole, refused ? QVariant(true) : QVariant());
     item->setToolTip(message);
-    const bool calculated = !m_columns[item->column()].editable();
+    const bool calculated = !takesInput(item->column());
     if (!message.isEmpty())
         item->setBackground(QColor(QLatin1String(refused ? kRefusedColor : kFlaggedColor)));
     else if (calculated)
@@ -575,7 +579,7 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
 {
     const Column &c = m_columns[item->column()];
     FieldRowList &rows = m_data->rows(list());
-    if (item->row() >= rows.count() || !c.editable())
+    if (item->row() >= rows.count() || !takesInput(item->column()))
         return 0;
     FieldRecord &record = rows.row(item->row());
     const QString before = record.valueText(c.field);

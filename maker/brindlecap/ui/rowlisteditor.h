@@ -56,6 +56,8 @@ public:
     void editNewRow();
     // Whether the row may go: true unless the window asks and the answer is No.
     bool confirmRemoval(int row);
+    // Whether the column's cells take typing now (not calculated, the list not worked out).
+    bool takesInput(int column) const;
     // Whether the column takes an amount below zero (a loss).
     bool negativeAllowed(const Column &c) const;
     // The message of a refused or flagged cell; empty when the cell is not marked.
