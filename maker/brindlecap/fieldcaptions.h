@@ -11,7 +11,9 @@ struct FieldCaption
 {
     // NoPrint: shown on the page, left out of the client copy (a secret, or a
     // switch of the program's own that is no line of the form)
-    enum Flag : unsigned { Calculated = 1u << 0, Internal = 1u << 1, Sin = 1u << 2, NoPrint = 1u << 3 };
+    // ChildName: a text naming a child of the dependants record; its cell offers their names
+    enum Flag : unsigned { Calculated = 1u << 0, Internal = 1u << 1, Sin = 1u << 2, NoPrint = 1u << 3,
+                           ChildName = 1u << 4 };
     const char *key;
     const char *line;       // "10100", "Box 14"; empty for none
     const char *caption;    // UTF-8
