@@ -690,6 +690,11 @@ const char *const kT2125Sections[] = {"Identification", "Internet business", "In
     BQ_479_FITNESS_ROW, \
     {"ChildrenArts", "", "Children's arts amount", 0, nullptr, 0}, \
     BQ_479_OTHER_ROWS
+#define BQ_479_CHILD_CARE_INTERNAL_ROWS \
+    {"ChildCareDeduction", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareFamilyIncome", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareRate", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareCredit", "", "", 0, nullptr, FieldCaption::Internal}
 #define BQ_479_TERRITORY_ROWS \
     {"CostOfLiving", "", "Cost of living tax credit", 0, nullptr, FieldCaption::Calculated}, \
     {"TransitCosts", "", "", 0, nullptr, FieldCaption::Internal}, \
@@ -697,6 +702,7 @@ const char *const kT2125Sections[] = {"Identification", "Internet business", "In
     {"CareExpenses", "", "", 0, nullptr, FieldCaption::Internal}, \
     {"CareCredit", "", "", 0, nullptr, FieldCaption::Internal}, \
     {"FamilyNetIncome", "", "", 0, nullptr, FieldCaption::Internal}, \
+    BQ_479_CHILD_CARE_INTERNAL_ROWS, \
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated}
 const FieldCaption kT479[] = {
     BQ_479_COMMON_ROWS,
@@ -728,6 +734,7 @@ const FieldCaption kBC479[] = {
     {"FamilyNetIncome", "", "", 0, nullptr, FieldCaption::Internal},
     {"RentersCredit", "60576", "Renter's tax credit (at least six months of rent; one claim for a couple)", 0,
      nullptr, FieldCaption::Calculated},
+    BQ_479_CHILD_CARE_INTERNAL_ROWS,
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
@@ -802,6 +809,16 @@ const FieldCaption kON479[] = {
      0, nullptr, 0},
     {"CareCredit", "63095", "Ontario seniors care at home tax credit", 0, nullptr, FieldCaption::Calculated},
     {"FamilyNetIncome", "", "Family net income", 0, nullptr, FieldCaption::Calculated},
+    {"ChildCareDeduction", "", "Schedule ON479-A: your child care expenses deduction (line 21400)", 0, nullptr,
+     FieldCaption::Calculated},
+    {"ChildCareFamilyIncome", "",
+     "Schedule ON479-A: adjusted family income (net income plus lines 21400 and 23500, yours and your spouse's "
+     "when your spouse lived in Ontario at the end of 2024)",
+     0, nullptr, FieldCaption::Calculated},
+    {"ChildCareRate", "", "Schedule ON479-A: rate (%) for that income (75 % up to $20,000; nil over $150,000)", 0,
+     nullptr, FieldCaption::Calculated},
+    {"ChildCareCredit", "63050", "Ontario childcare access and relief from expenses (CARE) tax credit", 0, nullptr,
+     FieldCaption::Calculated},
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
@@ -816,6 +833,7 @@ const FieldCaption kON479[] = {
 #undef BQ_479_HOME_ROWS
 #undef BQ_479_OTHER_ROWS
 #undef BQ_479_TERRITORY_ROWS
+#undef BQ_479_CHILD_CARE_INTERNAL_ROWS
 // Provincial Schedule 2 – amounts transferred from your spouse or common-law partner
 const FieldCaption kS2[] = {
     {"SpouseTaxableIncome", "", "Spouse's taxable income", 0, nullptr, 0},

@@ -570,6 +570,7 @@ void Stage4Steps::provincialTax()
     forms.foreignTaxCredits = &foreignTaxCredits;
     forms.t691 = m_t691;
     forms.t1219 = m_t1219;
+    forms.t778 = m_p.singleForm(FormType::T778);
     m_p.m_provinceManager.calculateStagePart4(forms);
 }
 

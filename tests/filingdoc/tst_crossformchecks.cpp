@@ -28,8 +28,11 @@ QJsonObject personReturn(const QString &members)
                              "\"Postcode\":\"K1A 0B1\",\"SpouseNetIncome\":0}}")
                              .object();
     const QJsonObject extra = QJsonDocument::fromJson(("{" + members + "}").toUtf8()).object();
+    QJsonArray dependants;
     for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (it.key() == QLatin1String("t1")) {
+        if (it.key() == QLatin1String("dependants")) {
+            dependants = it.value().toArray();
+        } else if (it.key() == QLatin1String("t1")) {
             QJsonObject t1 = person.value(it.key()).toObject();
             const QJsonObject given = it.value().toObject();
             for (auto f = given.begin(); f != given.end(); ++f)
@@ -41,6 +44,7 @@ QJsonObject personReturn(const QString &members)
     }
     QJsonObject file;
     file.insert(QStringLiteral("persons"), QJsonArray{person});
+    file.insert(QStringLiteral("dependants"), dependants);
     return file;
 }
 
@@ -72,6 +76,11 @@ const char *const kRow16 = "Tax payer was married or living with common-law part
 const char *const kRow17 =
     "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's S.I.N.";
 const char *const kRow18 = "According to dependant information, you entered more children for field 30500.";
+const char *const kMarkDisabledChildren =
+    "Line 31800 claims the disability amount of a dependant, but no dependant is marked infirm on the Dependants "
+    "page. Please mark each child (or other dependant) whose disability amount is claimed: the child care "
+    "expenses limit (form T778), the provincial amount of line 58480 and the child disability benefit count "
+    "them.";
 const char *const kRow19 = "Field 31400 of T1 is too much according to other entries in tax return.";
 const char *const kRow20 = "Please remove Schedule 2 because tax payer is not married or living with common-law "
                            "partner or widowed in tax year. You may need to claim a marital status change on page 1 "
@@ -287,6 +296,13 @@ void TestCrossFormChecks::rows_data()
     QTest::newRow("17 dependant SIN of zeros") << "\"forms\":[{\"type\":6,\"fields\":{\"DependantSIN\":\"000000000\"}}]"
                                                << QStringList();
     QTest::newRow("18 children without dependants") << "\"t1\":{\"Children30500\":1}" << texts({kRow18});
+    QTest::newRow("31800 with no dependant marked")
+        << "\"t1\":{\"31800\":31260},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\"}]"
+        << texts({kMarkDisabledChildren});
+    QTest::newRow("31800 with the child marked")
+        << "\"t1\":{\"31800\":15630},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\","
+           "\"infirm\":true}]"
+        << QStringList();
     QTest::newRow("19 pension amount over its base") << "\"t1\":{\"31400\":2000,\"11500\":1000}" << texts({kRow19});
     QTest::newRow("19 pension amount within its base") << "\"t1\":{\"31400\":2000,\"11500\":2000}" << QStringList();
     QTest::newRow("20, 21 Schedule 2 of a single person")

@@ -235,6 +235,10 @@ private slots:
     void partCWeeksLimitTheHigherIncome();
     void partDAddsTheClaimantsSchool();
     void incomesComparedBeforeTheRepayment();
+    void supplementReducedByTheChildsCare_data();
+    void supplementReducedByTheChildsCare();
+    void ontarioCareCredit_data();
+    void ontarioCareCredit();
 };
 
 // Net income before the deduction: the T4 less the first additional CPP of box 16
@@ -616,6 +620,100 @@ void TestChildCare::incomesComparedBeforeTheRepayment()
     QCOMPARE(t778Of(file->self())->amount(S::F_NetIncome), 81350.0);
     QCOMPARE(line(file->self(), T1::F_21400), 0.0);
     QCOMPARE(line(file->spouse(), T1::F_21400), 8000.0);
+}
+
+// Line 58480: the supplement of a disabled child is reduced by the care the family deducts for
+// that child, whichever spouse deducts it, and not by a sibling's.
+void TestChildCare::supplementReducedByTheChildsCare_data()
+{
+    QTest::addColumn<QJsonObject>("description");
+    QTest::addColumn<int>("form428");
+    QTest::addColumn<double>("transferred");
+    // Nova Scotia couple: Ada (90,000) claims Kai's disability amount, 9,872 + 5,758 - (6,000 -
+    // 3,373) = 13,003; Chidi (40,000) deducts the 6,000 of care paid for Kai. NS 7,341 + 3,449 -
+    // (6,000 - 2,346) < 0: 7,341 (the 13,003 claimed is the federal amount: the share is whole).
+    const QJsonObject claim{{"31800", 13003}};
+    QTest::newRow("Nova Scotia, the care deducted on the other return")
+        << family({withT778Rows(person("Chidi", "046454286", 40000, 0.0, {}, kMarried, kNovaScotia),
+                                {QJsonObject{{"Child", "Kai"}, {"Amount", 6000}}}),
+                   withT1(person("Ada", "130692544", 90000, kNoT778, {}, kMarried, kNovaScotia), claim)},
+                  {child("Kai", "2015-04-04", true)})
+        << kNS428 << 7341.0;
+    // British Columbia single parent of Kai (infirm) and Mia (2019): 8,000 of care paid for Mia
+    // only; Kai's 15,630 claimed in full: 9,435 + 5,505 = 14,940
+    QTest::newRow("British Columbia, care paid for a sibling")
+        << family({withT1(withT778Rows(person("Chidi", "046454286", 60000, 0.0, {}, kSingle, kBritishColumbia),
+                                       {QJsonObject{{"Child", "Mia"}, {"Amount", 8000}}}),
+                          QJsonObject{{"31800", 15630}})},
+                  {child("Kai", "2015-04-04", true), child("Mia", "2019-02-02")})
+        << kBC428 << 14940.0;
+}
+
+void TestChildCare::supplementReducedByTheChildsCare()
+{
+    QFETCH(QJsonObject, description);
+    QFETCH(int, form428);
+    QFETCH(double, transferred);
+    std::unique_ptr<CReturnFile> file = built(description);
+    QVERIFY(file);
+    const IndividualTaxData *claimant = file->isCoupled() ? file->spouse() : file->self();
+    QCOMPARE(formValue(claimant, form428, "DisabilityTransferred"), transferred);
+}
+
+// Schedule ON479-A: the CARE credit on the return that deducts the care, at the rate of the
+// adjusted family income (net income + 21400 + 23500 of both spouses resident in Ontario).
+void TestChildCare::ontarioCareCredit_data()
+{
+    QTest::addColumn<QJsonObject>("description");
+    QTest::addColumn<bool>("withForm");
+    QTest::addColumn<double>("credit");
+    const QJsonArray two{child("Ify", "2020-05-10"), child("Obi", "2014-03-03")};
+    // reference example 3: a single parent at 137,650 (137,000 before the deduction), 9,000
+    // deducted: 51 % - 2 % x ceil(77,000 / 3,600) = 51 - 44 = 7 %: 630
+    QTest::newRow("137,000, 9,000 deducted")
+        << family({person("Chidi", "046454286", 137650, 9000, {}, kSingle)}, two) << true << 630.0;
+    QTest::newRow("the same without the ON479 (line 47900)")
+        << family({person("Chidi", "046454286", 137650, 9000, {}, kSingle)}, two) << false << 630.0;
+    // the couple: 75,350 + 71,350 = 146,700: 51 - 2 x ceil(86,700 / 3,600) = 51 - 50 = 1 % of 9,000
+    QTest::newRow("couple, on the lower income's return")
+        << coupleOf(76000, 9000, 72000, kNoT778, two) << true << 90.0;
+    // a spouse living outside Ontario is no supporting person here: 71,350 alone,
+    // 51 - 2 x ceil(11,350 / 3,600) = 43 %
+    QJsonObject away = coupleOf(76000, 9000, 72000, kNoT778, two);
+    QJsonArray persons = away.value(QStringLiteral("persons")).toArray();
+    QJsonObject self = persons.at(0).toObject();
+    self.insert(QStringLiteral("province"), kNovaScotia);
+    self.insert(QStringLiteral("slips"), QJsonArray{t4(76000, kNovaScotia)});
+    persons[0] = self;
+    away.insert(QStringLiteral("persons"), persons);
+    QTest::newRow("couple, the spouse in Nova Scotia") << away << true << 3870.0;
+}
+
+void TestChildCare::ontarioCareCredit()
+{
+    QFETCH(QJsonObject, description);
+    QFETCH(bool, withForm);
+    QFETCH(double, credit);
+    if (withForm) {
+        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+        for (int i = 0; i < persons.size(); ++i) {
+            QJsonObject p = persons.at(i).toObject();
+            if (p.value(QStringLiteral("province")).toInt() != kOntario)
+                continue;
+            QJsonArray forms = p.value(QStringLiteral("forms")).toArray();
+            forms.append(QJsonObject{{"type", kON479}});
+            p.insert(QStringLiteral("forms"), forms);
+            persons[i] = p;
+        }
+        description.insert(QStringLiteral("persons"), persons);
+    }
+    std::unique_ptr<CReturnFile> file = built(description);
+    QVERIFY(file);
+    const IndividualTaxData *claimant = file->isCoupled() ? file->spouse() : file->self();
+    QCOMPARE(line(claimant, T1::F_21400), 9000.0);
+    if (withForm)
+        QCOMPARE(formValue(claimant, kON479, "ChildCareCredit"), credit);
+    QCOMPARE(line(claimant, T1::F_47900), credit);
 }
 
 BQ_TEST_MAIN_CORE(TestChildCare)
