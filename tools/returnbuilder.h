@@ -10,6 +10,9 @@
 //                    "slips": [ { "type": 1, "fields": { "Box14": 60000, ... } } ],
 //                    "forms": [ { "type": 9, "fields": { ... },
 //                                 "rows": [ { "<row field key>": value, ... } ] } ],
+//                      (the rows of the form's first table: the T778's (form 13) payments,
+//                       { "Child": "Zoe", "Amount": 800, "Payee", "PayeeSIN", "Weeks": 2 };
+//                       its Part C and D weeks and months are fields: "PartCWeeks", ...)
 //                    "wizard": [ { "type": 1 to 6, "fields": { ... }, "rows": [ { ... } ] } ] },
 //                      (Express Wizard records: 1 General Information, 2 Last Year's Amounts,
 //                       3 Dependants (rows: the 12 slots), 4 Medical Expenses (rows: one per
