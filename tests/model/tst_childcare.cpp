@@ -229,6 +229,7 @@ private slots:
     void paymentsByChild_data();
     void paymentsByChild();
     void olderSingleAmountIsOnePayment();
+    void typedCountStaysTyped();
     void disabilityAmountDecidesTheLimit_data();
     void disabilityAmountDecidesTheLimit();
     void partCWeeksLimitTheHigherIncome_data();
@@ -503,12 +504,41 @@ void TestChildCare::olderSingleAmountIsOnePayment()
     form.setAmount(S::F_EarnedIncome, 60000);
     form.Calculate01();
     QCOMPARE(form.amount(S::F_Deduction), 0.0);   // no child on the Dependants page
+    // the note before filing: no eligible child, and the child the return was saved with
+    QList<CString> warnings;
+    form.collectWarnings(warnings);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(QString(warnings.at(1)).startsWith(QStringLiteral("Form T778 was saved with 1 children on line 1")));
     record.at(0).firstName = QStringLiteral("Ify");
     record.at(0).relation = DependantInfo::Child;
     record.at(0).birthDate = QDate(2020, 5, 10);
     form.Calculate01();
     QCOMPARE(form.amount(S::F_Deduction), 8000.0);
     QCOMPARE(form.intValue(S::F_SavedUnder7), 1);
+    warnings.clear();
+    form.collectWarnings(warnings);
+    QVERIFY(warnings.isEmpty());
+}
+
+// A Part B count typed over the record's stays typed, and the preparer confirms it before
+// filing; cleared, it follows the record again. Ify alone (line 1) and 13,000 paid: typed 2
+// children on line 1, the limit is 16,000.
+void TestChildCare::typedCountStaysTyped()
+{
+    std::unique_ptr<CReturnFile> file = built(family(
+        {person("Chidi", "046454286", 60000, 13000, QJsonObject{{"ChildrenUnder7", 2}}, kSingle)},
+        {child("Ify", "2020-05-10")}));
+    QVERIFY(file);
+    QCOMPARE(line(file->self(), T1::F_21400), 13000.0);
+    const QStringList warnings = warningsOf(file->self());
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains(QStringLiteral("is typed (2); the Dependants page gives 1")));
+    auto *form = const_cast<S *>(t778Of(file->self()));
+    form->setValueByKey(QStringLiteral("ChildrenUnder7"), QString());
+    returnbuilder::recalculate(*file);
+    QCOMPARE(form->intValue(S::F_ChildrenUnder7), 1);
+    QCOMPARE(line(file->self(), T1::F_21400), 8000.0);
+    QVERIFY(warningsOf(file->self()).isEmpty());
 }
 
 // Line 2 (11,000) is for a child whose disability amount the family claims on line 31800; an
@@ -672,7 +702,7 @@ void TestChildCare::ontarioCareCredit_data()
     // deducted: 51 % - 2 % x ceil(77,000 / 3,600) = 51 - 44 = 7 %: 630
     QTest::newRow("137,000, 9,000 deducted")
         << family({person("Chidi", "046454286", 137650, 9000, {}, kSingle)}, two) << true << 630.0;
-    QTest::newRow("the same without the ON479 (line 47900)")
+    QTest::newRow("the same, the return given its ON479")
         << family({person("Chidi", "046454286", 137650, 9000, {}, kSingle)}, two) << false << 630.0;
     // the couple: 75,350 + 71,350 = 146,700: 51 - 2 x ceil(86,700 / 3,600) = 51 - 50 = 1 % of 9,000
     QTest::newRow("couple, on the lower income's return")
@@ -711,8 +741,7 @@ void TestChildCare::ontarioCareCredit()
     QVERIFY(file);
     const IndividualTaxData *claimant = file->isCoupled() ? file->spouse() : file->self();
     QCOMPARE(line(claimant, T1::F_21400), 9000.0);
-    if (withForm)
-        QCOMPARE(formValue(claimant, kON479, "ChildCareCredit"), credit);
+    QCOMPARE(formValue(claimant, kON479, "ChildCareCredit"), credit);
     QCOMPARE(line(claimant, T1::F_47900), credit);
 }
 
