@@ -273,36 +273,57 @@ double TaxData_T778New::familyExpenses() const
     return amount(F_Payments) + (isCoupledReturn() ? amount(F_OtherExpenses) : 0.0);
 }
 
-// Part C: the higher income's claim, at most the periodic amounts for each week and month of
-// the other supporting person's situation.
-double TaxData_T778New::partCClaim(double paid, double earned, bool partC, int weeks, int months) const
+// The periodic amounts (1/40 of the limit) for the weeks and months given.
+double TaxData_T778New::periodicFor(int weeks, int months) const
 {
-    if (!partC)
-        return 0.0;
-    const double allowed = tax2024::cents(amount(F_PeriodicAmount) *
-                                          (std::clamp(weeks, 0, kMaxWeeks) + std::clamp(months, 0, kMaxMonths)));
-    return std::max(0.0, std::min({paid, amount(F_Limit), twoThirds(earned), allowed}));
+    return tax2024::cents(amount(F_PeriodicAmount) *
+                          (std::clamp(weeks, 0, kMaxWeeks) + std::clamp(months, 0, kMaxMonths)));
 }
 
 // Part D: the claimant at school claims further the least of the payments left, two thirds of
 // the net income, the periodic amounts of the weeks and months of school, the limit left and,
 // with a supporting person, what Part C allows over two thirds of the earned income.
-double TaxData_T778New::partDClaim(double paid, double claimed, double income, double earned, int weeks,
-                                   int months, double partCLimit, bool supported) const
+double TaxData_T778New::partDClaim(double paid, double claimed, const Claimant &c, double partCLimit,
+                                   bool supported) const
 {
-    const int periods = std::clamp(weeks, 0, kMaxWeeks) + std::clamp(months, 0, kMaxMonths);
-    if (periods == 0)
+    const double periods = periodicFor(c.partDWeeks, c.partDMonths);
+    if (periods < 0.005)
         return 0.0;
-    double extra = std::min({paid - claimed, twoThirds(income), tax2024::cents(amount(F_PeriodicAmount) * periods),
-                             amount(F_Limit) - claimed});
+    double extra = std::min({paid - claimed, twoThirds(c.income), periods, amount(F_Limit) - claimed});
     if (supported)
-        extra = std::min(extra, partCLimit - twoThirds(earned));
+        extra = std::min(extra, partCLimit - twoThirds(c.earned));
     return std::max(0.0, tax2024::cents(extra));
 }
 
+// The claim of the supporting person with the higher income: under Part C at most the
+// periodic amounts for the weeks and months of the other person's situation, and Part D with
+// it; nothing without the Part C box. partD gets the Part D part.
+double TaxData_T778New::higherIncomeClaim(double paid, const Claimant &c, double &partD) const
+{
+    partD = 0.0;
+    if (!c.partC)
+        return 0.0;
+    const double partCLimit = periodicFor(c.partCWeeks, c.partCMonths);
+    const double partC = std::max(0.0, std::min({paid, amount(F_Limit), twoThirds(c.earned), partCLimit}));
+    partD = partDClaim(paid, partC, c, partCLimit, true);
+    return partC;
+}
+
+TaxData_T778New::Claimant TaxData_T778New::thisClaimant() const
+{
+    return {amount(F_EarnedIncome), amount(F_NetIncome), flag(F_Exempt), intValue(F_PartCWeeks),
+            intValue(F_PartCMonths), intValue(F_PartDWeeks), intValue(F_PartDMonths)};
+}
+
+TaxData_T778New::Claimant TaxData_T778New::otherClaimant() const
+{
+    return {amount(F_OtherEarnedIncome), amount(F_PartnerNetIncome), flag(F_OtherPartC), intValue(F_OtherPartCWeeks),
+            intValue(F_OtherPartCMonths), intValue(F_OtherPartDWeeks), intValue(F_OtherPartDMonths)};
+}
+
 // Part B, then the claim of this supporting person: alone, the least of the payments, the limit
-// and two thirds of earned income (with Part D); of the higher income, the Part C claim; of the
-// lower income, its own claim less what the other person deducts first.
+// and two thirds of earned income (with Part D); of the higher income, the Part C claim (with
+// Part D); of the lower income, its own claim less what the higher income deducts first.
 void TaxData_T778New::claim()
 {
     const double limit = std::max(0, intValue(F_ChildrenUnder7)) * kUnder7Limit
@@ -310,46 +331,29 @@ void TaxData_T778New::claim()
         + std::max(0, intValue(F_ChildrenDisabled)) * kDisabledLimit;
     setAmount(F_Limit, limit);
     setAmount(F_PeriodicAmount, tax2024::cents(limit / kWeeksOfAnnual));
-    const double weeksAllowed = amount(F_PeriodicAmount) * (std::clamp(intValue(F_PartCWeeks), 0, kMaxWeeks)
-                                                            + std::clamp(intValue(F_PartCMonths), 0, kMaxMonths));
-    setAmount(F_PartCLimit, tax2024::cents(weeksAllowed));
+    setAmount(F_PartCLimit, periodicFor(intValue(F_PartCWeeks), intValue(F_PartCMonths)));
 
+    const Claimant me = thisClaimant();
     const double paid = familyExpenses();
-    const double earned = amount(F_EarnedIncome);
-    const double own = std::max(0.0, std::min({paid, limit, twoThirds(earned)}));
+    const double own = std::max(0.0, std::min({paid, limit, twoThirds(me.earned)}));
     const bool supported = isCoupledReturn() || isAmountEntered(amount(F_PartnerNetIncome));
     double deduction = 0.0;
     double partD = 0.0;
     if (!supported) {
-        partD = partDClaim(paid, own, amount(F_NetIncome), earned, intValue(F_PartDWeeks), intValue(F_PartDMonths),
-                           0.0, false);
+        partD = partDClaim(paid, own, me, 0.0, false);
         deduction = own + partD;
     } else if (!isLowerIncome()) {
-        const bool partC = flag(F_Exempt);
-        deduction = partCClaim(paid, earned, partC, intValue(F_PartCWeeks), intValue(F_PartCMonths));
-        if (partC)
-            partD = partDClaim(paid, deduction, amount(F_NetIncome), earned, intValue(F_PartDWeeks),
-                               intValue(F_PartDMonths), amount(F_PartCLimit), true);
-        deduction += partD;
+        deduction = higherIncomeClaim(paid, me, partD) + partD;
         if (isCoupledReturn())
             setAmount(F_OtherDeduction, 0.0);
     } else {
+        // what the higher income deducts: worked from the other return's facts in a couple
         double first = amount(F_OtherDeduction);
         double beforeMe = first;
         if (isCoupledReturn()) {
-            // the higher income's Part C and D claims, from the other return's facts
-            const bool partC = flag(F_OtherPartC);
-            const double h = partCClaim(paid, amount(F_OtherEarnedIncome), partC, intValue(F_OtherPartCWeeks),
-                                        intValue(F_OtherPartCMonths));
-            const double otherLimit = tax2024::cents(amount(F_PeriodicAmount) *
-                                                     (std::clamp(intValue(F_OtherPartCWeeks), 0, kMaxWeeks) +
-                                                      std::clamp(intValue(F_OtherPartCMonths), 0, kMaxMonths)));
-            const double d = partC ? partDClaim(paid, h, amount(F_PartnerNetIncome), amount(F_OtherEarnedIncome),
-                                                intValue(F_OtherPartDWeeks), intValue(F_OtherPartDMonths), otherLimit,
-                                                true)
-                                   : 0.0;
-            first = h;
-            beforeMe = tax2024::cents(h + d);
+            double otherPartD = 0.0;
+            first = higherIncomeClaim(paid, otherClaimant(), otherPartD);
+            beforeMe = tax2024::cents(first + otherPartD);
             setAmount(F_OtherDeduction, beforeMe);
         }
         deduction = std::max(0.0, std::min(own - first, paid - beforeMe));

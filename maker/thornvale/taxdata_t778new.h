@@ -127,11 +127,25 @@ public:
     void collectWarnings(QList<CString> &warnings) const override;
 
 private:
+    // A supporting person's facts for Parts C and D: earned income, the net income compared,
+    // the Part C box with its weeks and months, the weeks and months of school (Part D).
+    struct Claimant
+    {
+        double earned;
+        double income;
+        bool partC;
+        int partCWeeks;
+        int partCMonths;
+        int partDWeeks;
+        int partDMonths;
+    };
     void listChildren();
     void countChildren();
     void countPayments();
-    double partCClaim(double paid, double earned, bool partC, int weeks, int months) const;
-    double partDClaim(double paid, double claimed, double income, double earned, int weeks, int months,
-                      double partCLimit, bool supported) const;
+    double periodicFor(int weeks, int months) const;
+    double partDClaim(double paid, double claimed, const Claimant &c, double partCLimit, bool supported) const;
+    double higherIncomeClaim(double paid, const Claimant &c, double &partD) const;
+    Claimant thisClaimant() const;
+    Claimant otherClaimant() const;
     void claim();
 };
