@@ -274,6 +274,12 @@ bool sameSin(const QString &a, const QString &b)
     return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+const char *const kMarkDisabledChildren =
+    "Line 31800 claims the disability amount of a dependant, but no dependant is marked infirm on the Dependants "
+    "page. Please mark each child (or other dependant) whose disability amount is claimed: the child care "
+    "expenses limit (form T778), the provincial amount of line 58480 and the child disability benefit count "
+    "them.";
+
 void checkSpouseAndDependants(const Context &c)
 {
     using T = TaxData_T1New;
@@ -303,6 +309,9 @@ void checkSpouseAndDependants(const Context &c)
     const int children = dependants ? dependants->GetDepChildrenNumberBetweenAges(0, 17) : 0;
     if (c.t1.intValue(T::F_Children30500) > children)
         appendMessage(c.messages, "According to dependant information, you entered more children for field 30500.");
+    // which children line 31800 is for decides the child care limit, line 58480 and the benefits
+    if (nonZero(line(c, T::F_31800)) && children > 0 && !dependants->HasInfirmDependant())
+        appendMessage(c.messages, kMarkDisabledChildren);
 }
 
 // A date of birth after the tax year: the taxpayer's, the spouse's and each dependant's.

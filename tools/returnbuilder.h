@@ -14,6 +14,9 @@
 //                       program made or a new one; a second form of a type, such as a second
 //                       T2125, needs "new": true: { "type": 125, "new": true, "fields": { ... } },
 //                       and without it the description is refused)
+//                      (the rows of the form's first table: the T778's (form 13) payments,
+//                       { "Child": "Zoe", "Amount": 800, "Payee", "PayeeSIN", "Weeks": 2 };
+//                       its Part C and D weeks and months are fields: "PartCWeeks", ...)
 //                    "wizard": [ { "type": 1 to 6, "fields": { ... }, "rows": [ { ... } ] } ] },
 //                      (Express Wizard records: 1 General Information, 2 Last Year's Amounts,
 //                       3 Dependants (rows: the 12 slots), 4 Medical Expenses (rows: one per

@@ -1,8 +1,8 @@
 // Takes pictures of the return window over a coupled return for a look at its
 // tree, pages and help: the spouse's first slip is shared, then the window is
 // shown with the light theme and with a dark background colour. A form with a
-// row list is shown at the page of its table; each spouse's T1032, when the
-// return holds one.
+// row list is shown at the page of its table; a T778 at each of its pages; each
+// spouse's T1032, when the return holds one.
 //   bqwindowshots description.json out-folder
 #include "basetaxpage.h"
 #include "creturnfile.h"
@@ -151,6 +151,15 @@ bool takeShots(const QString &description, const QString &folder, const QString 
         settle();
         showRowListPage(window);
         ok &= shot(window, QStringLiteral("%1/%2-form-%3.png").arg(folder, theme).arg(type));
+    }
+    // the T778, each of its pages (its children and payments first)
+    if (FormEntry *t778 = rf->findFormEntry(13, 0, false)) {
+        tree->selectItem(category, t778->id);
+        settle();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            ok &= shot(window, QStringLiteral("%1/%2-form-13-page%3.png").arg(folder, theme).arg(i + 1));
+        }
     }
     ok &= shootPensionSplit(window, folder, theme);
     tree->setCurrentItem(tree->root(FolderView::Start));

@@ -1,6 +1,7 @@
 #include "dependantinfostruct.h"
 #include "mydatastream.h"
 #include <algorithm>
+#include <cmath>
 
 bool DependantInfo::operator==(const DependantInfo &o) const
 {
@@ -136,4 +137,68 @@ bool DependantInfoStruct::HasInfirmDependant() const
         if (d.relation != DependantInfo::None && d.infirm)
             return true;
     return false;
+}
+
+QVector<int> DependantInfoStruct::disabilityClaimedChildren(double claimed, double perChild) const
+{
+    QVector<int> children;
+    if (claimed < 0.009)
+        return children;
+    const bool marked = HasInfirmDependant();
+    for (int i = 0; i < count(); ++i) {
+        const DependantInfo &d = m_slots[size_t(i)];
+        const int age = d.ageAtYearEnd();
+        if (d.relation == DependantInfo::Child && age >= 0 && (marked ? d.infirm : age < 18))
+            children.append(i);
+    }
+    if (marked)
+        return children;
+    // the youngest first; a claim counts at least one child
+    std::stable_sort(children.begin(), children.end(),
+                     [this](int a, int b) { return m_slots[size_t(a)].birthDate > m_slots[size_t(b)].birthDate; });
+    const int held = perChild > 0.0 ? int(std::ceil(claimed / perChild - 1e-9)) : 1;
+    children.resize(std::min(children.size(), std::max(1, held)));
+    return children;
+}
+
+namespace {
+QString nameKey(const QString &text)
+{
+    return text.simplified().toCaseFolded();
+}
+} // namespace
+
+int DependantInfoStruct::childNamed(const QString &name) const
+{
+    const QString key = nameKey(name);
+    if (key.isEmpty())
+        return -1;
+    int found = -1;
+    for (int pass = 0; pass < 2 && found < 0; ++pass) {
+        // the whole name first, then the first name alone
+        for (int i = 0; i < count(); ++i) {
+            const DependantInfo &d = m_slots[size_t(i)];
+            if (d.relation != DependantInfo::Child)
+                continue;
+            const QString candidate = pass == 0 ? d.firstName + QLatin1Char(' ') + d.lastName : d.firstName;
+            if (nameKey(candidate) != key)
+                continue;
+            if (found >= 0)
+                return -1;
+            found = i;
+        }
+    }
+    return found;
+}
+
+QString DependantInfoStruct::childName(int slot) const
+{
+    if (slot < 0 || slot >= count())
+        return QString();
+    const DependantInfo &d = m_slots[size_t(slot)];
+    for (int i = 0; i < count(); ++i)
+        if (i != slot && m_slots[size_t(i)].relation == DependantInfo::Child
+            && nameKey(m_slots[size_t(i)].firstName) == nameKey(d.firstName))
+            return (d.firstName + QLatin1Char(' ') + d.lastName).simplified();
+    return d.firstName.simplified();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <vector>
 
 class MyDataStream;
@@ -63,7 +64,29 @@ public:
     // True when some dependant of the record is marked infirm.
     bool HasInfirmDependant() const;
 
+    // The slots of the children whose disability amount the family claims on line 31800
+    // (claimed: what the line holds): the children marked infirm, of any age; with no dependant
+    // marked, the fewest children under 18 the claim can hold (claimed over perChild, the
+    // largest federal amount one child gives), the youngest first. None without a claim.
+    QVector<int> disabilityClaimedChildren(double claimed, double perChild) const;
+    // The slot of the child a name gives ("Zoe", or "Zoe Roy"; letter case and spaces aside):
+    // -1 when no child of the record has it, or several do.
+    int childNamed(const QString &name) const;
+    // The name a form shows for the dependant of a slot: the first name, with the last name
+    // when another child of the record has the same first name.
+    QString childName(int slot) const;
+
+    // What the recalculation works out for the family's dependants, kept in memory only
+    // (neither stored, copied nor compared): the family's line 31800 claims (both spouses'),
+    // and each slot's part of the child care expenses the family deducts (line 21400).
+    void setFamilyDisabilityClaim(double claimed) { m_familyDisabilityClaim = claimed; }
+    double familyDisabilityClaim() const { return m_familyDisabilityClaim; }
+    void setCareDeducted(const QVector<double> &bySlot) { m_careDeducted = bySlot; }
+    double careDeducted(int slot) const { return slot >= 0 && slot < m_careDeducted.size() ? m_careDeducted[slot] : 0.0; }
+
 private:
     std::vector<DependantInfo> m_slots;
     std::vector<int> m_removed;
+    double m_familyDisabilityClaim = 0.0;
+    QVector<double> m_careDeducted;
 };

@@ -11,9 +11,10 @@ struct FieldCaption
 {
     // NoPrint: shown on the page, left out of the client copy (a secret, or a
     // switch of the program's own that is no line of the form). BirthDate: a date
-    // of birth, flagged when it is after the tax year.
+    // of birth, flagged when it is after the tax year. ChildName: a text naming a
+    // child of the dependants record; its cell offers their names.
     enum Flag : unsigned { Calculated = 1u << 0, Internal = 1u << 1, Sin = 1u << 2, NoPrint = 1u << 3,
-                           BirthDate = 1u << 4 };
+                           BirthDate = 1u << 4, ChildName = 1u << 5 };
     const char *key;
     const char *line;       // "10100", "Box 14"; empty for none
     const char *caption;    // UTF-8

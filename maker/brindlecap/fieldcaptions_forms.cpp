@@ -476,27 +476,113 @@ const char *const kT776Sections[] = {"Identification", "Co-owners and partners",
                                      "Net income"};
 // T778 – Child care expenses deduction
 const FieldCaption kT778[] = {
-    {"Expenses", "", "Total child care expenses", 0, nullptr, 0},
-    {"OtherExpenses", "", "Child care expenses typed on the other supporting person's T778 (coupled return)", 0,
-     nullptr, FieldCaption::Calculated},
-    {"ChildrenUnder7", "", "Number of children born in 2017 or later", 0, nullptr, 0},
-    {"ChildrenOther", "", "Number of children born in 2006 to 2016", 0, nullptr, 0},
-    {"ChildrenDisabled", "", "Number of children eligible for the disability tax credit", 0, nullptr, 0},
-    {"EarnedIncome", "", "Earned income", 0, nullptr, FieldCaption::Calculated},
-    {"NetIncome", "", "Your net income (line 23600, or what it would be without a child care expenses deduction)", 0,
-     nullptr, FieldCaption::Calculated},
-    {"PartnerMark", "", "The other supporting person had a higher net income (a coupled return sets it)", 0, nullptr,
+    {"Payments", "67950",
+     "Total child care expenses counted (the payments below; a boarding school or overnight camp counts at most "
+     "$200, $275 or $125 a week for the child, as on line 1, 2 or 3)",
+     0, nullptr, FieldCaption::Calculated},
+    {"Expenses", "", "", 0, nullptr, FieldCaption::Internal},
+    {"DisabilityClaim", "",
+     "Disability amounts transferred from dependants (line 31800 of your return and your spouse's): the children "
+     "they are for count on line 2",
+     1, nullptr, FieldCaption::Calculated},
+    {"ChildrenUnder7", "",
+     "Line 1: number of eligible children born in 2018 or later whom the disability amount cannot be claimed for "
+     "(the Dependants page's; a number typed stays, cleared it follows the page) x $8,000",
+     1, nullptr, 0},
+    {"ChildrenDisabled", "",
+     "Line 2: number of eligible children born in 2024 or earlier whom the disability amount can be claimed for "
+     "(the Dependants page's; a number typed stays, cleared it follows the page) x $11,000",
+     1, nullptr, 0},
+    {"ChildrenOther", "",
+     "Line 3: number of eligible children born in 2008 to 2017, or born in 2007 or earlier and infirm, whom the "
+     "disability amount cannot be claimed for (the Dependants page's; a number typed stays, cleared it follows "
+     "the page) x $5,000",
+     1, nullptr, 0},
+    {"Limit", "", "Line 4: basic limit for child care expenses (lines 1 to 3)", 1, nullptr, FieldCaption::Calculated},
+    {"EarnedIncome", "", "Earned income", 1, nullptr, FieldCaption::Calculated},
+    {"NetIncome", "",
+     "Your net income compared (line 23400 without a child care expenses deduction: before the social benefits "
+     "repayment)",
+     1, nullptr, FieldCaption::Calculated},
+    {"PartnerMark", "", "The other supporting person had a higher net income (a coupled return sets it)", 1, nullptr,
      0},
     {"PartnerNetIncome", "",
-     "Net income of the other supporting person (line 23600 of their return, or what it would be without a child "
-     "care expenses deduction; a coupled return takes it from the other return)",
-     0, nullptr, 0},
-    {"OtherClaims", "", "The other supporting person claims the deduction on their return (coupled return)", 0,
+     "Net income of the other supporting person (line 23400 of their return without a child care expenses "
+     "deduction; a coupled return takes it from the other return)",
+     1, nullptr, 0},
+    {"OtherExpenses", "", "Child care expenses counted on the other supporting person's T778 (coupled return)", 1,
      nullptr, FieldCaption::Calculated},
-    {"Deduction", "21400", "Child care expenses deduction", 0, nullptr, FieldCaption::Calculated},
-    {"Exempt", "", "The lower-net-income rule does not apply (Part C conditions met)", 0, nullptr, 0},
-    {"HigherIncomeSelected", "", "Your spouse or common-law partner has the higher net income", 0, nullptr, 0},
-    {"SelectionAmount", "", "Amount added to your net income when comparing net incomes", 0, nullptr, 0},
+    {"OtherClaims", "", "The other supporting person claims on their return (coupled return)", 1, nullptr,
+     FieldCaption::Calculated},
+    {"OtherDeduction", "",
+     "Child care expenses the other supporting person (the higher net income) deducts for these children under "
+     "Parts C and D (a coupled return works it from the other return)",
+     1, nullptr, 0},
+    {"Exempt", "",
+     "Part C: you have the higher net income, and the other supporting person was a student, could not care for "
+     "the children, was in prison or lived apart from you (enter the weeks and months below)",
+     2, nullptr, 0},
+    {"PartCWeeks", "",
+     "Part C: weeks in 2024 the other supporting person was a full-time student, was certified unable to care for "
+     "the children (infirm and confined at least 2 weeks, or for a long period), was in prison (at least 2 weeks), "
+     "or lived apart from you because of a breakdown of your relationship (90 days or more)",
+     2, nullptr, 0},
+    {"PartCMonths", "",
+     "Part C: months in 2024 the other supporting person was a part-time student (not a month with one of those "
+     "weeks)",
+     2, nullptr, 0},
+    {"PeriodicAmount", "",
+     "Periodic child care expense amount: line 4 x 2.5 % ($200, $275 or $125 a week or month for each child)", 2,
+     nullptr, FieldCaption::Calculated},
+    {"PartCLimit", "", "Part C: periodic amount x (weeks + months): the most you can claim", 2, nullptr,
+     FieldCaption::Calculated},
+    {"PartDWeeks", "",
+     "Part D: weeks in 2024 you were a full-time student (with a supporting person: weeks you both were)", 2,
+     nullptr, 0},
+    {"PartDMonths", "",
+     "Part D: months in 2024 you were a part-time student (with a supporting person: months you both were "
+     "students), not a month with one of those weeks",
+     2, nullptr, 0},
+    {"PartDClaim", "", "Part D: further deduction for your school attendance", 2, nullptr,
+     FieldCaption::Calculated},
+    {"Deduction", "21400", "Child care expenses deduction", 1, nullptr, FieldCaption::Calculated},
+    {"HigherIncomeSelected", "", "Your spouse or common-law partner has the higher net income", 1, nullptr, 0},
+    {"SelectionAmount", "", "Amount added to your net income when comparing net incomes", 1, nullptr, 0},
+    {"Layout", "", "", 0, nullptr, FieldCaption::Internal},
+    {"Under7Typed", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherTyped", "", "", 0, nullptr, FieldCaption::Internal},
+    {"DisabledTyped", "", "", 0, nullptr, FieldCaption::Internal},
+    {"SavedUnder7", "", "", 0, nullptr, FieldCaption::Internal},
+    {"SavedOther", "", "", 0, nullptr, FieldCaption::Internal},
+    {"SavedDisabled", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherEarnedIncome", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherPartC", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherPartCWeeks", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherPartCMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherPartDWeeks", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherPartDMonths", "", "", 0, nullptr, FieldCaption::Internal},
+    {"OtherProvince", "", "", 0, nullptr, FieldCaption::Internal},
+};
+const char *const kT778Sections[] = {"Part A - Children and payments", "Part B - Basic limit and claim",
+                                     "Parts C and D - Higher income and school"};
+// T778 Part A: the payments, and the family's eligible children.
+const FieldCaption kT778Payments[] = {
+    {"Child", "", "Child (the first name on the Dependants page; blank: no named child)", 0, nullptr,
+     FieldCaption::ChildName},
+    {"Amount", "", "Amount paid", 0, nullptr, 0},
+    {"Payee", "", "Paid to (an organisation, or the individual's name)", 0, nullptr, 0},
+    {"PayeeSIN", "", "The individual's S.I.N.", 0, nullptr, FieldCaption::Sin},
+    {"Weeks", "", "Weeks at a boarding school or overnight camp", 0, nullptr, 0},
+    {"Counted", "", "Amount counted", 0, nullptr, FieldCaption::Calculated},
+    {"Slot", "", "", 0, nullptr, FieldCaption::Internal},
+};
+const FieldCaption kT778Children[] = {
+    {"Name", "", "Eligible child", 0, nullptr, FieldCaption::Calculated},
+    {"BirthDate", "", "Date of birth", 0, nullptr, FieldCaption::Calculated},
+    {"Line", "", "Line of Part B", 0, nullptr, FieldCaption::Calculated},
+    {"Limit", "", "Annual limit", 0, nullptr, FieldCaption::Calculated},
+    {"Paid", "", "Payments counted on this form", 0, nullptr, FieldCaption::Calculated},
+    {"Slot", "", "", 0, nullptr, FieldCaption::Internal},
 };
 // T777 – Statement of employment expenses
 const FieldCaption kT777[] = {
@@ -609,6 +695,11 @@ const char *const kT2125Sections[] = {"Identification", "Internet business", "In
     BQ_479_FITNESS_ROW, \
     {"ChildrenArts", "", "Children's arts amount", 0, nullptr, 0}, \
     BQ_479_OTHER_ROWS
+#define BQ_479_CHILD_CARE_INTERNAL_ROWS \
+    {"ChildCareDeduction", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareFamilyIncome", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareRate", "", "", 0, nullptr, FieldCaption::Internal}, \
+    {"ChildCareCredit", "", "", 0, nullptr, FieldCaption::Internal}
 #define BQ_479_TERRITORY_ROWS \
     {"CostOfLiving", "", "Cost of living tax credit", 0, nullptr, FieldCaption::Calculated}, \
     {"TransitCosts", "", "", 0, nullptr, FieldCaption::Internal}, \
@@ -616,6 +707,7 @@ const char *const kT2125Sections[] = {"Identification", "Internet business", "In
     {"CareExpenses", "", "", 0, nullptr, FieldCaption::Internal}, \
     {"CareCredit", "", "", 0, nullptr, FieldCaption::Internal}, \
     {"FamilyNetIncome", "", "", 0, nullptr, FieldCaption::Internal}, \
+    BQ_479_CHILD_CARE_INTERNAL_ROWS, \
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated}
 const FieldCaption kT479[] = {
     BQ_479_COMMON_ROWS,
@@ -647,6 +739,7 @@ const FieldCaption kBC479[] = {
     {"FamilyNetIncome", "", "", 0, nullptr, FieldCaption::Internal},
     {"RentersCredit", "60576", "Renter's tax credit (at least six months of rent; one claim for a couple)", 0,
      nullptr, FieldCaption::Calculated},
+    BQ_479_CHILD_CARE_INTERNAL_ROWS,
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
@@ -721,6 +814,16 @@ const FieldCaption kON479[] = {
      0, nullptr, 0},
     {"CareCredit", "63095", "Ontario seniors care at home tax credit", 0, nullptr, FieldCaption::Calculated},
     {"FamilyNetIncome", "", "Family net income", 0, nullptr, FieldCaption::Calculated},
+    {"ChildCareDeduction", "", "Schedule ON479-A: your child care expenses deduction (line 21400)", 0, nullptr,
+     FieldCaption::Calculated},
+    {"ChildCareFamilyIncome", "",
+     "Schedule ON479-A: adjusted family income (net income plus lines 21400 and 23500, yours and your spouse's "
+     "when your spouse lived in Ontario at the end of 2024)",
+     0, nullptr, FieldCaption::Calculated},
+    {"ChildCareRate", "", "Schedule ON479-A: rate (%) for that income (75 % up to $20,000; nil over $150,000)", 0,
+     nullptr, FieldCaption::Calculated},
+    {"ChildCareCredit", "63050", "Ontario childcare access and relief from expenses (CARE) tax credit", 0, nullptr,
+     FieldCaption::Calculated},
     {"Total", "47900", "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
     {"VolunteerCredit", "", "", 0, nullptr, FieldCaption::Internal},
     {"PoliticalContributions", "", "", 0, nullptr, FieldCaption::Internal},
@@ -735,6 +838,7 @@ const FieldCaption kON479[] = {
 #undef BQ_479_HOME_ROWS
 #undef BQ_479_OTHER_ROWS
 #undef BQ_479_TERRITORY_ROWS
+#undef BQ_479_CHILD_CARE_INTERNAL_ROWS
 // Provincial Schedule 2 – amounts transferred from your spouse or common-law partner
 const FieldCaption kS2[] = {
     {"SpouseTaxableIncome", "", "Spouse's taxable income", 0, nullptr, 0},
@@ -1632,7 +1736,7 @@ extern const FormCaptions kFormCaptions[] = {
     {0, 133, kSch12, int(sizeof kSch12 / sizeof kSch12[0]), nullptr, 0},
     {0, 157, kSch12HAE, int(sizeof kSch12HAE / sizeof kSch12HAE[0]), nullptr, 0},
     {0, 12, kT776, int(sizeof kT776 / sizeof kT776[0]), kT776Sections, 5},
-    {0, 13, kT778, int(sizeof kT778 / sizeof kT778[0]), nullptr, 0},
+    {0, 13, kT778, int(sizeof kT778 / sizeof kT778[0]), kT778Sections, 3},
     {0, 59, kT777, int(sizeof kT777 / sizeof kT777[0]), nullptr, 0},
     {0, 118, kT1032, int(sizeof kT1032 / sizeof kT1032[0]), nullptr, 0},
     {0, 35, kT2209, int(sizeof kT2209 / sizeof kT2209[0]), nullptr, 0},
@@ -1754,6 +1858,11 @@ extern const RowListCaptions kRowListCaptions[] = {
     {0, FormType::T5013Schedule, 0, "Partnerships", 0, ROW_COLUMNS(kT5013Partnerships), 0},
     {0, FormType::T1A, 0, "Non-capital loss by source", 0, ROW_COLUMNS(kT1ASources), 0},
     {0, FormType::CPT20, 0, "Amounts of the T4 slips", 0, ROW_COLUMNS(kCPT20Slips), RowListCaptions::FixedRows},
+    {0, FormType::T778, 0, "Payments (one row for each payment; a payment for a boarding school or overnight camp "
+                           "with its weeks)",
+     0, ROW_COLUMNS(kT778Payments), 0},
+    {0, FormType::T778, 1, "Eligible children (from the Dependants page; list every one, paid for or not)", 0,
+     ROW_COLUMNS(kT778Children), RowListCaptions::FixedRows | RowListCaptions::NamedRows},
     {0, FormType::T2222, 0, "Trips of the travel deduction: each gives the lowest of the taxable travel benefit from "
                             "the employer (T4 box 32) or, for a traveller without one, the part of the traveller's "
                             "1,200 standard amount used for the trip, the travel expenses and the lowest return "

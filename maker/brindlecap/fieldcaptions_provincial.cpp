@@ -182,6 +182,17 @@ const Row kRows[] = {
           "Supplement to the disability amount for a person under 18 (lines 58440 and 58480) as worked on the form "
           "(up to 10,894 for each person)",
           Entered, nullptr, 0}},
+    {MB, {"DisabilitySupplementClaimed", "",
+          "Supplement to the disability amount for a person under 18 (lines 58440 and 58480) as worked on the form "
+          "(up to 3,605 for each person)",
+          Entered, nullptr, 0}},
+    {AB | NT, {"DisabilitySupplementClaimed", "",
+               "Supplement to the disability amount for a person under 18 (lines 58440 and 58480), only where the "
+               "form gives another amount than the one worked out here (blank: the one worked out)",
+               Entered, nullptr, 0}},
+    {NU, {"DisabilitySupplementClaimed", "",
+          "Supplement to the disability amount for a person under 18 (lines 58440 and 58480) as worked on the form",
+          Entered, nullptr, 0}},
     {SK, {"FirstResponderVolunteer", "",
           "You were a volunteer emergency medical first responder for at least 200 hours in 2024", Entered, nullptr,
           0}},

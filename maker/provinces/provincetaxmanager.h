@@ -2,6 +2,7 @@
 #include "cprovincialtaxmanager.h"
 #include "ctaxdata_form.h"
 #include <QSet>
+#include <QVector>
 #include <type_traits>
 #include <typeinfo>
 
@@ -90,8 +91,10 @@ private:
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);
     void fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
-    double disabilityTransferred(const TaxData_T1New &t1) const;
-    double careExpensesPerChild(const TaxData_T1New &t1, int disabledChildren) const;
+    double disabilityTransferred(const TaxData_T1New &t1, bool supplements = true) const;
+    QVector<int> disabledChildrenClaimed(double transfer) const;
+    int impairedDependants(const TaxData_T1New &t1) const;
+    void supplementLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
     int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5, double dependantNet) const;
     // The further credit lines (provincetaxmanager_lines.cpp).
     void fillCreditLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
@@ -112,7 +115,8 @@ private:
     void typedLinesNowWorkedWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
     void claimTuition(TaxData_ProvTax428 &form);
     void foreignTaxCredit(TaxData_ProvTax428 &form, const ProvStageForms &forms);
-    double calculateCredits(const TaxData_T1New &t1);
+    double calculateCredits(const TaxData_T1New &t1, const CTaxData_Form *t778);
+    double childCareFamilyIncome(const TaxData_T1New &t1, const CTaxData_Form *t778) const;
     static bool claimsForFamily(const TaxData_T1New &t1, double &spouseNet);
     static bool claimsAsLowerIncome(const TaxData_ProvTax428 &form, const TaxData_T1New &t1, bool taxable);
     double manitobaCredit(const TaxData_T1New &t1) const;

@@ -12,6 +12,7 @@
 #include "taxdata_sch5.h"
 #include "taxdata_sch9.h"
 #include "taxdata_t1new.h"
+#include "taxdata_t778new.h"
 #include "taxrates2024.h"
 
 #include <algorithm>
@@ -27,10 +28,8 @@ using F428 = TaxData_ProvTax428;
 constexpr int kOntario = 9;
 // Dependent children are those 18 or younger at the end of the year (born in 2006 or later).
 constexpr int kChildMaxAge = 18;
-// The disability supplement is for a person under 18; child care counts for a child under 16
-// at some time of the year (15 or 16 at its end), or for a disabled child.
+// The disability supplement is for a person under 18.
 constexpr int kAdultAge = 18;
-constexpr int kChildCareMaxAge = 16;
 
 // The form type of the province's 428; 0 when it has none (Quebec).
 int taxFormType(int province)
@@ -144,9 +143,10 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     form.setFlag(F428::F_FamilyClaimant, familyClaimant);
     form.setIntValue(F428::F_Dependants, familyDependants(form, t1));
     // Ontario's tax reduction also counts the claimant's dependants with an impairment, of any
-    // age: a child under 19 with one counts on both lines (60969 and 60970)
+    // age: a child under 19 with one counts on both lines (60969 and 60970); with none marked,
+    // the children whose disability amounts the family's line 31800 claims hold
     const bool impaired = familyClaimant && m_provinceId == kOntario && depInfo();
-    form.setIntValue(F428::F_ImpairedDependants, impaired ? depInfo()->GetInfirmDependantsNumberNotUnderAge(-1) : 0);
+    form.setIntValue(F428::F_ImpairedDependants, impaired ? impairedDependants(t1) : 0);
 
     form.setAmount(F428::F_StudentLoanInterest, nonNegative(t1.amount(T1::F_31900)));
     form.setAmount(F428::F_ResidenceShare, t1.residenceShare());
@@ -190,11 +190,11 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
 }
 
 // Line 58480: each dependant's provincial amount in the share the federal line 31800 is of the
-// federal amounts. A child under 18 adds the province's supplement, reduced by the care expenses
-// claimed for the child over the province's threshold (a supplement the province keeps typed is
-// added with the typed lines); what the transfer holds beyond the children's amounts is an
-// infirm adult's.
-double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1) const
+// federal amounts. A child under 18 adds the province's supplement (with supplements), reduced
+// by the child care the family deducts for that child (whichever return deducts it) over the
+// province's threshold; a supplement the province keeps typed is added with the typed lines.
+// What the transfer holds beyond the children's amounts is an infirm adult's.
+double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1, bool supplements) const
 {
     using namespace tax2024;
     const auto province = static_cast<Province>(m_provinceId);
@@ -202,38 +202,49 @@ double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1) const
     const double transfer = t1.amount(T1::F_31800);
     if (!isAmountEntered(transfer))
         return 0.0;
-    const bool supplemented = provincialDisabilitySupplement(province, 0.0) > 0.0;
-    int children = supplemented && depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0;
-    // with no dependant marked, a transfer within one federal amount claims no supplement
-    if (children > 0 && !depInfo()->HasInfirmDependant() && transfer <= fed::kDisabilityAmount + 0.005)
-        children = 0;
-    if (children <= 0)
+    const QVector<int> children = disabledChildrenClaimed(transfer);
+    if (children.isEmpty())
         return cents(base * std::min(1.0, transfer / fed::kDisabilityAmount));
-    const double care = careExpensesPerChild(t1, children);
-    const double federalChildren = children * federalDisabilityAmount(true, care);
-    const double provincialChildren = children * (base + provincialDisabilitySupplement(province, care));
-    if (transfer <= federalChildren)
-        return cents(provincialChildren * transfer / federalChildren);
+    // where the province works no supplement the federal share is of the federal amount alone
+    const bool supplemented = provincialDisabilitySupplement(province, 0.0) > 0.0;
+    double federalChildren = 0.0;
+    double provincialChildren = 0.0;
+    for (int slot : children) {
+        const double care = depInfo()->careDeducted(slot);
+        federalChildren += supplemented ? federalDisabilityAmount(true, care) : fed::kDisabilityAmount;
+        provincialChildren += base + (supplements ? provincialDisabilitySupplement(province, care) : 0.0);
+    }
+    if (transfer <= federalChildren + 0.005)
+        return cents(provincialChildren * std::min(1.0, transfer / federalChildren));
     const double adults = std::min(double(depInfo()->GetInfirmDependantsNumberNotUnderAge(kAdultAge)),
                                    (transfer - federalChildren) / fed::kDisabilityAmount);
     return cents(provincialChildren + base * adults);
 }
 
-// The child care expenses this return deducts (line 21400), shared evenly by the children they
-// may be for: those under 16 in the year and the disabled children.
-double ProvinceTaxManager::careExpensesPerChild(const TaxData_T1New &t1, int disabledChildren) const
+// The dependants with an impairment Ontario's tax reduction counts: those marked infirm; with
+// none marked, the children the family's line 31800 claims hold (58480).
+int ProvinceTaxManager::impairedDependants(const TaxData_T1New &t1) const
 {
-    const double claimed = nonNegative(t1.amount(T1::F_21400));
-    if (!isAmountEntered(claimed))
-        return 0.0;
-    int children = 0;
-    for (int i = 0; i < depInfo()->count(); ++i) {
-        const DependantInfo &d = depInfo()->at(i);
-        const int age = d.ageAtYearEnd();
-        if (d.relation == DependantInfo::Child && age >= 0 && (age <= kChildCareMaxAge || (d.infirm && age < kAdultAge)))
-            ++children;
-    }
-    return tax2024::cents(claimed / std::max(children, disabledChildren));
+    using namespace tax2024;
+    if (depInfo()->HasInfirmDependant())
+        return depInfo()->GetInfirmDependantsNumberNotUnderAge(-1);
+    const double claimed = std::max(depInfo()->familyDisabilityClaim(), t1.amount(T1::F_31800));
+    return disabledChildrenClaimed(claimed).size();
+}
+
+// The children under 18 whose disability amount this return's line 31800 claims: those marked
+// infirm; with no dependant marked, the fewest the claim can hold (none when it is within one
+// federal amount: no supplement was claimed).
+QVector<int> ProvinceTaxManager::disabledChildrenClaimed(double transfer) const
+{
+    using namespace tax2024;
+    QVector<int> children;
+    if (!depInfo() || (!depInfo()->HasInfirmDependant() && transfer <= fed::kDisabilityAmount + 0.005))
+        return children;
+    for (int slot : depInfo()->disabilityClaimedChildren(transfer, fed::kDisabilityAmount + fed::kDisabilitySupplement))
+        if (depInfo()->at(slot).ageAtYearEnd() < kAdultAge)
+            children.append(slot);
+    return children;
 }
 
 // The children the 428's family lines count: Saskatchewan's (58209) of the spouse with the
@@ -346,13 +357,13 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
     foreignTaxCredit(*form, forms);
     m_lastForm = form;
     m_provincialTax = form->amount(F428::F_ProvincialTax);
-    m_provincialCredits = calculateCredits(*t1);
+    m_provincialCredits = calculateCredits(*t1, forms.t778);
     m_provincialCredits = tax2024::cents(m_provincialCredits + form->amount(F428::F_VolunteerRefundCredit));
     writeLines(t1);
 }
 
-// The 479 of the person, or without one the territory's cost of living credit alone.
-double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1)
+// The 479 of the person, or without one the credits the return works without it.
+double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1, const CTaxData_Form *t778)
 {
     using namespace tax2024;
     const double adjusted = costOfLivingAdjustedNetIncome(t1.amount(T1::F_23600), t1.amount(T1::F_11700),
@@ -362,11 +373,17 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1)
     // Nova Scotia's refundable credit of a volunteer who claims the federal amount
     const bool volunteer = isAmountEntered(t1.amount(T1::F_31220)) || isAmountEntered(t1.amount(T1::F_31240));
     const double volunteerCredit = volunteer ? refundableVolunteerCredit(static_cast<Province>(m_provinceId)) : 0.0;
+    const double familyIncome = childCareFamilyIncome(t1, t778);
     auto *credits = ownForm<TaxData_ProvCredits479>();
-    if (!credits)
+    if (!credits) {
+        const bool ontario = m_provinceId == kOntario;
+        const double childCare = ontario ? ontarioChildCareCredit(t1.amount(T1::F_21400), familyIncome) : 0.0;
         return cents(territorialCostOfLivingCredit(static_cast<Province>(m_provinceId), adjusted) + personal +
-                     volunteerCredit);
+                     volunteerCredit + childCare);
+    }
     using C = TaxData_ProvCredits479;
+    credits->setAmount(C::F_ChildCareDeduction, nonNegative(t1.amount(T1::F_21400)));
+    credits->setAmount(C::F_ChildCareFamilyIncome, familyIncome);
     credits->setAmount(C::F_VolunteerCredit, volunteerCredit);
     credits->setAmount(C::F_TerritorialTax, m_provincialTax);
     credits->setAmount(C::F_CreditsWorkedOutside, personal);
@@ -380,6 +397,30 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1)
     // the province's own credits worked from the return are part of the form's total
     credits->setAmount(C::F_Total, cents(credits->amount(C::F_Total) + personal + renters));
     return credits->amount(C::F_Total);
+}
+
+// Schedule ON479-A's adjusted family income: the claimant's net income with the child care
+// expenses deduction and the social benefits repayment added back (what the T778 compares),
+// and the same of the spouse when the spouse lived in Ontario at the end of the year (the
+// other return's, in a coupled return; else the spouse's income the T778 or the T1 gives).
+double ProvinceTaxManager::childCareFamilyIncome(const TaxData_T1New &t1, const CTaxData_Form *form) const
+{
+    using S = TaxData_T778New;
+    const auto *t778 = dynamic_cast<const S *>(form);
+    const double own = t778 ? t778->amount(S::F_NetIncome)
+                            : nonNegative(t1.amount(T1::F_23600) + t1.amount(T1::F_21400) + t1.amount(T1::F_23500));
+    if (!t1.HasSpouse())
+        return own;
+    double spouse = 0.0;
+    if (t778 && t778->isCoupledReturn()) {
+        const int province = t778->intValue(S::F_OtherProvince);
+        spouse = province == 0 || province == m_provinceId ? t778->amount(S::F_PartnerNetIncome) : 0.0;
+    } else if (t778 && isAmountEntered(t778->amount(S::F_PartnerNetIncome))) {
+        spouse = t778->amount(S::F_PartnerNetIncome);
+    } else {
+        spouse = nonNegative(t1.getSpouseNetIncForSpouseCredit(true));
+    }
+    return tax2024::cents(own + nonNegative(spouse));
 }
 
 // Of a couple, the spouse with the higher net income claims the family's credits (the

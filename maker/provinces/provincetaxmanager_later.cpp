@@ -63,13 +63,19 @@ int ProvinceTaxManager::infirmAdultDependants() const
 }
 
 // The persons under 18 whose disability amount the return claims: the filer (self) on line 31600,
-// and on line 31800 the household's infirm children under 18 (at least one).
+// and on line 31800 the household's children under 18 it claims for (at least one).
 int ProvinceTaxManager::disabledMinors(const TaxData_T1New &t1, bool &self) const
 {
     self = t1.dateOfBirth().isValid() && t1.GetAge() < kAdultAge && isAmountEntered(t1.amount(T1::F_31600));
+    const double transfer = t1.amount(T1::F_31800);
     int children = 0;
-    if (isAmountEntered(t1.amount(T1::F_31800)))
-        children = std::max(1, depInfo() ? depInfo()->GetDisabledChildrenForTransfer() : 0);
+    if (isAmountEntered(transfer)) {
+        const double perChild = tax2024::fed::kDisabilityAmount + tax2024::fed::kDisabilitySupplement;
+        if (depInfo())
+            for (int slot : depInfo()->disabilityClaimedChildren(transfer, perChild))
+                children += depInfo()->at(slot).ageAtYearEnd() < kAdultAge ? 1 : 0;
+        children = std::max(1, children);
+    }
     return (self ? 1 : 0) + children;
 }
 
@@ -83,20 +89,41 @@ void ProvinceTaxManager::laterLines(TaxData_ProvTax428 &form, const TaxData_T1Ne
 
     for (const Held &h : kHeld) {
         const double maximum = heldLineMaximum(province, h.line);
-        if (maximum <= 0.0)
+        if (maximum <= 0.0 || h.line == HeldLine::DisabilitySupplement)
             continue;
         const double typed = typedAmount(form, h.typed);
-        if (h.line != HeldLine::DisabilitySupplement) {
-            form.setAmount(h.claimed, std::min(typed, cents(maximum * infirmAdultDependants())));
-            continue;
-        }
-        // the supplement: the filer's own first (58440), the rest for the dependants (58480)
-        bool self = false;
-        const double held = std::min(typed, cents(maximum * disabledMinors(t1, self)));
-        const double own = self ? std::min(held, maximum) : 0.0;
-        form.setAmount(F428::F_Disability, cents(form.amount(F428::F_Disability) + own));
-        form.setAmount(F428::F_DisabilityTransferred, cents(form.amount(F428::F_DisabilityTransferred) + held - own));
+        form.setAmount(h.claimed, std::min(typed, cents(maximum * infirmAdultDependants())));
     }
+    supplementLines(form, t1);
+}
+
+// The supplement to the disability amount of a person under 18, the filer's own first (58440),
+// the rest for the dependants (58480). Where only its maximum is known (SK, MB) the amount typed as
+// worked on the form is held to it; elsewhere an amount typed stands in place of the one the
+// province's figures give (AB, NT and the others that work it) or of none (NU).
+void ProvinceTaxManager::supplementLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const
+{
+    using namespace tax2024;
+    const auto province = static_cast<Province>(m_provinceId);
+    const double maximum = heldLineMaximum(province, HeldLine::DisabilitySupplement);
+    const double typed = typedAmount(form, F428::F_DisabilitySupplementClaimed);
+    if (maximum <= 0.0 && !isAmountEntered(typed))
+        return;
+    bool self = false;
+    const int persons = disabledMinors(t1, self);
+    const double claimed = maximum > 0.0 ? std::min(typed, cents(maximum * persons)) : typed;
+    const double largest = maximum > 0.0 ? maximum : provincialDisabilitySupplement(province, 0.0);
+    const double own = self ? (largest > 0.0 ? std::min(claimed, largest) : claimed) : 0.0;
+    double disability = form.amount(F428::F_Disability);
+    double transferred = form.amount(F428::F_DisabilityTransferred);
+    if (maximum <= 0.0) {
+        // the worked supplements make way for the typed amount
+        const bool selfDisabled = isAmountEntered(t1.amount(T1::F_31600));
+        disability = selfDisabled ? cents(provincialDisabilityAmount(province) * t1.residenceShare()) : 0.0;
+        transferred = disabilityTransferred(t1, false);
+    }
+    form.setAmount(F428::F_Disability, cents(disability + own));
+    form.setAmount(F428::F_DisabilityTransferred, cents(transferred + claimed - own));
 }
 
 // A line typed over its maximum for the persons the return and the dependants list claim it for:

@@ -38,8 +38,13 @@ void TaxData_ProvCredits479::Calculate01()
               ontario ? ontarioSeniorsCareAtHomeCredit(amount(F_CareExpenses), amount(F_FamilyNetIncome), age) : 0.0);
     const double typedAmounts = typedAmount(*this, province, TypedAmount::Fitness, F_FitnessAmount) +
                                 typedAmount(*this, province, TypedAmount::Arts, F_ChildrenArts);
+    const double childCare = ontario ? ontarioChildCareCredit(amount(F_ChildCareDeduction),
+                                                              amount(F_ChildCareFamilyIncome))
+                                     : 0.0;
+    setAmount(F_ChildCareRate, ontario ? cents(100.0 * ontarioChildCareRate(amount(F_ChildCareFamilyIncome))) : 0.0);
+    setAmount(F_ChildCareCredit, childCare);
     setAmount(F_Total, cents(costOfLiving + amount(F_TransitCredit) + amount(F_CareCredit) + amount(F_SpouseCredit) +
-                             typedAmounts + amount(F_OtherCredits) + amount(F_VolunteerCredit)));
+                             typedAmounts + amount(F_OtherCredits) + amount(F_VolunteerCredit) + childCare));
     // NU479: the political contribution credit, up to the tax the cost of living credit leaves
     const double taxLeft =
         std::max(0.0, cents(amount(F_TerritorialTax) - costOfLiving - amount(F_CreditsWorkedOutside)));

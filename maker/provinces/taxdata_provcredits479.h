@@ -36,15 +36,22 @@ public:
         /* British Columbia: the months of rent of the year (60575) and the renter's tax credit */ \
         /* (60576), which the return works outside the form */ \
         X(RentMonths, Int, 60575) \
-        X(RentersCredit, Amount, 60576)
+        X(RentersCredit, Amount, 60576) \
+        /* Ontario: Schedule ON479-A, the CARE credit (63050) on the child care expenses deduction */ \
+        /* (line 21400) at the rate (percent) of the adjusted family income; the return works it */ \
+        X(ChildCareDeduction, Amount) \
+        X(ChildCareFamilyIncome, Amount) \
+        X(ChildCareRate, Amount) \
+        X(ChildCareCredit, Amount, 63050)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITS479_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvCredits479(int province, int formType);
 
     // The credits entered, plus the cost of living credit in the territories that have one,
-    // Ontario's seniors' credits (on the age and incomes filled in from the T1) and Nova
-    // Scotia's volunteer credit. The fitness and arts amounts count only where the 428 has
-    // no such line (Manitoba's fitness and arts, Yukon's arts are claimed on the 428).
+    // Ontario's seniors' credits and CARE credit (on the age, incomes and deduction filled in
+    // from the return) and Nova Scotia's volunteer credit. The fitness and arts amounts count
+    // only where the 428 has no such line (Manitoba's fitness and arts, Yukon's arts are
+    // claimed on the 428).
     void Calculate01() override;
 };

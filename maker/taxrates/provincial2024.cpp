@@ -309,10 +309,12 @@ double provincialDisabilityAmount(Province province)
 double provincialDisabilitySupplement(Province province, double careExpensesClaimed)
 {
     struct Supplement { Province province; double amount; double threshold; };
-    // the NL (2,920) and NS (2,346) thresholds from one source each; YT follows the federal figures
+    // the NL (2,920) and NS (2,346) thresholds from one source each; YT follows the federal figures;
+    // AB's and NT's are their 2022 worksheets' indexed to 2024 (derived)
     static constexpr Supplement kSupplement[] = {
-        {Province::BC, 5505.0, 3196.0}, {Province::NB, 5686.0, 3330.0}, {Province::NL, 3435.0, 2920.0},
-        {Province::NS, 3449.0, 2346.0}, {Province::ON, 5843.0, 3422.0}, {Province::PE, 4019.0, 2354.0},
+        {Province::AB, 12669.0, 3455.0}, {Province::BC, 5505.0, 3196.0}, {Province::NB, 5686.0, 3330.0},
+        {Province::NL, 3435.0, 2920.0},  {Province::NS, 3449.0, 2346.0}, {Province::ON, 5843.0, 3422.0},
+        {Province::PE, 4019.0, 2354.0},  {Province::NT, 5758.0, 3373.0},
         {Province::YT, fed::kDisabilitySupplement, fed::kDisabilitySupplementThreshold}};
     for (const Supplement &s : kSupplement) {
         if (s.province != province)

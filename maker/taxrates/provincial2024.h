@@ -86,9 +86,10 @@ double provincialSurtax(Province province, double taxAfterCredits);
 // Line 58440 for a person eligible for the disability amount (no supplement for minors).
 double provincialDisabilityAmount(Province province);
 // The province's supplement to the disability amount for a person under 18, reduced by
-// the care expenses claimed over the province's threshold (2024: BC 5,505 over 3,196;
-// NB 5,686 over 3,330; NL 3,435 over 2,920; NS 3,449 over 2,346; ON 5,843 over 3,422;
-// PE 4,019 over 2,354; YT the federal 5,758 over 3,373); nil where no 2024 figure is known.
+// the care expenses claimed over the province's threshold (2024: AB 12,669 over 3,455;
+// BC 5,505 over 3,196; NB 5,686 over 3,330; NL 3,435 over 2,920; NS 3,449 over 2,346;
+// ON 5,843 over 3,422; PE 4,019 over 2,354; NT 5,758 over 3,373; YT the federal 5,758 over
+// 3,373); nil where no 2024 figure and threshold are known (MB, SK: typed; NU).
 double provincialDisabilitySupplement(Province province, double careExpensesClaimed);
 // Medical expenses count over this: the lesser of 3 % of net income and the province's maximum.
 double provincialMedicalThreshold(Province province, double netIncome);

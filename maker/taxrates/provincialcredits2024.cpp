@@ -5,6 +5,7 @@
 #include "federal2024.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tax2024 {
 
@@ -265,6 +266,7 @@ struct HeldMaximum
 constexpr HeldMaximum kHeldMaxima[] = {
     {Province::NT, HeldLine::InfirmDependants, 5757.0},
     {Province::SK, HeldLine::DisabilitySupplement, 10894.0},
+    {Province::MB, HeldLine::DisabilitySupplement, 3605.0},
 };
 
 } // namespace
@@ -298,6 +300,31 @@ double ageTaxCredit(Province province, bool age65OrOlder, double taxableIncome)
 double refundableVolunteerCredit428(Province province)
 {
     return province == Province::PE ? kPeVolunteerCredit : 0.0;
+}
+
+double ontarioChildCareRate(double adjustedFamilyIncome)
+{
+    struct Step
+    {
+        double from;
+        double rateAt;
+        double width;
+    };
+    static constexpr Step kSteps[] = {{20000.0, 0.75, 2500.0}, {40000.0, 0.59, 5000.0}, {60000.0, 0.51, 3600.0}};
+    constexpr double kCeiling = 150000.0;
+    const double income = std::max(0.0, adjustedFamilyIncome);
+    if (income > kCeiling)
+        return 0.0;
+    double rate = 0.75;
+    for (const Step &s : kSteps)
+        if (income > s.from)
+            rate = s.rateAt - 0.02 * std::ceil((income - s.from) / s.width - 1e-9);
+    return std::max(0.0, rate);
+}
+
+double ontarioChildCareCredit(double childCareDeduction, double adjustedFamilyIncome)
+{
+    return cents(std::max(0.0, childCareDeduction) * ontarioChildCareRate(adjustedFamilyIncome));
 }
 
 double heldLineMaximum(Province province, HeldLine line)

@@ -125,14 +125,24 @@ double ageTaxCredit(Province province, bool age65OrOlder, double taxableIncome);
 constexpr double kNsAgeTaxCredit = 1000.0;
 constexpr double kNsAgeTaxCreditIncomeLimit = 24000.0;
 
+// Schedule ON479-A (2024), the Ontario childcare access and relief from expenses (CARE) tax credit
+// (ON479 line 63050): the claimant's child care expenses deduction (line 21400) times the rate of
+// the adjusted family income (line 23600 + 21400 + 23500 of the claimant and of a supporting
+// person resident in Ontario at the end of the year): 75 % up to 20,000, less 2 % for each 2,500
+// or part of it over 20,000, for each 5,000 or part over 40,000, for each 3,600 or part over
+// 60,000 (1 % at 150,000); nil over 150,000. The 75 % and the 150,000 high, the steps medium.
+double ontarioChildCareRate(double adjustedFamilyIncome);
+double ontarioChildCareCredit(double childCareDeduction, double adjustedFamilyIncome);
+
 // PE428 line 63510 (Part D, refundable, to line 47900): the volunteer firefighter and ground search
 // and rescue tax credit of a volunteer who claims line 31220 or 31240 (1,000).
 double refundableVolunteerCredit428(Province province);
 
 // Lines of which only the 2024 maximum for each person is known (not the income threshold): the
 // preparer types them as worked on the form, and they are held to that maximum. 58200 (infirm
-// dependants 18 or older): NT 5,757 (2023's 5,499 indexed by 4.7 %); SK's supplement to the
-// disability amount of a person under 18 (58440, 58480): 10,894. 0: the line is not typed in the
+// dependants 18 or older): NT 5,757 (2023's 5,499 indexed by 4.7 %); the supplement to the
+// disability amount of a person under 18 (58440, 58480) where its care-expense threshold is not
+// known: SK 10,894, MB 3,605 (medium: unchanged since 2013). 0: the line is not typed in the
 // province.
 enum class HeldLine { InfirmDependants, Caregiver, DisabilitySupplement };
 double heldLineMaximum(Province province, HeldLine line);

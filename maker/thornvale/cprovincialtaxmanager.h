@@ -24,6 +24,7 @@ struct ProvStageForms
     CTaxData_Form *t1219 = nullptr;  // provincial minimum tax (form 89)
     CTaxData_Form *t2017 = nullptr;  // reserves on dispositions (form 37)
     CTaxData_Form *form156 = nullptr; // the provincial form only the plug-ins read
+    CTaxData_Form *t778 = nullptr;    // child care expenses (Ontario's CARE credit)
     QList<CTaxData_Form *> *foreignTaxCredits = nullptr;
     QStringList *messages = nullptr;
 };

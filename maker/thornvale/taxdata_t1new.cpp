@@ -434,12 +434,12 @@ void TaxData_T1New::CalculateNetIncomeAfterCCT(bool)
     setAmount(F_23600, qMax(0.0, tax2024::cents(beforeAdjustments - amount(F_23500))));
 }
 
-// The income the child care rules compare: each spouse's without the deduction.
+// The income the child care rules compare: each spouse's without the deduction and without
+// the social benefits repayment (s. 63(2): paragraphs 60(v.1) and 60(w) left out).
 double TaxData_T1New::netIncomeBeforeChildCare() const
 {
     const double deductions = amount(F_23300) - amount(F_21400);
-    const double beforeAdjustments = qMax(0.0, tax2024::cents(amount(F_15000) - deductions));
-    return qMax(0.0, tax2024::cents(beforeAdjustments - socialBenefitsRepaymentOn(beforeAdjustments)));
+    return qMax(0.0, tax2024::cents(amount(F_15000) - deductions));
 }
 
 // Line 25300: the net capital losses of other years claimed, up to the taxable capital

@@ -622,8 +622,10 @@ public:
     void CalculateNetIncomeBeforeCCT();
     void CalculateNetIncomeBeforeF23500();
     void CalculateNetIncomeAfterCCT(bool final);
-    // Line 23600 as it would be without the child care expenses deduction (line 21400),
-    // from the deductions of line 23300 as they stand.
+    // The net income the child care rules compare: line 23400 as it would be without the
+    // child care expenses deduction (line 21400), before the social benefits repayment
+    // (line 23500), from the deductions of line 23300 as they stand. Ontario's CARE credit
+    // adds the same (23600 + 21400 + 23500) to make the adjusted family income.
     double netIncomeBeforeChildCare() const;
     void CalculateTaxableIncome(bool final);
     void CalculateNetCapitalLosses();

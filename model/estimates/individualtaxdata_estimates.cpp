@@ -17,6 +17,7 @@
 #include "taxdata_t1new.h"
 #include "utils.h"
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -348,7 +349,8 @@ bool claimsChildDisability(const T1 &t, IndividualTaxData *partner)
 
 // The Canada child benefit with the child disability benefit, month by month. The disability
 // benefit counts the children under 18 whose disability amount the family claims: those marked
-// infirm, or one child when no dependant is marked.
+// infirm, or with no dependant marked the fewest children the family's line 31800 claims can
+// hold (at least one).
 double childBenefit(const IndividualTaxData &p, const KS &ks, const T1 &t, IndividualTaxData *partner,
                     double familyIncome)
 {
@@ -357,17 +359,37 @@ double childBenefit(const IndividualTaxData &p, const KS &ks, const T1 &t, Indiv
         return 0.0;
     const bool claimed = claimsChildDisability(t, partner);
     const bool unmarked = !deps->HasInfirmDependant();
+    const T1 *other = partner ? partner->t1() : nullptr;
+    const double family = std::max(0.0, t.amount(T1::F_31800)) + (other ? std::max(0.0, other->amount(T1::F_31800)) : 0.0);
+    const int held = std::max(1, int(deps->disabilityClaimedChildren(
+                                        family, tax2024::fed::kDisabilityAmount + tax2024::fed::kDisabilitySupplement)
+                                        .size()));
     return by::overPayments(by::monthlyPayments(), deps, [&](const by::ChildrenAt &c) {
-        const int disabled = !claimed ? 0 : unmarked ? std::min(1, c.under18()) : c.infirmUnder18;
+        const int disabled = !claimed ? 0 : unmarked ? std::min(held, c.under18()) : c.infirmUnder18;
         return estimateChildBenefit(p.province(), c.under6, c.from6To17, disabled, familyIncome);
     });
 }
 
-// The carbon rebate the 2024 return decides (the April 2025 payment), when the person asked for
-// it and is eligible.
-double climateActionIncentive(IndividualTaxData &p, const KS &ks, const T1 &t)
+// Of a couple who both ask for the carbon rebate, the family's one payment goes to one return:
+// that of the spouse with the lower net income (the lower S.I.N. on equal incomes).
+bool partnerReceivesRebate(const T1 &t, IndividualTaxData *partner)
 {
-    if (!t.isEligibleForCAI() || !ks.flag(KS::F_CAIFlag))
+    const T1 *other = partner ? partner->t1() : nullptr;
+    const KS *theirs = summaryOf(partner);
+    if (!other || !theirs || !other->isEligibleForCAI() || !theirs->flag(KS::F_CAIFlag))
+        return false;
+    const double own = t.netIncome();
+    const double partnerNet = other->netIncome();
+    if (std::abs(own - partnerNet) >= 0.005)
+        return partnerNet < own;
+    return other->sin().trimmed() < t.sin().trimmed();
+}
+
+// The carbon rebate the 2024 return decides (the April 2025 payment), when the person asked for
+// it, is eligible and, of a couple, receives the family's payment.
+double climateActionIncentive(IndividualTaxData &p, const KS &ks, const T1 &t, IndividualTaxData *partner)
+{
+    if (!t.isEligibleForCAI() || !ks.flag(KS::F_CAIFlag) || partnerReceivesRebate(t, partner))
         return 0.0;
     TaxData_Benefit_CAI rebate;
     rebate.province = t.getMainTaxProvince() > 0 ? t.getMainTaxProvince() : t.provinceOfResidence();
@@ -437,7 +459,7 @@ void IndividualTaxData::estimateBenefits(bool isFirst, IndividualTaxData *partne
         bool gstComputed = false;
         ks->setAmount(KS::F_GSTCreditEstimate, gstHstCredit(*this, *ks, *t, partner, gstComputed));
         ks->setAmount(KS::F_CCBEstimate, childBenefit(*this, *ks, *t, partner, familyNetIncome(*t, partner)));
-        ks->setAmount(KS::F_CAIEstimate, climateActionIncentive(*this, *ks, *t));
+        ks->setAmount(KS::F_CAIEstimate, climateActionIncentive(*this, *ks, *t, partner));
         provincialBenefitEstimates(gstComputed, partner);
     }
     ks->setAmount(KS::F_MovingCarryForward, movingExpensesLeft(*this));

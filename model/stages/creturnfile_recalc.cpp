@@ -6,6 +6,7 @@
 #include "ctaxdata_form.h"
 #include "ctaxdata_t2205.h"
 #include "ctaxdata_t2222.h"
+#include "dependantinfostruct.h"
 #include "individualtaxdata.h"
 #include "stageamounts.h"
 #include "taxdata_sch11.h"
@@ -21,6 +22,7 @@ namespace {
 
 using T1 = TaxData_T1New;
 constexpr int kStages = 7;
+constexpr unsigned int kChildCareStage = 2; // the stage that works the T778
 
 // The entry of the type whose id is id in a list; null for none (no fallback to
 // the only entry of the type: a shared copy is matched by its id alone).
@@ -180,11 +182,16 @@ struct ChildCareSide
 {
     IndividualTaxData &person;
     TaxData_T778New *t778;
-    double income; // net income before the deduction
-    double expenses() const { return t778 ? t778->amount(TaxData_T778New::F_Expenses) : 0.0; }
+    double income; // net income before the deduction (and before the social benefits repayment)
+    double expenses() const { return t778 ? t778->ownPayments() : 0.0; }
     bool partC() const { return t778 && t778->flag(TaxData_T778New::F_Exempt); }
+    int value(int field) const { return t778 ? t778->intValue(field) : 0; }
 };
 
+// What each T778 takes of the other supporting person: the net income, the payments counted,
+// who has the lower income, and the facts of a Part C or D claim of the higher income (its
+// earned income, the box, the weeks and months), so that each form works the family's claim
+// from the facts of this round.
 void tellChildCareSide(ChildCareSide &side, const ChildCareSide &partner, bool lower, bool claims)
 {
     using S = TaxData_T778New;
@@ -194,13 +201,21 @@ void tellChildCareSide(ChildCareSide &side, const ChildCareSide &partner, bool l
     side.t778->setAmount(S::F_PartnerNetIncome, partner.income);
     side.t778->setAmount(S::F_OtherExpenses, partner.expenses());
     side.t778->setFlag(S::F_PartnerMark, lower);
-    side.t778->setFlag(S::F_OtherClaims, !claims);
+    side.t778->setFlag(S::F_OtherClaims, claims);
+    side.t778->setAmount(S::F_OtherEarnedIncome, partner.person.workingIncome());
+    side.t778->setFlag(S::F_OtherPartC, partner.partC());
+    side.t778->setIntValue(S::F_OtherPartCWeeks, partner.value(S::F_PartCWeeks));
+    side.t778->setIntValue(S::F_OtherPartCMonths, partner.value(S::F_PartCMonths));
+    side.t778->setIntValue(S::F_OtherPartDWeeks, partner.value(S::F_PartDWeeks));
+    side.t778->setIntValue(S::F_OtherPartDMonths, partner.value(S::F_PartDMonths));
+    side.t778->setIntValue(S::F_OtherProvince, partner.person.province());
 }
 
 // Of a couple, the supporting person with the lower net income before the deduction
 // (the first person on equal incomes) claims the child care expenses typed on either
-// T778, unless the higher-income person's T778 says that a Part C situation lets that
-// person claim. The claimant's T778 is made when the family's expenses need one.
+// T778, less what the higher-income person claims where that person's T778 says that a
+// Part C situation lets that person claim (for its weeks and months). The lower income's
+// T778 is made when the family's expenses need one.
 void shareChildCare(IndividualTaxData &first, IndividualTaxData &second)
 {
     using S = TaxData_T778New;
@@ -211,13 +226,62 @@ void shareChildCare(IndividualTaxData &first, IndividualTaxData &second)
     if (!ft || !st || (!a.t778 && !b.t778))
         return;
     const bool firstLower = a.income - b.income < 0.005;
-    const bool firstClaims = firstLower ? !b.partC() : a.partC();
-    ChildCareSide &claimant = firstClaims ? a : b;
-    if (!claimant.t778 && isAmountEntered(a.expenses() + b.expenses())
-        && claimant.person.forms().withKey(FormType::T778).isEmpty())
-        claimant.t778 = formAs<S>(claimant.person.getForm(FormType::T778, 0, true), FormType::T778);
-    tellChildCareSide(a, b, firstLower, firstClaims);
-    tellChildCareSide(b, a, !firstLower, !firstClaims);
+    ChildCareSide &lower = firstLower ? a : b;
+    const ChildCareSide &higher = firstLower ? b : a;
+    if (!lower.t778 && isAmountEntered(a.expenses() + b.expenses())
+        && lower.person.forms().withKey(FormType::T778).isEmpty())
+        lower.t778 = formAs<S>(lower.person.getForm(FormType::T778, 0, true), FormType::T778);
+    // the higher income claims only with the Part C box; the lower claims what is left
+    tellChildCareSide(a, b, firstLower, firstLower ? higher.partC() : true);
+    tellChildCareSide(b, a, !firstLower, firstLower ? true : higher.partC());
+}
+
+// The family's line 31800 claims (both spouses' in a coupled return): line 2 of the T778, the
+// child disability benefit and Ontario's tax reduction count the children they hold.
+void noteFamilyDisabilityClaim(DependantInfoStruct &record, const IndividualTaxData *self,
+                               const IndividualTaxData *spouse)
+{
+    double claimed = 0.0;
+    for (const IndividualTaxData *p : {self, spouse})
+        if (p && p->t1())
+            claimed += std::max(0.0, p->t1()->amount(T1::F_31800));
+    record.setFamilyDisabilityClaim(claimed);
+}
+
+// Each child's part of the child care the family deducts (both spouses' line 21400): the
+// deduction shared in proportion to the payments counted for each child, a payment for no
+// named child shared evenly by the children the T778 lists. Line 58480 reduces a disabled
+// child's supplement by it, whichever return deducts the care.
+void noteCareByChild(DependantInfoStruct &record, const IndividualTaxData *self, const IndividualTaxData *spouse)
+{
+    using S = TaxData_T778New;
+    QVector<double> paid(record.count(), 0.0);
+    double unnamed = 0.0;
+    double deducted = 0.0;
+    QVector<int> children;
+    for (const IndividualTaxData *p : {self, spouse}) {
+        const S *t778 = p ? singleForm<S>(*p, FormType::T778) : nullptr;
+        if (!t778)
+            continue;
+        deducted += t778->amount(S::F_Deduction);
+        unnamed += t778->countedForNoChild();
+        for (int slot = 0; slot < record.count(); ++slot)
+            paid[slot] += t778->countedFor(slot);
+        const FieldRowList &listed = t778->rows(S::ChildRows);
+        for (int r = 0; r < listed.count(); ++r)
+            if (!children.contains(int(listed.row(r).number(S::D_Slot))))
+                children.append(int(listed.row(r).number(S::D_Slot)));
+    }
+    for (int slot : children)
+        if (slot >= 0 && slot < paid.size())
+            paid[slot] += unnamed / children.size();
+    double total = 0.0;
+    for (double v : paid)
+        total += v;
+    QVector<double> share(record.count(), 0.0);
+    for (int slot = 0; slot < record.count() && total >= 0.009; ++slot)
+        share[slot] = roundToCent(deducted * paid[slot] / total);
+    record.setCareDeducted(share);
 }
 
 // Of a couple, one return claims the spouse amount by default: that of the spouse with the
@@ -416,13 +480,17 @@ int CReturnFile::recalculate(int kind, void *editedItem)
         }
     }
 
+    const IndividualTaxData *couple = coupled ? spouse() : nullptr;
     int sum = 0;
     for (int round = 0; round < 2; ++round) {
+        noteFamilyDisabilityClaim(m_dependants, self(), couple);
         if (coupled) {
             for (unsigned int stage = 0; stage < kStages; ++stage) {
                 const int a = current->calculateStage(editedIsOther, type, stage, spouseCurrent);
                 const int b = other->calculateStage(false, 0, stage, !spouseCurrent);
                 exchangeBetweenSpouses(int(stage));
+                if (stage == kChildCareStage)
+                    noteCareByChild(m_dependants, self(), couple);
                 sum += a + b;
             }
             BQ_TRACE(spouseCurrent ? "estimateBenefits spouse" : "estimateBenefits self");
@@ -431,8 +499,11 @@ int CReturnFile::recalculate(int kind, void *editedItem)
             other->estimateBenefits(false, current);
         } else {
             // a single return is calculated on self, whoever is current
-            for (unsigned int stage = 0; stage < kStages; ++stage)
+            for (unsigned int stage = 0; stage < kStages; ++stage) {
                 sum += self()->calculateStage(editedIsOther, type, stage, false);
+                if (stage == kChildCareStage)
+                    noteCareByChild(m_dependants, self(), nullptr);
+            }
             BQ_TRACE("estimateBenefits self");
             self()->estimateBenefits(true, nullptr);
         }

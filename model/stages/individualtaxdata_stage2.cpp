@@ -5,6 +5,7 @@
 #include "ctaxdata_t1223.h"
 #include "ctaxdata_t1229.h"
 #include "ctaxdata_t2222.h"
+#include "dependantinfostruct.h"
 #include "individualtaxdata.h"
 #include "sliptotals.h"
 #include "stageamounts.h"
@@ -575,15 +576,20 @@ void Stage2Steps::netIncomeBeforeChildCare()
 }
 
 // The form compares net incomes before the deduction; the other supporting person's
-// part of a coupled return comes from the exchange between the spouses.
+// part of a coupled return comes from the exchange between the spouses. The children are
+// those of the dependants record as it is now, line 2 those whose disability amount the
+// family claims on line 31800.
 void Stage2Steps::childCareExpenses()
 {
     using S = TaxData_T778New;
     auto *t778 = m_p.singleFormAs<S>(FormType::T778);
     if (t778) {
         m_t->CalculateNetIncomeBeforeF23500();
+        t778->setDependants(m_p.dependants());
         t778->setAmount(S::F_NetIncome, m_t->netIncomeBeforeChildCare());
         t778->setAmount(S::F_EarnedIncome, m_p.workingIncome());
+        const double family = m_p.dependants() ? m_p.dependants()->familyDisabilityClaim() : 0.0;
+        t778->setAmount(S::F_DisabilityClaim, std::max(family, m_t->amount(T1::F_31800)));
         if (!t778->isCoupledReturn()) {
             t778->setAmount(S::F_OtherExpenses, 0.0);
             t778->setFlag(S::F_OtherClaims, false);

@@ -553,9 +553,13 @@ void Stage4Steps::netFederalTax()
     m_t->CalculateFedTax();
 }
 
-// The provinces' tax on their 428 forms.
+// The provinces' tax on their 428 forms. Ontario's CARE credit is worked on the ON479: the
+// return that deducts child care gets one.
 void Stage4Steps::provincialTax()
 {
+    if (m_p.province() == Province::Ontario && isAmountEntered(m_t->amount(T1::F_21400))
+        && !m_p.hasForm(FormType::ON479))
+        m_p.getForm(FormType::ON479, 0, true);
     QList<CTaxData_Form *> foreignTaxCredits;
     m_p.collectForeignTaxCreditForms(foreignTaxCredits);
     ProvStageForms forms;
@@ -570,6 +574,7 @@ void Stage4Steps::provincialTax()
     forms.foreignTaxCredits = &foreignTaxCredits;
     forms.t691 = m_t691;
     forms.t1219 = m_t1219;
+    forms.t778 = m_p.singleForm(FormType::T778);
     m_p.m_provinceManager.calculateStagePart4(forms);
 }
 

@@ -202,6 +202,7 @@ void Stage5Steps::provincialCredits()
     forms.t691 = m_p.singleForm(FormType::T691);
     forms.t1219 = m_p.singleForm(FormType::T1219);
     forms.t2017 = m_p.singleForm(FormType::T2017);
+    forms.t778 = m_p.singleForm(FormType::T778);
     m_t->setAmount(T1::F_47900, 0.0);
     m_p.m_provinceManager.calculateStagePart5(m_t, forms);
 }

@@ -30,20 +30,22 @@ QJsonObject personReturn(const QString &members)
                              "\"Postcode\":\"K1A 0B1\",\"SpouseNetIncome\":0}}")
                              .object();
     const QJsonObject extra = QJsonDocument::fromJson(("{" + members + "}").toUtf8()).object();
+    QJsonArray dependants;
     for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (it.key() == QLatin1String("t1")) {
+        if (it.key() == QLatin1String("dependants")) {
+            dependants = it.value().toArray();
+        } else if (it.key() == QLatin1String("t1")) {
             QJsonObject t1 = person.value(it.key()).toObject();
             const QJsonObject given = it.value().toObject();
             for (auto f = given.begin(); f != given.end(); ++f)
                 t1.insert(f.key(), f.value());
             person.insert(it.key(), t1);
-        } else if (it.key() == QLatin1String("dependants")) {
-            file.insert(it.key(), it.value());
         } else {
             person.insert(it.key(), it.value());
         }
     }
     file.insert(QStringLiteral("persons"), QJsonArray{person});
+    file.insert(QStringLiteral("dependants"), dependants);
     return file;
 }
 
@@ -75,6 +77,11 @@ const char *const kRow16 = "Tax payer was married or living with common-law part
 const char *const kRow17 =
     "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's S.I.N.";
 const char *const kRow18 = "According to dependant information, you entered more children for field 30500.";
+const char *const kMarkDisabledChildren =
+    "Line 31800 claims the disability amount of a dependant, but no dependant is marked infirm on the Dependants "
+    "page. Please mark each child (or other dependant) whose disability amount is claimed: the child care "
+    "expenses limit (form T778), the provincial amount of line 58480 and the child disability benefit count "
+    "them.";
 const char *const kRow19 = "Field 31400 of T1 is too much according to other entries in tax return.";
 const char *const kOwnBirthLate = "Your date of birth on page 1 of T1, 2025-01-15, is after 2024, the tax year of "
                                   "this return: correct it.";
@@ -308,6 +315,13 @@ void TestCrossFormChecks::rows_data()
                                       "year of this return: correct it on the Dependants page of the Express Wizard.")};
     QTest::newRow("born on the last day of 2024")
         << "\"birthDate\":\"2024-12-31\",\"dependants\":[{\"firstName\":\"Zoe\",\"birthDate\":\"2024-12-31\"}]"
+        << QStringList();
+    QTest::newRow("31800 with no dependant marked")
+        << "\"t1\":{\"31800\":31260},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\"}]"
+        << texts({kMarkDisabledChildren});
+    QTest::newRow("31800 with the child marked")
+        << "\"t1\":{\"31800\":15630},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\","
+           "\"infirm\":true}]"
         << QStringList();
     QTest::newRow("19 pension amount over its base") << "\"t1\":{\"31400\":2000,\"11500\":1000}" << texts({kRow19});
     QTest::newRow("19 pension amount within its base") << "\"t1\":{\"31400\":2000,\"11500\":2000}" << QStringList();

@@ -451,8 +451,9 @@ private slots:
     }
 
     // Line 58480 for a disabled child under 18: the province's amount and its supplement, the
-    // supplement less the care expenses claimed for the child over the province's threshold, in
-    // the share the federal line 31800 is of the federal amounts. A single parent of one child
+    // supplement less the care expenses the family deducts for the child (as the recalculation
+    // notes them in the dependants record) over the province's threshold, in the share the
+    // federal line 31800 is of the federal amounts. A single parent of one child
     // (born 2008-09-01, 16 at the end of 2024, or 2015-09-01, 9) with a T4 of 52,000: CPP 4.95 %
     // x 48,500 = 2,400.75, EI 1.66 % x 52,000 = 863.20, net 52,000 - enhanced CPP 485 = 51,515.
     void disabilityTransferredForAChild_data()
@@ -461,7 +462,9 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<int>("relation");
         QTest::addColumn<bool>("infirm");
+        QTest::addColumn<double>("care");
         QTest::addColumn<Lines>("t1");
+        QTest::addColumn<Lines>("typed428");
         QTest::addColumn<Lines>("expected");
         const Lines parent = with(employee(52000, 2400.75, 863.20, 51515), {{"30400", 15705}});
         const QDate sixteen(2008, 9, 1);
@@ -471,32 +474,56 @@ private slots:
         // = 5,721.78; (13,500 + eligible dependant 11,466 + 2,400.75 + 863.20 + 6,890 + 4,019)
         // = 39,138.95 x 9.65 % = 3,776.91; low-income reduction 1,000 - 5 % x 30,015 < 0
         QTest::newRow("PE, 16, marked infirm")
-            << 10 << sixteen << child << true << with(parent, {{"31800", 15630}})
+            << 10 << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
         QTest::newRow("PE, 16, the claim with no dependant marked")
-            << 10 << sixteen << child << false << with(parent, {{"31800", 15630}})
+            << 10 << sixteen << child << false << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
-        // 4,000 of child care for the child: federal 9,872 + 5,758 - (4,000 - 3,373) = 15,003;
+        // 4,000 of child care deducted for the child: federal 9,872 + 5,758 - (4,000 - 3,373) = 15,003;
         // PE 6,890 + 4,019 - (4,000 - 2,354) = 9,263
         QTest::newRow("PE, 16, child care 4,000")
-            << 10 << sixteen << child << true << with(parent, {{"31800", 15003}, {"21400", 4000}})
-            << Lines{{"DisabilityTransferred", 9263.0}};
+            << 10 << sixteen << child << true << 4000.0 << with(parent, {{"31800", 15003}, {"21400", 4000}})
+            << Lines() << Lines{{"DisabilityTransferred", 9263.0}};
+        // the return's own 21400 does not count: the family deducts nothing for this child
+        QTest::newRow("PE, 16, 21400 of another child's care")
+            << 10 << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}, {"21400", 4000}})
+            << Lines() << Lines{{"DisabilityTransferred", 10909.0}};
         // NB: 9,747 + 5,686
         QTest::newRow("NB, 9, marked infirm")
-            << 4 << nine << child << true << with(parent, {{"31800", 15630}})
+            << 4 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 15433.0}};
         // no dependant marked and a transfer of the federal amount alone: no supplement was claimed
         QTest::newRow("PE, 16, 9,872 with no dependant marked")
-            << 10 << sixteen << child << false << with(parent, {{"31800", 9872}})
+            << 10 << sixteen << child << false << 0.0 << with(parent, {{"31800", 9872}}) << Lines()
             << Lines{{"DisabilityTransferred", 6890.0}};
         // the federal amount without the supplement, for an infirm mother: the province's amount alone
         QTest::newRow("PE, an infirm adult")
-            << 10 << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << with(parent, {{"31800", 9872}})
-            << Lines{{"DisabilityTransferred", 6890.0}};
-        // Alberta's supplement is typed on the 428: the computed line keeps the amount alone
+            << 10 << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << 0.0 << with(parent, {{"31800", 9872}})
+            << Lines() << Lines{{"DisabilityTransferred", 6890.0}};
+        // Alberta works its supplement: 16,882 + 12,669 = 29,551 (the 58440 cap for a person under 18)
+        QTest::newRow("AB, 9, supplement worked")
+            << 1 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << Lines{{"DisabilityTransferred", 29551.0}};
+        // 4,000 of care: 12,669 - (4,000 - 3,455) = 12,124; the federal 15,003 claimed in full
+        QTest::newRow("AB, 9, child care 4,000")
+            << 1 << nine << child << true << 4000.0 << with(parent, {{"31800", 15003}}) << Lines()
+            << Lines{{"DisabilityTransferred", 29006.0}};
+        // a supplement typed over the worked one stands: 16,882 + 10,000
         QTest::newRow("AB, 9, supplement typed")
-            << 1 << nine << child << true << with(parent, {{"31800", 15630}})
-            << Lines{{"DisabilityTransferred", 16882.0}};
+            << 1 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilitySupplementClaimed", 10000}}
+            << Lines{{"DisabilityTransferred", 26882.0}};
+        // NT: 14,088 + 5,758
+        QTest::newRow("NT, 9, supplement worked")
+            << 6 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << Lines{{"DisabilityTransferred", 19846.0}};
+        // MB: its 6,180 and the supplement typed, held to 3,605 a child
+        QTest::newRow("MB, 9, supplement typed over 3,605")
+            << 3 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilitySupplementClaimed", 4000}} << Lines{{"DisabilityTransferred", 9785.0}};
+        QTest::newRow("MB, 9, supplement typed")
+            << 3 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << Lines{{"DisabilitySupplementClaimed", 2500}} << Lines{{"DisabilityTransferred", 8680.0}};
     }
     void disabilityTransferredForAChild()
     {
@@ -504,19 +531,72 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(int, relation);
         QFETCH(bool, infirm);
+        QFETCH(double, care);
         QFETCH(Lines, t1);
+        QFETCH(Lines, typed428);
         QFETCH(Lines, expected);
         DependantInfoStruct dependants;
         dependants.AllocData(1);
         dependants.at(0).relation = relation;
         dependants.at(0).birthDate = birth;
         dependants.at(0).infirm = infirm;
+        dependants.setCareDeducted({care});
         CMultiProvsTaxMgr mgr(0, &dependants);
         TaxData_T1New return1;
         const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
+        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
+            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        runStages(mgr, return1, nullptr);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)
+                                                                  : form428->valueByKey(it.key()).toDouble();
+            QVERIFY2(sameCents(got, it.value().toDouble()),
+                     qPrintable(QStringLiteral("%1: got %2, expected %3")
+                                    .arg(it.key())
+                                    .arg(got, 0, 'f', 2)
+                                    .arg(it.value().toDouble(), 0, 'f', 2)));
+        }
+    }
+
+    // Line 31800 claimed for two children under 18 (2 x 15,630 = 31,260) with no dependant marked:
+    // the claim holds two children. The single parent of the case above (taxable income 51,515).
+    void disabilityForTwoChildrenUnmarked_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<Lines>("typed428");
+        QTest::addColumn<Lines>("expected");
+        // Ontario: 2 x (10,017 + 5,843) = 31,720, both on the tax reduction's line 60970; the
+        // credits (over 12,399 + 31,720 at 5.05 %) leave no Ontario tax on 2,604.34: the health
+        // premium alone, 450 + 25 % x (51,515 - 48,000) held to 600
+        QTest::newRow("Ontario")
+            << 9 << Lines() << Lines{{"DisabilityTransferred", 31720.0}, {"ImpairedDependants", 2}, {"42800", 600.0}};
+        // Manitoba: 2 x 6,180 and the supplement typed 8,000, held to 2 x 3,605 = 7,210
+        QTest::newRow("Manitoba, the supplement typed")
+            << 3 << Lines{{"DisabilitySupplementClaimed", 8000}} << Lines{{"DisabilityTransferred", 19570.0}};
+    }
+    void disabilityForTwoChildrenUnmarked()
+    {
+        QFETCH(int, province);
+        QFETCH(Lines, typed428);
+        QFETCH(Lines, expected);
+        DependantInfoStruct dependants;
+        dependants.AllocData(2);
+        for (int i = 0; i < 2; ++i) {
+            dependants.at(i).relation = DependantInfo::Child;
+            dependants.at(i).birthDate = QDate(2012 + 3 * i, 9, 1);
+        }
+        CMultiProvsTaxMgr mgr(0, &dependants);
+        TaxData_T1New return1;
+        const Lines t1 = with(employee(52000, 2400.75, 863.20, 51515), {{"30400", 15705}, {"31800", 31260}});
+        const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        QVERIFY(form428);
+        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
+            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
         runStages(mgr, return1, nullptr);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)

@@ -417,6 +417,34 @@ private slots:
         COMPARE_CENTS(r.netTax, net);
     }
 
+    // Schedule ON479-A's rate: 75 % up to 20,000, 2 % less for each 2,500 (or part) over 20,000,
+    // each 5,000 over 40,000 and each 3,600 over 60,000; nil over 150,000.
+    void ontarioChildCareRate_data()
+    {
+        QTest::addColumn<double>("income");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("20,000") << 20000.0 << 75.0;
+        QTest::newRow("20,001") << 20001.0 << 73.0;
+        QTest::newRow("40,000") << 40000.0 << 59.0;
+        QTest::newRow("40,001") << 40001.0 << 57.0;
+        QTest::newRow("50,000") << 50000.0 << 55.0;
+        QTest::newRow("51,000: 2.2 steps, 3") << 51000.0 << 53.0;
+        QTest::newRow("60,000") << 60000.0 << 51.0;
+        QTest::newRow("60,001") << 60001.0 << 49.0;
+        QTest::newRow("137,000: 22 steps") << 137000.0 << 7.0;
+        QTest::newRow("146,400") << 146400.0 << 3.0;
+        QTest::newRow("146,401") << 146401.0 << 1.0;
+        QTest::newRow("150,000") << 150000.0 << 1.0;
+        QTest::newRow("150,001") << 150001.0 << 0.0;
+    }
+    void ontarioChildCareRate()
+    {
+        QFETCH(double, income);
+        QFETCH(double, percent);
+        QCOMPARE(qRound64(tax2024::ontarioChildCareRate(income) * 10000), qRound64(percent * 100));
+        QCOMPARE(tax2024::ontarioChildCareCredit(9000.0, income), tax2024::cents(90.0 * percent));
+    }
+
     // The further 428 lines, each worked from its 2024 rule.
     void provincialCreditLines_data()
     {
@@ -429,7 +457,10 @@ private slots:
         QTest::newRow("NS supplement 3,000 of care") << "supplement" << Province::NS << 3000.0 << 2795.0; // 3,449 - 654
         QTest::newRow("PE supplement 3,000 of care") << "supplement" << Province::PE << 3000.0 << 3373.0; // 4,019 - 646
         QTest::newRow("YT supplement 4,000 of care") << "supplement" << Province::YT << 4000.0 << 5131.0; // 5,758 - 627
-        QTest::newRow("AB supplement not known") << "supplement" << Province::AB << 0.0 << 0.0;
+        // AB 12,669 over 3,455 and NT 5,758 over 3,373 (their 2022 worksheets indexed to 2024)
+        QTest::newRow("AB supplement 4,000 of care") << "supplement" << Province::AB << 4000.0 << 12124.0; // - 545
+        QTest::newRow("NT supplement without care") << "supplement" << Province::NT << 0.0 << 5758.0;
+        QTest::newRow("SK supplement typed, not worked") << "supplement" << Province::SK << 0.0 << 0.0;
         // caregiver and infirm-dependant lines on the dependant's net income
         QTest::newRow("AB 58200 at 10,000") << "infirm" << Province::AB << 10000.0 << 11038.0;     // 12,669 - 1,631
         QTest::newRow("AB 58400 at 24,000") << "caregiver" << Province::AB << 24000.0 << 8812.0;   // 12,669 - 3,857

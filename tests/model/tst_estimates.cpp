@@ -288,6 +288,75 @@ private slots:
         QCOMPARE(qRound64(ks->amount(KS::F_CCBEstimate) * 100), qRound64(expected * 100));
     }
 
+    // Line 31800 of 31,260 (2 x 15,630) with no dependant marked holds two children: the child
+    // disability benefit counts both, as when both are marked (and more than for one).
+    void childDisabilityBenefitForTwoChildren()
+    {
+        auto estimate = [](int marked, double claimed) {
+            const QString family = QStringLiteral(R"({"persons": [{"firstName": "Jo", "lastName": "Gallant",
+                "sin": "046454286", "birthDate": "1984-03-15", "province": 10, "maritalStatus": 5,
+                "t1": {"31800": %1},
+                "slips": [{"type": 1, "fields": {"Province": 10, "Box14": 52000, "Box16": 2885.75,
+                    "Box18": 863.20, "Box22": 6000, "Box24": 52000, "Box26": 52000}}]}],
+              "dependants": [{"firstName": "Max", "lastName": "Gallant", "birthDate": "2010-09-01", "infirm": %2},
+                             {"firstName": "Ben", "lastName": "Gallant", "birthDate": "2013-02-01", "infirm": %3}]})")
+                                       .arg(claimed)
+                                       .arg(marked > 0 ? QStringLiteral("true") : QStringLiteral("false"))
+                                       .arg(marked > 1 ? QStringLiteral("true") : QStringLiteral("false"));
+            std::unique_ptr<CReturnFile> rf(returnbuilder::build(QJsonDocument::fromJson(family.toUtf8()).object()));
+            if (!rf)
+                return -1.0;
+            rf->recalculate(-1, nullptr);
+            const auto *ks = dynamic_cast<KS *>(rf->self()->getForm(FormType::T1Summary, 0, false));
+            return ks ? ks->amount(KS::F_CCBEstimate) : -1.0;
+        };
+        const double bothMarked = estimate(2, 31260);
+        const double oneMarked = estimate(1, 15630);
+        QVERIFY(bothMarked > oneMarked && oneMarked > 0.0);
+        QCOMPARE(estimate(0, 31260), bothMarked);
+        QCOMPARE(estimate(0, 15630), oneMarked);
+    }
+
+    // Of a couple who both ask for the carbon rebate, the family's one payment (Ontario, 151 +
+    // 75.50) shows once, on the return of the spouse with the lower net income.
+    void carbonRebateOnceForACouple_data()
+    {
+        QTest::addColumn<double>("selfIncome");
+        QTest::addColumn<double>("spouseIncome");
+        QTest::addColumn<bool>("spouseAsks");
+        QTest::addColumn<double>("selfRebate");
+        QTest::addColumn<double>("spouseRebate");
+        QTest::newRow("both ask, the spouse's income lower") << 60000.0 << 30000.0 << true << 0.0 << 226.5;
+        QTest::newRow("both ask, self's income lower") << 30000.0 << 60000.0 << true << 226.5 << 0.0;
+        QTest::newRow("only self asks") << 60000.0 << 30000.0 << false << 226.5 << 0.0;
+    }
+    void carbonRebateOnceForACouple()
+    {
+        QFETCH(double, selfIncome);
+        QFETCH(double, spouseIncome);
+        QFETCH(bool, spouseAsks);
+        QFETCH(double, selfRebate);
+        QFETCH(double, spouseRebate);
+        const QString person = QStringLiteral(R"({"firstName": "%1", "lastName": "Gallant", "sin": "%2",
+            "birthDate": "1984-03-15", "province": 9, "maritalStatus": 0,
+            "slips": [{"type": 1, "fields": {"Province": 9, "Box14": %3}}],
+            "forms": [{"type": 93, "fields": {"CAIFlag": %4}}]})");
+        const QString family = QStringLiteral(R"({"persons": [%1, %2]})")
+                                   .arg(person.arg(QStringLiteral("Jo"), QStringLiteral("046454286"))
+                                            .arg(selfIncome)
+                                            .arg(1))
+                                   .arg(person.arg(QStringLiteral("Lee"), QStringLiteral("130692544"))
+                                            .arg(spouseIncome)
+                                            .arg(spouseAsks ? 1 : 0));
+        QString error;
+        std::unique_ptr<CReturnFile> rf(returnbuilder::build(QJsonDocument::fromJson(family.toUtf8()).object(), &error));
+        QVERIFY2(rf, qPrintable(error));
+        rf->recalculate(-1, nullptr);
+        QCOMPARE(returnbuilder::benefitEstimates(*rf->self()).value(QStringLiteral("CAIEstimate")).toDouble(), selfRebate);
+        QCOMPARE(returnbuilder::benefitEstimates(*rf->spouse()).value(QStringLiteral("CAIEstimate")).toDouble(),
+                 spouseRebate);
+    }
+
     // The Ontario single parent of the worked case: a T4 of 30,000 (net income 30,000 less the
     // enhanced CPP 265 = 29,735), a child born June 15, 2019, who is 6 from July 2025.
     void childBenefitOfAReturn()

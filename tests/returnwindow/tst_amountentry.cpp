@@ -23,6 +23,7 @@
 #include "tabwndapp.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ constexpr int kT4 = 1;
 constexpr int kT5013 = 13;
 constexpr int kT1 = 1;
 constexpr int kSchedule9 = 9;
+constexpr int kT778 = 13;
 
 using EditorTest = std::function<bool(QWidget *)>;
 
@@ -470,6 +472,48 @@ private slots:
         QCOMPARE(record.number(record.table().indexOf(QStringLiteral("Amount"))), 75.0);
         QVERIFY2(rows->cellMessage(0, column).contains(QStringLiteral("cannot be negative")),
                  qPrintable(rows->cellMessage(0, column)));
+    }
+
+    // The T778's payments: the child's cell offers the children of the Dependants page, and the
+    // payment typed for a child counts for that child.
+    void childCellOffersTheChildren()
+    {
+        Form_Return &w = showWindow();
+        DependantInfoStruct &record = w.returnFile()->dependants();
+        record.at(0).firstName = QStringLiteral("Ify");
+        record.at(0).birthDate = QDate(2020, 5, 10);
+        record.at(0).relation = DependantInfo::Child;
+        record.at(1).firstName = QStringLiteral("Obi");
+        record.at(1).birthDate = QDate(2014, 3, 3);
+        record.at(1).relation = DependantInfo::Child;
+        w.addFormOfType(kT778);
+        settle();
+        RowListEditor *rows = nullptr;
+        for (BaseTaxPage *page : w.openPages())
+            if (!rows)
+                rows = page->rowListEditor(0);
+        QVERIFY(rows && rows->addRow());
+        QTableWidget *table = rows->table();
+        settle();
+        const QRect cell = table->visualItemRect(table->item(0, rows->columnOf(QStringLiteral("Child"))));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        auto *line = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
+        QVERIFY(line && line->completer());
+        QStringList offered;
+        for (int i = 0; i < line->completer()->model()->rowCount(); ++i)
+            offered << line->completer()->model()->index(i, 0).data().toString();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Ify"), QStringLiteral("Obi")}));
+        QTest::keyClicks(line, QStringLiteral("Obi"));
+        QTest::keyClick(line, Qt::Key_Enter);
+        settle();
+        table->item(0, rows->columnOf(QStringLiteral("Amount")))->setText(QStringLiteral("700"));
+        table->item(0, rows->columnOf(QStringLiteral("Weeks")))->setText(QStringLiteral("2"));
+        settle();
+        // an overnight camp of 2 weeks for Obi (line 3): at most 125 a week
+        const CTaxData_Form *t778 = w.returnFile()->findFormEntry(kT778, 0, false)->object.get();
+        QCOMPARE(t778->rows(0).row(0).text(0), QStringLiteral("Obi"));
+        QCOMPARE(t778->valueByKey(QStringLiteral("Payments")).toDouble(), 250.0);
     }
 
     // On a 1280 x 800 screen every page of the T1 and of a slip shows its

@@ -1,12 +1,14 @@
 #include "rowlisteditor.h"
 #include "ct1combobox.h"
 #include "ctaxdata_form.h"
+#include "dependantinfostruct.h"
 #include "fieldcaptions.h"
 #include "fieldvalidator.h"
 #include "messages.h"
 #include "textwrap.h"
 #include "utils.h"
 #include <QApplication>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -179,6 +182,8 @@ public:
             return combo;
         }
         auto *line = new QLineEdit(parent);
+        if (c.caption->flags & FieldCaption::ChildName)
+            offerChildNames(line);
         if (FieldTable::isNumeric(c.kind))
             line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (usesValidator(c)) {
@@ -226,6 +231,26 @@ protected:
     }
 
 private:
+    // The names of the children of the object's dependants record, offered as the cell opens.
+    void offerChildNames(QLineEdit *line) const
+    {
+        const DependantInfoStruct *record = m_owner->data() ? m_owner->data()->dependants() : nullptr;
+        QStringList names;
+        for (int i = 0; record && i < record->count(); ++i)
+            if (record->at(i).relation == DependantInfo::Child && !record->childName(i).isEmpty())
+                names << record->childName(i);
+        if (names.isEmpty())
+            return;
+        auto *completer = new QCompleter(names, line);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        line->setCompleter(completer);
+        QTimer::singleShot(0, line, [line, completer] {
+            if (line->text().isEmpty() && line->hasFocus())
+                completer->complete();
+        });
+    }
+
     RowListEditor *m_owner;
 };
 } // namespace

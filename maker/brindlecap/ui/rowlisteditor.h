@@ -38,6 +38,8 @@ public:
     };
 
     int list() const;
+    // The object whose rows the table shows; null once detached.
+    CTaxData_Form *data() const { return m_data; }
     QTableWidget *table() const { return m_table; }
     const QVector<Column> &columns() const { return m_columns; }
     // Column of the table showing a row field by its key; -1 when none does.
