@@ -309,10 +309,10 @@ bool Form_Return::holdsForm(const CTaxData_Form *data) const
         if (e->object.get() == data)
             return true;
     for (const NoteEntry *e : person->notes())
-        if (e->note == data)
+        if (e->note.get() == data)
             return true;
     for (const WizardEntry *e : person->wizardData())
-        if (e->object == data)
+        if (e->object.get() == data)
             return true;
     return false;
 }
