@@ -357,6 +357,12 @@ private slots:
             void *stillLoaded = dlopen(code.dli_fname, RTLD_NOW | RTLD_NOLOAD);
             QVERIFY(stillLoaded);
             dlclose(stillLoaded);
+            // a copy (the window's saved snapshot, planning) holds it as the return does
+            CReturnFile copy;
+            copy.assign(rf);
+            QCOMPARE(copy.self()->getForm(type, 0, false)->valueByKey(key), typed);
+            QVERIFY(!copy.differsFrom(rf));
+            QVERIFY(copy.matches(rf));
             QString error;
             QCOMPARE(rf.save(path, 1, &error), 0);
         }

@@ -291,7 +291,10 @@ private slots:
         QCOMPARE(r->self()->province(), kAlberta);
         QCOMPARE(r->self()->getForm(FormType::T1273, 0, false), t1273);
         QCOMPARE(t1273->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
+        QVERIFY(w.isModified());
         QCOMPARE(w.save(false), 0);
+        // the saved snapshot holds the form as the return does
+        QVERIFY(!w.isModified());
         int code = -1;
         std::unique_ptr<CReturnFile> saved(CReturnFile::load(file.filePath(), code));
         QCOMPARE(code, 0);
