@@ -58,6 +58,7 @@ constexpr int kEFilerIdLength = 5;
 constexpr int kEFilerPasswordMinLength = 7;
 constexpr int kPartnershipIdMinLength = 9;
 constexpr int kTaxShelterIdMinLength = 6;
+constexpr double kBeneficiaryAmountFloor = 1.5;   // field 52080 of a tax beneficiary's return
 constexpr int kSpouseAmountFlag = 303;                  // the Schedule 5 spouse amount is claimed
 constexpr double kSchedule2Maximum36100 = 57552.0;
 constexpr double kQuebecTaxTransferShare = 0.45;        // of the tax deducted on non-Quebec T4 slips
@@ -179,8 +180,8 @@ void checkResidence(const Context &c)
         const bool hasT3 = !c.person.slips().withKey(SlipT3).isEmpty();
         if (c.person.slips().isEmpty() || !hasT3 || !c.t1.IsDeceased())
             appendMessage(c.messages, "Tax beneficiary for deceased person requires a T3 slip in the return.");
-        // more than $1 by the amount tolerance
-        if (!exceeds(c.t1.amount(T::F_52080), 1.0))
+        // below $1.50 by the amount tolerance (1.49 fires, 1.50 does not)
+        if (exceeds(kBeneficiaryAmountFloor, c.t1.amount(T::F_52080)))
             appendMessage(c.messages, "Tax beneficiary amount (Field 52080) must be more than $1.");
     }
     if (c.person.hasSelfEmploymentForms() && c.t1.intValue(T::F_ProvinceOfBusiness) == 0)

@@ -20,9 +20,9 @@ CTaxData_Form *objectOf(int section, void *data)
     case FolderView::Slips:
         return static_cast<FormEntry *>(data)->object.get();
     case FolderView::Notes:
-        return static_cast<NoteEntry *>(data)->note;
+        return static_cast<NoteEntry *>(data)->note.get();
     case FolderView::Wizard:
-        return static_cast<WizardEntry *>(data)->object;
+        return static_cast<WizardEntry *>(data)->object.get();
     default:
         return nullptr;
     }

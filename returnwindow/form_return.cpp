@@ -310,10 +310,10 @@ int Form_Return::entryIdOf(const CTaxData_Form *data) const
         if (e->object.get() == data)
             return e->id;
     for (const NoteEntry *e : person->notes())
-        if (e->note == data)
+        if (e->note.get() == data)
             return e->id;
     for (const WizardEntry *e : person->wizardData())
-        if (e->object == data)
+        if (e->object.get() == data)
             return 0;
     return kNoEntry;
 }

@@ -285,6 +285,7 @@ private:
     int saveUnderAnotherName(QString &path);
     void tellNotRecorded(const QString &path);
     void removeRecoveryCopy(const QString &returnPath);
+    void logKeptChangesSaved(const QString &path);
     QString returnChangedOnDisk() const;
     bool writeCopyBeside(const QString &beside, QString &failure);
     bool writeCopyInReturnsFolder(QString &copy, QString &failure);
@@ -340,6 +341,9 @@ private:
     QString m_recoveredFrom;
     // the recovery copy beside the return that this window loaded or wrote
     FileStamp m_ownCopyStamp;
+    // the recovery copy last written for an ending of the program, which the log names as
+    // holding the unsaved changes; empty once a save put them in the return file
+    QString m_keptCopy;
     // the return's file was missing when its recovery copy was opened, and not written since
     bool m_absentWhenOpened = false;
     bool m_splitterRestored = false;

@@ -133,6 +133,7 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
         if (!m_recoveredFrom.isEmpty())
             removeRecoveryCopy(m_recoveredFrom);
         m_recoveredFrom.clear();
+        logKeptChangesSaved(path);
         // Replace the snapshot whole, so that a save after entries were added
         // or removed leaves the return unmodified.
         m_savedCopy->assign(*m_return);
@@ -213,7 +214,7 @@ bool Form_Return::writeRecoveryCopy(QString &copy, QString &error, QString *kept
         const QString beside = recoveryCopyPath(fullPath());
         apart = returnChangedOnDisk();
         if (apart.isEmpty() && writeCopyBeside(beside, apart)) {
-            copy = beside;
+            copy = m_keptCopy = beside;
             return true;
         }
     }
@@ -223,9 +224,28 @@ bool Form_Return::writeRecoveryCopy(QString &copy, QString &error, QString *kept
         error = apart.isEmpty() ? failure : apart + QStringLiteral("; ") + failure;
         return false;
     }
+    m_keptCopy = copy;
     if (keptApartBecause)
         *keptApartBecause = apart;
     return true;
+}
+
+// The log named a recovery copy as holding the unsaved changes (the program was being
+// ended, and a filing or a close saved the return after that): it names the return file
+// that holds them now.
+void Form_Return::logKeptChangesSaved(const QString &path)
+{
+    if (m_keptCopy.isEmpty())
+        return;
+    TabWndApp *app = TabWndApp::instance();
+    if (app) {
+        const QString copyState = QFileInfo::exists(m_keptCopy) ? QStringLiteral("the copy stays")
+                                                                : QStringLiteral("the copy was removed");
+        app->log(qPrintable(QStringLiteral("Unsaved changes of the return %1 kept in the recovery copy %2 were then "
+                                           "saved in the return file %3 (%4)")
+                                .arg(returnTitle(), m_keptCopy, path, copyState)));
+    }
+    m_keptCopy.clear();
 }
 
 // Why the copy may not stand beside the return as its unsaved changes: a file

@@ -164,7 +164,7 @@ void Form_Return::removeSelected()
             m_return->removeSlip(slip);
         }
     } else if (category == 3) {
-        TaxData_TaxNote *note = static_cast<NoteEntry *>(selected)->note;
+        TaxData_TaxNote *note = static_cast<NoteEntry *>(selected)->note.get();
         if (ui->treeFolderView->removeSelectedItem()) {
             clearFormTabs();
             m_currentForm = nullptr;

@@ -18,9 +18,18 @@ CTaxData_Form::CTaxData_Form(const FieldTable &table, int kind, int formType)
 
 CTaxData_Form::~CTaxData_Form() = default;
 
+// An object of the same class may come from another library's copy of it (a form a
+// provincial plug-in made, kept across a change of province): its own copy of the table.
+static bool sameClass(const CTaxData_Form &a, const CTaxData_Form &b)
+{
+    if (&a.fieldTable() == &b.fieldTable())
+        return true;
+    return typeid(a) == typeid(b) && a.fieldTable().sameLayout(b.fieldTable());
+}
+
 void CTaxData_Form::copyAll(const CTaxData_Form &source)
 {
-    if (&source == this || &source.fieldTable() != &fieldTable())
+    if (&source == this || !sameClass(source, *this))
         return;
     m_fields.copyFrom(source.m_fields);
     for (size_t i = 0; i < m_rowLists.size() && i < source.m_rowLists.size(); ++i)
@@ -30,7 +39,7 @@ void CTaxData_Form::copyAll(const CTaxData_Form &source)
 
 bool CTaxData_Form::differs(const CTaxData_Form &other) const
 {
-    if (&other.fieldTable() != &fieldTable() || typeid(other) != typeid(*this))
+    if (!sameClass(other, *this) || typeid(other) != typeid(*this))
         return true;
     if (m_flags != other.m_flags || !m_fields.sameValues(other.m_fields))
         return true;

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 FieldTable::FieldTable(std::initializer_list<FieldSpec> specs, const FieldTable *base)
@@ -20,6 +21,20 @@ FieldTable::FieldTable(const std::vector<FieldSpec> &specs, const FieldTable *ba
         m_specs = base->m_specs;
     m_specs.insert(m_specs.end(), specs.begin(), specs.end());
     build();
+}
+
+bool FieldTable::sameLayout(const FieldTable &other) const
+{
+    if (this == &other)
+        return true;
+    if (m_specs.size() != other.m_specs.size())
+        return false;
+    for (size_t i = 0; i < m_specs.size(); ++i) {
+        const FieldSpec &a = m_specs[i], &b = other.m_specs[i];
+        if (a.kind != b.kind || a.transient != b.transient || std::strcmp(a.key, b.key) != 0)
+            return false;
+    }
+    return true;
 }
 
 void FieldTable::build()
@@ -217,7 +232,7 @@ bool sameNumber(double a, double b)
 
 bool FieldRecord::sameValues(const FieldRecord &other) const
 {
-    if (m_table != other.m_table)
+    if (!m_table->sameLayout(*other.m_table))
         return false;
     // transient fields are never saved, so they never make a record differ
     for (int i = 0; i < m_table->count(); ++i) {
@@ -232,7 +247,7 @@ bool FieldRecord::sameValues(const FieldRecord &other) const
 
 void FieldRecord::copyFrom(const FieldRecord &other)
 {
-    if (m_table != other.m_table)
+    if (!m_table->sameLayout(*other.m_table))
         return;
     m_num = other.m_num;
     m_str = other.m_str;
@@ -368,7 +383,7 @@ void FieldRowList::removeAt(int i)
 
 bool FieldRowList::sameValues(const FieldRowList &other) const
 {
-    if (m_table != other.m_table || m_rows.size() != other.m_rows.size())
+    if (!m_table->sameLayout(*other.m_table) || m_rows.size() != other.m_rows.size())
         return false;
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (!m_rows[i].sameValues(other.m_rows[i]))
@@ -378,9 +393,16 @@ bool FieldRowList::sameValues(const FieldRowList &other) const
 
 void FieldRowList::copyFrom(const FieldRowList &other)
 {
-    if (m_table != other.m_table)
+    if (m_table == other.m_table) {
+        m_rows = other.m_rows;
         return;
-    m_rows = other.m_rows;
+    }
+    if (!m_table->sameLayout(*other.m_table))
+        return;
+    // rows of another library's copy of the table: values only, laid out by this one
+    m_rows.clear();
+    for (const FieldRecord &row : other.m_rows)
+        append().copyFrom(row);
 }
 
 bool FieldRowList::serialise(MyDataStream &ar)

@@ -84,6 +84,9 @@ public:
 
     int count() const { return int(m_specs.size()); }
     const FieldSpec &spec(int i) const { return m_specs[size_t(i)]; }
+    // The same fields in the same order (keys, kinds, transient): this table, or the
+    // copy of it that another library holds (each provincial plug-in has its own).
+    bool sameLayout(const FieldTable &other) const;
     // Index of a field by key or by code; -1 when the table has none.
     int indexOf(const QString &key) const { return m_byKey.value(key, -1); }
     int indexOfCode(int code) const { return m_byCode.value(code, -1); }

@@ -31,9 +31,7 @@ ProvinceTaxManager::ProvinceTaxManager(int province) : CProvincialTaxManager(pro
 
 ProvinceTaxManager::~ProvinceTaxManager()
 {
-    // Whatever is still out cannot outlive the plug-in's code.
-    qDeleteAll(m_forms);
-    delete m_wizard;
+    // The forms and the record handed out stay their owners'.
     delete m_worksheet;
 }
 
@@ -89,6 +87,8 @@ CTaxData_Form *ProvinceTaxManager::createProvincialForm(int formType, bool)
 
 bool ProvinceTaxManager::releaseForm(CTaxData_Form *form, bool)
 {
+    if (form && form == m_wizard)
+        return releaseWizardData();
     if (!form || !m_forms.remove(form))
         return false;
     if (form == m_lastForm)

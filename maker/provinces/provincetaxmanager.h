@@ -12,9 +12,11 @@ namespace tax2024 { struct PerPersonLimit; }
 
 // The manager that every provincial plug-in hands out, set up for its province.
 // It makes its province's forms, the forms every province makes (109, 156, 161)
-// and its tax-wizard record, and deletes them again: objects whose code lives in
-// the plug-in must be deleted by it. It works the province's 2024 tax from the
-// T1 and writes the provincial tax (line 42800) and credits (line 47900) back.
+// and its tax-wizard record for their owner (the person's entries), knows them
+// until they come back through releaseForm, which deletes them in the plug-in's
+// code, and outlives none of them: what is still out when it goes stays its
+// owner's. It works the province's 2024 tax from the T1 and writes the
+// provincial tax (line 42800) and credits (line 47900) back.
 class ProvinceTaxManager : public CProvincialTaxManager
 {
 public:
@@ -75,7 +77,6 @@ public:
 
     // True when this manager makes formType.
     bool makesForm(int formType) const;
-    int ownedFormCount() const { return m_forms.size(); }
 
 private:
     CTaxData_Form *makeForm(int formType) const;
@@ -133,6 +134,7 @@ private:
     double ontarioHousingBenefits(const TaxData_T1New &t1, const BenefitFamily &year, const ProvBenefitFacts &facts,
                                   CProvincialTaxManager *partner) const;
 
+    // What this manager made and handed out, not owned: each leaves through releaseForm.
     QSet<CTaxData_Form *> m_forms;
     CTaxData_Form *m_wizard = nullptr;
     double m_unusedTuition = 0.0;

@@ -62,14 +62,20 @@ public:
     virtual int provinceId() const;
     virtual void setUpNewReturn(TaxData_T1New *t1, CTaxData_Form *sch5);
     virtual void reservedSlot1();
+    // A new object for the caller, who owns it; the manager may know it until it comes
+    // back through releaseForm, and never deletes it otherwise (it may outlive the manager).
     virtual CTaxData_Form *createProvincialForm(int formType, bool insert);
-    // True when the manager deleted the object itself.
+    // The owner is done with an object: true when the manager made it (a form or its
+    // wizard record) and deleted it itself; false: the caller deletes it.
     virtual bool releaseForm(CTaxData_Form *form, bool flag);
     virtual int reservedSlot2(int formType, int a, int b);
     // The form type that must exist before formType; 0 for none.
     virtual int prerequisiteForm(int formType);
+    // The provincial wizard record, owned by the caller as a form is (the same record
+    // while it is out).
     virtual CTaxData_Form *createWizardData();
-    // True when the manager released its provincial wizard record.
+    // True when the manager released its provincial wizard record (deleted it); for a
+    // caller that holds the record in no entry.
     virtual bool releaseWizardData();
     virtual void applyWizardData();
     virtual void fillWizardData();

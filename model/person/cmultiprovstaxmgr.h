@@ -36,10 +36,15 @@ public:
 
     // Fan-out operations.
     void setUpNewReturn(TaxData_T1New *t1, CTaxData_Form *sch5);
+    // A new object the caller owns (a person's entry); it may outlive the manager
+    // that made it, whose plug-in stays loaded (loadAttempts).
     CTaxData_Form *createProvincialForm(int formType, bool insert);
+    // True when a loaded manager made the object and deleted it.
     bool releaseForm(CTaxData_Form *form, bool flag);
     int prerequisiteForm(int formType);
     CTaxData_Form *createWizardData();
+    // Every loaded manager's wizard record released at once: only for a record no
+    // person holds (a person's goes back with its entry, through releaseForm).
     bool releaseWizardData();
     void applyWizardData();
     void fillWizardData();

@@ -5,8 +5,11 @@ class CMultiProvsTaxMgr;
 class CTaxData_Form;
 class TaxData_TaxNote;
 
-// Deletes a form object: a provincial form goes back to the plug-in that made
-// it through the person's province manager; with no manager, a plain delete.
+// Deletes a form or wizard-record object: an object a provincial plug-in made goes
+// back to it through the person's province manager while the plug-in's manager is
+// loaded; otherwise (and with no manager) a plain delete. An object may outlive the
+// plug-in's manager (a form of no province kept across a change of province): its
+// code stays, as a plug-in library once loaded stays loaded for the whole process.
 struct FormObjectDeleter
 {
     CMultiProvsTaxMgr *provinces = nullptr;
@@ -15,10 +18,10 @@ struct FormObjectDeleter
 using FormObjectPtr = std::unique_ptr<CTaxData_Form, FormObjectDeleter>;
 
 // The records of a person's four entry lists. Each record is allocated on its
-// own and owned by the list that holds it; a form record owns its object, the
-// person deletes the other records' objects with them. Type and object are
-// fixed once the record is in a list (the lists index them); id and linkedId
-// may change.
+// own and owned by the list that holds it; each record owns its object, which
+// nothing else deletes (the plug-ins keep no forms of their own). Type and
+// object are fixed once the record is in a list (the lists index them); id and
+// linkedId may change.
 
 // A form or a slip.
 struct FormEntry
@@ -33,12 +36,12 @@ struct FormEntry
 struct NoteEntry
 {
     int id = 0;
-    TaxData_TaxNote *note = nullptr;
+    std::unique_ptr<TaxData_TaxNote> note;
 };
 
 // A tax-wizard data record: type WizardRecord::General to WizardRecord::Provincial.
 struct WizardEntry
 {
     int type = 0;
-    CTaxData_Form *object = nullptr;
+    FormObjectPtr object;
 };

@@ -44,23 +44,13 @@ void IndividualTaxData::clear()
 {
     for (FormEntry *e : m_forms.takeAll())
         delete e;
-    for (NoteEntry *e : m_notes.takeAll()) {
-        delete e->note;
+    for (NoteEntry *e : m_notes.takeAll())
         delete e;
-    }
     for (FormEntry *e : m_slips.takeAll())
         delete e;
-    bool provincialRecords = false;
-    for (WizardEntry *e : m_wizardData.takeAll()) {
-        // the provincial record belongs to the plug-ins, which release it below
-        if (e->type == WizardRecord::Provincial)
-            provincialRecords = true;
-        else
-            delete e->object;
+    // the provincial record goes back to its plug-in, still loaded here
+    for (WizardEntry *e : m_wizardData.takeAll())
         delete e;
-    }
-    if (provincialRecords)
-        m_provinceManager.releaseWizardData();
     m_provinceManager.reset();
 }
 
@@ -175,7 +165,7 @@ bool IndividualTaxData::equals(const IndividualTaxData &other) const
     }
     for (const NoteEntry *o : other.m_notes) {
         const NoteEntry *match = m_notes.firstWithKey(o->id);
-        if (!match || !sameObject(match->note, o->note))
+        if (!match || !sameObject(match->note.get(), o->note.get()))
             return false;
     }
     return true;
@@ -195,14 +185,13 @@ void IndividualTaxData::setProvince(int oldProvince, int newProvince)
             unlinkAndDeleteForm(e);
     }
     m_provinceManager.setCurrentProvince(newProvince);
-    // The provincial wizard record lives in its plug-in's code: it is released
-    // through the plug-ins before they are unloaded, and the new province makes its own.
+    // The provincial wizard record is the old province's: it goes back to its
+    // plug-in before that is unloaded, and the new province makes its own.
     bool remakeWizardRecord = false;
     WizardEntry *record = m_wizardData.firstWithKey(WizardRecord::Provincial);
     if (record && (previous != newProvince || !m_provinceManager.loadedManager(newProvince))) {
         m_wizardData.take(record);
         delete record;
-        m_provinceManager.releaseWizardData();
         remakeWizardRecord = true;
     }
     m_provinceManager.getManager(newProvince, true);

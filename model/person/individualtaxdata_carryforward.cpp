@@ -175,7 +175,6 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         const QList<NoteEntry *> notes = m_notes.items();
         for (NoteEntry *e : notes) {
             m_notes.take(e);
-            delete e->note;
             delete e;
         }
     }

@@ -8,9 +8,9 @@
 inline int entryKey(const FormEntry &e) { return e.type; }
 inline const void *entryObject(const FormEntry &e) { return e.object.get(); }
 inline int entryKey(const NoteEntry &e) { return e.id; }
-inline const void *entryObject(const NoteEntry &e) { return e.note; }
+inline const void *entryObject(const NoteEntry &e) { return e.note.get(); }
 inline int entryKey(const WizardEntry &e) { return e.type; }
-inline const void *entryObject(const WizardEntry &e) { return e.object; }
+inline const void *entryObject(const WizardEntry &e) { return e.object.get(); }
 
 // An ordered list of entry records, indexed by key (type, or id for notes) and
 // by object, so that the calculation finds a form in constant time. Records are

@@ -261,7 +261,7 @@ NoteEntry *IndividualTaxData::addNote(int id)
         return nullptr;
     auto *entry = new NoteEntry;
     entry->id = id;
-    entry->note = note;
+    entry->note.reset(note);
     m_notes.append(entry);
     return entry;
 }
@@ -269,11 +269,11 @@ NoteEntry *IndividualTaxData::addNote(int id)
 TaxData_TaxNote *IndividualTaxData::findNote(int id, bool create)
 {
     if (NoteEntry *e = m_notes.firstWithKey(id))
-        return e->note;
+        return e->note.get();
     if (!create)
         return nullptr;
     NoteEntry *e = addNote(id);
-    return e ? e->note : nullptr;
+    return e ? e->note.get() : nullptr;
 }
 
 void IndividualTaxData::removeNote(TaxData_TaxNote *note)
@@ -282,7 +282,6 @@ void IndividualTaxData::removeNote(TaxData_TaxNote *note)
     if (!e)
         return;
     m_notes.take(e);
-    delete e->note;
     delete e;
 }
 
@@ -302,10 +301,13 @@ WizardEntry *IndividualTaxData::addWizardData(int type)
     }
     if (!object)
         return nullptr;
+    // the plug-in hands out its one record again: it keeps its one entry
+    if (WizardEntry *holder = m_wizardData.holding(object))
+        return holder;
     object->setCoupledReturn(m_coupled);
     auto *entry = new WizardEntry;
     entry->type = type;
-    entry->object = object;
+    entry->object = ownedForm(object);
     m_wizardData.append(entry);
     return entry;
 }
@@ -313,9 +315,9 @@ WizardEntry *IndividualTaxData::addWizardData(int type)
 CTaxData_Form *IndividualTaxData::findWizardData(int type, bool create)
 {
     if (WizardEntry *e = m_wizardData.firstWithKey(type))
-        return e->object;
+        return e->object.get();
     if (!create)
         return nullptr;
     WizardEntry *e = addWizardData(type);
-    return e ? e->object : nullptr;
+    return e ? e->object.get() : nullptr;
 }

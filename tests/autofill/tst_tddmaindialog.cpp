@@ -419,7 +419,7 @@ private slots:
         if (wizardRecord != 0) {
             for (const WizardEntry *e : p->wizardData())
                 if (e->type == wizardRecord)
-                    QVERIFY(w->openForm(0, e->object) > 0);
+                    QVERIFY(w->openForm(0, e->object.get()) > 0);
         }
         QLineEdit *shown = nullptr;
         for (BaseTaxPage *page : w->openPages())

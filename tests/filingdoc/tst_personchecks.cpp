@@ -157,11 +157,18 @@ void TestPersonChecks::crossForm_data()
         << QString() << QStringList() << false;
     const QString beneficiary = QStringLiteral("\"t1\":{\"TaxBeneficiaryElection\":1,\"DeceasedDate\":\"2024-05-01\","
                                                "\"Line52080\":%1},\"slips\":[{\"type\":9,\"fields\":{\"SharePercent\":100}}]");
+    // the beneficiary amount is refused below 1.50 by the amount tolerance
     QTest::newRow("tax beneficiary of 1.00") << beneficiary.arg(QStringLiteral("1.00")) << 2 << QString() << QString()
                                              << texts({kBeneficiaryAmount}) << false;
     QTest::newRow("tax beneficiary of 1.01") << beneficiary.arg(QStringLiteral("1.01")) << 2 << QString() << QString()
-                                             << QStringList() << false;
+                                             << texts({kBeneficiaryAmount}) << false;
     QTest::newRow("tax beneficiary of 1.20") << beneficiary.arg(QStringLiteral("1.20")) << 2 << QString() << QString()
+                                             << texts({kBeneficiaryAmount}) << false;
+    QTest::newRow("tax beneficiary of 1.49") << beneficiary.arg(QStringLiteral("1.49")) << 2 << QString() << QString()
+                                             << texts({kBeneficiaryAmount}) << false;
+    QTest::newRow("tax beneficiary of 1.492") << beneficiary.arg(QStringLiteral("1.492")) << 2 << QString()
+                                              << QString() << QStringList() << false;
+    QTest::newRow("tax beneficiary of 1.50") << beneficiary.arg(QStringLiteral("1.50")) << 2 << QString() << QString()
                                              << QStringList() << false;
     QTest::newRow("tax beneficiary without T3")
         << QStringLiteral("\"t1\":{\"TaxBeneficiaryElection\":1,\"DeceasedDate\":\"2024-05-01\",\"Line52080\":50}")

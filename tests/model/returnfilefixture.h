@@ -104,7 +104,7 @@ inline void fillPerson(IndividualTaxData &p, int formCount, int slipCount, int n
     for (FormEntry *e : p.slips())
         fillObject(e->object.get(), ++n);
     for (NoteEntry *e : p.notes())
-        fillObject(e->note, ++n);
+        fillObject(e->note.get(), ++n);
     // keep what the sample needs to stay a return of its province
     if (TaxData_T1New *t1 = p.t1()) {
         t1->setFilingStatus(0);

@@ -314,7 +314,7 @@ private slots:
         QVERIFY(!p.addWizardData(7));
         m_fx.inOntario(p);
         QVERIFY(p.findWizardData(6, true));
-        QCOMPARE(p.findWizardData(3, true), p.wizardData().at(2)->object);
+        QCOMPARE(p.findWizardData(3, true), p.wizardData().at(2)->object.get());
         QCOMPARE(p.wizardData().count(), 6);
         p.clear();   // the plug-in releases its record
         QCOMPARE(p.wizardData().count(), 0);
@@ -528,7 +528,7 @@ private slots:
     {
         IndividualTaxData source(0, nullptr);
         CTaxData_Form *t4 = source.addSlip(1, 0, 0)->object.get();
-        TaxData_TaxNote *note = source.addNote(3)->note;
+        TaxData_TaxNote *note = source.addNote(3)->note.get();
         note->setTitle(QStringLiteral("title"));
         QByteArray bytes = objectData(*t4) + objectData(*note);
 

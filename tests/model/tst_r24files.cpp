@@ -1,9 +1,13 @@
 // Stored .r24 files written by this program (and by the older versions the
 // reader accepts): each is loaded and saved again, and the bytes must equal the
-// stored ones, so that any change of the format shows up here.
-// BQ_WRITE_R24_FILES=1 writes the folder afresh (only when the format changes on purpose).
+// stored ones, so that any change of the format shows up here. Beside them, the
+// order in which every class stores its fields (fields-N.txt): a value is read
+// back by its position, so a field list reordered reads users' returns wrong.
+// BQ_WRITE_R24_FILES=1 writes the folder afresh (only when the format changes on purpose);
+// a changed order of fields goes to a new fields-N.txt, the older ones stay and are still read.
 #include "bqtest.h"
 #include "creturnfile.h"
+#include "fieldorder.h"
 #include "messages.h"
 #include "oldblocks.h"
 #include "returnfilefixture.h"
@@ -63,6 +67,29 @@ class TestR24Files : public QObject
     Q_OBJECT
     ScriptedMessages m_messages;
     QTemporaryDir m_dir;
+    fieldorder::Order m_order;   // what the program stores today
+    QStringList m_orderErrors;
+
+    static fieldorder::Order storedOrder(const QString &path, QString &error)
+    {
+        const QByteArray text = contents(path);
+        if (text.isEmpty()) {
+            error = path + QStringLiteral(" cannot be read");
+            return {};
+        }
+        return fieldorder::fromText(text, error);
+    }
+
+    // A new order file, only when the order changed: the older files stay.
+    void writeOrderFile()
+    {
+        const QMap<int, QString> files = fieldorder::orderFiles(kFolder);
+        QString error;
+        if (!files.isEmpty() && storedOrder(files.last(), error) == m_order)
+            return;
+        const int next = files.isEmpty() ? 1 : files.lastKey() + 1;
+        QVERIFY(writeFile(kFolder + QStringLiteral("/fields-%1.txt").arg(next), fieldorder::toText(m_order)));
+    }
 
     // Loads the stored file and saves it; the bytes written.
     QByteArray loadAndSave(const QString &name)
@@ -100,9 +127,13 @@ private slots:
     void initTestCase()
     {
         setMessageHandler(&m_messages);
+        m_order = fieldorder::currentOrder(m_orderErrors);
+        QVERIFY2(m_orderErrors.isEmpty(), qPrintable(m_orderErrors.join(QLatin1Char('\n'))));
+        QVERIFY(m_order.size() > 100);
         if (qEnvironmentVariableIsEmpty("BQ_WRITE_R24_FILES"))
             return;
         QDir().mkpath(kFolder);
+        writeOrderFile();
         CReturnFile single;
         makeSingle(single);
         QCOMPARE(single.save(kFolder + QStringLiteral("/single.r24"), 1), 0);
@@ -158,6 +189,69 @@ private slots:
         }
         const bool prompted = !m_messages.shown().isEmpty();
         QCOMPARE(prompted, name == QLatin1String("password.r24"));
+    }
+
+    // Every class stores its fields (keys, kinds and codes) in the order of the newest
+    // order file; a class added or gone changes it too.
+    void fieldOrderAsStored_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QString error;
+        const QMap<int, QString> files = fieldorder::orderFiles(kFolder);
+        QVERIFY2(!files.isEmpty(), "no fields-N.txt in the stored folder");
+        const fieldorder::Order stored = storedOrder(files.last(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList classes = m_order.keys() + stored.keys();
+        classes.removeDuplicates();
+        classes.sort();
+        for (const QString &cls : qAsConst(classes))
+            QTest::newRow(qPrintable(cls)) << cls;
+    }
+    void fieldOrderAsStored()
+    {
+        QFETCH(QString, cls);
+        QString error;
+        const QString file = fieldorder::orderFiles(kFolder).last();
+        const fieldorder::ClassOrder stored = storedOrder(file, error).value(cls);
+        const fieldorder::ClassOrder today = m_order.value(cls);
+        QVERIFY2(!stored.isEmpty(), "a class the order file does not hold: write a new one on purpose");
+        QVERIFY2(!today.isEmpty(), "a class no return makes today");
+        QCOMPARE(today.keys(), stored.keys());
+        for (const QString &list : stored.keys()) {
+            const QString difference = fieldorder::difference(stored.value(list), today.value(list));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(list, difference, file)));
+        }
+    }
+
+    // A return written with any stored order, today's or an older one, still reads
+    // each value into the field of its key.
+    void olderFieldOrderStillRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cls");
+        const QMap<int, QString> files = fieldorder::orderFiles(kFolder);
+        for (const QString &file : files) {
+            QString error;
+            const fieldorder::Order stored = storedOrder(file, error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            // a class no return makes today reads nothing (renamed, or its forms dropped)
+            for (const QString &cls : stored.keys())
+                if (m_order.contains(cls))
+                    QTest::newRow(qPrintable(QFileInfo(file).fileName() + QLatin1Char(' ') + cls)) << file << cls;
+        }
+    }
+    void olderFieldOrderStillRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, cls);
+        QString error;
+        const fieldorder::ClassOrder stored = storedOrder(file, error).value(cls);
+        const fieldorder::ClassOrder today = m_order.value(cls);
+        for (const QString &list : stored.keys()) {
+            QVERIFY2(today.contains(list), qPrintable(list + QStringLiteral(" is stored, but not read today")));
+            const QString wrong = fieldorder::readsWrong(stored.value(list), today.value(list));
+            QVERIFY2(wrong.isEmpty(), qPrintable(list + QStringLiteral(": ") + wrong));
+        }
     }
 
     // The stored files are what they say they are.

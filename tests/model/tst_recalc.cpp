@@ -5,6 +5,7 @@
 #include "creturnfile.h"
 #include "ctaxdata_t1dd.h"
 #include "ctaxdata_t2205.h"
+#include "formtables.h"
 #include "messages.h"
 #include "settingsseam.h"
 #include "stagefixture.h"
@@ -15,6 +16,10 @@
 #include "taxdata_t183new.h"
 #include "taxdata_t778new.h"
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <memory>
+#include <typeinfo>
 
 using namespace stagefixture;
 using T1 = TaxData_T1New;
@@ -308,6 +313,67 @@ private slots:
         QCOMPARE(p.provinceManager().loadedManager(Province::Alberta), manager);
         QCOMPARE(CMultiProvsTaxMgr::loadAttempts(), loads);
         QCOMPARE(p.findWizardData(WizardRecord::Provincial, false), record);
+    }
+
+    // A form that belongs to no province but that the plug-in made stays with the person
+    // when the province changes (its plug-in's manager goes), keeps what was typed on it,
+    // recalculates, saves, reads back and is released once.
+    void provinceChangeKeepsPluginMadeForms_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("T1273") << int(FormType::T1273) << "ParticipantPin" << "PIN-4471";
+        QTest::newRow("provincial worksheet") << int(FormType::ProvincialWorksheet) << "AgeAmount" << "1234.56";
+        QTest::newRow("provincial credits information") << int(FormType::ProvincialCredits) << "RentPaid" << "8400.00";
+    }
+    void provinceChangeKeepsPluginMadeForms()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("anne.r24"));
+        {
+            CReturnFile rf;
+            anne(*rf.self());
+            CTaxData_Form *form = rf.self()->getForm(type, 0, true);
+            QVERIFY(form);
+            QCOMPARE(getFormProv(type), int(Province::None));
+            QVERIFY(form->setValueByKey(key, typed));
+            // what the return window's Change Tax Province runs
+            QCOMPARE(rf.setProvince(Province::Alberta, true), 1);
+            rf.recalculate(-1, nullptr);
+            QCOMPARE(rf.self()->province(), int(Province::Alberta));
+            QCOMPARE(rf.self()->getForm(type, 0, false), form);
+            QCOMPARE(form->valueByKey(key), typed);
+            // its code is the Ontario plug-in's, which stays loaded with Ontario's manager
+            // gone, also after a probe of the library loaded and unloaded it once more
+            QVERIFY(CMultiProvsTaxMgr::canLoadProvince(Province::Ontario));
+            Dl_info code{};
+            QVERIFY(dladdr(&typeid(*form), &code) && code.dli_fname);
+            QVERIFY2(QByteArray(code.dli_fname).endsWith("libProvON.so"), code.dli_fname);
+            void *stillLoaded = dlopen(code.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+            QVERIFY(stillLoaded);
+            dlclose(stillLoaded);
+            // a copy (the window's saved snapshot, planning) holds it as the return does
+            CReturnFile copy;
+            copy.assign(rf);
+            QCOMPARE(copy.self()->getForm(type, 0, false)->valueByKey(key), typed);
+            QVERIFY(!copy.differsFrom(rf));
+            QVERIFY(copy.matches(rf));
+            QString error;
+            QCOMPARE(rf.save(path, 1, &error), 0);
+        }
+        int code = -1;
+        std::unique_ptr<CReturnFile> opened(CReturnFile::load(path, code));
+        QVERIFY(opened);
+        QCOMPARE(code, 0);
+        QCOMPARE(opened->self()->province(), int(Province::Alberta));
+        CTaxData_Form *read = opened->self()->getForm(type, 0, false);
+        QVERIFY(read);
+        QCOMPARE(read->valueByKey(key), typed);
     }
 
     // ---- the edited item

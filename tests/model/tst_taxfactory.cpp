@@ -389,7 +389,9 @@ private slots:
             made << f;
         }
         if (own.count > 0) {
-            QCOMPARE(className(mgr->createProvincialForm(own.rows[0].type, true)), QByteArray("TaxData_ProvTax428"));
+            CTaxData_Form *again = mgr->createProvincialForm(own.rows[0].type, true);
+            QCOMPARE(className(again), QByteArray("TaxData_ProvTax428"));
+            made << again;
         }
         // federal types and other provinces' forms are not this plug-in's
         QVERIFY(!mgr->createProvincialForm(1, true));
@@ -408,7 +410,7 @@ private slots:
         QVERIFY(!mgr->releaseForm(made.first(), true));
         QVERIFY(mgr->releaseWizardData());
         QVERIFY(!mgr->releaseWizardData());
-        delete mgr;   // also frees the 428 made above and never released
+        delete mgr;   // what it made is released above: the caller owns it
         QVERIFY(lib.unload());
     }
 

@@ -271,6 +271,40 @@ private slots:
         QVERIFY(w.formTabs()->count() > 0);
     }
 
+    // A T1273 (made by the province's plug-in, of no province) open on its page while the
+    // province changes: it stays, with what was typed, the window shows it again and saves.
+    void changeProvinceKeepsT1273()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Form_Return w(nullptr, newReturn(false), nullptr, nullptr, 1, -1, 12);
+        const QFileInfo file(dir.filePath("t1273.r24"));
+        w.setFileInfo(&file);
+        CReturnFile *r = w.returnFile();
+        CTaxData_Form *t1273 = r->self()->getForm(FormType::T1273, 0, true);
+        QVERIFY(t1273);
+        QVERIFY(t1273->setValueByKey("ParticipantPin", "PIN-4471"));
+        w.openForm(0, t1273);
+        onModal([](QWidget *wz) {
+            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kAlberta);
+            finishWizard(wz);
+        });
+        w.changeProvince();
+        QCOMPARE(r->self()->province(), kAlberta);
+        QCOMPARE(r->self()->getForm(FormType::T1273, 0, false), t1273);
+        QCOMPARE(t1273->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
+        QVERIFY(w.isModified());
+        QCOMPARE(w.save(false), 0);
+        // the saved snapshot holds the form as the return does
+        QVERIFY(!w.isModified());
+        int code = -1;
+        std::unique_ptr<CReturnFile> saved(CReturnFile::load(file.filePath(), code));
+        QCOMPARE(code, 0);
+        CTaxData_Form *read = saved->self()->getForm(FormType::T1273, 0, false);
+        QVERIFY(read);
+        QCOMPARE(read->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
+    }
+
     // A province whose plug-in is not in the library folder is refused.
     void provinceWithoutPlugin()
     {

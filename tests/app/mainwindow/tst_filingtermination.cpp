@@ -11,6 +11,7 @@
 #include "fakehttpsserver.h"
 #include "filingconfig.h"
 #include "filingdocservices.h"
+#include "formtypes.h"
 #include "form_return.h"
 #include "individualtaxdata.h"
 #include "mainwindow.h"
@@ -18,9 +19,14 @@
 #include "qwebclient.h"
 #include "tabwndapp.h"
 #include "terminationsignals.h"
+#include "taxdata_t183new.h"
+#include "taxdata_t1new.h"
 #include "tlsw3client.h"
+#include "vantrelfake.h"
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <csignal>
 #include <unistd.h>
@@ -29,16 +35,17 @@ using bqfakes::CraFilingFake;
 using bqfakes::FakeHttpsServer;
 using bqfakes::FakeRequest;
 using bqfakes::FakeResponse;
+using bqfakes::VantrelFake;
 
 namespace {
 constexpr int kT4Slip = 1;
 
-QString savedReturn(const QString &name)
+QString savedReturn(const QString &name, const char *sin = fixture::Sin)
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Noor");
     data.fld_LastName = CString("Tester");
-    data.fld_sin = CString(fixture::Sin);
+    data.fld_sin = CString(sin);
     data.fld_TaxPronv = 9;
     data.fld_MaritalStatus = 4;
     CReturnFile file;
@@ -52,6 +59,19 @@ QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the filing checks ask of a return beyond the new-return wizard: the
+// preparer's control number on the T183 and a mailing address.
+void fillForFiling(CReturnFile &file)
+{
+    if (CTaxData_Form *t183 = file.self()->getForm(FormType::T183, 0, false))
+        t183->setText(TaxData_T183New::F_DCN, QStringLiteral("00417"));
+    TaxData_T1New *t1 = file.self()->t1();
+    t1->setText(TaxData_T1New::F_Street, QStringLiteral("12 Birch Ave"));
+    t1->setText(TaxData_T1New::F_City, QStringLiteral("Ottawa"));
+    t1->setText(TaxData_T1New::F_MailProvince, QStringLiteral("ON"));
+    t1->setText(TaxData_T1New::F_Postcode, QStringLiteral("K1A 0B1"));
 }
 
 int t4SlipsIn(const QString &path)
@@ -157,6 +177,70 @@ private slots:
                  exchange.constData());
         QVERIFY(exchange.contains("reason: The exchange was stopped because the program is being ended\n"));
         QVERIFY(!exchange.contains(fixture::Sin));
+    }
+
+    // The termination comes while the filing record of an accepted EFILE is being
+    // sent: the unsaved changes go to the recovery copy, then the filing's own save
+    // writes them into the return and removes the copy. The log's last word on them
+    // names the return file, which holds them.
+    void filingSavedAfterTheCopyIsNamedInTheLog()
+    {
+        m_messages.clear();
+        FakeHttpsServer cra;
+        CraFilingFake accepting(cra);
+        accepting.setScenario(QStringLiteral("accepted"));
+        FakeHttpsServer records;
+        records.route("POST", VantrelFake::FilingPath, [](const FakeRequest &) {
+            ::kill(::getpid(), SIGTERM);
+            return FakeResponse::json({{"success", true}});
+        });
+        QVERIFY2(cra.start(), qPrintable(cra.errorString()));
+        QVERIFY2(records.start(), qPrintable(records.errorString()));
+        const QString craHost = QStringLiteral("127.0.0.1:%1").arg(cra.port());
+        app()->config().EOLSERVER = craHost;
+        app()->config().NoWarningMsg = true;
+        app()->config().VantrelServer = records.baseUrl();
+        app()->config().FilingReport = true;
+        app()->config().VantrelEmail = CString("preparer@example.com");
+        app()->config().VantrelPswd = CString("s3cret");
+
+        // a S.I.N. that may be filed electronically
+        const QString path = savedReturn(QStringLiteral("filed.r24"), "527123459");
+        QVERIFY(!path.isEmpty());
+        MainWindow window(app());
+        window.openReturnFile(path);
+        Form_Return *page = window.currentReturn();
+        QVERIFY(page);
+        fillForFiling(*page->returnFile());
+        QVERIFY(page->returnFile()->addSlip(kT4Slip, 0, 0));
+        QVERIFY(page->isModified());
+        TerminationSignals termination;
+        QVERIFY(termination.install());
+        connect(&termination, &TerminationSignals::terminationRequested, &window, &MainWindow::endOnTermination);
+
+        // OK on the result dialog once it shows; the multiple-year question takes its default (No)
+        QTimer press;
+        connect(&press, &QTimer::timeout, &press, [&press] {
+            if (auto *dlg = qobject_cast<CNetfileResultDlg *>(QApplication::activeModalWidget())) {
+                press.stop();
+                dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        press.start(10);
+        page->netfileReturn();
+        app()->config().EOLSERVER = QStringLiteral("127.0.0.1:%1").arg(m_cra.port());
+
+        QCOMPARE(records.requestCount(), 1);
+        // the filing's save: the return holds the change and the filing
+        QCOMPARE(t4SlipsIn(path), 1);
+        const QString copy = path + QStringLiteral(".recovered");
+        QVERIFY(!QFile::exists(copy));
+        const QByteArray log = readBytes(app()->logPath());
+        QVERIFY(log.contains("Ending on signal 15"));
+        const QByteArray kept = QStringLiteral("kept in the recovery copy %1").arg(copy).toUtf8();
+        QVERIFY2(log.contains(kept), log.constData());
+        const QByteArray saved = QStringLiteral("saved in the return file %1").arg(path).toUtf8();
+        QVERIFY2(log.indexOf(saved, log.lastIndexOf(kept)) > 0, log.constData());
     }
 };
 

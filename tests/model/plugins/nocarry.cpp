@@ -35,7 +35,7 @@ class RefusingManager : public CProvincialTaxManager
 {
 public:
     RefusingManager() : CProvincialTaxManager(9) {}
-    ~RefusingManager() override { qDeleteAll(m_made); }
+    // what it handed out stays its owners'
     CTaxData_Form *createProvincialForm(int formType, bool) override
     {
         auto *f = new RefusingForm(formType);

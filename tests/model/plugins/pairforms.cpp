@@ -29,12 +29,7 @@ class PairManager : public CProvincialTaxManager
 {
 public:
     PairManager() : CProvincialTaxManager(9) {}
-    ~PairManager() override
-    {
-        for (CTaxData_Form *f : qAsConst(m_made))
-            delete f;
-        delete m_wizard;
-    }
+    // what it handed out stays its owners'
     CTaxData_Form *createProvincialForm(int formType, bool) override
     {
         auto *f = new PairForm(formType);
@@ -43,6 +38,8 @@ public:
     }
     bool releaseForm(CTaxData_Form *form, bool) override
     {
+        if (form && form == m_wizard)
+            return releaseWizardData();
         if (!m_made.remove(form))
             return false;
         delete form;

@@ -31,12 +31,7 @@ class ProvManager : public CProvincialTaxManager
 {
 public:
     ProvManager() : CProvincialTaxManager(9) {}
-    ~ProvManager() override
-    {
-        for (CTaxData_Form *f : qAsConst(m_made))
-            delete f;
-        delete m_wizard;
-    }
+    // what it handed out stays its owners'
     CTaxData_Form *createProvincialForm(int formType, bool) override
     {
         auto *f = new ProvForm(formType);
@@ -45,6 +40,8 @@ public:
     }
     bool releaseForm(CTaxData_Form *form, bool) override
     {
+        if (form && form == m_wizard)
+            return releaseWizardData();
         if (!m_made.remove(form))
             return false;
         delete form;
