@@ -72,6 +72,12 @@ QString descriptionOf(CTaxData_Form *data)
 }
 } // namespace
 
+ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
+                                 QWidget *parent, int number, int mode, int fontSize)
+{
+    return new Form_Return(fileInfo, returnFile, host, parent, number, mode, fontSize);
+}
+
 Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                          int number, int mode, int fontSize)
     : ReturnDocument(parent), m_fontSize(fontSize), m_number(number), m_mode(mode), m_host(host), ui(new Ui::Form_Return),

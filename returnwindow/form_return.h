@@ -89,9 +89,6 @@ public:
     bool getTaxpayerText(int kind, CString &text) const override;
 
     // ---- saving and closing
-    // saveReturn's result when the user chose not to replace a file that
-    // another program changed (nothing was written).
-    static constexpr int kSaveDeclined = 120;
     // Writes the return (first a backup when withBackup, the SaveBackup
     // preference is on and the file exists). 0 on success; otherwise the
     // failure code, and the return stays modified. A file changed by another
@@ -109,8 +106,6 @@ public:
     const QString &lastSaveError() const override { return m_lastSaveError; }
 
     // ---- recovery copy: unsaved work kept when the program is ended from outside
-    // "<return file>.recovered", beside the return's file.
-    static QString recoveryCopyPath(const QString &returnPath);
     // Writes the return as it stands to its recovery copy (owner-only, whole or
     // not at all, never over the return's own file nor over a file it did not
     // write or load). A return without a file, or one whose copy cannot stand
@@ -128,24 +123,24 @@ public:
 
     // ---- items and editing
     void goToForm(int formType);
-    void addSlip(int slipType) override;
-    void addTaxNote() override;
-    void addForm() override;
+    void addSlip(int slipType);
+    void addTaxNote();
+    void addForm();
     void addFormOfType(int type);
-    int changeFormOrder() override;
-    void removeSelected() override;
-    int shareForm() override;
-    int unshareForm() override;
-    int shareSlip() override;
-    int unshareSlip() override;
+    int changeFormOrder();
+    void removeSelected();
+    int shareForm();
+    int unshareForm();
+    int shareSlip();
+    int unshareSlip();
 
     // ---- validation, filing, printing
-    int validateReturn(int edition, bool askWarnings, bool askErrors) override;
-    void reFileReturn() override;
+    int validateReturn(int edition, bool askWarnings, bool askErrors);
+    void reFileReturn();
     bool canReFile();
-    void unsetReFile() override;
-    void netfileReturn() override;
-    void printWithOptions() override;
+    void unsetReFile();
+    void netfileReturn();
+    void printWithOptions();
     // Prints through the report engine and offers the PDF for e-signature or
     // e-delivery. 0 when a PDF was written; its path in pdfPath when given.
     int printReturn(int kind, int category, int formType, int formId, int mask, CString *pdfPath);
@@ -153,12 +148,10 @@ public:
     static QString reFileCopyPath(const QString &path, const QDateTime &at);
     // The report engine's option bits of the print choices.
     static int printMask(const PrintChoices &choices);
-    int showSlipSummary() override;
-    // The developer's print files: the test return, or the report engine's type tables.
-    static void generateReportTypes(bool writeTestFile);
-    void fileT183Pad() override;
-    void fileT1135Online() override;
-    void fileT1013Online() override;
+    int showSlipSummary();
+    void fileT183Pad();
+    void fileT1135Online();
+    void fileT1013Online();
     // Shows the T1013 (117) or T1135 (101) form's own checks; the number of errors.
     int checkFormValidation(int edition, int formId);
 
@@ -171,7 +164,7 @@ public:
     void sendForESignature(int formType, bool withDatePosition, const QString &receiverEmail, const QString &sin,
                            const QString &firstName, const QString &pdfFile);
     void querySignatureStatus(int formType);
-    void sendFormForESignature(int formType) override;
+    void sendFormForESignature(int formType);
     // 100 downloaded, 0 current or none, 99/112 log-in, 106 query or download
     // failed (or cancelled), 111 bad reply. The folders are made (owner-only)
     // when missing; what an earlier download left is removed first.
@@ -185,10 +178,12 @@ public:
     Result recordFiling(int formType, bool accepted, const QString &confirmation, const QString &message) override;
 
     // ---- province, couple and what-if
-    void changeProvince() override;
-    void deCoupleReturn() override;
-    void optimizeReturn() override;
-    void taxPlanning() override;
+    void changeProvince();
+    void deCoupleReturn();
+    void optimizeReturn();
+    void taxPlanning();
+    // One of returnCommands() (returncommands.cpp).
+    void runCommand(const ReturnCommand &command) override;
 
     // ---- events the pages post, appearance and pane layout
     enum PageEvent {
@@ -207,7 +202,6 @@ public:
     // 0 done, -1 no object, -10 no T1, -100 not a T2125.
     int copyAddressToT2125(int formType, CTaxData_Form *data);
     void setFontSize(int points) override;
-    int fontSize() const override { return m_fontSize; }
     // Collapses the tree pane or restores it; true when it restored it.
     bool toggleMaximizeView() override;
     void applyBackgroundColor() override;

@@ -199,11 +199,6 @@ bool Form_Return::saveBeforeClose(QString &path)
     return false;
 }
 
-QString Form_Return::recoveryCopyPath(const QString &returnPath)
-{
-    return returnPath + QStringLiteral(".recovered");
-}
-
 bool Form_Return::writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause)
 {
     if (!m_return)

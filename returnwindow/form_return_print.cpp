@@ -13,7 +13,6 @@
 #include "pdfcheck.h"
 #include "printchoices.h"
 #include "privatefile.h"
-#include "reporttypetables.h"
 #include "tabwndapp.h"
 #include "ui_form_return.h"
 #include "utils.h"
@@ -275,16 +274,4 @@ void Form_Return::offerAfterPrint(int formType, const QString &pdf, const QStrin
         sendForESignature(formType, secondSigner, dlg.receiverEmail, sin, firstName, pdf);
     else
         sendForEDelivery(formType, dlg.receiverEmail, sin, firstName, pdf);
-}
-
-void Form_Return::generateReportTypes(bool writeTestFile)
-{
-    WaitCursor wait;
-    if (writeTestFile) {
-        TabWndApp::instance()->writeTestPrintFile();
-        return;
-    }
-    writeTaxFormTypeJava();
-    writeSlipDataTypeJava();
-    writeNoteDataTypeJava();
 }

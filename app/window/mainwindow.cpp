@@ -1,13 +1,17 @@
 #include "mainwindow.h"
 #include "canwritefolder.h"
-#include "form_return.h"
+#include "mainwindow_returnfiles.h"
 #include "messages.h"
 #include "newversioncheck.h"
 #include "preferencedlg.h"
+#include "reporttypetables.h"
+#include "returncommand.h"
+#include "returndocument.h"
 #include "tabwndapp.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "viewintroduction.h"
+#include "waitcursor.h"
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -32,6 +36,13 @@ QString buildTime()
 {
     return QString::fromLatin1(__TIME__);
 }
+
+QString filingFolderFailure()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "NetFile/EFile cannot be created and saved into the folder, please check "
+                                       "firewall and anti-virus software settings to unblock Brackenquill.");
+}
 } // namespace
 
 MainWindow *createMainWindow(QWidget *parent)
@@ -43,12 +54,11 @@ MainWindow *createMainWindow(QWidget *parent)
 
 MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     : QMainWindow(parent), m_app(app), ui(new Ui::MainWindow),
-      m_makeDocument([](const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
-                        int number, int mode, int fontSize) -> ReturnDocument * {
-          return new Form_Return(fileInfo, returnFile, host, parent, number, mode, fontSize);
-      })
+      m_ownReturnFiles(std::make_unique<MainWindowReturnFiles>(this, app)), m_returnFiles(m_ownReturnFiles.get())
 {
     ui->setupUi(this);
+    makeReturnCommands();
+    fillMenus();
     fillToolBar();
 
     m_startPage = new ViewIntroduction(m_app, this, ui->stackedWidget);
@@ -66,14 +76,9 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     ui->actionClose_Return->setShortcut(QKeySequence::Close);
     ui->actionQuit->setShortcut(QKeySequence::Quit);
 
-    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::actionNewReturn);
-    connect(ui->actionOpen_File, &QAction::triggered, this, &MainWindow::actionOpenReturn);
-    connect(ui->actionSave_Return, &QAction::triggered, this, &MainWindow::actionSaveReturn);
+    connectReturnFileCommands();
     connect(ui->actionClose_Return, &QAction::triggered, this, &MainWindow::actionCloseReturn);
     connect(ui->actionQuit, &QAction::triggered, this, &MainWindow::actionQuit);
-    connect(ui->actionAdd_a_tax_note, &QAction::triggered, this, &MainWindow::onAdd_a_tax_note);
-    connect(ui->actionSlip_summary, &QAction::triggered, this, &MainWindow::onSlipSummary);
-    connect(ui->actionAdd_T4FHSA_slip, &QAction::triggered, this, &MainWindow::onAddSlip_T4FHSA);
     connect(ui->actionWelcome, &QAction::triggered, this, &MainWindow::actionShowWelcome);
     connect(ui->actionAbout_Corvadine, &QAction::triggered, this, &MainWindow::actionAbout);
     connect(ui->actionSend_Return_File_to_Corvadine, &QAction::triggered, this, &MainWindow::onSendReturnFile);
@@ -90,10 +95,10 @@ MainWindow::MainWindow(TabWndApp *app, QWidget *parent)
     m_fontSize = (ok && size >= kMinFontSize && size <= kMaxFontSize) ? size : kDefaultFontSize;
 
     if (appEdition == 1) {
-        ui->actionInternetFiling->setText(tr("EFile to CRA"));
+        namedAction("actionInternetFiling")->setText(tr("EFile to CRA"));
     } else {
-        ui->menuFiling_Print->removeAction(ui->actionSubmit_E_Auth_former_T1013);
-        ui->menuFiling_Print->removeAction(ui->actionSubmit_PAD_Pre_authorized_Debit);
+        ui->menuFiling_Print->removeAction(namedAction("actionSubmit_E_Auth_former_T1013"));
+        ui->menuFiling_Print->removeAction(namedAction("actionSubmit_PAD_Pre_authorized_Debit"));
     }
 
     updateWindowTitle();
@@ -108,6 +113,128 @@ MainWindow::~MainWindow()
     ui->stackedWidget->close();
     delete m_startPage;
     delete ui;
+}
+
+// ---- the return window's commands and the return-file service
+
+void MainWindow::makeReturnCommands()
+{
+    for (const ReturnCommand &command : returnCommands()) {
+        auto *action = new QAction(QCoreApplication::translate("MainWindow", command.text), this);
+        action->setObjectName(QLatin1String(command.name));
+        connect(action, &QAction::triggered, this, [this, &command] { runReturnCommand(command); });
+        m_commandActions.append(action);
+    }
+}
+
+void MainWindow::runReturnCommand(const ReturnCommand &command)
+{
+    ReturnDocument *page = nullptr;
+    switch (command.folder) {
+    case ReturnCommand::NoFolder:
+        page = committedReturn();
+        break;
+    case ReturnCommand::RunFolder:
+        page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure());
+        break;
+    case ReturnCommand::PdfFolder: {
+        const QString pdfFolder = m_app ? QString(m_app->config().RetPdfPath) : QString();
+        page = committedReturnWithFolder(
+            pdfFolder, tr("Brackenquill cannot write .pdf file in output folder set from preference."));
+        break;
+    }
+    }
+    if (page)
+        page->runCommand(command);
+}
+
+void MainWindow::connectReturnFileCommands()
+{
+    const std::pair<QAction *, void (ReturnFiles::*)()> commands[] = {
+        {ui->actionNew, &ReturnFiles::actionNewReturn},
+        {ui->actionOpen_File, &ReturnFiles::actionOpenReturn},
+        {ui->actionImport_Prior_Year_s_Return, &ReturnFiles::on_actionImport_Prior_Year_s_Return_triggered},
+        {ui->actionSave_Return, &ReturnFiles::actionSaveReturn},
+        {ui->actionSave_Return_As, &ReturnFiles::on_actionSave_Return_As_triggered},
+        {ui->actionCouple_Returns_2to1, &ReturnFiles::on_actionCouple_Returns_2to1_triggered},
+        {ui->actionFind_Return_Files, &ReturnFiles::on_actionFind_Return_Files_triggered},
+        {ui->actionFind_Returns_Not_Filed_Online, &ReturnFiles::on_actionFind_Returns_Not_Filed_Online_triggered},
+    };
+    for (const auto &command : commands) {
+        const auto call = command.second;
+        connect(command.first, &QAction::triggered, this, [this, call] { (m_returnFiles->*call)(); });
+    }
+}
+
+void MainWindow::setReturnFiles(ReturnFiles *files)
+{
+    m_returnFiles = files ? files : m_ownReturnFiles.get();
+}
+
+void MainWindow::openReturnFile(const QString &path)
+{
+    m_returnFiles->openReturnFile(path);
+}
+
+void MainWindow::importPriorYearReturn(const QString &path)
+{
+    m_returnFiles->importPriorYearReturn(path);
+}
+
+bool MainWindow::saveReturnUnderNewName(ReturnDocument *page)
+{
+    // a cancelled name leaves the page without a file
+    return page && m_returnFiles->saveReturn(page, true) == 0 && !page->hasUnsavedWork();
+}
+
+QAction *MainWindow::namedAction(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+// ---- menus and tool bar
+
+void MainWindow::fillMenus()
+{
+    // the entries by action name, "-" a separator
+    const std::pair<QMenu *, std::vector<const char *>> menus[] = {
+        {ui->menuBrackenquill,
+         {"actionNew", "actionOpen_File", "actionImport_Prior_Year_s_Return", "actionSave_Return",
+          "actionSave_Return_As", "actionFind_Return_Files", "actionClose_Return", "-", "actionPreference", "-",
+          "actionSet_Return_for_ReFile", "actionUn_set_Return_for_ReFile", "-", "actionAuto_Fill_AFR",
+          "actionExpress_NOA", "-", "actionChange_Tax_Province", "actionCouple_Returns_2to1",
+          "actionDe_Couple_Return_1to2", "-", "actionQuit"}},
+        {ui->menuSlips,
+         {"actionRemove_Selected_Slip", "-", "actionShare_slip_with_spouse", "actionUn_share_slip_with_spouse", "-",
+          "actionAdd_a_tax_note", "actionSlip_summary", "-", "actionAdd_PRPP_slip", "actionAdd_RC62_slip",
+          "actionAdd_RC210_slip", "actionAdd_Manitoba_shelter_benefit_slip", "-", "actionAdd_T3_slip",
+          "actionAdd_T4_slip", "actionAdd_T4A_slip", "actionAdd_T4A_OAS_slip", "actionAdd_T4A_P_slip",
+          "actionAdd_T4A_RCA_slip", "actionAdd_T4E_slip", "actionAdd_T4FHSA_slip", "actionAdd_T4PS_slip",
+          "actionAdd_T4RIF_slip", "actionAdd_T4RSP_slip", "actionAdd_T5_slip", "actionAdd_T1204_slip",
+          "actionAdd_T2202_slip", "actionAdd_T5003_slip", "actionAdd_T5006_slip", "actionAdd_T5007",
+          "actionAdd_T5008_slip", "actionAdd_T5013_slip", "actionAdd_NR4_slip"}},
+        {ui->menuForms,
+         {"actionRemove_Selected_Form_Schedule", "actionAdd_a_Tax_Form", "actionArrange_Order_of_Tax_Forms", "-",
+          "actionShare_Form_to_Spouse", "actionUn_share_form_with_spouse"}},
+        {ui->menuView, {"actionBackground_Color", "actionSmall", "actionLarge", "-", "actionMaximize_View"}},
+        {ui->menuWindows, {"actionWelcome"}},
+        {ui->menuPlanning_Optimize, {"actionTax_Planning", "actionOptimize"}},
+        {ui->menuFiling_Print,
+         {"actionValidate_Return", "actionInternetFiling", "actionFind_Returns_Not_Filed_Online",
+          "actionGenerate_Print_pdf_Files", "-", "actionSubmit_E_Auth_former_T1013",
+          "actionSubmit_PAD_Pre_authorized_Debit", "actionFile_T1135_Online", "-", "actionSend_T183_for_E_Signature",
+          "actionSend_E_Auth_for_E_Signature"}},
+        {ui->menuHelp,
+         {"actionFind_Industry_Code", "actionDirect_deposit_form", "actionSend_Return_File_to_Corvadine",
+          "actionSend_Log_File", "-", "actionAbout_Corvadine", "actionUpdate_Brackenquill"}},
+    };
+    for (const auto &menu : menus)
+        for (const char *name : menu.second) {
+            if (qstrcmp(name, "-") == 0)
+                menu.first->addSeparator();
+            else
+                menu.first->addAction(namedAction(name));
+        }
 }
 
 void MainWindow::fillToolBar()
@@ -128,12 +255,13 @@ void MainWindow::fillToolBar()
         {ui->actionSave_Return, ":/res/images/icon_disk.ico", QT_TR_NOOP("&Save")},
         {ui->actionClose_Return, ":/res/images/icon_close.ico", QT_TR_NOOP("&Close")},
         {ui->actionMaximize_View, ":/res/images/icon_view.ico", QT_TR_NOOP("&Toggle")},
-        {ui->actionOptimize, ":/res/images/bulb.png", QT_TR_NOOP("&Optimize")},
+        {namedAction("actionOptimize"), ":/res/images/bulb.png", QT_TR_NOOP("&Optimize")},
         {nullptr, nullptr, nullptr},
-        {ui->actionAdd_a_Tax_Form, ":/res/images/icon_table.ico", QT_TR_NOOP("+&Form")},
-        {ui->actionValidate_Return, ":/res/images/icon_validate.ico", QT_TR_NOOP("&Validate")},
-        {ui->actionInternetFiling, ":/res/images/icon_atom.ico", filingText},
-        {ui->actionGenerate_Print_pdf_Files, ":/res/images/icon_printer.ico", QT_TR_NOOP("Generate &Print")},
+        {namedAction("actionAdd_a_Tax_Form"), ":/res/images/icon_table.ico", QT_TR_NOOP("+&Form")},
+        {namedAction("actionValidate_Return"), ":/res/images/icon_validate.ico", QT_TR_NOOP("&Validate")},
+        {namedAction("actionInternetFiling"), ":/res/images/icon_atom.ico", filingText},
+        {namedAction("actionGenerate_Print_pdf_Files"), ":/res/images/icon_printer.ico",
+         QT_TR_NOOP("Generate &Print")},
         {nullptr, nullptr, nullptr},
         {ui->actionPreference, ":/res/images/icon_setting.ico", QT_TR_NOOP("&Preference")},
         {ui->actionAbout_Corvadine, ":/res/images/info.png", QT_TR_NOOP("&About")},
@@ -154,11 +282,6 @@ ReturnDocument *MainWindow::currentDocument() const
     return qobject_cast<ReturnDocument *>(ui->stackedWidget->currentWidget());
 }
 
-Form_Return *MainWindow::currentReturn() const
-{
-    return qobject_cast<Form_Return *>(currentDocument());
-}
-
 bool MainWindow::canOpenAnotherReturn()
 {
     if (m_openReturns < 2)
@@ -172,7 +295,8 @@ bool MainWindow::canOpenAnotherReturn()
 int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile)
 {
     ++m_openReturns;
-    ReturnDocument *page = m_makeDocument(fileInfo, returnFile, this, ui->stackedWidget, m_openReturns, mode, m_fontSize);
+    ReturnDocument *page =
+        m_returnFiles->makeWindow(fileInfo, returnFile, this, ui->stackedWidget, m_openReturns, mode, m_fontSize);
     ui->stackedWidget->addWidget(page);
     ui->stackedWidget->setCurrentWidget(page);
     ui->menuWindows->addAction(page->showAction());
@@ -201,52 +325,15 @@ void MainWindow::updateWindowTitle()
 // act on an open return are offered while one is open.
 void MainWindow::enableReturnCommands(bool returnCurrent)
 {
-    QAction *const returnActions[] = {
-        ui->actionSave_Return,
-        ui->actionClose_Return,
-        ui->actionDe_Couple_Return_1to2,
-        ui->actionSet_Return_for_ReFile,
-        ui->actionAdd_T3_slip,
-        ui->actionAdd_T4_slip,
-        ui->actionAdd_T5_slip,
-        ui->actionShare_Form_to_Spouse,
-        ui->actionAdd_a_Tax_Form,
-        ui->actionAdd_a_tax_note,
-        ui->actionArrange_Order_of_Tax_Forms,
-        ui->actionTax_Planning,
-        ui->actionOptimize,
-        ui->actionValidate_Return,
-        ui->actionGenerate_Print_pdf_Files,
-        ui->actionInternetFiling,
-        ui->actionSubmit_T1135,
-        ui->actionSubmit_E_Auth_former_T1013,
-        ui->actionSubmit_PAD_Pre_authorized_Debit,
-        ui->actionSend_T183_for_E_Signature,
-        ui->actionSend_E_Auth_for_E_Signature,
-        ui->actionSend_Return_File_to_Corvadine,
-    };
+    QAction *const returnActions[] = {ui->actionSave_Return, ui->actionClose_Return, ui->actionSubmit_T1135,
+                                      ui->actionSend_Return_File_to_Corvadine};
     for (QAction *a : returnActions)
         a->setEnabled(returnCurrent);
-
-    QAction *const openReturnActions[] = {
-        ui->actionSave_Return_As,          ui->actionRemove_Selected_Slip,
-        ui->actionRemove_Selected_Form_Schedule, ui->actionSlip_summary,
-        ui->actionShare_slip_with_spouse,  ui->actionUn_share_slip_with_spouse,
-        ui->actionChange_Tax_Province,     ui->actionUn_share_form_with_spouse,
-        ui->actionUn_set_Return_for_ReFile, ui->actionFile_T1135_Online,
-        ui->actionAdd_PRPP_slip,           ui->actionAdd_RC62_slip,
-        ui->actionAdd_RC210_slip,          ui->actionAdd_Manitoba_shelter_benefit_slip,
-        ui->actionAdd_T4A_slip,            ui->actionAdd_T4A_OAS_slip,
-        ui->actionAdd_T4A_P_slip,          ui->actionAdd_T4A_RCA_slip,
-        ui->actionAdd_T4E_slip,            ui->actionAdd_T4FHSA_slip,
-        ui->actionAdd_T4PS_slip,           ui->actionAdd_T4RIF_slip,
-        ui->actionAdd_T4RSP_slip,          ui->actionAdd_T1204_slip,
-        ui->actionAdd_T2202_slip,          ui->actionAdd_T5003_slip,
-        ui->actionAdd_T5006_slip,          ui->actionAdd_T5007,
-        ui->actionAdd_T5013_slip,          ui->actionAdd_NR4_slip,
-    };
-    for (QAction *a : openReturnActions)
-        a->setEnabled(m_openReturns > 0);
+    ui->actionSave_Return_As->setEnabled(m_openReturns > 0);
+    const std::vector<ReturnCommand> &commands = returnCommands();
+    for (int i = 0; i < m_commandActions.size(); ++i)
+        m_commandActions[i]->setEnabled(commands[size_t(i)].offered == ReturnCommand::WhileShown ? returnCurrent
+                                                                                                : m_openReturns > 0);
 }
 
 void MainWindow::showReturnTitle(ReturnDocument *page)
@@ -399,11 +486,19 @@ void MainWindow::actionShowReturn()
     updateWindowTitle();
 }
 
-// A developer command: it needs no open return.
+// A developer command: it needs no open return. Yes: the test return; No: the
+// report engine's type tables.
 void MainWindow::actionGeneratePrintFiles()
 {
     const bool testFile = gMsgYesNo(tr("Creat test data file?"), this);
-    Form_Return::generateReportTypes(testFile);
+    WaitCursor wait;
+    if (testFile) {
+        TabWndApp::instance()->writeTestPrintFile();
+        return;
+    }
+    writeTaxFormTypeJava();
+    writeSlipDataTypeJava();
+    writeNoteDataTypeJava();
 }
 
 void MainWindow::on_actionPreference_triggered()
@@ -454,7 +549,7 @@ void MainWindow::on_actionBackground_Color_triggered()
         page->applyBackgroundColor();
 }
 
-// ---- forwarding to the current return window
+// ---- the per-return road
 
 ReturnDocument *MainWindow::committedReturn()
 {
@@ -478,149 +573,40 @@ ReturnDocument *MainWindow::committedReturnWithFolder(const QString &folder, con
     return page;
 }
 
-namespace {
-QString filingFolderFailure()
-{
-    return QCoreApplication::translate("MainWindow",
-                                       "NetFile/EFile cannot be created and saved into the folder, please check "
-                                       "firewall and anti-virus software settings to unblock Brackenquill.");
-}
-} // namespace
-
-void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
-{
-    const QString pdfFolder = m_app ? QString(m_app->config().RetPdfPath) : QString();
-    if (ReturnDocument *page = committedReturnWithFolder(
-            pdfFolder, tr("Brackenquill cannot write .pdf file in output folder set from preference.")))
-        page->printWithOptions();
-}
-
-void MainWindow::on_actionInternetFiling_triggered()
-{
-    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
-        page->netfileReturn();
-}
-
-void MainWindow::on_actionSubmit_PAD_Pre_authorized_Debit_triggered()
-{
-    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
-        page->fileT183Pad();
-}
-
-void MainWindow::on_actionFile_T1135_Online_triggered()
-{
-    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
-        page->fileT1135Online();
-}
-
-void MainWindow::on_actionSet_Return_for_ReFile_triggered()
-{
-    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure())) {
-        page->reFileReturn();
-        updateWindowTitle();
-    }
-}
-
-void MainWindow::on_actionSubmit_E_Auth_former_T1013_triggered()
-{
-    if (ReturnDocument *page = committedReturnWithFolder(m_app->runFolder(), filingFolderFailure()))
-        page->fileT1013Online();
-}
-
-#define FORWARD(slot, call) \
-    void MainWindow::slot() \
-    { \
-        if (ReturnDocument *page = committedReturn()) \
-            page->call; \
-    }
-
-FORWARD(on_actionRemove_Selected_Slip_triggered, removeSelected())
-FORWARD(on_actionRemove_Selected_Form_Schedule_triggered, removeSelected())
-FORWARD(on_actionAdd_a_Tax_Form_triggered, addForm())
-FORWARD(on_actionValidate_Return_triggered, validateReturn(appEdition, true, false))
-FORWARD(onSlipSummary, showSlipSummary())
-FORWARD(on_actionShare_slip_with_spouse_triggered, shareSlip())
-FORWARD(on_actionUn_share_slip_with_spouse_triggered, unshareSlip())
-FORWARD(onAdd_a_tax_note, addTaxNote())
-FORWARD(on_actionChange_Tax_Province_triggered, changeProvince())
-FORWARD(on_actionDe_Couple_Return_1to2_triggered, deCoupleReturn())
-FORWARD(on_actionSend_T183_for_E_Signature_triggered, sendFormForESignature(96))
-FORWARD(on_actionSend_E_Auth_for_E_Signature_triggered, sendFormForESignature(117))
-FORWARD(on_actionShare_Form_to_Spouse_triggered, shareForm())
-FORWARD(on_actionUn_share_form_with_spouse_triggered, unshareForm())
-FORWARD(on_actionOptimize_triggered, optimizeReturn())
-FORWARD(on_actionArrange_Order_of_Tax_Forms_triggered, changeFormOrder())
-FORWARD(on_actionTax_Planning_triggered, taxPlanning())
-FORWARD(on_actionUn_set_Return_for_ReFile_triggered, unsetReFile())
-#undef FORWARD
-
-// ---- add-slip commands (slip type numbers of the slip factory)
-
-void MainWindow::addSlip(int slipType)
-{
-    if (ReturnDocument *page = committedReturn())
-        page->addSlip(slipType);
-}
-
-void MainWindow::on_actionAdd_PRPP_slip_triggered() { addSlip(22); }
-void MainWindow::on_actionAdd_RC62_slip_triggered() { addSlip(17); }
-void MainWindow::on_actionAdd_RC210_slip_triggered() { addSlip(18); }
-void MainWindow::on_actionAdd_Manitoba_shelter_benefit_slip_triggered() { addSlip(21); }
-void MainWindow::on_actionAdd_T3_slip_triggered() { addSlip(9); }
-void MainWindow::on_actionAdd_T4_slip_triggered() { addSlip(1); }
-void MainWindow::on_actionAdd_T4A_slip_triggered() { addSlip(2); }
-void MainWindow::on_actionAdd_T4A_OAS_slip_triggered() { addSlip(6); }
-void MainWindow::on_actionAdd_T4A_P_slip_triggered() { addSlip(3); }
-void MainWindow::on_actionAdd_T4A_RCA_slip_triggered() { addSlip(15); }
-void MainWindow::on_actionAdd_T4E_slip_triggered() { addSlip(5); }
-void MainWindow::onAddSlip_T4FHSA() { addSlip(26); }
-void MainWindow::on_actionAdd_T4PS_slip_triggered() { addSlip(14); }
-void MainWindow::on_actionAdd_T4RIF_slip_triggered() { addSlip(7); }
-void MainWindow::on_actionAdd_T4RSP_slip_triggered() { addSlip(4); }
-void MainWindow::on_actionAdd_T5_slip_triggered() { addSlip(8); }
-void MainWindow::on_actionAdd_T1204_slip_triggered() { addSlip(23); }
-void MainWindow::on_actionAdd_T2202_slip_triggered() { addSlip(25); }
-void MainWindow::on_actionAdd_T5003_slip_triggered() { addSlip(10); }
-void MainWindow::on_actionAdd_T5006_slip_triggered() { addSlip(16); }
-void MainWindow::on_actionAdd_T5007_triggered() { addSlip(11); }
-void MainWindow::on_actionAdd_T5013_slip_triggered() { addSlip(13); }
-void MainWindow::on_actionAdd_NR4_slip_triggered() { addSlip(24); }
-
 // ---- context menus of the return's tree
 
 void MainWindow::addContextActions(int kind, QMenu *menu)
 {
-    QList<QAction *> actions;
+    std::vector<const char *> names;
     switch (kind) {
     case 0:
-        actions = {ui->actionAdd_T3_slip,      ui->actionAdd_T4_slip,      ui->actionAdd_T4A_slip,
-                   ui->actionAdd_T4A_P_slip,   ui->actionAdd_T4A_OAS_slip, ui->actionAdd_T4A_RCA_slip,
-                   ui->actionAdd_T4E_slip,     ui->actionAdd_T4FHSA_slip,  ui->actionAdd_T4PS_slip,
-                   ui->actionAdd_T4RIF_slip,   ui->actionAdd_T4RSP_slip,   ui->actionAdd_T5_slip,
-                   ui->actionAdd_T5003_slip,   ui->actionAdd_T5006_slip,   ui->actionAdd_T5007,
-                   ui->actionAdd_T5008_slip,   ui->actionAdd_T5013_slip,   ui->actionAdd_RC62_slip,
-                   ui->actionAdd_RC210_slip,   ui->actionAdd_NR4_slip,     ui->actionAdd_PRPP_slip,
-                   ui->actionAdd_T1204_slip,   ui->actionAdd_T2202_slip,   ui->actionAdd_Manitoba_shelter_benefit_slip};
+        names = {"actionAdd_T3_slip",     "actionAdd_T4_slip",     "actionAdd_T4A_slip",    "actionAdd_T4A_P_slip",
+                 "actionAdd_T4A_OAS_slip", "actionAdd_T4A_RCA_slip", "actionAdd_T4E_slip",   "actionAdd_T4FHSA_slip",
+                 "actionAdd_T4PS_slip",   "actionAdd_T4RIF_slip",  "actionAdd_T4RSP_slip",  "actionAdd_T5_slip",
+                 "actionAdd_T5003_slip",  "actionAdd_T5006_slip",  "actionAdd_T5007",       "actionAdd_T5008_slip",
+                 "actionAdd_T5013_slip",  "actionAdd_RC62_slip",   "actionAdd_RC210_slip",  "actionAdd_NR4_slip",
+                 "actionAdd_PRPP_slip",   "actionAdd_T1204_slip",  "actionAdd_T2202_slip",
+                 "actionAdd_Manitoba_shelter_benefit_slip"};
         break;
     case 1:
-        actions = {ui->actionRemove_Selected_Slip, ui->actionShare_slip_with_spouse,
-                   ui->actionUn_share_slip_with_spouse};
+        names = {"actionRemove_Selected_Slip", "actionShare_slip_with_spouse", "actionUn_share_slip_with_spouse"};
         break;
     case 10:
-        actions = {ui->actionAdd_a_Tax_Form};
+        names = {"actionAdd_a_Tax_Form"};
         break;
     case 11:
-        actions = {ui->actionRemove_Selected_Form_Schedule, ui->actionShare_Form_to_Spouse,
-                   ui->actionUn_share_form_with_spouse};
+        names = {"actionRemove_Selected_Form_Schedule", "actionShare_Form_to_Spouse",
+                 "actionUn_share_form_with_spouse"};
         break;
     case 20:
-        actions = {ui->actionAdd_a_tax_note};
+        names = {"actionAdd_a_tax_note"};
         break;
     case 21:
-        actions = {ui->actionRemove_Selected_Slip};
+        names = {"actionRemove_Selected_Slip"};
         break;
     default:
         break;
     }
-    menu->addActions(actions);
+    for (const char *name : names)
+        menu->addAction(namedAction(name));
 }

@@ -1,5 +1,7 @@
-// The main window's return-file commands: new, open, save, save as, import,
-// couple, the not-filed report and the file search.
+// The main window's return files: its return-file service (new, open, save,
+// save as, import, couple, the not-filed report and the file search), and the
+// recovery copies its open returns are kept in when the program is ended from outside.
+#include "mainwindow_returnfiles.h"
 #include "mainwindow.h"
 #include "fieldcaptions.h"
 #include "waitcursor.h"
@@ -9,7 +11,6 @@
 #include "dlgcouplereturn_tab1.h"
 #include "dlgfindfiles.h"
 #include "dlgimportoption_info.h"
-#include "form_return.h"
 #include "formtables.h"
 #include "importprioryearoptions.h"
 #include "individualtaxdata.h"
@@ -19,6 +20,7 @@
 #include "newreturnbasic_tab1.h"
 #include "privatefile.h"
 #include "recoverycopy.h"
+#include "returndocument.h"
 #include "tabwndapp.h"
 #include "wizardbase.h"
 #include <QDateTime>
@@ -104,18 +106,27 @@ QString readErrorText(int code)
 }
 } // namespace
 
+MainWindowReturnFiles::MainWindowReturnFiles(MainWindow *window, TabWndApp *app) : m_window(window), m_app(app) {}
+
+ReturnDocument *MainWindowReturnFiles::makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile,
+                                                  ReturnWindowHost *host, QWidget *parent, int number, int mode,
+                                                  int fontSize)
+{
+    return makeReturnWindow(fileInfo, returnFile, host, parent, number, mode, fontSize);
+}
+
 // ---- new
 
-void MainWindow::actionNewReturn()
+void MainWindowReturnFiles::actionNewReturn()
 {
-    if (!canOpenAnotherReturn())
+    if (!m_window->canOpenAnotherReturn())
         return;
     DataNewReturnBasic data;
     data.fld_dob = QDate(1980, 1, 1);
     data.fld_dobSpouse = QDate(1980, 1, 1);
     int result;
     {
-        WizardBase wizard(this, tr("Create a new tax return"));
+        WizardBase wizard(m_window, tr("Create a new tax return"));
         wizard.addPage(new NewReturnBasic_tab1(&data, nullptr, &wizard));
         wizard.addPage(new NewReturnBasic_Spouse(&data, nullptr, &wizard));
         wizard.addPage(new NewReturnBasic_FormOption(&data, nullptr, &wizard));
@@ -125,24 +136,24 @@ void MainWindow::actionNewReturn()
     if (result != QDialog::Accepted)
         return;
     if (!IsProvinceSupported(data.fld_TaxPronv.value())) {
-        gMsgInformation(tr("Tax Province is not supported!"), this);
+        gMsgInformation(tr("Tax Province is not supported!"), m_window);
         return;
     }
     WaitCursor wait;
     auto *returnFile = new CReturnFile(0);
     returnFile->applyNewReturnData(data);
     returnFile->recalculate(-1, nullptr);
-    openReturnPage(-1, nullptr, returnFile);
+    m_window->openReturnPage(-1, nullptr, returnFile);
 }
 
 // ---- open
 
-void MainWindow::actionOpenReturn()
+void MainWindowReturnFiles::actionOpenReturn()
 {
-    if (!canOpenAnotherReturn())
+    if (!m_window->canOpenAnotherReturn())
         return;
     const QString start = !m_app->LastOpenPath.isEmpty() ? QString(m_app->LastOpenPath) : QString(m_app->config().RetPath);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Return File"), start,
+    const QString path = QFileDialog::getOpenFileName(m_window, tr("Open Return File"), start,
                                                       QStringLiteral("*.r24 Return files (*.r24);;All files (*.*)"));
     if (path.isEmpty())
         return;
@@ -150,7 +161,7 @@ void MainWindow::actionOpenReturn()
 }
 
 // What opening a return reads: the return as last saved, or its recovery copy.
-struct MainWindow::ReturnToOpen
+struct MainWindowReturnFiles::ReturnToOpen
 {
     std::unique_ptr<CReturnFile> file;
     int code = 0;
@@ -159,7 +170,7 @@ struct MainWindow::ReturnToOpen
     FileStamp copyStamp;    // the copy as it was examined and read
 };
 
-void MainWindow::openReturnFile(const QString &requested)
+void MainWindowReturnFiles::openReturnFile(const QString &requested)
 {
     // a recovery copy opens as the return it belongs to, and is offered there
     const QString path = returnOfRecoveryCopy(requested);
@@ -172,59 +183,61 @@ void MainWindow::openReturnFile(const QString &requested)
             return;
     } catch (...) {
         if (chosen.file)
-            openReturnPage(-1, nullptr, chosen.file.release());
-        statusBar()->showMessage(tr("File open failed"));
+            m_window->openReturnPage(-1, nullptr, chosen.file.release());
+        m_window->statusBar()->showMessage(tr("File open failed"));
         gMsgInformation(tr("There are some problem in reading return file, some info may be lost.\n"
                            "This is the most recovered!"),
-                        this);
+                        m_window);
         return;
     }
     std::unique_ptr<CReturnFile> returnFile = std::move(chosen.file);
     if (!returnFile || chosen.code != 0) {
-        statusBar()->showMessage(tr("File open failed"));
+        m_window->statusBar()->showMessage(tr("File open failed"));
         showOpenFailure(chosen.code, path, chosen.failure);
         return;
     }
     int year = returnFile->self()->taxYear();
     returnFile->self()->getIntValue(995, year);
     if (year != 2024
-        && !gMsgYesNo(tr("This tax return file is for tax year %1. Do you still want to continue?").arg(year), this))
+        && !gMsgYesNo(tr("This tax return file is for tax year %1. Do you still want to continue?").arg(year),
+                      m_window))
         return;
     {
         WaitCursor wait;
         const QFileInfo info(path);
         m_app->LastOpenPath = QFileInfo(info.absolutePath()).canonicalFilePath();
         returnFile->recalculate(-1, nullptr);
-        openReturnPage(-1, &info, returnFile.release());
+        m_window->openReturnPage(-1, &info, returnFile.release());
         // the page recorded the file and its S.I.N.s in the list of return files
-        if (ReturnDocument *page = currentDocument()) {
+        if (ReturnDocument *page = m_window->currentDocument()) {
             if (chosen.recovered)
                 page->takeRecoveredChanges(original, chosen.copyStamp);
         }
     }
-    statusBar()->showMessage(tr("File read successfully"));
+    m_window->statusBar()->showMessage(tr("File read successfully"));
 }
 
-QString MainWindow::returnOfRecoveryCopy(const QString &path)
+QString MainWindowReturnFiles::returnOfRecoveryCopy(const QString &path)
 {
-    const QString suffix = Form_Return::recoveryCopyPath(QString());
+    const QString suffix = ReturnDocument::recoveryCopyPath(QString());
     const QString name = QFileInfo(path).fileName();
     return name.endsWith(suffix) && name.size() > suffix.size() ? path.left(path.size() - suffix.size()) : path;
 }
 
 // One box: what failed, then the file and the reason it was not opened.
-void MainWindow::showOpenFailure(int code, const QString &path, const QString &reason)
+void MainWindowReturnFiles::showOpenFailure(int code, const QString &path, const QString &reason)
 {
     const QString headline = code == kNotForThisVersion ? tr("The return file is not meant for this version of software!")
                                          : tr("Open return file failed!");
     gMsgInformation(headline + QLatin1Char('\n')
                         + tr("The return file %1 was not opened: %2.").arg(QDir::toNativeSeparators(path), reason),
-                    this);
+                    m_window);
 }
 
-bool MainWindow::readReturnOrCopy(const QString &path, const FileStamp &original, bool missing, ReturnToOpen &chosen)
+bool MainWindowReturnFiles::readReturnOrCopy(const QString &path, const FileStamp &original, bool missing,
+                                             ReturnToOpen &chosen)
 {
-    const QString copy = Form_Return::recoveryCopyPath(path);
+    const QString copy = ReturnDocument::recoveryCopyPath(path);
     const recoverycopy::Examined found = recoverycopy::examine(copy, original);
     if (found.present && !found.distrust.isEmpty())
         setRecoveryCopyAside(path, copy, found.distrust);
@@ -268,7 +281,8 @@ bool MainWindow::readReturnOrCopy(const QString &path, const FileStamp &original
     return true;
 }
 
-CReturnFile *MainWindow::readRecoveryCopy(const QString &copy, const FileStamp &examined, const CReturnFile *saved)
+CReturnFile *MainWindowReturnFiles::readRecoveryCopy(const QString &copy, const FileStamp &examined,
+                                                     const CReturnFile *saved)
 {
     int code = 0;
     QString failure;
@@ -287,14 +301,14 @@ CReturnFile *MainWindow::readRecoveryCopy(const QString &copy, const FileStamp &
         failure = QStringLiteral("it was changed or replaced after it was examined");
     gMsgInformation(tr("The recovery copy %1 was not opened: %2. The return is opened as it was last saved.")
                         .arg(QDir::toNativeSeparators(copy), failure),
-                    this);
+                    m_window);
     return nullptr;
 }
 
-int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const QString &unreadable,
+int MainWindowReturnFiles::askAboutRecoveryCopy(const QString &path, bool missing, const QString &unreadable,
                                      const FileStamp &copyStamp, const CReturnFile &recovered)
 {
-    const QString copy = Form_Return::recoveryCopyPath(path);
+    const QString copy = ReturnDocument::recoveryCopyPath(path);
     const QString written =
         QDateTime::fromSecsSinceEpoch(copyStamp.modifiedSecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString names = recoverycopy::personNames(recovered);
@@ -307,7 +321,7 @@ int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const QS
                "'Yes' to open the return with the recovered changes (save it to keep them), or 'Cancel' to open "
                "nothing.")
                 .arg(shownPath, names, shownCopy, written),
-            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
+            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, m_window);
     if (!unreadable.isEmpty())
         return gMsgQuestion(
             tr("The return file %1 cannot be read (%5), but its recovery copy %3, written on %4 when the program was "
@@ -315,22 +329,22 @@ int MainWindow::askAboutRecoveryCopy(const QString &path, bool missing, const QS
                "with the recovered changes (save it to keep them), or 'Cancel' to open nothing and keep the recovery "
                "copy.")
                 .arg(shownPath, names, shownCopy, written, unreadable),
-            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, this);
+            MsgButton::Yes | MsgButton::Cancel, MsgButton::Yes, m_window);
     const int answer = gMsgQuestion(
         tr("The return file %1 of %2 had changes that were not saved when the program was ended. They were kept in "
            "the recovery copy %3, written on %4.\n\n'Yes' to open the return with the recovered changes (save it to "
            "keep them), 'No' to open the return as it was last saved and delete the recovery copy, or 'Cancel' to "
            "open nothing.")
             .arg(shownPath, names, shownCopy, written),
-        MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgButton::Yes, this);
+        MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgButton::Yes, m_window);
     if (answer == MsgButton::No && !QFile::remove(copy))
-        gMsgInformation(tr("The recovery copy %1 could not be deleted.").arg(shownCopy), this);
+        gMsgInformation(tr("The recovery copy %1 could not be deleted.").arg(shownCopy), m_window);
     return answer;
 }
 
 // A copy that cannot be trusted is never loaded as unsaved changes: it is moved
 // out of the way (never deleted), and the log and the user are told why.
-void MainWindow::setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason)
+void MainWindowReturnFiles::setRecoveryCopyAside(const QString &path, const QString &copy, const QString &reason)
 {
     QString error;
     const QString aside = recoverycopy::setAside(copy, error);
@@ -342,7 +356,7 @@ void MainWindow::setRecoveryCopyAside(const QString &path, const QString &copy, 
                               .arg(shownCopy, QDir::toNativeSeparators(path), reason, where)));
     gMsgInformation(tr("The recovery copy %1 was not offered as unsaved changes of the return %2: %3.\n\n%4")
                         .arg(shownCopy, QDir::toNativeSeparators(path), reason, where),
-                    this);
+                    m_window);
 }
 
 // ---- a termination from outside
@@ -440,7 +454,7 @@ void MainWindow::endOnTermination(int signalNumber)
 }
 
 // A recent file that is gone: say so, and offer to take it off the list.
-void MainWindow::offerToForgetMissingFile(const QString &path)
+void MainWindowReturnFiles::offerToForgetMissingFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!m_app->isListedReturnFile(path)) {
@@ -449,25 +463,25 @@ void MainWindow::offerToForgetMissingFile(const QString &path)
     }
     if (gMsgYesNo(tr("The return file %1 is missing: it was moved, renamed or deleted.\n\n"
                      "Remove it from the list of return files?").arg(shown),
-                  this))
+                  m_window))
         m_app->forgetReturnFile(path);
 }
 
 // ---- save
 
-void MainWindow::actionSaveReturn()
+void MainWindowReturnFiles::actionSaveReturn()
 {
-    if (ReturnDocument *page = committedReturn())
+    if (ReturnDocument *page = m_window->committedReturn())
         saveReturn(page, false);
 }
 
-void MainWindow::on_actionSave_Return_As_triggered()
+void MainWindowReturnFiles::on_actionSave_Return_As_triggered()
 {
-    if (ReturnDocument *page = committedReturn())
+    if (ReturnDocument *page = m_window->committedReturn())
         saveReturn(page, true);
 }
 
-int MainWindow::saveReturn(ReturnDocument *page, bool askName)
+int MainWindowReturnFiles::saveReturn(ReturnDocument *page, bool askName)
 {
     // the window keeps its file (and its recovery copy) until the new one is written whole
     const bool hadFile = page->hasFile();
@@ -491,21 +505,21 @@ int MainWindow::saveReturn(ReturnDocument *page, bool askName)
     if (status != 0 && named)
         page->setFileInfo(hadFile ? &previous : nullptr);
     if (status == 0) {
-        statusBar()->showMessage(tr("File saved"));
-    } else if (status == Form_Return::kSaveDeclined) {
+        m_window->statusBar()->showMessage(tr("File saved"));
+    } else if (status == ReturnDocument::kSaveDeclined) {
         // the user chose to leave a file another program changed: nothing more to say
-        statusBar()->showMessage(tr("File not saved"));
+        m_window->statusBar()->showMessage(tr("File not saved"));
     } else {
-        statusBar()->showMessage(tr("File not saved"));
+        m_window->statusBar()->showMessage(tr("File not saved"));
         gMsgInformation(tr("Saving return file %1 failed: %2")
                             .arg(QDir::toNativeSeparators(path), page->lastSaveError()),
-                        this);
+                        m_window);
     }
-    updateWindowTitle();
+    m_window->updateWindowTitle();
     return status;
 }
 
-QString MainWindow::proposedSaveFileName(const CReturnFile *returnFile) const
+QString MainWindowReturnFiles::proposedSaveFileName(const CReturnFile *returnFile) const
 {
     const QString base = QString(m_app->config().RetPath) + QStringLiteral("/") + returnFile->fileBaseName();
     QString proposed = base + QStringLiteral(".r24");
@@ -514,16 +528,10 @@ QString MainWindow::proposedSaveFileName(const CReturnFile *returnFile) const
     return proposed;
 }
 
-bool MainWindow::saveReturnUnderNewName(ReturnDocument *page)
-{
-    // a cancelled name leaves the page without a file
-    return page && saveReturn(page, true) == 0 && !page->hasUnsavedWork();
-}
-
-bool MainWindow::askSaveFileName(CReturnFile *returnFile, QString &path)
+bool MainWindowReturnFiles::askSaveFileName(CReturnFile *returnFile, QString &path)
 {
     const QString proposed = proposedSaveFileName(returnFile);
-    QString chosen = QFileDialog::getSaveFileName(this, tr("Save Return File"), proposed,
+    QString chosen = QFileDialog::getSaveFileName(m_window, tr("Save Return File"), proposed,
                                                   QStringLiteral("Return file (*.r24)"));
     if (chosen.isEmpty())
         return false;
@@ -535,9 +543,9 @@ bool MainWindow::askSaveFileName(CReturnFile *returnFile, QString &path)
 
 // ---- import, couple, search
 
-void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
+void MainWindowReturnFiles::on_actionImport_Prior_Year_s_Return_triggered()
 {
-    if (!canOpenAnotherReturn())
+    if (!m_window->canOpenAnotherReturn())
         return;
     QString start = m_app->LastImportPath;
     if (start.isEmpty()) {
@@ -546,13 +554,13 @@ void MainWindow::on_actionImport_Prior_Year_s_Return_triggered()
         if (QDir(prior).exists())
             start = prior;
     }
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import Return File"), start,
+    const QString path = QFileDialog::getOpenFileName(m_window, tr("Import Return File"), start,
                                                       QStringLiteral("*.r23 Return files (*.r23);;All files (*.*)"));
     if (!path.isEmpty())
         importPriorYearReturn(path);
 }
 
-void MainWindow::importPriorYearReturn(const QString &path)
+void MainWindowReturnFiles::importPriorYearReturn(const QString &path)
 {
     int code = 0;
     QString failure;
@@ -560,14 +568,14 @@ void MainWindow::importPriorYearReturn(const QString &path)
     if (!returnFile || code != 0) {
         gMsgInformation(tr("Import prior year's return file failed, error = %1.").arg(code) + QStringLiteral("\n")
                             + tr("The return file %1 was not opened: %2.").arg(QDir::toNativeSeparators(path), failure),
-                        this);
+                        m_window);
         return;
     }
     m_app->LastImportPath = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
 
     ImportPriorYearOptions options;
     options.keepNotes = true;
-    DlgImportOption_Info dialog(&options, this);
+    DlgImportOption_Info dialog(&options, m_window);
     dialog.setPriorYearReturn(returnFile.get());
     if (!dialog.exec())
         return;
@@ -575,17 +583,17 @@ void MainWindow::importPriorYearReturn(const QString &path)
     WaitCursor wait;
     returnFile->importPriorYear(options, appEdition);
     returnFile->recalculate(-1, nullptr);
-    openReturnPage(-1, nullptr, returnFile.release());
+    m_window->openReturnPage(-1, nullptr, returnFile.release());
 }
 
-void MainWindow::on_actionCouple_Returns_2to1_triggered()
+void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
 {
-    if (!canOpenAnotherReturn())
+    if (!m_window->canOpenAnotherReturn())
         return;
     QString firstPath;
     QString secondPath;
     {
-        WizardBase wizard(this, tr("Couple Two Returns Together"));
+        WizardBase wizard(m_window, tr("Couple Two Returns Together"));
         wizard.setWizardStyle(QWizard::ModernStyle);
         wizard.setOption(QWizard::NoBackButtonOnStartPage, true);
         auto *page = new DlgCoupleReturn_tab1(m_app, &wizard);
@@ -600,12 +608,12 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     int code = 0;
     std::unique_ptr<CReturnFile> first(CReturnFile::load(firstPath, code, appEdition));
     if (!first || code != 0) {
-        gMsgInformation(tr("First return file cannot be read properly, Couple return failed."), this);
+        gMsgInformation(tr("First return file cannot be read properly, Couple return failed."), m_window);
         return;
     }
     std::unique_ptr<CReturnFile> second(CReturnFile::load(secondPath, code, appEdition));
     if (!second || code != 0) {
-        gMsgInformation(tr("Second return file cannot be read properly, Couple return failed."), this);
+        gMsgInformation(tr("Second return file cannot be read properly, Couple return failed."), m_window);
         first->clear();
         return;
     }
@@ -615,16 +623,16 @@ void MainWindow::on_actionCouple_Returns_2to1_triggered()
     first->coupleWith(*second);
     first->recalculate(-1, nullptr);
     const QString changes = maritalStatusChanges(*first, selfBefore, spouseBefore);
-    openReturnPage(-1, nullptr, first.release());
+    m_window->openReturnPage(-1, nullptr, first.release());
     if (!changes.isEmpty()) {
         wait.release();
-        gMsgInformation(changes, this);
+        gMsgInformation(changes, m_window);
     }
 }
 
 // Coupling makes both persons married or common-law: the persons whose status
 // it changed, in words; empty when it changed none.
-QString MainWindow::maritalStatusChanges(const CReturnFile &coupled, int selfBefore, int spouseBefore)
+QString MainWindowReturnFiles::maritalStatusChanges(const CReturnFile &coupled, int selfBefore, int spouseBefore)
 {
     const QList<QPair<int, QString>> names = choiceList(QStringLiteral("marital"));
     auto nameOf = [&names](int status) {
@@ -651,21 +659,21 @@ QString MainWindow::maritalStatusChanges(const CReturnFile &coupled, int selfBef
         .arg(lines.join(QLatin1Char('\n')));
 }
 
-void MainWindow::on_actionFind_Return_Files_triggered()
+void MainWindowReturnFiles::on_actionFind_Return_Files_triggered()
 {
-    if (m_openReturns >= 2) {
-        gMsgInformation(tr("Please close a return file to proceed!"), this);
+    if (m_window->openReturnCount() >= 2) {
+        gMsgInformation(tr("Please close a return file to proceed!"), m_window);
         return;
     }
     CString listFile;
     m_app->runFilePath(listFile, 2);
-    DlgFindFiles dialog(tr("Find Return Files"), listFile, this);
+    DlgFindFiles dialog(tr("Find Return Files"), listFile, m_window);
     dialog.exec();
 }
 
 // ---- the not-filed report
 
-int MainWindow::writeNotFiledReport(const QStringList &paths, const QString &reportPath, int &unreadable)
+int MainWindowReturnFiles::writeNotFiledReport(const QStringList &paths, const QString &reportPath, int &unreadable)
 {
     unreadable = 0;
     QByteArray report;
@@ -711,7 +719,7 @@ int MainWindow::writeNotFiledReport(const QStringList &paths, const QString &rep
     return notFiled;
 }
 
-void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
+void MainWindowReturnFiles::on_actionFind_Returns_Not_Filed_Online_triggered()
 {
     const QString reportPath = QStringLiteral("%1/filing%2.txt")
                                    .arg(QString(m_app->runFolder()),
@@ -727,7 +735,7 @@ void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered()
         notFiled = writeNotFiledReport(paths, reportPath, unreadable);
     }
     if (notFiled < 0) {
-        gMsgInformation(tr("cannot create report file ") + reportPath, this);
+        gMsgInformation(tr("cannot create report file ") + reportPath, m_window);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(reportPath));

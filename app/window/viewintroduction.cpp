@@ -1,5 +1,6 @@
 #include "viewintroduction.h"
 #include "mainwindow.h"
+#include "returnfiles.h"
 #include "messages.h"
 #include "showinfolder.h"
 #include "tabwndapp.h"
@@ -157,12 +158,12 @@ void ViewIntroduction::on_delButton_clicked()
 
 void ViewIntroduction::on_newButton_clicked()
 {
-    m_mainWindow->actionNewReturn();
+    m_mainWindow->returnFiles().actionNewReturn();
 }
 
 void ViewIntroduction::on_importButton_clicked()
 {
-    m_mainWindow->on_actionImport_Prior_Year_s_Return_triggered();
+    m_mainWindow->returnFiles().on_actionImport_Prior_Year_s_Return_triggered();
 }
 
 void ViewIntroduction::on_prefButton_clicked()

@@ -49,6 +49,7 @@ class TestSupportCommands : public QObject
 {
     Q_OBJECT
     ScriptedMessages m_messages;
+    FakeReturnFiles m_files;
     MainWindow *m_window = nullptr;
     bqfakes::FakeHttpsServer m_server;
     QTemporaryDir m_dir;
@@ -91,7 +92,7 @@ private slots:
     void init()
     {
         m_window = new MainWindow(app());
-        m_window->setDocumentMaker(FakeReturnDocument::make);
+        m_window->setReturnFiles(&m_files);
         app()->setMainWindow(m_window);
         app()->config().PrintServer = QStringLiteral("127.0.0.1:%1").arg(m_server.port());
         m_messages.clear();

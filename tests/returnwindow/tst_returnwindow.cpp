@@ -1,4 +1,5 @@
-// The New Return wizard's pages and the return window's save and close questions.
+// The New Return wizard's pages, the return window's save and close questions and
+// the commands of the menus.
 #include "bqtest.h"
 #include "filingdocservices.h"
 #include "creturnfile.h"
@@ -11,6 +12,12 @@
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "returnwindowhost.h"
+#include "returncommand.h"
+#include "folderview.h"
+#include "formentry.h"
+#include "formtypes.h"
+#include "serviceswitches.h"
+#include "taxdata_t1new.h"
 #include "newreturnbasic_formoption.h"
 #include "newreturnbasic_spouse.h"
 #include "newreturnbasic_tab1.h"
@@ -22,6 +29,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -101,6 +109,117 @@ class TestReturnWindow : public QObject
                 QMetaObject::invokeMethod(dlg, "accept");
             }
         });
+    }
+
+    // How a command's return window is prepared.
+    enum class Setup {
+        Single,
+        SlipSelected,
+        ReFileMarked,
+        EfileOff,
+        Coupled,
+        CoupledSlipSelected,
+        CoupledSharedSlipSelected,
+        CoupledFormSelected,
+        CoupledSharedFormSelected,
+    };
+    static CReturnFile *coupledReturn()
+    {
+        DataNewReturnBasic data;
+        data.fld_FirstName = CString("Ann");
+        data.fld_LastName = CString("Roy");
+        data.fld_TaxPronv = Province::Ontario;
+        data.fld_MaritalStatus = 0;
+        data.fld_dob = QDate(1970, 1, 1);
+        data.fld_FirstNameSpouse = CString("Ben");
+        data.fld_LastNameSpouse = CString("Roy");
+        data.fld_dobSpouse = QDate(1972, 1, 1);
+        data.fld_Coupled = true;
+        data.fld_TaxPronvSpouse = Province::Ontario;
+        auto *r = new CReturnFile(0);
+        r->applyNewReturnData(data);
+        return r;
+    }
+    // A T5 slip (category 1) or a T776 form (category 0) of self, shared with
+    // the spouse when asked, and selected in the tree; its object.
+    static CTaxData_Form *selectNew(Form_Return &w, int category, bool shared)
+    {
+        CReturnFile *r = w.returnFile();
+        FormEntry *entry = category == 1 ? r->self()->addSlip(SlipType::T5, 0, 0)
+                                         : r->addForm(FormType::T776, 0, true, 0, true);
+        if (!entry)
+            return nullptr;
+        if (shared && category == 1)
+            r->shareSlipWithSpouse(entry->object.get());
+        else if (shared)
+            r->shareFormWithSpouse(entry->object.get());
+        w.refreshTree(true, true);
+        w.folderView()->selectItem(category, entry->id);
+        return entry->object.get();
+    }
+    static CTaxData_Form *prepare(Form_Return &w, Setup how)
+    {
+        switch (how) {
+        case Setup::SlipSelected:
+        case Setup::CoupledSlipSelected:
+            return selectNew(w, 1, false);
+        case Setup::CoupledSharedSlipSelected:
+            return selectNew(w, 1, true);
+        case Setup::CoupledFormSelected:
+            return selectNew(w, 0, false);
+        case Setup::CoupledSharedFormSelected:
+            return selectNew(w, 0, true);
+        case Setup::ReFileMarked:
+            w.returnFile()->self()->t1()->setReFile(true);
+            return nullptr;
+        default:
+            return nullptr;
+        }
+    }
+    // Runs the command and tells what it did: the change it made to the
+    // return (a slip or note added, the selected slip removed, the selected
+    // entry shared or unshared, the ReFile mark cleared), or else the first
+    // modal dialog it showed (its class and title) or the first message.
+    QString signOfCommand(Form_Return &w, const ReturnCommand &command, CTaxData_Form *selected)
+    {
+        CReturnFile *r = w.returnFile();
+        const EntryList<FormEntry> &slips = r->self()->slips();
+        const int slipCount = slips.count();
+        const int noteCount = r->self()->notes().count();
+        const bool wasShared = selected && (r->isSlipShared(selected) || r->isFormShared(selected));
+        const bool wasReFile = r->self()->t1()->isReFile();
+        QStringList dialogs;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&dialogs] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            const QString title = modal->windowTitle();
+            dialogs << QString::fromLatin1(modal->metaObject()->className())
+                    + (title.isEmpty() || title == QLatin1String("Dialog") ? QString() : QStringLiteral(": ") + title);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        cancel.start(10);
+        w.runCommand(command);
+        cancel.stop();
+        if (slips.count() == slipCount + 1)
+            return QStringLiteral("slip added, type %1").arg(slips.at(slipCount)->object->formType());
+        if (slips.count() == slipCount - 1)
+            return QStringLiteral("slip removed");
+        if (r->self()->notes().count() == noteCount + 1)
+            return QStringLiteral("note added");
+        if (selected && wasShared != (r->isSlipShared(selected) || r->isFormShared(selected)))
+            return wasShared ? QStringLiteral("unshared") : QStringLiteral("shared");
+        if (wasReFile && !r->self()->t1()->isReFile())
+            return QStringLiteral("ReFile mark cleared");
+        if (!dialogs.isEmpty())
+            return QStringLiteral("dialog ") + dialogs.first();
+        if (!m_messages.texts().isEmpty())
+            return QStringLiteral("message ") + m_messages.texts().first();
+        return QString();
     }
 
     // The wizard's taxpayer page on data, shown and active; null when the window never became active.
@@ -470,6 +589,105 @@ private slots:
         TabWndApp::instance()->config().RetPath = m_dir.path();
         QCOMPARE(m_messages.shown().size(), 1);   // the failure alone: no link to a page never written
         QVERIFY(!m_messages.texts().last().contains(QStringLiteral("<a href=")));
+    }
+
+    // ---- the commands of the menus
+
+    // Each command of the menus runs its own operation on the return window:
+    // seen by what it changes, or else by the first dialog or message it shows
+    // (every question refused, every dialog cancelled).
+    void commandsRunTheirOperation_data()
+    {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("sign");
+        auto row = [](const char *name, Setup setup, const QString &sign) {
+            QTest::newRow(name) << int(setup) << sign;
+        };
+        const std::pair<const char *, SlipType::Type> slips[] = {
+            {"actionAdd_PRPP_slip", SlipType::PRPP},
+            {"actionAdd_RC62_slip", SlipType::RC62},
+            {"actionAdd_RC210_slip", SlipType::RC210},
+            {"actionAdd_Manitoba_shelter_benefit_slip", SlipType::MBRentAssist},
+            {"actionAdd_T3_slip", SlipType::T3},
+            {"actionAdd_T4_slip", SlipType::T4},
+            {"actionAdd_T4A_slip", SlipType::T4A},
+            {"actionAdd_T4A_OAS_slip", SlipType::T4AOAS},
+            {"actionAdd_T4A_P_slip", SlipType::T4AP},
+            {"actionAdd_T4A_RCA_slip", SlipType::T4A_RCA},
+            {"actionAdd_T4E_slip", SlipType::T4E},
+            {"actionAdd_T4FHSA_slip", SlipType::T4FHSA},
+            {"actionAdd_T4PS_slip", SlipType::T4PS},
+            {"actionAdd_T4RIF_slip", SlipType::T4RIF},
+            {"actionAdd_T4RSP_slip", SlipType::T4RSP},
+            {"actionAdd_T5_slip", SlipType::T5},
+            {"actionAdd_T1204_slip", SlipType::T1204},
+            {"actionAdd_T2202_slip", SlipType::T2202},
+            {"actionAdd_T5003_slip", SlipType::T5003},
+            {"actionAdd_T5006_slip", SlipType::T5006},
+            {"actionAdd_T5007", SlipType::T5007},
+            {"actionAdd_T5013_slip", SlipType::T5013},
+            {"actionAdd_NR4_slip", SlipType::NR4},
+        };
+        for (const auto &slip : slips)
+            row(slip.first, Setup::Single, QStringLiteral("slip added, type %1").arg(slip.second));
+        row("actionAdd_a_tax_note", Setup::Single, QStringLiteral("note added"));
+        // both remove commands remove what the tree has selected
+        row("actionRemove_Selected_Slip", Setup::SlipSelected, QStringLiteral("slip removed"));
+        row("actionRemove_Selected_Form_Schedule", Setup::SlipSelected, QStringLiteral("slip removed"));
+        row("actionShare_slip_with_spouse", Setup::CoupledSlipSelected, QStringLiteral("shared"));
+        row("actionUn_share_slip_with_spouse", Setup::CoupledSharedSlipSelected, QStringLiteral("unshared"));
+        row("actionShare_Form_to_Spouse", Setup::CoupledFormSelected, QStringLiteral("shared"));
+        row("actionUn_share_form_with_spouse", Setup::CoupledSharedFormSelected, QStringLiteral("unshared"));
+        row("actionUn_set_Return_for_ReFile", Setup::ReFileMarked, QStringLiteral("ReFile mark cleared"));
+        row("actionAdd_a_Tax_Form", Setup::Single, QStringLiteral("dialog AddTaxFormDlg: Add a Tax Form"));
+        row("actionArrange_Order_of_Tax_Forms", Setup::Single, QStringLiteral("dialog DlgChangeFormOrder"));
+        row("actionTax_Planning", Setup::Single, QStringLiteral("dialog DlgTaxPlanning: Tax Planning"));
+        row("actionChange_Tax_Province", Setup::Single, QStringLiteral("dialog WizardBase: Change Tax Province"));
+        row("actionDe_Couple_Return_1to2", Setup::Coupled,
+            QStringLiteral("dialog DlgDeCoupleReturn: De-Couple Tax Return"));
+        row("actionSet_Return_for_ReFile", Setup::Single, QStringLiteral("dialog DlgFilingTerm: ReFile Restrictions"));
+        row("actionSlip_summary", Setup::Single, QStringLiteral("dialog DlgMsgWithLink: Tax Slips Summary"));
+        // errors shown without a question first
+        row("actionValidate_Return", Setup::Single, QStringLiteral("dialog DlgValidationMsgs: Validation Result"));
+        row("actionInternetFiling", Setup::EfileOff,
+            QStringLiteral("dialog DlgMsgWithLink: Brackenquill pre-certified version"));
+        row("actionGenerate_Print_pdf_Files", Setup::Single,
+            QStringLiteral("message This return contains validation errors. Do you want to view the validation "
+                           "errors?"));
+        row("actionOptimize", Setup::Single,
+            QStringLiteral("message Right now, optimize function is only targeted coupled tax return for "
+                           "married/common-law tax returns."));
+        row("actionSubmit_E_Auth_former_T1013", Setup::Single,
+            QStringLiteral("message Please add E-Auth (T1013) form into tax return first!"));
+        row("actionSubmit_PAD_Pre_authorized_Debit", Setup::Single,
+            QStringLiteral("message Make sure that you completed form T185 in the return."));
+        row("actionFile_T1135_Online", Setup::Single,
+            QStringLiteral("message Please add form T1135 into tax return first!"));
+        row("actionSend_T183_for_E_Signature", Setup::Single,
+            QStringLiteral("message Please save tax return to a tax return file first by menu Start | Save or Start "
+                           "| Save As."));
+        row("actionSend_E_Auth_for_E_Signature", Setup::Single,
+            QStringLiteral("message Form[T1013] is not in the tax return."));
+    }
+    void commandsRunTheirOperation()
+    {
+        QFETCH(int, setup);
+        QFETCH(QString, sign);
+        const ReturnCommand *command = nullptr;
+        for (const ReturnCommand &c : returnCommands())
+            if (QLatin1String(c.name) == QLatin1String(QTest::currentDataTag()))
+                command = &c;
+        QVERIFY(command);
+        m_messages.setRefuseByDefault(true);
+        const Setup how = Setup(setup);
+        const bool coupled = how == Setup::Coupled || how >= Setup::CoupledSlipSelected;
+        Form_Return w(nullptr, coupled ? coupledReturn() : newReturn(), nullptr, nullptr, 1, -1, 12);
+        CTaxData_Form *selected = prepare(w, how);
+        efileFilingAvailable = how != Setup::EfileOff;
+        QString seen = signOfCommand(w, *command, selected);
+        efileFilingAvailable = true;
+        m_messages.setRefuseByDefault(false);
+        QCOMPARE(seen, sign);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "fakereturndocument.h"
 #include "actionshowreturn.h"
 #include "cstring.h"
+#include "returncommand.h"
 #include "returnwindowhost.h"
 #include "messages.h"
 #include <QFileInfo>
@@ -35,12 +36,6 @@ FakeReturnDocument::FakeReturnDocument(const QFileInfo *fileInfo, CReturnFile *r
 FakeReturnDocument::~FakeReturnDocument()
 {
     delete m_action;
-}
-
-ReturnDocument *FakeReturnDocument::make(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                         QWidget *parent, int number, int mode, int fontSize)
-{
-    return new FakeReturnDocument(fileInfo, returnFile, host, parent, number, mode, fontSize);
 }
 
 void FakeReturnDocument::commitCurrentPage() { record(QStringLiteral("commitCurrentPage()")); }
@@ -119,33 +114,33 @@ bool FakeReturnDocument::toggleMaximizeView()
     return restored;
 }
 void FakeReturnDocument::applyBackgroundColor() { record(QStringLiteral("applyBackgroundColor()")); }
-void FakeReturnDocument::addSlip(int slipType) { record(QStringLiteral("addSlip(%1)").arg(slipType)); }
-void FakeReturnDocument::addTaxNote() { record(QStringLiteral("addTaxNote()")); }
-void FakeReturnDocument::addForm() { record(QStringLiteral("addForm()")); }
-int FakeReturnDocument::changeFormOrder() { record(QStringLiteral("changeFormOrder()")); return 0; }
-void FakeReturnDocument::removeSelected() { record(QStringLiteral("removeSelected()")); }
-int FakeReturnDocument::shareForm() { record(QStringLiteral("shareForm()")); return 0; }
-int FakeReturnDocument::unshareForm() { record(QStringLiteral("unshareForm()")); return 0; }
-int FakeReturnDocument::shareSlip() { record(QStringLiteral("shareSlip()")); return 0; }
-int FakeReturnDocument::unshareSlip() { record(QStringLiteral("unshareSlip()")); return 0; }
-int FakeReturnDocument::validateReturn(int edition, bool askWarnings, bool askErrors)
+void FakeReturnDocument::runCommand(const ReturnCommand &command)
 {
-    record(QStringLiteral("validateReturn(%1,%2,%3)").arg(edition).arg(askWarnings).arg(askErrors));
+    record(QStringLiteral("runCommand(%1)").arg(QLatin1String(command.name)));
+}
+
+ReturnDocument *FakeReturnFiles::makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile,
+                                            ReturnWindowHost *host, QWidget *parent, int number, int mode,
+                                            int fontSize)
+{
+    return new FakeReturnDocument(fileInfo, returnFile, host, parent, number, mode, fontSize);
+}
+
+void FakeReturnFiles::actionNewReturn() { record(QStringLiteral("actionNewReturn()")); }
+void FakeReturnFiles::actionOpenReturn() { record(QStringLiteral("actionOpenReturn()")); }
+void FakeReturnFiles::on_actionImport_Prior_Year_s_Return_triggered() { record(QStringLiteral("importPriorYear()")); }
+void FakeReturnFiles::actionSaveReturn() { record(QStringLiteral("actionSaveReturn()")); }
+void FakeReturnFiles::on_actionSave_Return_As_triggered() { record(QStringLiteral("saveAs()")); }
+void FakeReturnFiles::on_actionCouple_Returns_2to1_triggered() { record(QStringLiteral("couple()")); }
+void FakeReturnFiles::on_actionFind_Return_Files_triggered() { record(QStringLiteral("findFiles()")); }
+void FakeReturnFiles::on_actionFind_Returns_Not_Filed_Online_triggered() { record(QStringLiteral("notFiled()")); }
+void FakeReturnFiles::openReturnFile(const QString &path) { record(QStringLiteral("openReturnFile(%1)").arg(path)); }
+void FakeReturnFiles::importPriorYearReturn(const QString &path)
+{
+    record(QStringLiteral("importPriorYearReturn(%1)").arg(path));
+}
+int FakeReturnFiles::saveReturn(ReturnDocument *page, bool askName)
+{
+    record(QStringLiteral("saveReturnFile(%1,%2)").arg(page ? page->objectName() : QString()).arg(askName));
     return 0;
 }
-void FakeReturnDocument::reFileReturn() { record(QStringLiteral("reFileReturn()")); }
-void FakeReturnDocument::unsetReFile() { record(QStringLiteral("unsetReFile()")); }
-void FakeReturnDocument::netfileReturn() { record(QStringLiteral("netfileReturn()")); }
-void FakeReturnDocument::printWithOptions() { record(QStringLiteral("printWithOptions()")); }
-int FakeReturnDocument::showSlipSummary() { record(QStringLiteral("showSlipSummary()")); return 0; }
-void FakeReturnDocument::fileT183Pad() { record(QStringLiteral("fileT183Pad()")); }
-void FakeReturnDocument::fileT1135Online() { record(QStringLiteral("fileT1135Online()")); }
-void FakeReturnDocument::fileT1013Online() { record(QStringLiteral("fileT1013Online()")); }
-void FakeReturnDocument::sendFormForESignature(int formType)
-{
-    record(QStringLiteral("sendFormForESignature(%1)").arg(formType));
-}
-void FakeReturnDocument::changeProvince() { record(QStringLiteral("changeProvince()")); }
-void FakeReturnDocument::deCoupleReturn() { record(QStringLiteral("deCoupleReturn()")); }
-void FakeReturnDocument::optimizeReturn() { record(QStringLiteral("optimizeReturn()")); }
-void FakeReturnDocument::taxPlanning() { record(QStringLiteral("taxPlanning()")); }

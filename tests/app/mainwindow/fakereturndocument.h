@@ -1,9 +1,11 @@
 #pragma once
-// A stand-in for the return window: every operation the main window calls is
-// recorded in fakeCalls() as "name(args)". Per window, dynamic properties steer
-// the answers: "modified" (bool), "hasFile" (bool, default true), "title" (text),
-// "sin" (text, the current person's social insurance number).
+// Stand-ins for the return window and for the main window's return-file
+// service: every operation the main window calls is recorded in fakeCalls() as
+// "name(args)". Per window, dynamic properties steer the answers: "modified"
+// (bool), "hasFile" (bool, default true), "title" (text), "sin" (text, the
+// current person's social insurance number).
 #include "returndocument.h"
+#include "returnfiles.h"
 #include <QStringList>
 
 class ReturnWindowHost;
@@ -16,9 +18,6 @@ public:
     FakeReturnDocument(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                        int number, int mode, int fontSize);
     ~FakeReturnDocument() override;
-    // Makes fakes in place of the return window for MainWindow::setDocumentMaker.
-    static ReturnDocument *make(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                QWidget *parent, int number, int mode, int fontSize);
 
     ActionShowReturn *showAction() const override { return m_action; }
     CReturnFile *returnFile() const override { return m_return; }
@@ -39,35 +38,12 @@ public:
     void takeRecoveredChanges(const FileStamp &original, const FileStamp &copy) override;
 
     void setFontSize(int points) override;
-    int fontSize() const override { return m_fontSize; }
+    int fontSize() const { return m_fontSize; }
     bool toggleMaximizeView() override;
     void applyBackgroundColor() override;
 
-    void addSlip(int slipType) override;
-    void addTaxNote() override;
-    void addForm() override;
-    int changeFormOrder() override;
-    void removeSelected() override;
-    int shareForm() override;
-    int unshareForm() override;
-    int shareSlip() override;
-    int unshareSlip() override;
-
-    int validateReturn(int edition, bool askWarnings, bool askErrors) override;
-    void reFileReturn() override;
-    void unsetReFile() override;
-    void netfileReturn() override;
-    void printWithOptions() override;
-    int showSlipSummary() override;
-    void fileT183Pad() override;
-    void fileT1135Online() override;
-    void fileT1013Online() override;
-    void sendFormForESignature(int formType) override;
-
-    void changeProvince() override;
-    void deCoupleReturn() override;
-    void optimizeReturn() override;
-    void taxPlanning() override;
+    // Recorded as "runCommand(<the command's action name>)".
+    void runCommand(const ReturnCommand &command) override;
 
 private:
     QString m_name;
@@ -76,4 +52,24 @@ private:
     CReturnFile *m_return;
     ActionShowReturn *m_action = nullptr;
     QString m_lastSaveError;
+};
+
+// Makes FakeReturnDocuments; each return-file command records its call.
+class FakeReturnFiles : public ReturnFiles
+{
+public:
+    ReturnDocument *makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
+                               QWidget *parent, int number, int mode, int fontSize) override;
+    void actionNewReturn() override;
+    void actionOpenReturn() override;
+    void on_actionImport_Prior_Year_s_Return_triggered() override;
+    void actionSaveReturn() override;
+    void on_actionSave_Return_As_triggered() override;
+    void on_actionCouple_Returns_2to1_triggered() override;
+    void on_actionFind_Return_Files_triggered() override;
+    void on_actionFind_Returns_Not_Filed_Online_triggered() override;
+    void openReturnFile(const QString &path) override;
+    void importPriorYearReturn(const QString &path) override;
+    // Saves nothing: the page keeps its unsaved work.
+    int saveReturn(ReturnDocument *page, bool askName) override;
 };

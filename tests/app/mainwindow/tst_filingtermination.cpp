@@ -142,7 +142,7 @@ private slots:
         const QByteArray saved = readBytes(path);
         MainWindow window(app());
         window.openReturnFile(path);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(page->returnFile()->addSlip(kT4Slip, 0, 0));
         QVERIFY(page->isModified());

@@ -41,6 +41,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
     ScriptedMessages m_messages;
+    FakeReturnFiles m_files;
     MainWindow *m_window = nullptr;
     TabWndApp *app() const { return TabWndApp::instance(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -76,7 +77,7 @@ private slots:
         g_warnings.clear();
         g_previous = qInstallMessageHandler(collectWarnings);
         m_window = new MainWindow(app());
-        m_window->setDocumentMaker(FakeReturnDocument::make);
+        m_window->setReturnFiles(&m_files);
         qInstallMessageHandler(g_previous);
         app()->setMainWindow(m_window);
         m_messages.clear();
@@ -278,65 +279,30 @@ private slots:
         QCOMPARE(m_window->openReturnCount(), 2);
     }
 
+    // Each command of the return window reaches the current one as that command.
     void commandsForward_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("call");
-        const struct
-        {
-            const char *action;
-            const char *call;
-        } rows[] = {
-            {"actionRemove_Selected_Slip", "removeSelected()"},
-            {"actionRemove_Selected_Form_Schedule", "removeSelected()"},
-            {"actionAdd_a_Tax_Form", "addForm()"},
-            {"actionValidate_Return", "validateReturn(1,1,0)"},
-            {"actionSlip_summary", "showSlipSummary()"},
-            {"actionShare_slip_with_spouse", "shareSlip()"},
-            {"actionUn_share_slip_with_spouse", "unshareSlip()"},
-            {"actionAdd_a_tax_note", "addTaxNote()"},
-            {"actionChange_Tax_Province", "changeProvince()"},
-            {"actionDe_Couple_Return_1to2", "deCoupleReturn()"},
-            {"actionSend_T183_for_E_Signature", "sendFormForESignature(96)"},
-            {"actionSend_E_Auth_for_E_Signature", "sendFormForESignature(117)"},
-            {"actionShare_Form_to_Spouse", "shareForm()"},
-            {"actionUn_share_form_with_spouse", "unshareForm()"},
-            {"actionOptimize", "optimizeReturn()"},
-            {"actionArrange_Order_of_Tax_Forms", "changeFormOrder()"},
-            {"actionTax_Planning", "taxPlanning()"},
-            {"actionUn_set_Return_for_ReFile", "unsetReFile()"},
-            {"actionInternetFiling", "netfileReturn()"},
-            {"actionSubmit_PAD_Pre_authorized_Debit", "fileT183Pad()"},
-            {"actionFile_T1135_Online", "fileT1135Online()"},
-            {"actionSubmit_E_Auth_former_T1013", "fileT1013Online()"},
-            {"actionSet_Return_for_ReFile", "reFileReturn()"},
-            {"actionGenerate_Print_pdf_Files", "printWithOptions()"},
-            {"actionAdd_PRPP_slip", "addSlip(22)"},
-            {"actionAdd_RC62_slip", "addSlip(17)"},
-            {"actionAdd_RC210_slip", "addSlip(18)"},
-            {"actionAdd_Manitoba_shelter_benefit_slip", "addSlip(21)"},
-            {"actionAdd_T3_slip", "addSlip(9)"},
-            {"actionAdd_T4_slip", "addSlip(1)"},
-            {"actionAdd_T4A_slip", "addSlip(2)"},
-            {"actionAdd_T4A_OAS_slip", "addSlip(6)"},
-            {"actionAdd_T4A_P_slip", "addSlip(3)"},
-            {"actionAdd_T4A_RCA_slip", "addSlip(15)"},
-            {"actionAdd_T4E_slip", "addSlip(5)"},
-            {"actionAdd_T4FHSA_slip", "addSlip(26)"},
-            {"actionAdd_T4PS_slip", "addSlip(14)"},
-            {"actionAdd_T4RIF_slip", "addSlip(7)"},
-            {"actionAdd_T4RSP_slip", "addSlip(4)"},
-            {"actionAdd_T5_slip", "addSlip(8)"},
-            {"actionAdd_T1204_slip", "addSlip(23)"},
-            {"actionAdd_T2202_slip", "addSlip(25)"},
-            {"actionAdd_T5003_slip", "addSlip(10)"},
-            {"actionAdd_T5006_slip", "addSlip(16)"},
-            {"actionAdd_T5007", "addSlip(11)"},
-            {"actionAdd_T5013_slip", "addSlip(13)"},
-            {"actionAdd_NR4_slip", "addSlip(24)"},
+        const char *const names[] = {
+            "actionRemove_Selected_Slip", "actionRemove_Selected_Form_Schedule", "actionAdd_a_Tax_Form",
+            "actionValidate_Return", "actionSlip_summary", "actionShare_slip_with_spouse",
+            "actionUn_share_slip_with_spouse", "actionAdd_a_tax_note", "actionChange_Tax_Province",
+            "actionDe_Couple_Return_1to2", "actionSend_T183_for_E_Signature", "actionSend_E_Auth_for_E_Signature",
+            "actionShare_Form_to_Spouse", "actionUn_share_form_with_spouse", "actionOptimize",
+            "actionArrange_Order_of_Tax_Forms", "actionTax_Planning", "actionUn_set_Return_for_ReFile",
+            "actionInternetFiling", "actionSubmit_PAD_Pre_authorized_Debit", "actionFile_T1135_Online",
+            "actionSubmit_E_Auth_former_T1013", "actionSet_Return_for_ReFile", "actionGenerate_Print_pdf_Files",
+            "actionAdd_PRPP_slip", "actionAdd_RC62_slip", "actionAdd_RC210_slip",
+            "actionAdd_Manitoba_shelter_benefit_slip", "actionAdd_T3_slip", "actionAdd_T4_slip", "actionAdd_T4A_slip",
+            "actionAdd_T4A_OAS_slip", "actionAdd_T4A_P_slip", "actionAdd_T4A_RCA_slip", "actionAdd_T4E_slip",
+            "actionAdd_T4FHSA_slip", "actionAdd_T4PS_slip", "actionAdd_T4RIF_slip", "actionAdd_T4RSP_slip",
+            "actionAdd_T5_slip", "actionAdd_T1204_slip", "actionAdd_T2202_slip", "actionAdd_T5003_slip",
+            "actionAdd_T5006_slip", "actionAdd_T5007", "actionAdd_T5013_slip", "actionAdd_NR4_slip",
         };
-        for (const auto &r : rows)
-            QTest::newRow(r.action) << QString::fromLatin1(r.action) << QString::fromLatin1(r.call);
+        for (const char *name : names)
+            QTest::newRow(name) << QString::fromLatin1(name)
+                                << QStringLiteral("runCommand(%1)").arg(QLatin1String(name));
     }
     void commandsForward()
     {
@@ -483,7 +449,7 @@ private slots:
             action("actionLarge")->trigger();
         QCOMPARE(m_window->viewFontSize(), 18);
         QCOMPARE(QString(app()->config().FontSize), QStringLiteral("18"));
-        QCOMPARE(page->fontSize(), 18);
+        QCOMPARE(static_cast<FakeReturnDocument *>(page)->fontSize(), 18);
         for (int i = 0; i < 3; ++i)
             action("actionLarge")->trigger();
         QCOMPARE(m_window->viewFontSize(), 20);

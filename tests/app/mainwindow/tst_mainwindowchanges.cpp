@@ -12,6 +12,7 @@
 #include "formentry.h"
 #include "individualtaxdata.h"
 #include "mainwindow.h"
+#include "mainwindow_returnfiles.h"
 #include "messages.h"
 #include "tabwndapp.h"
 #include "taxdata_t1032_new.h"
@@ -168,7 +169,7 @@ private slots:
         m_messages.scriptInput(kPassword);
         window.openReturnFile(path);
         QCOMPARE(window.openReturnCount(), 1);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QCOMPARE(window.windowTitle(), expectedTitle(path));
         QComboBox *persons = page->personCombo();
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         MainWindow window(app());
         window.openReturnFile(path);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(!page->isModified());
         QVERIFY(!window.isWindowModified());
@@ -328,11 +329,12 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         app()->config().RetPath = folder;
         window.openReturnFile(path);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         const QString original = folder + QLatin1Char('/') + page->returnFile()->fileBaseName() + QStringLiteral(".r24");
-        QCOMPARE(window.proposedSaveFileName(page->returnFile()), original);
+        const MainWindowReturnFiles files(&window, app());
+        QCOMPARE(files.proposedSaveFileName(page->returnFile()), original);
         QVERIFY(QFile::copy(path, original));
-        const QString proposed = window.proposedSaveFileName(page->returnFile());
+        const QString proposed = files.proposedSaveFileName(page->returnFile());
         QCOMPARE(QFileInfo(proposed).absolutePath(), folder);
         QVERIFY(proposed.endsWith(QStringLiteral(".r24")));
         QVERIFY2(!QFileInfo::exists(proposed), qPrintable(proposed));

@@ -231,7 +231,7 @@ private slots:
         app()->setMainWindow(window);
 
         window->openReturnPage(-1, nullptr, newReturn("Ann", "Smith"));
-        Form_Return *page = window->currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window->currentDocument());
         QVERIFY(page);
         QCOMPARE(window->windowTitle(), appTitle + QStringLiteral(" - Untitled (unsaved)[*]"));
         QCOMPARE(window->resultLabel()->text(), page->returnFile()->resultSummaryLine(0));
@@ -241,9 +241,9 @@ private slots:
         const QMenu *windows = window->findChild<QMenu *>(QStringLiteral("menuWindows"));
         QVERIFY(windows->actions().contains(page->showAction()));
         window->actionShowWelcome();
-        QCOMPARE(window->currentReturn(), nullptr);
+        QCOMPARE(qobject_cast<Form_Return *>(window->currentDocument()), nullptr);
         page->showAction()->trigger(); // made by the return window's library
-        QCOMPARE(window->currentReturn(), page);
+        QCOMPARE(qobject_cast<Form_Return *>(window->currentDocument()), page);
 
         // Quit asks about the return that was never saved; Cancel keeps the window, No discards.
         window->show();
@@ -270,7 +270,7 @@ private slots:
         MainWindow *window = createMainWindow();
         app()->setMainWindow(window);
         window->openReturnPage(-1, nullptr, newReturn("Bea", "Tremblay"));
-        Form_Return *page = window->currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window->currentDocument());
         QVERIFY(page);
         const QString path = QDir(bqtest::isolatedHome().path()).filePath(QStringLiteral("bea.r24"));
         const QFileInfo info(path);
@@ -293,8 +293,8 @@ private slots:
         QVERIFY2(row >= 0, "the saved return is on the start page's list");
         window->openReturnFile(list->pathAt(row));
         QCOMPARE(window->openReturnCount(), 1);
-        QVERIFY(window->currentReturn());
-        QVERIFY(!window->currentReturn()->isModified());
+        QVERIFY(qobject_cast<Form_Return *>(window->currentDocument()));
+        QVERIFY(!qobject_cast<Form_Return *>(window->currentDocument())->isModified());
         QCOMPARE(window->resultLabel()->text(), summary);
         m_messages.scriptAnswer(MsgButton::Yes);
         window->actionCloseReturn();
@@ -419,7 +419,7 @@ private slots:
         const QString changed = savedReturn(QStringLiteral("changed.r24"), "Kim", "046454286");
         const QString unchanged = savedReturn(QStringLiteral("unchanged.r24"), "Lou");
         window.openReturnFile(changed);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(page->returnFile()->addSlip(1, 0, 0));
         QVERIFY(page->isModified());
@@ -556,7 +556,7 @@ private slots:
             QVERIFY(QFileInfo::exists(copy));
             return;
         }
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QCOMPARE(QFileInfo(page->fullPath()), QFileInfo(path));
         if (answer == MsgButton::No) {
@@ -620,7 +620,7 @@ private slots:
             QCOMPARE(window.openReturnCount(), 0);
             return;
         }
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 2);
@@ -693,7 +693,7 @@ private slots:
         {
             MainWindow first(app());
             first.openReturnFile(path);
-            QVERIFY(first.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
             QCOMPARE(first.keepUnsavedWork(), 1);
             QCOMPARE(t4SlipsIn(copy), 1);
         } // the program ended
@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(m_messages.texts(), QStringList{setAsideText(path, reason, aside)});
         QVERIFY(!QFileInfo::exists(copy));
         QCOMPARE(t4SlipsIn(aside), 1);   // set aside, not deleted
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(!page->isModified());
         QCOMPARE(cityOf(*page->returnFile()), QStringLiteral("Hamilton"));
@@ -767,7 +767,7 @@ private slots:
         QCOMPARE(t4SlipsIn(aside), 2);
         if (flaw == QLatin1String("link") || flaw == QLatin1String("symlink"))
             QCOMPARE(t4SlipsIn(elsewhere), 2);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QVERIFY(!page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 0);
@@ -842,7 +842,7 @@ private slots:
 
         MainWindow window(app());
         window.openReturnFile(path);   // every question gets its default
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         if (!offeredFor.isEmpty()) {
             QCOMPARE(m_messages.texts(), QStringList{offerText(path, offeredFor, QStringLiteral("2025-03-05 14:07"))});
@@ -900,7 +900,7 @@ private slots:
             kinds << shown.kind;
         QCOMPARE(kinds, (QStringList{"input", "question"}));
         QCOMPARE(m_messages.texts().last(), offerText(path, "Avery Lindqvist", QStringLiteral("2025-03-05 14:07")));
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page && page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 1);
         m_messages.scriptAnswer(MsgButton::No);
@@ -917,7 +917,7 @@ private slots:
         QVERIFY(writeEditedCopy(path));
         m_messages.scriptAnswer(MsgButton::Yes);
         window.openReturnFile(path);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page && page->isModified());
         QVERIFY(rewriteWithCity(path, QStringLiteral("Hamilton")));
         m_messages.clear();
@@ -1016,7 +1016,7 @@ private slots:
             MainWindow window(app());
             QFile::remove(window.keptWorkNotePath());
             window.openReturnFile(path);
-            QVERIFY(window.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
             if (obstacle == QLatin1String("folder"))
                 QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
             if (obstacle == QLatin1String("name"))
@@ -1071,7 +1071,7 @@ private slots:
         config.RetPath = CString(blocked + QStringLiteral("/returns"));
         MainWindow window(app());
         window.openReturnFile(path);
-        QVERIFY(window.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+        QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
         QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
         const int written = window.keepUnsavedWork();
         config.RetPath = returns;
@@ -1108,7 +1108,7 @@ private slots:
         {
             MainWindow first(app());
             first.openReturnFile(path);
-            QVERIFY(first.currentReturn()->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
             QVERIFY(QFile::remove(path));
             QCOMPARE(first.keepUnsavedWork(), 1);
         }
@@ -1126,7 +1126,7 @@ private slots:
                      QStringLiteral(" when the program was ended, holds the return of Dee Tester with the changes that "
                                     "were not saved.")),
                  qPrintable(m_messages.texts().first()));
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         QCOMPARE(QFileInfo(page->fullPath()), QFileInfo(path));
         QVERIFY(page->isModified());

@@ -5,6 +5,7 @@
 #include "datanewreturnbasic.h"
 #include "form_return.h"
 #include "mainwindow.h"
+#include "mainwindow_returnfiles.h"
 #include "individualtaxdata.h"
 #include "lockingstatements.h"
 #include "messages.h"
@@ -90,11 +91,11 @@ private slots:
     {
         MainWindow main(TabWndApp::instance());
         main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Jones")));
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         QVERIFY(page);
         // Save on a return without a file asks for a name; the dialog adds ".r24".
         answerFileDialog(path(QStringLiteral("jones")));
-        QCOMPARE(main.saveReturn(page, false), 0);
+        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
         QCOMPARE(QFileInfo(page->fullPath()).fileName(), QStringLiteral("jones.r24"));
         QVERIFY(QFile::exists(path(QStringLiteral("jones.r24"))));
         QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("File saved"));
@@ -102,7 +103,7 @@ private slots:
 
         // Save As always asks, and the title follows the new path.
         answerFileDialog(path(QStringLiteral("jones2.r24")));
-        QCOMPARE(main.saveReturn(page, true), 0);
+        QCOMPARE(main.returnFiles().saveReturn(page, true), 0);
         QVERIFY(main.windowTitle().endsWith(QDir::toNativeSeparators(path(QStringLiteral("jones2.r24"))) + "[*]"));
 
         // A failed save says so, names the file and keeps the return modified.
@@ -111,7 +112,7 @@ private slots:
         page->setFileInfo(&info);
         edit(*page);
         m_messages.clear();
-        QVERIFY(main.saveReturn(page, false) != 0);
+        QVERIFY(main.returnFiles().saveReturn(page, false) != 0);
         QVERIFY(main.statusBar()->currentMessage() != QStringLiteral("File saved"));
         QVERIFY(m_messages.texts().join("|").contains(QDir::toNativeSeparators(bad)));
         QVERIFY(page->isModified());
@@ -127,7 +128,7 @@ private slots:
         TabWndApp *app = TabWndApp::instance();
         MainWindow main(app);
         main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Held"), "046454286"));
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         QVERIFY(page);
         QCOMPARE(page->returnFile()->self()->sin(), QStringLiteral("046454286"));
         const QString file = path(QStringLiteral("held.r24"));
@@ -146,7 +147,7 @@ private slots:
             {
                 LockingStatements statements(QSqlDatabase::database());
                 QVERIFY(statements.installed());
-                status = main.saveReturn(page, false);
+                status = main.returnFiles().saveReturn(page, false);
                 waited = statements.statements();
             }
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
@@ -172,7 +173,7 @@ private slots:
 
         m_messages.clear();
         edit(*page);
-        QCOMPARE(main.saveReturn(page, false), 0);
+        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
         QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.texts().join(QLatin1Char('|'))));
         ReturnFileEntriesModel *list = app->reloadReturnList(QStringLiteral("046454286"));
         QCOMPARE(list->rowCount(), 1);
@@ -185,9 +186,9 @@ private slots:
     {
         MainWindow main(TabWndApp::instance());
         main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Mark")));
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         setFile(*page, path(QStringLiteral("mark.r24")));
-        QCOMPARE(main.saveReturn(page, false), 0);
+        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
         QVERIFY(main.windowTitle().contains(QStringLiteral("[*]")));
         QVERIFY(!main.isWindowModified());
 
@@ -227,11 +228,11 @@ private slots:
         QVERIFY(folder.isValid());
         MainWindow main(TabWndApp::instance());
         main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Kept")));
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         const QString original = folder.filePath(QStringLiteral("kept.r24"));
         if (hadFile) {
             setFile(*page, original);
-            QCOMPARE(main.saveReturn(page, false), 0);
+            QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
         }
         edit(*page);
         const QString title = page->returnTitle();
@@ -242,7 +243,7 @@ private slots:
         {
             std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(512) : nullptr);
             QVERIFY(!full || full->ok());
-            status = main.saveReturn(page, true);
+            status = main.returnFiles().saveReturn(page, true);
         }
         QVERIFY(status != 0);
         QVERIFY2(m_messages.texts().join("|").contains(QDir::toNativeSeparators(target)),
@@ -280,10 +281,10 @@ private slots:
         {
             MainWindow main(app);
             main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Leaving"), "130692544"));
-            Form_Return *page = main.currentReturn();
+            Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
             QVERIFY(page);
             setFile(*page, file);
-            QCOMPARE(main.saveReturn(page, false), 0);
+            QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
             edit(*page);
             edited.assign(*page->returnFile());
             main.show();
@@ -311,7 +312,7 @@ private slots:
                 locker.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-            QCOMPARE(main.currentReturn(), static_cast<Form_Return *>(nullptr));
+            QCOMPARE(qobject_cast<Form_Return *>(main.currentDocument()), static_cast<Form_Return *>(nullptr));
         }
         QVERIFY2(waited.size() == 1, qPrintable(waited.join(QLatin1Char('|'))));
         QVERIFY2(pageSays.contains(QStringLiteral("The list of return files cannot be read: the program's database "
@@ -359,7 +360,7 @@ private slots:
         int unreadable = -1;
         m_messages.clear();
         const int notFiled =
-            MainWindow::writeNotFiledReport({good, filed, damaged, locked, missing}, report, unreadable);
+            MainWindowReturnFiles::writeNotFiledReport({good, filed, damaged, locked, missing}, report, unreadable);
         QCOMPARE(notFiled, 1);
         QCOMPARE(unreadable, 3);
         QVERIFY(m_messages.shown().isEmpty());   // never asks for the password, shows nothing

@@ -11,6 +11,7 @@
 #include "importprioryearoptions.h"
 #include "individualtaxdata.h"
 #include "mainwindow.h"
+#include "returnfiles.h"
 #include "messages.h"
 #include "stringlineedit.h"
 #include "styledcheckbox.h"
@@ -189,7 +190,7 @@ private slots:
         });
         main.importPriorYearReturn(prior);
         QCOMPARE(main.openReturnCount(), 1);
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         QVERIFY(page);
         QVERIFY(!page->hasFile());   // opened unsaved
         CReturnFile *r = page->returnFile();
@@ -240,7 +241,7 @@ private slots:
                                                                        : QStringLiteral("Bob Smith")),
                  qPrintable(m_messages.texts().first()));
         if (imported) {
-            QVERIFY(main.currentReturn()->returnFile()->isCoupled());
+            QVERIFY(qobject_cast<Form_Return *>(main.currentDocument())->returnFile()->isCoupled());
             QVERIFY(m_messages.texts().first().contains(QLatin1String("the marital status becomes Married")));
         }
     }
@@ -334,7 +335,7 @@ private slots:
             }
         });
         m_messages.clear();
-        main.on_actionCouple_Returns_2to1_triggered();
+        main.returnFiles().on_actionCouple_Returns_2to1_triggered();
         QVERIFY(!QApplication::overrideCursor());   // no busy cursor left behind
         QCOMPARE(contents(ann), annBefore);
         if (secondDamaged) {
@@ -344,7 +345,7 @@ private slots:
             return;
         }
         QCOMPARE(main.openReturnCount(), 1);
-        Form_Return *page = main.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         QVERIFY(!page->hasFile());
         // not saved yet: marked as de-coupling marks its return
         QVERIFY(main.isWindowModified());
@@ -528,7 +529,8 @@ private slots:
         QCOMPARE(dlg.isVisible(), !opens);
         if (opens) {
             QCOMPARE(dlg.result(), int(QDialog::Rejected));
-            QCOMPARE(main.currentReturn()->hasFile(), name.endsWith("R24"));   // an import opens unsaved
+            // an import opens unsaved
+            QCOMPARE(qobject_cast<Form_Return *>(main.currentDocument())->hasFile(), name.endsWith("R24"));
         } else {
             QCOMPARE(m_messages.texts(), QStringList{"cannot read this file"});
         }
@@ -541,7 +543,7 @@ private slots:
             shownTitle = dlg->windowTitle();
             dlg->findChild<QPushButton *>("btnClose")->click();
         });
-        main.on_actionFind_Return_Files_triggered();
+        main.returnFiles().on_actionFind_Return_Files_triggered();
         QCOMPARE(shownTitle, QStringLiteral("Find Return Files"));
 
         const QString a = saveSingle(QStringLiteral("cmd/a.r24"), QStringLiteral("A"));
@@ -549,7 +551,7 @@ private slots:
         main.openReturnFile(a);
         QCOMPARE(main.openReturnCount(), 2);
         m_messages.clear();
-        main.on_actionFind_Return_Files_triggered();
+        main.returnFiles().on_actionFind_Return_Files_triggered();
         QCOMPARE(m_messages.texts(), QStringList{"Please close a return file to proceed!"});
     }
 };

@@ -35,6 +35,7 @@ class TestViewIntroduction : public QObject
 {
     Q_OBJECT
     CheckboxMessages m_messages;
+    FakeReturnFiles m_files;
     MainWindow *m_window = nullptr;
     ViewIntroduction *m_page = nullptr;
     QStringList m_paths;
@@ -88,7 +89,7 @@ private slots:
         app()->saveReturnFileEntry(QStringLiteral("Bob Jones"), QStringLiteral("Carol Jones"), m_paths[1]);
         app()->saveReturnFileEntry(QStringLiteral("Dan Smithers"), QString(), m_paths[2]);
         m_window = new MainWindow(app());
-        m_window->setDocumentMaker(FakeReturnDocument::make);
+        m_window->setReturnFiles(&m_files);
         app()->setMainWindow(m_window);
         m_page = m_window->startPage();
         m_window->show();
