@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         MainWindow window(app());
         window.openReturnFile(path);
-        Form_Return *page = window.currentReturn();
+        Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
         fillForFiling(*page->returnFile());
         QVERIFY(page->returnFile()->addSlip(kT4Slip, 0, 0));
