@@ -164,8 +164,6 @@ public:
 
     // ---- e-signature service (form_return_esign.cpp)
     bool hasVantrelCredentials();
-    // 0 with the token, 99 when the log-in failed (or was cancelled), 112 without credentials.
-    int loginVantrel(QString &accessToken);
     void sendForEDelivery(int formType, const QString &receiverEmail, const QString &sin, const QString &firstName,
                           const QString &pdfFile);
     void sendForESignature(int formType, bool withDatePosition, const QString &receiverEmail, const QString &sin,

@@ -137,22 +137,6 @@ bool Form_Return::hasVantrelCredentials()
     return false;
 }
 
-int Form_Return::loginVantrel(QString &accessToken)
-{
-    if (!hasVantrelCredentials())
-        return 112;
-    const ESignatureClient client = ESignatureClient::fromSettings();
-    int result = 99;
-    QString why;
-    if (!runExchange(this, tr("Logging in to the e-signature service ..."),
-                     [&] { result = client.login(accessToken, &why); })
-        && result != 0) {
-        gMsgInformation(tr("The log-in to the e-signature service was cancelled."), this);
-        return 99;
-    }
-    return tellLoginFailure(result, why);
-}
-
 int Form_Return::tellLoginFailure(int result, const QString &why)
 {
     if (result != 0)
