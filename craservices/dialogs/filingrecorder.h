@@ -1,5 +1,15 @@
 #pragma once
+#include "serviceresult.h"
 #include <QString>
+
+// How a filing record's post to the e-signature service ended (the numbers the
+// filing dialogs show).
+enum class FilingRecordCode {
+    Sent = 0,             // sent, or filing records are off
+    NoCredentials = -1,   // no service credentials
+    NotAccepted = -99,    // the service did not accept the record
+    NotSent = -100,       // the post failed
+};
 
 // Reports the outcome of an online filing to the e-signature service's filing
 // records. The return window implements it; the filing dialogs reach it on
@@ -7,22 +17,16 @@
 class FilingRecorder
 {
 public:
-    struct Result
-    {
-        // 0 sent (or filing records off), -1 no service credentials, -99 the
-        // service did not accept the record, -100 the post failed.
-        int status = 0;
-        // What went wrong, in a sentence for the preparer; empty when it was sent.
-        QString problem;
+    // Sent, or what went wrong in a sentence for the preparer.
+    using Result = ServiceResult<FilingRecordCode>;
 
-        // A result's line with the problem, when there is one, below it.
-        QString belowLine(const QString &line) const
-        {
-            if (problem.isEmpty() || line.isEmpty())
-                return line + problem;
-            return line + QLatin1Char('\n') + problem;
-        }
-    };
+    // A result's line with why the record was not sent, when it was not, below it.
+    static QString belowLine(const Result &result, const QString &line)
+    {
+        if (result.reason.isEmpty() || line.isEmpty())
+            return line + result.reason;
+        return line + QLatin1Char('\n') + result.reason;
+    }
     virtual ~FilingRecorder() = default;
     virtual Result recordFiling(int formType, bool accepted, const QString &confirmation, const QString &message) = 0;
 };
