@@ -238,12 +238,13 @@ StoreResult AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *
 
 // ---- the Auto-fill dialog's list ----
 
-QList<StoredDownload> AutoFillStore::downloads(DownloadKind kind)
+QVector<StoredDownload> AutoFillStore::downloads(DownloadKind kind)
 {
-    QList<StoredDownload> list;
+    QVector<StoredDownload> list;
     if (!m_db.isOpen())
         return list;
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);   // read once, front to back
     if (!query.prepare(QString::fromLatin1(kind == DownloadKind::TaxData ? kListTaxData : kListNoa))
         || !query.exec())
         return list;
@@ -253,7 +254,7 @@ QList<StoredDownload> AutoFillStore::downloads(DownloadKind kind)
         entry.createTime = query.value(QStringLiteral("create_time")).toString();
         entry.id = query.value(QStringLiteral("id")).toInt();
         entry.taxYear = query.value(QStringLiteral("taxyear")).toInt();
-        list.append(entry);
+        list.append(std::move(entry));
     }
     return list;
 }

@@ -37,7 +37,7 @@ public:
     StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,
                            const std::string &pathOrMessage, int taxYear) override;
 
-    QList<StoredDownload> downloads(DownloadKind kind) override;
+    QVector<StoredDownload> downloads(DownloadKind kind) override;
     bool downloadPage(DownloadKind kind, int id, StoredPage &page) override;
     bool downloadXml(int id, QByteArray &xml) override;
     StoreResult removeDownload(DownloadKind kind, int id) override;

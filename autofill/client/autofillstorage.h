@@ -6,7 +6,7 @@
 #include "cstring.h"
 #include "serviceresult.h"
 #include <QByteArray>
-#include <QList>
+#include <QVector>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -64,7 +64,7 @@ public:
                                    const std::string &pathOrMessage, int taxYear) = 0;
 
     // The downloads of the kind, newest first; empty when the store cannot be read.
-    virtual QList<StoredDownload> downloads(DownloadKind kind) = 0;
+    virtual QVector<StoredDownload> downloads(DownloadKind kind) = 0;
     // One download's page; false when there is no such row.
     virtual bool downloadPage(DownloadKind kind, int id, StoredPage &page) = 0;
     // One tax data download's stored item XML; false when there is no such row.

@@ -133,11 +133,11 @@ int DlgTDDMain::loadEntries()
 {
     if (!m_store)
         return 0;
-    const QList<StoredDownload> downloads = m_store->downloads(downloadKind());
-    for (const StoredDownload &download : downloads) {
+    QVector<StoredDownload> downloads = m_store->downloads(downloadKind());
+    for (StoredDownload &download : downloads) {
         auto *entry = new TDDDataEntry;
-        entry->sin = download.sin;
-        entry->updateTime = download.createTime;
+        entry->sin = std::move(download.sin);
+        entry->updateTime = std::move(download.createTime);
         entry->id = download.id;
         entry->taxYear = download.taxYear;
         entriesModel.addEntry(entry);
