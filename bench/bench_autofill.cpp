@@ -4,6 +4,7 @@
 #include "cstring.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
+#include "noticepage.h"
 #include "tddtaxdataoneperson.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -193,7 +194,8 @@ void BM_ReplyParsedPagedSaved(benchmark::State &state)
                 TDDTaxDataOnePerson person(2024);
                 person.parse(e);
                 const std::string sin = "0464542" + std::to_string(10 + n);
-                if (AutoFillStore(db).saveTaxData(person, nullptr, sin.c_str(), printElementToString(e).c_str()) == 0)
+                if (AutoFillStore(db).saveTaxData(person, nullptr, sin.c_str(), printElementToString(e).c_str())
+                        .is(StoreCode::Done))
                     ++saved;
             }
             db.close();
@@ -254,7 +256,8 @@ void BM_TenNoticesMaskedSaved(benchmark::State &state)
                                    .FirstChildElement("NoticeOfAssessmentItem")
                                    .ToElement());
             const std::string sin = "0464542" + std::to_string(10 + n);
-            saved += AutoFillStore(db).saveNotice(notice, nullptr, sin.c_str(), xml);
+            AutoFillStore store(db);
+            saved += storeNotice(store, notice, nullptr, sin.c_str(), xml).is(StoreCode::Done) ? 1 : 0;
         }
     }
     state.counters["saved"] = saved;

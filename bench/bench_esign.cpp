@@ -91,7 +91,7 @@ static void BM_TemplateDownload(benchmark::State &state)
 {
     for (auto _ : state) {
         g->settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
-        if (g->window->fetchCustomizedClientLetter(g->dir.path(), g->dir.path()) != 100)
+        if (g->window->fetchCustomizedClientLetter(g->dir.path(), g->dir.path()).number() != 100)
             state.SkipWithError("template not fetched");
     }
 }

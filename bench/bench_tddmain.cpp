@@ -1,5 +1,6 @@
 // The Auto-fill main dialog's list: 1,000 stored downloads read into the
 // entries model, and the list sorted by a column through the sorting proxy.
+#include "autofillstore.h"
 #include "dlgtddmain.h"
 #include "tdddataentriesmodel.h"
 #include <QApplication>
@@ -45,7 +46,8 @@ QSqlDatabase &listDatabase()
 void BM_LoadThousandEntries(benchmark::State &state)
 {
     const CString sin;
-    DlgTDDMain dlg(1, &listDatabase(), &sin, nullptr);
+    AutoFillStore store(listDatabase());
+    DlgTDDMain dlg(1, &store, &sin, nullptr);
     for (auto _ : state)
         benchmark::DoNotOptimize(dlg.reloadEntries());
     if (dlg.reloadEntries() != kRows)

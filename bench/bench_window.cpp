@@ -421,7 +421,7 @@ BENCHMARK(BM_FilingRoad)->Unit(benchmark::kMillisecond);
 // The part of the filing road that waits for the disk: the taxpayer and event 1018.
 void BM_FilingHistoryWrites(benchmark::State &state)
 {
-    QSqlDatabase db = TabWndApp::instance()->dbManager().connection();
+    CSqliteDBManager &db = TabWndApp::instance()->dbManager();
     for (auto _ : state) {
         const int id = saveTaxpayer(db, QStringLiteral("527123459"), QStringLiteral("Anne Roy"), QString(), QString());
         addHistoryEvent(db, id, HistoryEventFilingSent, QStringLiteral("summary"), false, true);

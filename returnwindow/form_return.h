@@ -3,6 +3,7 @@
 #include "filestamp.h"
 #include "filingrecorder.h"
 #include "returndocument.h"
+#include "serviceresult.h"
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@ class QItemSelection;
 struct ESignatureReply;
 struct SignatureDocument;
 struct TemplateFile;
+enum class ESignCode;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -157,22 +159,28 @@ public:
 
     // ---- e-signature service (form_return_esign.cpp)
     bool hasVantrelCredentials();
-    // 0 with the token, 99 when the log-in failed (or was cancelled), 112 without credentials.
-    int loginVantrel(QString &accessToken);
     void sendForEDelivery(int formType, const QString &receiverEmail, const QString &sin, const QString &firstName,
                           const QString &pdfFile);
     void sendForESignature(int formType, bool withDatePosition, const QString &receiverEmail, const QString &sin,
                            const QString &firstName, const QString &pdfFile);
     void querySignatureStatus(int formType);
     void sendFormForESignature(int formType);
-    // 100 downloaded, 0 current or none, 99/112 log-in, 106 query or download
-    // failed (or cancelled), 111 bad reply. The folders are made (owner-only)
-    // when missing; what an earlier download left is removed first.
-    int fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
+    // How a fetch of the customized client letter ended, with why it failed
+    // (none for a failed log-in, which has said why itself).
+    enum class ClientLetterCode {
+        Current = 0,         // the template on disk is current, or the service has none
+        LoginFailed = 99,
+        Downloaded = 100,
+        NotFetched = 106,    // the query or a download failed, or was cancelled
+        Unreadable = 111,    // the service's answer could not be read
+        NoCredentials = 112,
+    };
+    using ClientLetterResult = ServiceResult<ClientLetterCode>;
+    // The folders are made (owner-only) when missing; what an earlier download
+    // left is removed first.
+    ClientLetterResult fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
     // Removes what a failed or interrupted download of the template left in its folders.
     static void removeClientLetterLeftovers(const QString &pdfFolder, const QString &xmlFolder);
-    // Why the last fetch of the client-letter template failed; empty after a success.
-    const QString &clientLetterFailure() const { return m_clientLetterFailure; }
 
     // ---- filing record (form_return_filingrecord.cpp)
     Result recordFiling(int formType, bool accepted, const QString &confirmation, const QString &message) override;
@@ -297,12 +305,13 @@ private:
     bool confirmFilingAgain();
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
     // e-signature service (form_return_esign.cpp)
-    int tellLoginFailure(int result, const QString &why);
+    // True when the log-in failed; the preparer is told why.
+    bool tellLoginFailure(const ServiceResult<ESignCode> &login);
     QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
-    int storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
-                          const QString &xmlPath);
+    ClientLetterResult storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
+                                         const QString &xmlPath);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);
@@ -327,7 +336,6 @@ private:
     CString m_fileName;
     QString m_lastSaveError;
     QString m_lastRecordFailure;
-    QString m_clientLetterFailure;
     // the file as this window last read or wrote it, and its path
     FileStamp m_fileStamp;
     QString m_stampedPath;

@@ -70,8 +70,7 @@ QString operationFailed(const QString &why)
 // offer is wanted, its files.
 struct TemplateFetch
 {
-    int login = 99;
-    QString loginWhy;
+    ESignResult login{ESignCode::LoginFailed};
     ClientLetterTemplate offered;
     bool wanted = false;
     TemplateFile pdf;
@@ -84,17 +83,17 @@ TemplateFetch fetchTemplate(const ESignatureClient &client, int storedVersion, b
 {
     TemplateFetch f;
     QString token;
-    f.login = client.login(token, &f.loginWhy);
-    if (f.login != 0)
+    f.login = client.login(token);
+    if (!f.login.is(ESignCode::Ok))
         return f;
     f.offered = client.latestClientLetter(token);
-    if (f.offered.result != 0 || !f.offered.offered)
+    if (!f.offered.result.is(ESignCode::Ok) || !f.offered.offered)
         return f;
     f.wanted = storedVersion < f.offered.version || !wholeOnDisk;
     if (!f.wanted)
         return f;
     f.pdf = client.fetchTemplateFile(f.offered.pdfUrl);
-    if (f.pdf.fetched)
+    if (f.pdf.result.is(ESignCode::Ok))
         f.xml = client.fetchTemplateFile(f.offered.xmlUrl);
     return f;
 }
@@ -123,7 +122,7 @@ QString xmlRefusal(const QByteArray &bytes)
 QString notDownloaded(const char *name, const TemplateFile &file)
 {
     return QCoreApplication::translate("Form_Return", "%1 could not be downloaded (%2)")
-        .arg(QLatin1String(name), file.error.isEmpty() ? QStringLiteral("no answer") : file.error);
+        .arg(QLatin1String(name), file.result.reason.isEmpty() ? QStringLiteral("no answer") : file.result.reason);
 }
 
 } // namespace
@@ -137,27 +136,12 @@ bool Form_Return::hasVantrelCredentials()
     return false;
 }
 
-int Form_Return::loginVantrel(QString &accessToken)
+bool Form_Return::tellLoginFailure(const ESignResult &login)
 {
-    if (!hasVantrelCredentials())
-        return 112;
-    const ESignatureClient client = ESignatureClient::fromSettings();
-    int result = 99;
-    QString why;
-    if (!runExchange(this, tr("Logging in to the e-signature service ..."),
-                     [&] { result = client.login(accessToken, &why); })
-        && result != 0) {
-        gMsgInformation(tr("The log-in to the e-signature service was cancelled."), this);
-        return 99;
-    }
-    return tellLoginFailure(result, why);
-}
-
-int Form_Return::tellLoginFailure(int result, const QString &why)
-{
-    if (result != 0)
-        gMsgInformation(withReason(tr(kCannotLogin), why));
-    return result;
+    if (login.is(ESignCode::Ok))
+        return false;
+    gMsgInformation(withReason(tr(kCannotLogin), login.reason));
+    return true;
 }
 
 // Sends the document under the progress dialog: the text to show.
@@ -165,9 +149,9 @@ QString Form_Return::sendDocument(const SignatureDocument &document, const QStri
 {
     const ESignatureClient client = ESignatureClient::fromSettings();
     const bool ran = runExchange(this, doing, [&] { reply = client.sendDocument(document); });
-    if (reply.answered)
+    if (reply.answered())
         return reply.message();
-    return ran ? operationFailed(reply.error) : tr(kSentUnanswered);
+    return ran ? operationFailed(reply.result.reason) : tr(kSentUnanswered);
 }
 
 void Form_Return::sendForEDelivery(int formType, const QString &receiverEmail, const QString &sin,
@@ -206,9 +190,9 @@ void Form_Return::sendForESignature(int formType, bool withDatePosition, const Q
                                      ESignatureClient::signatureFormCode(formType), true, withDatePosition};
     ESignatureReply reply;
     QString shown = sendDocument(document, tr("Sending the document for e-signature ..."), reply);
-    if (reply.answered && !reply.object.contains(QStringLiteral("sr_id"))) {
+    if (reply.answered() && !reply.object.contains(QStringLiteral("sr_id"))) {
         shown = reply.invalidResult();
-    } else if (reply.answered) {
+    } else if (reply.answered()) {
         const int id = reply.object.value(QStringLiteral("sr_id")).toInt(0);
         qInfo().noquote() << "send esign, returns srcID: " << id;
         const int code = formType == kT183 ? kT183RequestId : formType == kRC71 ? kRC71RequestId : 0;
@@ -237,28 +221,27 @@ void Form_Return::querySignatureStatus(int formType)
         return;
     }
     const ESignatureClient client = ESignatureClient::fromSettings();
-    int login = 99;
-    QString loginWhy;
+    ESignResult login{ESignCode::LoginFailed};
     SignatureStatus status;
     const bool ran = runExchange(this, tr("Asking the e-signature service for the signature status ..."), [&] {
         QString token;
-        login = client.login(token, &loginWhy);
-        if (login == 0)
+        login = client.login(token);
+        if (login.is(ESignCode::Ok))
             status = client.signatureStatus(id, token);
     });
-    if (!ran && status.kind == SignatureStatus::Unanswered) {
+    if (!ran && status.result.is(ESignCode::NoAnswer)) {
         gMsgInformation(tr("The signature status was not checked: the query was cancelled. Nothing was stored."),
                         this);
         return;
     }
-    if (tellLoginFailure(login, loginWhy) != 0)
+    if (tellLoginFailure(login))
         return;
     QString shown = QStringLiteral("Status: ");
-    if (status.kind == SignatureStatus::Unanswered) {
-        shown = operationFailed(status.error);
-    } else if (status.kind == SignatureStatus::Unreadable) {
+    if (status.result.is(ESignCode::NoAnswer)) {
+        shown = operationFailed(status.result.reason);
+    } else if (status.result.is(ESignCode::Unreadable)) {
         shown = tr(kQueryFailed);   // a reply that cannot be read as a status
-    } else if (status.kind == SignatureStatus::Invalid) {
+    } else if (status.result.is(ESignCode::NotAStatus)) {
         shown = ESignatureReply::invalidResultOf(status.replyText);
     } else if (!status.completed) {
         shown += status.status + tr(" Signature time is not available.");
@@ -304,14 +287,14 @@ void Form_Return::removeClientLetterLeftovers(const QString &pdfFolder, const QS
     }
 }
 
-int Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder)
+Form_Return::ClientLetterResult Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder,
+                                                                         const QString &xmlFolder)
 {
     qInfo("fetchCustomizedClientLetter");
-    m_clientLetterFailure.clear();
     removeClientLetterLeftovers(pdfFolder, xmlFolder);
     if (!hasVantrelCredentials()) {
         qInfo().noquote() << "cannot get vantrel token:" << 112;
-        return 112;
+        return ClientLetterCode::NoCredentials;
     }
     const QString pdfPath = pdfFolder + QDir::separator() + QLatin1String(kPdfName);
     const QString xmlPath = xmlFolder + QDir::separator() + QLatin1String(kXmlName);
@@ -321,29 +304,25 @@ int Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder, const QSt
     const ESignatureClient client = ESignatureClient::fromSettings();
     TemplateFetch fetched;
     if (!runExchange(this, tr("Fetching the customized client letter from the e-signature service ..."),
-                     [&] { fetched = fetchTemplate(client, stored, wholeOnDisk); })) {
-        m_clientLetterFailure = tr("the download was cancelled; the client letter on disk was not changed");
-        return 106;
-    }
-    if (tellLoginFailure(fetched.login, fetched.loginWhy) != 0) {
-        qInfo().noquote() << "cannot get vantrel token:" << fetched.login;
-        return fetched.login;
+                     [&] { fetched = fetchTemplate(client, stored, wholeOnDisk); }))
+        return {ClientLetterCode::NotFetched,
+                tr("the download was cancelled; the client letter on disk was not changed")};
+    if (tellLoginFailure(fetched.login)) {
+        qInfo().noquote() << "cannot get vantrel token:" << fetched.login.number();
+        return ClientLetterCode::LoginFailed;
     }
     const ClientLetterTemplate &offered = fetched.offered;
-    if (offered.result == 106) {
-        m_clientLetterFailure = tr("the service did not answer the request for it (%1)")
-                                    .arg(offered.error.isEmpty() ? QStringLiteral("no answer") : offered.error);
-        return 106;
-    }
-    if (offered.result == 111) {
-        m_clientLetterFailure = tr("the service's answer could not be read");
-        return 111;
-    }
+    if (offered.result.is(ESignCode::NoAnswer))
+        return {ClientLetterCode::NotFetched,
+                tr("the service did not answer the request for it (%1)")
+                    .arg(offered.result.reason.isEmpty() ? QStringLiteral("no answer") : offered.result.reason)};
+    if (offered.result.is(ESignCode::Unreadable))
+        return {ClientLetterCode::Unreadable, tr("the service's answer could not be read")};
     if (!offered.offered || !fetched.wanted)
-        return 0;
+        return ClientLetterCode::Current;
     qInfo().noquote() << "tempVer:" << offered.version;
-    const int result = storeClientLetter(fetched.pdf, fetched.xml, pdfPath, xmlPath);
-    if (result == 100)
+    const ClientLetterResult result = storeClientLetter(fetched.pdf, fetched.xml, pdfPath, xmlPath);
+    if (result.is(ClientLetterCode::Downloaded))
         settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), offered.version);
     return result;
 }
@@ -351,35 +330,27 @@ int Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder, const QSt
 // Makes the template's folders, then puts its PDF and XML in their places only
 // when both came whole (each file through the checked replacement of
 // privatefile.h): 100, or 106 with why, the files on disk as they were.
-int Form_Return::storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
-                                   const QString &xmlPath)
+Form_Return::ClientLetterResult Form_Return::storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml,
+                                                               const QString &pdfPath, const QString &xmlPath)
 {
     for (const QString &folder : {QFileInfo(pdfPath).path(), QFileInfo(xmlPath).path()}) {
-        if (!makePrivateFolder(folder)) {
-            m_clientLetterFailure = tr("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
-            return 106;
-        }
+        if (!makePrivateFolder(folder))
+            return {ClientLetterCode::NotFetched,
+                    tr("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder))};
     }
-    if (!pdf.fetched) {
-        m_clientLetterFailure = notDownloaded(kPdfName, pdf);
-        return 106;
-    }
-    if (!isWholePdf(pdf.bytes)) {
-        m_clientLetterFailure = tr("%1 came incomplete or damaged").arg(QLatin1String(kPdfName));
-        return 106;
-    }
-    if (!xml.fetched) {
-        m_clientLetterFailure = notDownloaded(kXmlName, xml);
-        return 106;
-    }
-    m_clientLetterFailure = xmlRefusal(xml.bytes);
-    if (!m_clientLetterFailure.isEmpty())
-        return 106;
+    if (!pdf.result.is(ESignCode::Ok))
+        return {ClientLetterCode::NotFetched, notDownloaded(kPdfName, pdf)};
+    if (!isWholePdf(pdf.bytes))
+        return {ClientLetterCode::NotFetched, tr("%1 came incomplete or damaged").arg(QLatin1String(kPdfName))};
+    if (!xml.result.is(ESignCode::Ok))
+        return {ClientLetterCode::NotFetched, notDownloaded(kXmlName, xml)};
+    const QString refusal = xmlRefusal(xml.bytes);
+    if (!refusal.isEmpty())
+        return {ClientLetterCode::NotFetched, refusal};
     for (const auto &file : {qMakePair(pdfPath, pdf.bytes), qMakePair(xmlPath, xml.bytes)}) {
-        if (!writeFileWhole(file.first, file.second)) {
-            m_clientLetterFailure = tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(file.first));
-            return 106;
-        }
+        if (!writeFileWhole(file.first, file.second))
+            return {ClientLetterCode::NotFetched,
+                    tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(file.first))};
     }
-    return 100;
+    return ClientLetterCode::Downloaded;
 }

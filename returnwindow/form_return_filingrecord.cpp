@@ -32,7 +32,7 @@ QString filingRecordFailure(const ESignatureReply &reply)
                                            "the log-in. Check the e-signature (Vantrel) email and password in the "
                                            "preferences.");
     return QCoreApplication::translate("Form_Return", "The filing record was not sent to the e-signature service: %1.")
-        .arg(reply.error.isEmpty() ? QStringLiteral("no answer") : reply.error);
+        .arg(reply.result.reason.isEmpty() ? QStringLiteral("no answer") : reply.result.reason);
 }
 
 } // namespace
@@ -48,8 +48,9 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
     const QString password = app->config().VantrelPswd;
     if (email.isEmpty() || password.isEmpty()) {
         gMsgInformation(tr("Enter Vantrel points email/password in preference, they are used for filing report."));
-        return {-1, tr("The filing record was not sent to the e-signature service: its email and password are not "
-                       "set in the preferences.")};
+        return {FilingRecordCode::NoCredentials,
+                tr("The filing record was not sent to the e-signature service: its email and password are not set "
+                   "in the preferences.")};
     }
 
     CString sin, name, phone;
@@ -63,12 +64,13 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
     const bool ran = ServiceProgressDlg::run(this, tr("Vantrel E-Signature Service"),
                                              tr("Sending the filing record to the e-signature service ..."),
                                              [&] { reply = client.recordFiling(record); });
-    if (!reply.answered && !ran)
-        return {-100, tr("The filing record was not sent to the e-signature service: the sending was cancelled "
-                         "before the service answered.")};
-    if (!reply.answered)
-        return {-100, filingRecordFailure(reply)};
+    if (!reply.answered() && !ran)
+        return {FilingRecordCode::NotSent,
+                tr("The filing record was not sent to the e-signature service: the sending was cancelled before the "
+                   "service answered.")};
+    if (!reply.answered())
+        return {FilingRecordCode::NotSent, filingRecordFailure(reply)};
     if (!ESignatureClient::filingRecordTaken(reply))
-        return {-99, tr("The e-signature service did not accept the filing record.")};
+        return {FilingRecordCode::NotAccepted, tr("The e-signature service did not accept the filing record.")};
     return {};
 }

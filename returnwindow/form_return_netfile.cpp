@@ -29,9 +29,9 @@ CT1AppConfig &config()
     return TabWndApp::instance()->config();
 }
 
-QSqlDatabase database()
+CSqliteDBManager &database()
 {
-    return TabWndApp::instance()->dbManager().connection();
+    return TabWndApp::instance()->dbManager();
 }
 
 // Shows the first message of a rule's list; true when there was one.

@@ -115,11 +115,11 @@ void Form_Return::fetchClientLetterOnce()
     if (!config().CustomizedClientLetter || g_clientLetterFetched)
         return;
     g_clientLetterFetched = true;
-    const int result = fetchCustomizedClientLetter(config().PDFPATH, config().XMLPATH);
-    if (result == 100)
+    const ClientLetterResult result = fetchCustomizedClientLetter(config().PDFPATH, config().XMLPATH);
+    if (result.is(ClientLetterCode::Downloaded))
         gMsgInformation(tr("Customized client letter is deployed!"), this);
-    else if (!clientLetterFailure().isEmpty())   // a failed log-in has said why itself
-        gMsgInformation(tr("The customized client letter was not downloaded: %1.").arg(clientLetterFailure()), this);
+    else if (!result.reason.isEmpty())   // a failed log-in has said why itself
+        gMsgInformation(tr("The customized client letter was not downloaded: %1.").arg(result.reason), this);
 }
 
 // A template on disk that is not whole is not printed: the engine prints the

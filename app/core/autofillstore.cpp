@@ -1,39 +1,32 @@
 #include "autofillstore.h"
-#include "noataxdataoneperson.h"
-#include "privatefile.h"
-#include "qwebclient.h"
-#include "settingsseam.h"
 #include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 #include "textandtime.h"
-#include <QCoreApplication>
 #include <QDebug>
-#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QVariant>
 #include <atomic>
 
 namespace {
 
-const char kNoaTransformPath[] = "/expnoaserv/ExpNOAServ";
+std::atomic<int> g_connectionSerial{0};
 
-QMutex g_urlLock;
-QString g_url;
-std::atomic<NoaWaitCursorHook> g_cursorHook{nullptr};
+const char *const kListTaxData = "select p.sin, d.id, d.create_time, d.taxyear from tb_taxdata d, tb_taxpayers p "
+                                 "where d.uid=p.id order by create_time desc";
+const char *const kListNoa = "select p.sin, d.id, d.create_time, d.taxyear from tb_taxnoa d, tb_taxpayers p "
+                             "where d.uid=p.id order by create_time desc";
+const char *const kPageTaxData = "select p.sin, html1, create_time, taxyear from tb_taxdata d, tb_taxpayers p "
+                                 "where d.id=:id and p.id=d.uid order by create_time desc";
+const char *const kPageNoa = "select p.sin, htmlfile, create_time from tb_taxnoa d, tb_taxpayers p "
+                             "where d.id=:id and p.id=d.uid order by create_time desc";
+const char *const kStoredXml = "select data1, create_time from tb_taxdata where id=:id order by create_time desc";
+const char *const kDeleteTaxData = "delete from tb_taxdata where id=:uid";
+const char *const kDeleteNoa = "delete from tb_taxnoa where id=:uid";
 
 QString utf8(const std::string &s)
 {
     return QString::fromUtf8(s.data(), int(s.size()));
-}
-
-void logText(FILE *log, const std::string &text)
-{
-    if (!log)
-        return;
-    std::fputs(text.c_str(), log);
-    std::fflush(log);
 }
 
 void logLine(FILE *log, const char *format, int value)
@@ -96,27 +89,32 @@ bool insertNoaRow(QSqlDatabase &db, int id, const std::string &time, const std::
     return false;
 }
 
-// ---- the wait cursor on the application's thread ----
-
-void showWaitCursor(bool busy)
-{
-    const NoaWaitCursorHook hook = g_cursorHook.load();
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!hook || !app)
-        return;
-    if (QThread::currentThread() == app->thread())
-        hook(busy);
-    else
-        QMetaObject::invokeMethod(app, [hook, busy] { hook(busy); }, Qt::QueuedConnection);
-}
-
-struct WaitCursor
-{
-    WaitCursor() { showWaitCursor(true); }
-    ~WaitCursor() { showWaitCursor(false); }
-};
+const char kNoTaxpayer[] = "no taxpayer for the S.I.N.";
+const char kNotWritten[] = "the database did not take the row";
 
 } // namespace
+
+// ---- the store's connection ----
+
+std::unique_ptr<AutoFillStore> AutoFillStore::openOwnConnection(const QString &databasePath, const char *stem)
+{
+    const QString name = QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(++g_connectionSerial);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(databasePath);
+    db.open();
+    auto store = std::make_unique<AutoFillStore>(db);
+    store->m_ownConnection = name;
+    return store;
+}
+
+AutoFillStore::~AutoFillStore()
+{
+    if (m_ownConnection.isEmpty())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_ownConnection);
+}
 
 // ---- taxpayers and rows ----
 
@@ -153,41 +151,42 @@ bool AutoFillStore::replaceTaxDataRows(int id, const std::string &time, const st
     return id > 0 && deleteRows(m_db, id) && insertRow(m_db, id, time, xml, html, year);
 }
 
-int AutoFillStore::saveTaxDataRow(int id, const std::string &time, const std::string &xml, const std::string &html,
-                                  int year)
+StoreResult AutoFillStore::saveTaxDataRow(int id, const std::string &time, const std::string &xml,
+                                          const std::string &html, int year)
 {
     if (id <= 0)
-        return 0;   // no real taxpayer: a row no list shows
+        return {StoreCode::NoTaxpayer, QLatin1String(kNoTaxpayer)};   // a row no list shows
     if (!m_db.transaction())
-        return 0;
+        return {StoreCode::NotWritten, m_db.lastError().text()};
     if (replaceTaxDataRows(id, time, xml, html, year) && m_db.commit())
-        return 2;
+        return StoreCode::Done;
     m_db.rollback();   // the earlier download stays
-    return 0;
+    return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
 }
 
-int AutoFillStore::saveNoaRow(int id, const std::string &time, const std::string &xml,
-                              const std::string &pathOrMessage, int taxYear)
+StoreResult AutoFillStore::saveNoaRow(int id, const std::string &time, const std::string &xml,
+                                      const std::string &pathOrMessage, int taxYear)
 {
     if (id <= 0)
-        return 0;   // no real taxpayer: a row no list shows
+        return {StoreCode::NoTaxpayer, QLatin1String(kNoTaxpayer)};   // a row no list shows
     try {
         if (!m_db.transaction())
-            return 0;
+            return {StoreCode::NotWritten, m_db.lastError().text()};
         if (deleteNoaRow(m_db, id, taxYear) && insertNoaRow(m_db, id, time, xml, pathOrMessage, taxYear)
             && m_db.commit())
-            return 1;
+            return StoreCode::Done;
         m_db.rollback();   // the earlier notice stays
-        return 0;
+        return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
     } catch (...) {
         m_db.rollback();
-        return 0;
+        return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
     }
 }
 
 // ---- one person's download ----
 
-int AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin, const char *itemXml)
+StoreResult AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,
+                                       const char *itemXml)
 {
     try {
         const std::string time = getXMLDateTimeString(false).toStdStringUTF8();
@@ -203,7 +202,7 @@ int AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, con
         // the taxpayer and the row in one transaction: nothing half-stored
         if (!m_db.transaction()) {
             logLine(log, "save into db=%d\n", 0);
-            return 2;
+            return {StoreCode::NotWritten, m_db.lastError().text()};
         }
         CString name;
         int id = findTaxpayerBySin(sinText, name);
@@ -214,7 +213,7 @@ int AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, con
         if (id <= 0) {
             m_db.rollback();
             logLine(log, "no taxpayer for the S.I.N., nothing saved (id=%d)\n", id);
-            return 1;
+            return {StoreCode::NoTaxpayer, QLatin1String(kNoTaxpayer)};
         }
         logLine(log, "save into id=%d\n", id);
         const bool stored = replaceTaxDataRows(id, time, itemXml ? itemXml : "", page.toStdStringUTF8(),
@@ -223,7 +222,9 @@ int AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, con
         if (!stored)
             m_db.rollback();   // the earlier download stays
         logLine(log, "save into db=%d\n", stored ? 2 : 0);
-        return stored ? 0 : 2;
+        if (!stored)
+            return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
+        return StoreCode::Done;
     } catch (...) {
         if (m_db.isOpen())
             m_db.rollback();
@@ -231,103 +232,76 @@ int AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, con
             std::fputs("failed to save into db\n", log);
             std::fflush(log);
         }
-        return -1;
+        return {StoreCode::Failed, QStringLiteral("the save of the download failed")};
     }
 }
 
-int AutoFillStore::saveNotice(NOATaxDataOnePerson &person, FILE *log, const char *sin, std::string &itemXml)
+// ---- the Auto-fill dialog's list ----
+
+QVector<StoredDownload> AutoFillStore::downloads(DownloadKind kind)
 {
-    try {
-        const std::string time = getXMLDateTimeString(false).toStdStringUTF8();
-        const std::string sinText = sin ? sin : "";
-        if (!person.maskForStorage(sinText, itemXml)) {
-            logText(log, "S.I.N. not masked in the notice XML, nothing saved\n");
-            return 0;
-        }
-        CString name;
-        int id = findTaxpayerBySin(sinText, name);
-        if (id == 0)
-            id = insertTaxpayer(sinText);
-        if (id <= 0) {
-            logText(log, "no taxpayer for the S.I.N., nothing saved\n");
-            return 0;
-        }
-        if (person.hasNotice) {
-            const QString path = person.pagePath(id);
-            const int made = requestNoaHtml(path, itemXml, time);
-            const std::string stored =
-                made == 0 ? path.toUtf8().toStdString()
-                          : QStringLiteral("For tax payer (S.I.N. %1), the notice page could not be made.")
-                                .arg(utf8(person.maskedSin)).toUtf8().toStdString();
-            const int saved = saveNoaRow(id, time, itemXml, stored, person.dataTaxYear);
-            if (made != 0)
-                logText(log, "notice page not made\n");
-            logText(log, QStringLiteral("xslt=%1 save into db=%2\n").arg(made).arg(saved).toStdString());
-            return saved;
-        }
-        const int saved = saveNoaRow(id, time, itemXml, person.storedMessage().toUtf8().toStdString(),
-                                     person.dataTaxYear);
-        logText(log, QStringLiteral("save into db=%1\n").arg(saved).toStdString());
-        return saved;
-    } catch (...) {
-        logText(log, "failed to save into db\n");
-        return -1;
+    QVector<StoredDownload> list;
+    if (!m_db.isOpen())
+        return list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);   // read once, front to back
+    if (!query.prepare(QString::fromLatin1(kind == DownloadKind::TaxData ? kListTaxData : kListNoa))
+        || !query.exec())
+        return list;
+    while (query.next()) {
+        StoredDownload entry;
+        entry.sin = query.value(QStringLiteral("sin")).toString();
+        entry.createTime = query.value(QStringLiteral("create_time")).toString();
+        entry.id = query.value(QStringLiteral("id")).toInt();
+        entry.taxYear = query.value(QStringLiteral("taxyear")).toInt();
+        list.append(std::move(entry));
     }
+    return list;
 }
 
-// ---- the notice page ----
-
-int requestNoaHtml(const QString &path, const std::string &xml, const std::string &time)
+bool AutoFillStore::downloadPage(DownloadKind kind, int id, StoredPage &page)
 {
-    const QString url = noaTransformUrl();
-    if (url.isEmpty()) {
-        qWarning("Notice page not made: no transformation service is configured");
-        return 4;
+    if (!m_db.isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QString::fromLatin1(kind == DownloadKind::TaxData ? kPageTaxData : kPageNoa)))
+        return false;
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec() || !query.next())
+        return false;
+    page.sin = query.value(QStringLiteral("sin")).toString();
+    if (kind == DownloadKind::TaxData) {
+        page.page = query.value(QStringLiteral("html1")).toString();
+        page.taxYear = query.value(QStringLiteral("taxyear")).toInt();
+    } else {
+        page.page = query.value(QStringLiteral("htmlfile")).toString();
     }
-    WaitCursor cursor;
-    QWebClient client(url, true);
-    client.setFollowRedirects(false);   // the notice goes to the configured service only
-    client.addQueryItem(QStringLiteral("noaxml"), utf8(xml));
-    client.addQueryItem(QStringLiteral("testtime"), utf8(time));
-    client.addQueryItem(QStringLiteral("taxyear"), QStringLiteral("2024"));
-    client.addQueryItem(QStringLiteral("xsltType"), QStringLiteral("t1noa_2023"));
-    QString reply;
-    if (!client.post(reply)) {
-        qWarning().noquote() << "Notice page not made: the transformation failed:" << client.errorText();
-        return 1;
-    }
-    if (reply.trimmed().isEmpty()) {
-        qWarning("Notice page not made: the transformation answered nothing");
-        return 2;
-    }
-    QString error;
-    if (!writeFileWhole(path, reply.toUtf8(), &error)) {
-        qWarning().noquote() << "Notice page not written:" << error;
-        return 3;
-    }
-    return 0;
+    return true;
 }
 
-QString noaTransformUrl()
+bool AutoFillStore::downloadXml(int id, QByteArray &xml)
 {
-    {
-        QMutexLocker lock(&g_urlLock);
-        if (!g_url.isEmpty())
-            return g_url;
-    }
-    QString root = settingsSource()->configValue(QStringLiteral("NOATRANSFORMSERVER")).trimmed();
-    while (root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    return root.isEmpty() ? QString() : root + QLatin1String(kNoaTransformPath);
+    if (!m_db.isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QString::fromLatin1(kStoredXml)))
+        return false;
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec() || !query.next())
+        return false;
+    xml = query.value(QStringLiteral("data1")).toString().toUtf8();
+    return true;
 }
 
-void setNoaTransformUrl(const QString &url)
+StoreResult AutoFillStore::removeDownload(DownloadKind kind, int id)
 {
-    QMutexLocker lock(&g_urlLock);
-    g_url = url;
-}
-
-void setNoaWaitCursorHook(NoaWaitCursorHook hook)
-{
-    g_cursorHook = hook;
+    if (!m_db.isOpen())
+        return {StoreCode::NotWritten, QStringLiteral("the database is not open")};
+    QSqlQuery query(m_db);
+    if (!query.prepare(QString::fromLatin1(kind == DownloadKind::TaxData ? kDeleteTaxData : kDeleteNoa)))
+        return {StoreCode::NotWritten, query.lastError().text()};
+    query.bindValue(QStringLiteral(":uid"), id);
+    if (!query.exec())
+        return {StoreCode::NotWritten, query.lastError().text()};
+    return StoreCode::Done;
 }

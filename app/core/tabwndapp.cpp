@@ -250,19 +250,6 @@ int TabWndApp::removeReturnEntry(const QModelIndex &index, bool deleteFile)
     return 0;
 }
 
-// ---- further connections ----
-
-bool TabWndApp::openDatabase(QSqlDatabase &db) const
-{
-    db.setDatabaseName(m_dbPath);
-    return db.open();
-}
-
-void TabWndApp::closeDatabase(QSqlDatabase &db) const
-{
-    db.close();
-}
-
 // ---- settings seam ----
 
 QString TabWndApp::configValue(const QString &key) const

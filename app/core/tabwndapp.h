@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRect>
-#include <QSqlDatabase>
 #include <memory>
 #include <type_traits>
 
@@ -106,10 +105,6 @@ public:
     // The report engine's test return, "testprint.r24" in the documents folder:
     // every form that is not expired in self's return. True when it was written.
     bool writeTestPrintFile();
-
-    // Further connections to the same database file (worker threads).
-    bool openDatabase(QSqlDatabase &db) const;
-    void closeDatabase(QSqlDatabase &db) const;
 
     CT1AppConfig &config() { return m_config; }
     const CT1AppConfig &config() const { return m_config; }

@@ -1,10 +1,13 @@
 #include "taxpayerhistory.h"
+#include "csqlitedbmanager.h"
 #include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
 
-int saveTaxpayer(QSqlDatabase db, const QString &sin, const QString &name, const QString &phone, const QString &email)
+int saveTaxpayer(CSqliteDBManager &manager, const QString &sin, const QString &name, const QString &phone,
+                 const QString &email)
 {
+    QSqlDatabase &db = manager.connection();
     try {
         int found = 0;
         {
@@ -39,8 +42,9 @@ int saveTaxpayer(QSqlDatabase db, const QString &sin, const QString &name, const
     }
 }
 
-int addHistoryEvent(QSqlDatabase db, int uid, int eventId, const QString &msg, bool withTime, bool replace)
+int addHistoryEvent(CSqliteDBManager &manager, int uid, int eventId, const QString &msg, bool withTime, bool replace)
 {
+    QSqlDatabase &db = manager.connection();
     bool inTransaction = false;
     try {
         const bool deleting = replace && uid != 0;

@@ -1,5 +1,6 @@
 // The main window's commands that reach outside the return: the support upload,
 // Auto-fill and the notice of assessment, and the information boxes.
+#include "autofillstore.h"
 #include "dlgmsgwithlink.h"
 #include "dlgsendfileforhelp.h"
 #include "dlgtddmain.h"
@@ -115,8 +116,10 @@ void MainWindow::startAutoFill(int kind)
     ReturnDocument *page = currentDocument();
     if (page)
         page->getTaxpayerText(1, sin);
-    QSqlDatabase *database = m_app ? &m_app->dbManager().connection() : nullptr;
-    DlgTDDMain dlg(kind == 1 ? 1 : 2, database, &sin, page, this);
+    std::unique_ptr<AutoFillStore> store;
+    if (m_app)
+        store = std::make_unique<AutoFillStore>(m_app->dbManager().connection());
+    DlgTDDMain dlg(kind == 1 ? 1 : 2, store.get(), &sin, page, this);
     dlg.exec();
 }
 

@@ -169,13 +169,14 @@ void PreferenceDlg::onBtnCheckPointsClicked()
     const bool ran = ServiceProgressDlg::run(this, tr("Vantrel E-Signature Service"),
                                              tr("Checking the account's points with the e-signature service ..."),
                                              [&] { reply = client.checkPoints(title, PointsCheckTimeoutMs); });
-    m_pointsCheckFailure = reply.answered ? QString() : reply.error;
-    if (!reply.answered && !ran) {
+    const bool answered = reply.result.is(ESignCode::Ok);
+    m_pointsCheckFailure = answered ? QString() : reply.result.reason;
+    if (!answered && !ran) {
         showInformation(tr("The points check was cancelled: the account's points were not checked."), nullptr);
         return;
     }
-    if (!reply.answered) {
-        showInformation(withReason(tr(kNetworkProblem), reply.error), nullptr);
+    if (!answered) {
+        showInformation(withReason(tr(kNetworkProblem), reply.result.reason), nullptr);
         return;
     }
 

@@ -321,6 +321,18 @@ QString TddWebService::lastFailure() const
     return m_lastFailure;
 }
 
+void TddWebService::setStorageOpener(StorageOpener opener)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    m_storageOpener = std::move(opener);
+}
+
+TddWebService::StorageOpener TddWebService::storageOpener() const
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    return m_storageOpener;
+}
+
 // What a reply that was not understood was, after the HTTP status it came with.
 static QString replyFailure(int read, const TddServiceReply &answer, const QByteArray &reply, int status,
                             const QString &reason)

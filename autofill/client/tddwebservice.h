@@ -9,8 +9,10 @@
 #include <mutex>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
+class AutoFillStorage;
 class QThread;
 class TddProgressSink;
 struct TddConfig;
@@ -155,6 +157,12 @@ public:
     using BrowserOpener = std::function<bool(const QUrl &)>;
     static void setBrowserOpener(BrowserOpener opener);
 
+    // Opens the store of the downloaded data for one import, on the import's
+    // thread (called there, at most once an import). Without one nothing is stored.
+    using StorageOpener = std::function<std::unique_ptr<AutoFillStorage>()>;
+    void setStorageOpener(StorageOpener opener);
+    StorageOpener storageOpener() const;
+
 private:
     enum class GetAnswer { Imported, Again, Stop, TokenRefused };
     bool nextOfferedToken(QByteArray &token);
@@ -173,6 +181,7 @@ private:
     QByteArray m_stageToken;
     QByteArray m_browserToken;
     QString m_lastFailure;
+    StorageOpener m_storageOpener;
 
     mutable std::mutex m_sinkMutex;
     TddProgressSink *m_sink = nullptr;

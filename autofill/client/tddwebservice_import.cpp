@@ -1,9 +1,10 @@
 // The imports of a get-data reply into the per-person records.
 #include "tddwebservice.h"
-#include "autofillstore.h"
+#include "autofillstorage.h"
 #include "cryptocoding.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
+#include "noticepage.h"
 #include "qwebclient.h"
 #include "rawxmllayout.h"
 #include "tddconfig.h"
@@ -17,15 +18,12 @@
 #include <cstdarg>
 #include <cctype>
 #include <cstring>
-#include <QSqlDatabase>
 #include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace {
-std::atomic<int> gConnectionSerial{0};
-
 void logLine(FILE *log, const char *format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 2, 3)))
@@ -43,40 +41,29 @@ void logLine(FILE *log, const char *format, ...)
     std::fflush(log);
 }
 
-// One database connection of its own per import, removed when the import ends.
-class ImportConnection
+// The store of one import, opened on first use (on the import's thread).
+class ImportStore
 {
 public:
-    explicit ImportConnection(const char *stem)
-        : m_name(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(++gConnectionSerial))
-    {
-    }
-    ~ImportConnection()
-    {
-        if (!m_opened)
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    // The open connection, opened on first use; invalid when it cannot open.
-    QSqlDatabase database()
+    explicit ImportStore(const TddWebService::StorageOpener &opener) : m_opener(opener) {}
+    // Null when there is no store to open.
+    AutoFillStorage *get()
     {
         if (!m_opened) {
             m_opened = true;
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-            db.setDatabaseName(currentTddConfig().databasePath);
-            db.open();
+            if (m_opener)
+                m_store = m_opener();
         }
-        return QSqlDatabase::database(m_name, false);
+        return m_store.get();
     }
 
 private:
-    QString m_name;
+    TddWebService::StorageOpener m_opener;
+    std::unique_ptr<AutoFillStorage> m_store;
     bool m_opened = false;
 };
+
+const char kNoStore[] = "no store of the downloaded data";
 
 // The items: the first element of that name and every element after it.
 std::vector<TiXmlElement *> itemsFrom(TiXmlElement *first)
@@ -348,7 +335,7 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
         return -6;
     }
 
-    ImportConnection connection("TDD_DB_Connection");
+    ImportStore store(storageOpener());
     int stored = 0;
     number = 0;
     for (const TaxDataItem &one : read) {
@@ -360,10 +347,11 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
         }
         reportProgress(90, 0);
         const std::string itemXml = printElementToString(one.item);
-        const int saved =
-            AutoFillStore(connection.database()).saveTaxData(*one.record, log, one.sin->c_str(), itemXml.c_str());
+        AutoFillStorage *storage = store.get();
+        const StoreResult saved = storage ? storage->saveTaxData(*one.record, log, one.sin->c_str(), itemXml.c_str())
+                                          : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
         const std::string masked = maskSinForLog(*one.sin);
-        if (saved == 0) {
+        if (saved.is(StoreCode::Done)) {
             ++stored;
             logLine(log, "save %d (%s)\n", number, masked.c_str());
         } else {
@@ -406,7 +394,7 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     const QString noticeFolder = currentTddConfig().noaFolder;
     QDir().mkpath(noticeFolder);
 
-    ImportConnection connection("NOA_DB_Connection");
+    ImportStore store(storageOpener());
     int stored = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const int number = int(i) + 1;
@@ -439,9 +427,11 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
                 m_sink->addNoaMessage(sin, CString(text));
         }
         std::string itemDocument = noaItemDocument(reply, doc, items, i);
-        const int saved = AutoFillStore(connection.database()).saveNotice(record, log, sin.c_str(), itemDocument);
+        AutoFillStorage *storage = store.get();
+        const StoreResult saved = storage ? storeNotice(*storage, record, log, sin.c_str(), itemDocument)
+                                          : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
         const std::string masked = maskSinForLog(sin);
-        if (saved == 1) {
+        if (saved.is(StoreCode::Done)) {
             ++stored;
             logLine(log, "save %d (%s)\n", number, masked.c_str());
         } else {

@@ -23,26 +23,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
 #include "mytixmlhandle.h"
 #include <tinyxml.h>
 
 namespace {
-const char *const kListTaxData = "select p.sin, d.id, d.create_time, d.taxyear from tb_taxdata d, tb_taxpayers p "
-                                 "where d.uid=p.id order by create_time desc";
-const char *const kListNoa = "select p.sin, d.id, d.create_time, d.taxyear from tb_taxnoa d, tb_taxpayers p "
-                             "where d.uid=p.id order by create_time desc";
-const char *const kPageTaxData = "select p.sin, html1, create_time, taxyear from tb_taxdata d, tb_taxpayers p "
-                                 "where d.id=:id and p.id=d.uid order by create_time desc";
-const char *const kPageNoa = "select p.sin, htmlfile, create_time from tb_taxnoa d, tb_taxpayers p "
-                             "where d.id=:id and p.id=d.uid order by create_time desc";
-const char *const kStoredXml = "select data1, create_time from tb_taxdata where id=:id order by create_time desc";
-const char *const kDeleteTaxData = "delete from tb_taxdata where id=:uid";
-const char *const kDeleteNoa = "delete from tb_taxnoa where id=:uid";
-
 TddDownloadRunner &downloadRunner()
 {
     static TddDownloadRunner runner;
@@ -82,9 +68,9 @@ struct WaitCursor
 };
 } // namespace
 
-DlgTDDMain::DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, ReturnDocument *returnWindow,
+DlgTDDMain::DlgTDDMain(int mode, AutoFillStorage *store, const CString *returnSin, ReturnDocument *returnWindow,
                        QWidget *parent)
-    : QDialog(parent), m_returnSin(returnSin ? *returnSin : CString()), m_appDatabase(database),
+    : QDialog(parent), m_returnSin(returnSin ? *returnSin : CString()), m_store(store),
       m_mode(short(mode)), m_returnWindow(returnWindow), ui(new Ui::DlgTDDMain), m_noaFolder(configuredNoaFolder())
 {
     ui->setupUi(this);
@@ -135,36 +121,28 @@ int DlgTDDMain::reloadEntries()
 
 int DlgTDDMain::loadTaxDataEntries()
 {
-    return loadEntries(kListTaxData);
+    return loadEntries();
 }
 
 int DlgTDDMain::loadNoaEntries()
 {
-    return loadEntries(kListNoa);
+    return loadEntries();
 }
 
-int DlgTDDMain::loadEntries(const char *statement)
+int DlgTDDMain::loadEntries()
 {
-    if (!m_appDatabase || !m_appDatabase->isOpen())
+    if (!m_store)
         return 0;
-    int count = 0;
-    try {
-        QSqlQuery query(*m_appDatabase);
-        if (!query.prepare(QString::fromLatin1(statement)) || !query.exec())
-            return 0;
-        while (query.next()) {
-            auto *entry = new TDDDataEntry;
-            entry->sin = query.value(QStringLiteral("sin")).toString();
-            entry->updateTime = query.value(QStringLiteral("create_time")).toString();
-            entry->id = query.value(QStringLiteral("id")).toInt();
-            entry->taxYear = query.value(QStringLiteral("taxyear")).toInt();
-            entriesModel.addEntry(entry);
-            ++count;
-        }
-        query.finish();
-    } catch (...) {
+    QVector<StoredDownload> downloads = m_store->downloads(downloadKind());
+    for (StoredDownload &download : downloads) {
+        auto *entry = new TDDDataEntry;
+        entry->sin = std::move(download.sin);
+        entry->updateTime = std::move(download.createTime);
+        entry->id = download.id;
+        entry->taxYear = download.taxYear;
+        entriesModel.addEntry(entry);
     }
-    return count;
+    return downloads.size();
 }
 
 int DlgTDDMain::selectedSourceRow() const
@@ -187,40 +165,22 @@ TDDDataEntry *DlgTDDMain::selectedEntry() const
 
 bool DlgTDDMain::loadEntryHtml(int id, QString &sin, int &taxYear, QString &page)
 {
-    if (!m_appDatabase || !m_appDatabase->isOpen())
+    StoredPage stored;
+    if (!m_store || !m_store->downloadPage(downloadKind(), id, stored))
         return false;
-    try {
-        QSqlQuery query(*m_appDatabase);
-        if (!query.prepare(QString::fromLatin1(m_mode == 1 ? kPageTaxData : kPageNoa)))
-            return false;
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec() || !query.next())
-            return false;
-        sin = query.value(QStringLiteral("sin")).toString();
-        if (m_mode == 1) {
-            page = query.value(QStringLiteral("html1")).toString();
-            taxYear = query.value(QStringLiteral("taxyear")).toInt();
-        } else {
-            page = query.value(QStringLiteral("htmlfile")).toString();
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
+    sin = stored.sin;
+    page = stored.page;
+    if (m_mode == 1)
+        taxYear = stored.taxYear;
+    return true;
 }
 
 int DlgTDDMain::loadEntryXml(int id, TDDTaxDataOnePerson &person)
 {
-    if (!m_appDatabase || !m_appDatabase->isOpen())
+    QByteArray xml;
+    if (!m_store || !m_store->downloadXml(id, xml))
         return 0;
     try {
-        QSqlQuery query(*m_appDatabase);
-        if (!query.prepare(QString::fromLatin1(kStoredXml)))
-            return 0;
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec() || !query.next())
-            return 0;
-        const QByteArray xml = query.value(QStringLiteral("data1")).toString().toUtf8();
         TiXmlDocument doc;
         if (!parseXmlText(doc, xml))
             return -2;
@@ -252,28 +212,20 @@ QString DlgTDDMain::noaPageFile(const QString &stored) const
 
 int DlgTDDMain::deleteEntry(int id)
 {
-    if (!m_appDatabase || !m_appDatabase->isOpen())
+    if (!m_store)
         return 0;
-    try {
-        QString pageFile;
-        if (m_mode != 1) {
-            QString sin, page;
-            int taxYear = 0;
-            if (loadEntryHtml(id, sin, taxYear, page))
-                pageFile = noaPageFile(page);
-        }
-        QSqlQuery query(*m_appDatabase);
-        if (!query.prepare(QString::fromLatin1(m_mode == 1 ? kDeleteTaxData : kDeleteNoa)))
-            return 0;
-        query.bindValue(QStringLiteral(":uid"), id);
-        if (!query.exec())
-            return 0;
-        if (!pageFile.isEmpty())
-            QFile::remove(pageFile);
-        return 1;
-    } catch (...) {
-        return 0;
+    QString pageFile;
+    if (m_mode != 1) {
+        QString sin, page;
+        int taxYear = 0;
+        if (loadEntryHtml(id, sin, taxYear, page))
+            pageFile = noaPageFile(page);
     }
+    if (!m_store->removeDownload(downloadKind(), id).is(StoreCode::Done))
+        return 0;
+    if (!pageFile.isEmpty())
+        QFile::remove(pageFile);
+    return 1;
 }
 
 QString DlgTDDMain::importedText(const QStringList &imported)

@@ -2,6 +2,7 @@
 // The Auto-fill / Express NOA dialog that the main window runs: the downloads
 // kept in the application database for the mode, newest first; New fetches
 // more, View shows one (and can fill the open return), Remove deletes one.
+#include "autofillstorage.h"
 #include "cstring.h"
 #include "tdddataentriesmodel.h"
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <functional>
 
 class ReturnDocument;
-class QSqlDatabase;
 class TDDTaxDataOnePerson;
 namespace Ui {
 class DlgTDDMain;
@@ -36,10 +36,10 @@ class DlgTDDMain : public QDialog
 {
     Q_OBJECT
 public:
-    // mode 1 Auto-fill, 2 Express NOA; returnSin (copied) is the current person's
-    // S.I.N. or empty; returnWindow the current return window or null. Neither the
-    // database nor the window is owned.
-    DlgTDDMain(int mode, QSqlDatabase *database, const CString *returnSin, ReturnDocument *returnWindow,
+    // mode 1 Auto-fill, 2 Express NOA; store holds the downloads (null: none);
+    // returnSin (copied) is the current person's S.I.N. or empty; returnWindow
+    // the current return window or null. Neither the store nor the window is owned.
+    DlgTDDMain(int mode, AutoFillStorage *store, const CString *returnSin, ReturnDocument *returnWindow,
                QWidget *parent = nullptr);
     ~DlgTDDMain() override;
 
@@ -86,7 +86,8 @@ private slots:
     void on_btnRemove_clicked();
 
 private:
-    int loadEntries(const char *statement);
+    int loadEntries();
+    DownloadKind downloadKind() const { return m_mode == 1 ? DownloadKind::TaxData : DownloadKind::Notice; }
     int selectedSourceRow() const;
     void viewTaxData(const TDDDataEntry &entry);
     bool confirmImportIntoFiledReturn(bool &filed);
@@ -97,7 +98,7 @@ private:
     TDDDataEntriesModel entriesModel;
     QSortFilterProxyModel sortProxy;
     CString m_returnSin;
-    QSqlDatabase *m_appDatabase;
+    AutoFillStorage *m_store;
     short m_mode;
     ReturnDocument *m_returnWindow;
     Ui::DlgTDDMain *ui;

@@ -1,4 +1,5 @@
 #include "dlgtddprogresswait.h"
+#include "autofillstore.h"
 #include "replylimits.h"
 #include "ui_dlgtddprogresswait.h"
 #include "tddconfig.h"
@@ -93,6 +94,11 @@ void DlgTDDProgressWait::startRun()
 
     m_listener = createTddHttpServer(this);
     m_listener->client().setRequest(CString("2024"), m_mode);
+    // each import stores through a connection of its own, on its worker's thread
+    const char *stem = m_mode == 1 ? "TDD_DB_Connection" : "NOA_DB_Connection";
+    m_listener->client().setStorageOpener([stem]() -> std::unique_ptr<AutoFillStorage> {
+        return AutoFillStore::openOwnConnection(currentTddConfig().databasePath, stem);
+    });
     const TddConfig config = currentTddConfig();
     if (!config.tddDataFile.isEmpty()) {
         importStoredReply(config.tddDataFile);

@@ -1,5 +1,5 @@
 #include "noawaitcursor.h"
-#include "autofillstore.h"
+#include "noticepage.h"
 #include <QApplication>
 
 namespace {

@@ -129,7 +129,7 @@ private slots:
     void reopenKeepsEveryTableWithData()
     {
         QVERIFY(m_db.addRetFile("Ann", "", "/r/ann.r24") > 0);
-        QVERIFY(saveTaxpayer(m_db.connection(), "046454286", "Ann", "", "") > 0);
+        QVERIFY(saveTaxpayer(m_db, "046454286", "Ann", "", "") > 0);
         QSqlQuery q;
         QVERIFY(q.exec("insert into tb_taxdata (uid, data1, taxyear) values (1, '<x/>', 2024)"));
         QVERIFY(q.exec("insert into tb_history (uid, eventid, msg) values (1, 1018, 'sent')"));
@@ -462,7 +462,7 @@ private slots:
     // ---- taxpayers and history ----
     void taxpayerFoundBySin()
     {
-        QSqlDatabase db = m_db.connection();
+        CSqliteDBManager &db = m_db;
         const int id = saveTaxpayer(db, "046454286", "", "", "");
         QVERIFY(id > 0);
         QSqlQuery q;
@@ -479,7 +479,7 @@ private slots:
 
     void eventsReplacedNotDuplicated()
     {
-        QSqlDatabase db = m_db.connection();
+        CSqliteDBManager &db = m_db;
         const int uid = saveTaxpayer(db, "046454286", "Ann", "", "");
         for (int round = 0; round < 2; ++round) {
             QVERIFY(addHistoryEvent(db, uid, HistoryEventFilingSent, QString("summary %1").arg(round), false, true) > 0);
@@ -502,7 +502,7 @@ private slots:
 
     void failedInsertKeepsEarlierEvent()
     {
-        QSqlDatabase db = m_db.connection();
+        CSqliteDBManager &db = m_db;
         QVERIFY(addHistoryEvent(db, 5, HistoryEventFilingAccepted, "first", false, true) > 0);
         QSqlQuery q;
         QVERIFY(q.exec("create trigger refuse before insert on tb_history when new.msg='boom' "

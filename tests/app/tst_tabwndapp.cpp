@@ -7,6 +7,7 @@
 #include "lockingstatements.h"
 #include "messages.h"
 #include "qwebclient.h"
+#include "autofillstore.h"
 #include "tabwndapp.h"
 #include "terminationsignals.h"
 #include "utils.h"
@@ -720,19 +721,16 @@ private slots:
         QVERIFY(f.readAll().startsWith(one + "Time: "));
     }
 
+    // An Auto-fill import's store writes through a connection of its own to the program's database.
     void workerConnection()
     {
         QCOMPARE(app()->initialize(), 0);
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "TDD_DB_Connection");
-            QVERIFY(app()->openDatabase(db));
-            QSqlQuery q(db);
-            QVERIFY(q.exec("insert into tb_taxpayers (name, sin) values ('', '046454286')"));
-            q.finish();
-            app()->closeDatabase(db);
-            QVERIFY(!db.isOpen());
+            const auto store = AutoFillStore::openOwnConnection(QString(app()->databasePath()), "TDD_DB_Connection");
+            QVERIFY(store->insertTaxpayer("046454286") > 0);
         }
-        QSqlDatabase::removeDatabase("TDD_DB_Connection");
+        // the store's connection goes with it
+        QVERIFY(QSqlDatabase::connectionNames().filter(QStringLiteral("TDD_DB_Connection")).isEmpty());
         QSqlQuery q;
         QVERIFY(q.exec("select count(*) from tb_taxpayers") && q.next());
         QCOMPARE(q.value(0).toInt(), 1);

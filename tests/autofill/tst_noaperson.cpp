@@ -6,6 +6,7 @@
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
 #include "noatransformfake.h"
+#include "noticepage.h"
 #include "qwebclient.h"
 #include <QFile>
 #include <QSqlQuery>
@@ -91,12 +92,13 @@ class TstNoaPerson : public QObject
         return count(QStringLiteral("select id from tb_taxpayers where sin='%1'").arg(QLatin1String(sin)));
     }
 
-    // Parses and saves one item with the S.I.N.; xml is left as stored.
+    // Parses and saves one item with the S.I.N.; xml is left as stored. 1 when stored, else 0.
     int save(NOATaxDataOnePerson &p, std::string &xml, const char *sin)
     {
         if (parseItem(p, xml) != 0)
             return -100;
-        return AutoFillStore(m_db).saveNotice(p, nullptr, sin, xml);
+        AutoFillStore store(m_db);
+        return storeNotice(store, p, nullptr, sin, xml).is(StoreCode::Done) ? 1 : 0;
     }
 
     int save(std::string &xml, const char *sin, int year = 2024)
@@ -387,7 +389,8 @@ private slots:
         QCOMPARE(parseItem(unreadable, item), 0);
         std::string broken = "<Item><IndividualTaxpayerIdentifier>e</IndividualTaxpayerIdentifier>"
                              "<Note>SIN 655557777 on file</Item>";
-        QCOMPARE(AutoFillStore(m_db).saveNotice(unreadable, nullptr, "655557777", broken), 0);
+        AutoFillStore store(m_db);
+        QCOMPARE(storeNotice(store, unreadable, nullptr, "655557777", broken).code, StoreCode::NotMasked);
         std::string shortSin = "<Item><IndividualTaxpayerIdentifier>f</IndividualTaxpayerIdentifier></Item>";
         QCOMPARE(save(shortSin, "12345"), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from tb_taxnoa")), rows);
@@ -403,7 +406,8 @@ private slots:
         const QString page = m_dir.filePath(QStringLiteral("noa1/worker.html"));
         QThread *worker = QThread::create([&result, page] {
             result = requestNoaHtml(page, "<a><MaskedAccountNumber>xxxxx1234</MaskedAccountNumber></a>",
-                                    "2025-03-01T10:00:00-05:00");
+                                    "2025-03-01T10:00:00-05:00")
+                         .number();
         });
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 20000);

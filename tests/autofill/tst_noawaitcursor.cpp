@@ -2,8 +2,8 @@
 // the GUI thread while the request waits, restored when it has failed.
 #include "bqtest.h"
 #include "fakehttpsserver.h"
-#include "autofillstore.h"
 #include "noawaitcursor.h"
+#include "noticepage.h"
 #include "qwebclient.h"
 #include <QApplication>
 #include <QThread>
@@ -29,7 +29,7 @@ private slots:
         const QString page = dir.filePath(QStringLiteral("noa2024_xxxxx4286_1.html"));
         int result = -1;
         QThread *worker = QThread::create([&result, page] {
-            result = requestNoaHtml(page, "<a><MaskedAccountNumber>xxxxx4286</MaskedAccountNumber></a>", "t");
+            result = requestNoaHtml(page, "<a><MaskedAccountNumber>xxxxx4286</MaskedAccountNumber></a>", "t").number();
         });
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::overrideCursor()

@@ -1,6 +1,7 @@
 // The Auto-fill / Express NOA main dialog against a database of stored
 // downloads: the list, Remove, View (the wizard and the import into the open
 // return, the notice pages) and New with the download stood in for.
+#include "autofillstore.h"
 #include "basetaxpage.h"
 #include "bqtest.h"
 #include "creturnfile.h"
@@ -104,6 +105,7 @@ class TestTddMainDialog : public QObject
     UrlCatcher m_urls;
 
     static QSqlDatabase &db() { return TabWndApp::instance()->dbManager().connection(); }
+    std::unique_ptr<AutoFillStore> m_store;
 
     static int exec(const QString &sql, const QVariantList &values = {})
     {
@@ -189,7 +191,9 @@ class TestTddMainDialog : public QObject
     std::unique_ptr<DlgTDDMain> dialog(int mode, const QString &returnSin = QString(), Form_Return *w = nullptr)
     {
         const CString sin(returnSin);
-        auto dlg = std::make_unique<DlgTDDMain>(mode, &db(), &sin, w, nullptr);
+        if (!m_store)
+            m_store = std::make_unique<AutoFillStore>(db());
+        auto dlg = std::make_unique<DlgTDDMain>(mode, m_store.get(), &sin, w, nullptr);
         dlg->setNoaFolder(m_noaFolder);
         dlg->show();
         return dlg;

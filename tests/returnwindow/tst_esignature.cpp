@@ -530,9 +530,9 @@ private slots:
         m_fake->setXmlDownload(VantrelFake::Download(xmlHow));
 
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()), result);
-        QVERIFY2(why.isEmpty() ? w.clientLetterFailure().isEmpty() : w.clientLetterFailure().startsWith(why),
-                 qPrintable(w.clientLetterFailure()));
+        const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path());
+        QCOMPARE(fetched.number(), result);
+        QVERIFY2(why.isEmpty() ? fetched.reason.isEmpty() : fetched.reason.startsWith(why), qPrintable(fetched.reason));
         const QString version = m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver"));
         if (result == 100) {
             QCOMPARE(version, QStringLiteral("3"));
@@ -588,7 +588,7 @@ private slots:
         } else {
             m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("3");
             Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-            QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()), 0);
+            QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()).number(), 0);
         }
         for (const QString &path : left)
             QVERIFY2(!QFile::exists(path), qPrintable(path));
@@ -607,7 +607,7 @@ private slots:
         const QString xmlDir = base.filePath(QStringLiteral("install/xml"));
         m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.fetchCustomizedClientLetter(pdfDir, xmlDir), 100);
+        QCOMPARE(w.fetchCustomizedClientLetter(pdfDir, xmlDir).number(), 100);
         QCOMPARE(contents(pdfDir + QStringLiteral("/t1_clientletter_own.pdf")),
                  VantrelFake::letterPdf("Client letter of the preparer"));
         QVERIFY(contents(xmlDir + QStringLiteral("/t1_clientletter_own.xml")).contains("<page n=\"1\"/>"));
@@ -618,8 +618,9 @@ private slots:
         QVERIFY(writeFile(base.filePath(QStringLiteral("blocker")), "a file, not a folder"));
         const QString blocked = base.filePath(QStringLiteral("blocker/pdf"));
         m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
-        QCOMPARE(w.fetchCustomizedClientLetter(blocked, xmlDir), 106);
-        QCOMPARE(w.clientLetterFailure(),
+        const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(blocked, xmlDir);
+        QCOMPARE(fetched.number(), 106);
+        QCOMPARE(fetched.reason,
                  QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(blocked)));
         QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
     }
@@ -682,8 +683,9 @@ private slots:
             told = texts().last();
             QVERIFY(!told.contains(QLatin1String("Signed time")));
         } else {
-            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
-            told = w.clientLetterFailure();
+            const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(folder.path(), folder.path());
+            QCOMPARE(fetched.number(), 106);
+            told = fetched.reason;
             QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
         }
@@ -770,8 +772,9 @@ private slots:
             w.querySignatureStatus(96);
             shown = texts().last();
         } else {
-            QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
-            shown = w.clientLetterFailure();
+            const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(folder.path(), folder.path());
+            QCOMPARE(fetched.number(), 106);
+            shown = fetched.reason;
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
             QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
         }
@@ -819,10 +822,11 @@ private slots:
         m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("0");
         QTemporaryDir folder;
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.fetchCustomizedClientLetter(folder.path(), folder.path()), 106);
+        const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(folder.path(), folder.path());
+        QCOMPARE(fetched.number(), 106);
         QCOMPARE(elsewhere.requestCount(), 0);
-        QVERIFY2(w.clientLetterFailure().contains(elsewhere.baseUrl() + QLatin1String(VantrelFake::TemplatePdfPath)),
-                 qPrintable(w.clientLetterFailure()));
+        QVERIFY2(fetched.reason.contains(elsewhere.baseUrl() + QLatin1String(VantrelFake::TemplatePdfPath)),
+                 qPrintable(fetched.reason));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
@@ -830,9 +834,9 @@ private slots:
     {
         m_settings.user[QStringLiteral("VantrelPswd")] = QStringLiteral("wrong");
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.fetchCustomizedClientLetter(m_dir.path(), m_dir.path()), 99);
+        QCOMPARE(w.fetchCustomizedClientLetter(m_dir.path(), m_dir.path()).number(), 99);
         m_settings.user.remove(QStringLiteral("VantrelEmail"));
-        QCOMPARE(w.fetchCustomizedClientLetter(m_dir.path(), m_dir.path()), 112);
+        QCOMPARE(w.fetchCustomizedClientLetter(m_dir.path(), m_dir.path()).number(), 112);
     }
 };
 

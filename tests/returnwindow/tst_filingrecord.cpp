@@ -73,7 +73,7 @@ private slots:
     void sendsTheItemsInOrder()
     {
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.recordFiling(1, true, QStringLiteral("12345678"), QStringLiteral("Accepted é")).status, 0);
+        QCOMPARE(w.recordFiling(1, true, QStringLiteral("12345678"), QStringLiteral("Accepted é")).number(), 0);
         const QList<FakeRequest> sent = filingRequests();
         QCOMPARE(sent.size(), 1);
         const QList<QPair<QString, QString>> expected{
@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, formType);
         QFETCH(bool, accepted);
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.recordFiling(formType, accepted, QStringLiteral("code=1845"), QStringLiteral("Rejected")).status, 0);
+        QCOMPARE(w.recordFiling(formType, accepted, QStringLiteral("code=1845"), QStringLiteral("Rejected")).number(), 0);
         const QList<FakeRequest> sent = filingRequests();
         QCOMPARE(sent.size(), 1);
         QTEST(sent.first().bodyValue(QStringLiteral("form")), "form");
@@ -122,7 +122,7 @@ private slots:
         config().FilingReport = false;
         config().VantrelEmail = CString(email);
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.recordFiling(1, true, QStringLiteral("1"), QString()).status, 0);
+        QCOMPARE(w.recordFiling(1, true, QStringLiteral("1"), QString()).number(), 0);
         QCOMPARE(filingRequests().size(), 0);
         QVERIFY(m_messages.shown().isEmpty());
     }
@@ -142,10 +142,10 @@ private slots:
         config().VantrelPswd = CString(password);
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         const FilingRecorder::Result recorded = w.recordFiling(1, true, QStringLiteral("1"), QString());
-        QCOMPARE(recorded.status, -1);
+        QCOMPARE(recorded.number(), -1);
         QCOMPARE(filingRequests().size(), 0);
         // the box asks for them, over the main window; the filing's result keeps its line
-        QCOMPARE(recorded.problem, QStringLiteral("The filing record was not sent to the e-signature service: its "
+        QCOMPARE(recorded.reason, QStringLiteral("The filing record was not sent to the e-signature service: its "
                                                   "email and password are not set in the preferences."));
         QCOMPARE(m_messages.texts(), QStringList(QStringLiteral("Enter Vantrel points email/password in preference, "
                                                                 "they are used for filing report.")));
@@ -168,7 +168,7 @@ private slots:
         QFETCH(int, reply);
         m_fake->setFilingReply(VantrelFake::FilingReply(reply));
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QTEST(w.recordFiling(1, true, QStringLiteral("12345678"), QStringLiteral("ok")).status, "result");
+        QTEST(w.recordFiling(1, true, QStringLiteral("12345678"), QStringLiteral("ok")).number(), "result");
         QCOMPARE(filingRequests().size(), 1);
         QVERIFY(m_messages.shown().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
@@ -188,7 +188,7 @@ private slots:
         else
             config().VantrelPswd = CString("wrong");
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
-        QCOMPARE(w.recordFiling(1, true, QStringLiteral("1"), QString()).status, -100);
+        QCOMPARE(w.recordFiling(1, true, QStringLiteral("1"), QString()).number(), -100);
     }
 
     // A service that redirects the filing record, to another port or to plain
@@ -215,14 +215,14 @@ private slots:
         config().VantrelServer = hostile.baseUrl();
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         const FilingRecorder::Result recorded = w.recordFiling(1, true, QStringLiteral("12345678"), QString());
-        QCOMPARE(recorded.status, -100);
+        QCOMPARE(recorded.number(), -100);
         QCOMPARE(elsewhere.requestCount(), 0);
         QCOMPARE(hostile.requestCount(), 1);
-        QVERIFY2(recorded.problem.startsWith(QLatin1String("The filing record was not sent to the e-signature service: "))
-                     && recorded.problem.contains(
+        QVERIFY2(recorded.reason.startsWith(QLatin1String("The filing record was not sent to the e-signature service: "))
+                     && recorded.reason.contains(
                          QStringLiteral("the server redirected the request to %1").arg(elsewhere.baseUrl()))
-                     && recorded.problem.contains(QLatin1String("the redirect was not followed")),
-                 qPrintable(recorded.problem));
+                     && recorded.reason.contains(QLatin1String("the redirect was not followed")),
+                 qPrintable(recorded.reason));
     }
 
     void cleanupTestCase()

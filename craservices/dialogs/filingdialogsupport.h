@@ -2,6 +2,7 @@
 // What the return and form filing dialogs share: envelope variables, the filing
 // logs of the run and the CRA's texts shown as HTML.
 #include "cstring.h"
+#include "serviceresult.h"
 #include "templatefiller.h"
 #include <QMap>
 #include <QString>
@@ -15,5 +16,3 @@ void appendFilingRecord(const QString &name, const QString &result, const QStrin
                         const QString &message);
 // Plain text shown as HTML: escaped, line ends as breaks.
 QString plainToHtml(const QString &text);
-// A failure message, and below it "Reason: " and why the exchange failed, when that is known.
-QString withReason(const QString &text, const QString &failure);

@@ -1,18 +1,32 @@
 #pragma once
+#include "serviceresult.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
+// How a request of the e-signature service ended (the numbers the return
+// window reports); the reason says why it failed, when that is known.
+enum class ESignCode {
+    NotAStatus = -2,   // a reply that is no signature request's status
+    Refused = -1,      // an address outside the service's root: not requested
+    Ok = 0,            // answered and read
+    LoginFailed = 99,  // the log-in was refused or failed
+    NoAnswer = 106,    // no reply came
+    Unreadable = 111,  // a reply that cannot be read
+};
+using ESignResult = ServiceResult<ESignCode>;
+
 // One answer of the e-signature service.
 struct ESignatureReply
 {
-    bool answered = false;   // a reply came
+    ESignResult result{ESignCode::NoAnswer};   // Ok when a reply came
     QString text;            // the reply as it came
     QJsonObject object;      // the reply read as a JSON object (empty when it is none)
     bool isObject = false;
     int status = 0;          // the HTTP status (0 when none came)
-    QString error;           // why no reply came, when known
+
+    bool answered() const { return result.is(ESignCode::Ok); }
 
     // The reply's "message"; else "Invalid result returned." and the reply cut short.
     QString message() const;
@@ -32,13 +46,11 @@ struct SignatureDocument
     bool withDatePosition = false;
 };
 
-// What the service says of a signature request.
+// What the service says of a signature request: Ok when it was read.
 struct SignatureStatus
 {
-    enum Kind { Unanswered, Unreadable, Invalid, Read };
-    Kind kind = Unanswered;
+    ESignResult result{ESignCode::NoAnswer};
     QString replyText;
-    QString error;           // why no reply came, when known
     QString status;          // "completed" once signed
     bool completed = false;
     bool hasSignedTime = false;
@@ -49,20 +61,18 @@ struct SignatureStatus
 // The latest client-letter template the service offers.
 struct ClientLetterTemplate
 {
-    int result = 0;          // 0 read, 106 no answer, 111 an answer that cannot be read
-    QString error;           // why no answer came
+    ESignResult result;      // Ok read, NoAnswer, or Unreadable
     bool offered = false;    // false: the service has none
     int version = 0;
     QString pdfUrl;
     QString xmlUrl;
 };
 
-// One file of the client-letter template, as it came.
+// One file of the client-letter template, as it came: Ok when it was fetched.
 struct TemplateFile
 {
-    bool fetched = false;
+    ESignResult result{ESignCode::NoAnswer};
     QByteArray bytes;
-    QString error;           // why it was not fetched
 };
 
 // What the filing record tells the service of one filing.
@@ -77,11 +87,10 @@ struct FilingRecordRequest
     QString message;
 };
 
-// The user's points and subscription, as the service reports them.
+// The user's points and subscription, as the service reports them: Ok when it answered.
 struct PointsCheck
 {
-    bool answered = false;
-    QString error;             // why no reply came, when known
+    ESignResult result{ESignCode::NoAnswer};
     bool hasPoints = false;
     int points = 0;            // negative: the log-in failed
     bool hasSubscription = false;
@@ -105,10 +114,10 @@ public:
     static ESignatureClient fromSettings();
 
     bool hasCredentials() const { return !m_email.isEmpty() && !m_password.isEmpty(); }
-    // 0 with the access token; 99 when the log-in failed, with why when it was
-    // more than a refusal of the credentials (no answer, a redirect, a token
-    // that holds a line break or another control character).
-    int login(QString &accessToken, QString *why = nullptr) const;
+    // Ok with the access token; LoginFailed, with why when it was more than a
+    // refusal of the credentials (no answer, a redirect, a token that holds a
+    // line break or another control character).
+    ESignResult login(QString &accessToken) const;
     ESignatureReply sendDocument(const SignatureDocument &document) const;
     SignatureStatus signatureStatus(const QString &requestId, const QString &accessToken) const;
     ClientLetterTemplate latestClientLetter(const QString &accessToken) const;

@@ -21,10 +21,10 @@ QString userSetting(const char *name)
 ESignatureReply postFor(QWebClient &client, const char *credentials, const char *scheme)
 {
     ESignatureReply reply;
-    reply.answered = client.post(reply.text, credentials, scheme);
+    const bool answered = client.post(reply.text, credentials, scheme);
     reply.status = client.responseCode();
-    reply.error = client.errorText();
-    if (reply.answered) {
+    reply.result = answered ? ESignResult(ESignCode::Ok) : ESignResult(ESignCode::NoAnswer, client.errorText());
+    if (answered) {
         const QJsonDocument doc = QJsonDocument::fromJson(reply.text.toUtf8());
         reply.isObject = doc.isObject();
         reply.object = doc.object();
@@ -143,7 +143,7 @@ QString ESignatureClient::deliveryFormCode(int formType)
     }
 }
 
-int ESignatureClient::login(QString &accessToken, QString *why) const
+ESignResult ESignatureClient::login(QString &accessToken) const
 {
     QWebClient client(url("/api/user/login"), false);
     client.addQueryItem(QStringLiteral("email"), m_email);
@@ -151,18 +151,15 @@ int ESignatureClient::login(QString &accessToken, QString *why) const
     const ESignatureReply reply = postFor(client, nullptr, "Basic");
     const QString token = reply.object.value(QStringLiteral("access_token")).toString();
     QString failure;
-    if (!reply.answered && reply.status != 401 && reply.status != 403)
-        failure = reply.error;
+    if (!reply.answered() && reply.status != 401 && reply.status != 403)
+        failure = reply.result.reason;
     else if (!token.isEmpty() && !isHeaderSafe(token))
         failure = QStringLiteral("the service's access token holds a line break or another control character, "
                                  "which is refused");
-    if (!failure.isEmpty() || !reply.answered || token.isEmpty()) {
-        if (why)
-            *why = failure;
-        return 99;
-    }
+    if (!failure.isEmpty() || !reply.answered() || token.isEmpty())
+        return {ESignCode::LoginFailed, failure};
     accessToken = token;
-    return 0;
+    return ESignCode::Ok;
 }
 
 ESignatureReply ESignatureClient::sendDocument(const SignatureDocument &document) const
@@ -185,19 +182,18 @@ SignatureStatus ESignatureClient::signatureStatus(const QString &requestId, cons
     const ESignatureReply reply = postFor(client, bearer.constData(), "Bearer");
     SignatureStatus out;
     out.replyText = reply.text;
-    out.error = reply.error;
-    if (!reply.answered)
+    out.result = reply.result;
+    if (!reply.answered())
         return out;
     const QJsonValue status = reply.object.value(QStringLiteral("status"));
     if (!reply.isObject || !(status.isUndefined() || status.isNull() || status.isString())) {
-        out.kind = SignatureStatus::Unreadable;   // a reply that cannot be read as a status
+        out.result = ESignCode::Unreadable;   // a reply that cannot be read as a status
         return out;
     }
     if (!reply.object.contains(QStringLiteral("sr_id"))) {
-        out.kind = SignatureStatus::Invalid;
+        out.result = ESignCode::NotAStatus;
         return out;
     }
-    out.kind = SignatureStatus::Read;
     out.status = status.toString();
     out.completed = out.status.compare(QLatin1String("completed"), Qt::CaseInsensitive) == 0;
     const QJsonValue at = reply.object.value(QStringLiteral("completed_at_utc"));
@@ -219,13 +215,12 @@ ClientLetterTemplate ESignatureClient::latestClientLetter(const QString &accessT
     const QByteArray bearer = accessToken.toUtf8();
     const ESignatureReply reply = postFor(client, bearer.constData(), "Bearer");
     ClientLetterTemplate out;
-    if (!reply.answered) {
-        out.result = 106;
-        out.error = reply.error;
+    if (!reply.answered()) {
+        out.result = reply.result;
         return out;
     }
     if (!reply.isObject || !reply.object.value(QStringLiteral("success")).toBool(false)) {
-        out.result = 111;
+        out.result = ESignCode::Unreadable;
         return out;
     }
     const QJsonArray data = reply.object.value(QStringLiteral("data")).toArray();
@@ -264,17 +259,18 @@ TemplateFile ESignatureClient::fetchTemplateFile(const QString &address) const
 {
     TemplateFile out;
     if (!isUnderRoot(address)) {
-        out.error = QStringLiteral("%1 is not under the service's address %2; it was not fetched")
-                        .arg(address.left(200), m_server);
+        out.result = {ESignCode::Refused, QStringLiteral("%1 is not under the service's address %2; it was not fetched")
+                                              .arg(address.left(200), m_server)};
         return out;
     }
     QWebClient client(address, false);
     QString ignored;
-    out.fetched = client.get(ignored);
-    if (out.fetched)
+    if (client.get(ignored)) {
+        out.result = ESignCode::Ok;
         out.bytes = client.responseBody();
-    else
-        out.error = client.errorText();
+    } else {
+        out.result = {ESignCode::NoAnswer, client.errorText()};
+    }
     return out;
 }
 
@@ -322,9 +318,8 @@ PointsCheck ESignatureClient::checkPoints(const QString &softwareTitle, int time
     client.addQueryItem(QStringLiteral("sfwrver"), softwareTitle);
     const ESignatureReply reply = postFor(client, nullptr, "Basic");
     PointsCheck out;
-    out.answered = reply.answered;
-    out.error = reply.error;
-    if (!reply.answered)
+    out.result = reply.result;
+    if (!reply.answered())
         return out;
     CJsonHelper json;
     json.parse(reply.text);

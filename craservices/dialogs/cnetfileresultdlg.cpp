@@ -143,7 +143,7 @@ QString CNetfileResultDlg::recordFiling(bool accepted, const QString &confirmati
     auto *recorder = dynamic_cast<FilingRecorder *>(m_parent);
     const FilingRecorder::Result recorded =
         recorder ? recorder->recordFiling(1, accepted, confirmation, message) : FilingRecorder::Result();
-    return recorded.belowLine(tr("Check filing log file (%1)").arg(recorded.status));
+    return FilingRecorder::belowLine(recorded, tr("Check filing log file (%1)").arg(recorded.number()));
 }
 
 void CNetfileResultDlg::efileReturn(const QString &efilerId)

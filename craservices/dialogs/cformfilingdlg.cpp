@@ -207,7 +207,7 @@ void CFormFilingDlg::fileT1135(Vars &vars)
         returnFile->markFilingStatus(formId, 1, reply.confirmation);
         const QString line = QStringLiteral("%1 is submitted successfully. Time: %2").arg(QStringLiteral("T1135"), time);
         appendFilingRecord(taxpayerName, line, reply.confirmation, reply.message);
-        showResult(title, line, reply.message, recorded.problem, efileLogPath(false));
+        showResult(title, line, reply.message, recorded.reason, efileLogPath(false));
         return;
     }
     const QString line = QStringLiteral("%1 submission failed. \nThe error codes are [%2].\nTime: %3")
@@ -216,7 +216,7 @@ void CFormFilingDlg::fileT1135(Vars &vars)
     QString details = reply.message;
     if (!reply.failure.isEmpty())   // a confirmation without one confirmation number
         details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + reply.failure);
-    showResult(title, line, details, recorded.problem, efileLogPath(true));
+    showResult(title, line, details, recorded.reason, efileLogPath(true));
 }
 
 void CFormFilingDlg::fileAuthOrPad(Vars &vars)
@@ -262,7 +262,7 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
         if (!codes.isEmpty())
             details += QStringLiteral("\nFiling services return these codes: %1").arg(codes);
         appendFilingRecord(taxpayerName, line, reply.confirmationNumber, reply.responseText);
-        showResult(title, line, plainToHtml(details), recorded.problem, efileLogPath(false));
+        showResult(title, line, plainToHtml(details), recorded.reason, efileLogPath(false));
         return;
     }
     returnFile->markFilingStatus(formId, -1, codes);
@@ -272,12 +272,12 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
                    reply.failure);
     if (isT1013) {
         DlgMsgWithLink msg(tr("Online Filing Error Occured"), this);
-        msg.setMsg1(recorded.belowLine(failure));
+        msg.setMsg1(FilingRecorder::belowLine(recorded, failure));
         msg.setMsg2(tr("To find out what the error code means, follow the link below"));
         msg.setLink(errorCodesArticle());
         msg.exec();
         return;
     }
     showResult(title, tr("Online Filing Error Occured"), plainToHtml(failure),
-               recorded.belowLine(tr("Check filing result file")), efileLogPath(true));
+               FilingRecorder::belowLine(recorded, tr("Check filing result file")), efileLogPath(true));
 }

@@ -1,0 +1,3 @@
+#include "autofillstorage.h"
+
+AutoFillStorage::~AutoFillStorage() = default;

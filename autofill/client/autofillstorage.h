@@ -1,0 +1,74 @@
+#pragma once
+// The store of the downloaded Auto-fill and notice-of-assessment data as the
+// exchange and the Auto-fill dialog ask it: every read, write and delete of
+// tb_taxpayers, tb_taxdata and tb_taxnoa goes through it. The application's
+// database store implements it.
+#include "cstring.h"
+#include "serviceresult.h"
+#include <QByteArray>
+#include <QVector>
+#include <QString>
+#include <cstdio>
+#include <string>
+
+class TDDTaxDataOnePerson;
+
+// How one write or delete of the store ended.
+enum class StoreCode {
+    Done,         // written, or deleted
+    NoTaxpayer,   // the S.I.N. gives no taxpayer, or no real taxpayer id: nothing stored
+    NotWritten,   // a statement failed: rolled back, the earlier rows kept
+    NotMasked,    // the S.I.N. is still in the notice's XML: nothing stored
+    Failed,       // an exception ended it: nothing stored
+};
+using StoreResult = ServiceResult<StoreCode>;
+
+// The two kinds of download the store keeps.
+enum class DownloadKind { TaxData, Notice };
+
+// One stored download as the Auto-fill dialog lists it.
+struct StoredDownload
+{
+    int id = 0;
+    QString sin;
+    QString createTime;
+    int taxYear = 0;
+};
+
+// One stored download's page: the report (tax data) or the page's path or a
+// message (notice); the tax year is kept for tax data only.
+struct StoredPage
+{
+    QString sin;
+    QString page;
+    int taxYear = 0;
+};
+
+class AutoFillStorage
+{
+public:
+    virtual ~AutoFillStorage();
+
+    // The taxpayer's id (name filled); 0 when none has the S.I.N.'s digits.
+    virtual int findTaxpayerBySin(const std::string &sin, CString &name) = 0;
+    // A new taxpayer with an empty name; its id, or 0 when the S.I.N. is not nine
+    // digits or the insert fails.
+    virtual int insertTaxpayer(const std::string &sin) = 0;
+    // Stores the taxpayer and the tb_taxdata row (item XML and report page) in
+    // one transaction; nothing is stored unless it is Done.
+    virtual StoreResult saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,
+                                    const char *itemXml) = 0;
+    // Replaces the taxpayer's tb_taxnoa row of the tax year in one transaction;
+    // the earlier row is kept unless it is Done.
+    virtual StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,
+                                   const std::string &pathOrMessage, int taxYear) = 0;
+
+    // The downloads of the kind, newest first; empty when the store cannot be read.
+    virtual QVector<StoredDownload> downloads(DownloadKind kind) = 0;
+    // One download's page; false when there is no such row.
+    virtual bool downloadPage(DownloadKind kind, int id, StoredPage &page) = 0;
+    // One tax data download's stored item XML; false when there is no such row.
+    virtual bool downloadXml(int id, QByteArray &xml) = 0;
+    // Deletes one download's row: Done when the statement ran.
+    virtual StoreResult removeDownload(DownloadKind kind, int id) = 0;
+};

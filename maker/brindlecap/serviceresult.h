@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <utility>
+
+// The outcome of one request of a service client or one write of a store: a
+// named code (the service's own number where it gives one) and, when it did
+// not succeed, why, in words for the log or the preparer.
+template <typename Code>
+struct ServiceResult
+{
+    Code code{};
+    QString reason;
+
+    ServiceResult() = default;
+    ServiceResult(Code c, QString why = QString()) : code(c), reason(std::move(why)) {}
+
+    bool is(Code c) const { return code == c; }
+    // The code's number, as the logs and the messages show it.
+    int number() const { return static_cast<int>(code); }
+};
+
+// A failure message, and below it "Reason: " and why it failed, when that is known.
+QString withReason(const QString &text, const QString &reason);
