@@ -24,7 +24,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=${BQ_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# the tests are built with warnings as errors (the option stays in the build folder's cache)
+werror=()
+[ "$what" = test ] && werror=(-DBQ_WARNINGS_AS_ERRORS=ON)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${werror[@]}"
 cmake --build "$build"
 
 case "$what" in

@@ -95,7 +95,10 @@ void BM_WholeRunOneNotReady(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         dialog.show();
-        QTest::qWaitFor([&] { return dialog.step() >= 99 && dialog.step() < 1000; }, 30000);
+        if (!QTest::qWaitFor([&] { return dialog.step() >= 99 && dialog.step() < 1000; }, 30000)) {
+            state.SkipWithError("the records were not stored");
+            break;
+        }
         stored += clock.elapsed();
         if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 30000) || dialog.step() >= 1000) {
             state.SkipWithError("the run did not end well");
@@ -103,7 +106,8 @@ void BM_WholeRunOneNotReady(benchmark::State &state)
         }
     }
     state.counters["ms_to_stored"] = stored / double(state.iterations());
-    QTest::qWaitFor([&] { return browser.allDone(); }, 10000);
+    if (!QTest::qWaitFor([&] { return browser.allDone(); }, 10000))
+        state.SkipWithError("the browser's requests did not end");
 }
 BENCHMARK(BM_WholeRunOneNotReady)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace

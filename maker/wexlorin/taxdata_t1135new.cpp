@@ -273,7 +273,7 @@ void setCertificationVars(const V &f, TemplateVars &vars)
 QStringList TaxData_T1135New::simplifiedCountries() const
 {
     static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-    return text(F_Countries).toUpper().split(separators, QString::SkipEmptyParts);
+    return text(F_Countries).toUpper().split(separators, Qt::SkipEmptyParts);
 }
 
 int TaxData_T1135New::validate(int, QList<CString> &messages)

@@ -8,8 +8,8 @@
 const char *const IndividualTaxData::kMarkerText = "BQ24R0tnFile7x2";
 
 IndividualTaxData::IndividualTaxData(int mode, DependantInfoStruct *dependants)
-    : m_provinceManager(mode, dependants), m_dependants(dependants),
-      m_removalsFollowed(dependants ? dependants->removalCount() : 0)
+    : m_provinceManager(mode, dependants), m_removalsFollowed(dependants ? dependants->removalCount() : 0),
+      m_dependants(dependants)
 {
 }
 

@@ -365,13 +365,13 @@ private slots:
         QVERIFY(efilelog().isEmpty());
         for (const RecorderWindow::Call &call : qAsConst(m_calls))
             QVERIFY(!call.accepted);
-        const int confirmation = formId == kT1135   ? TaxData_T1135New::F_Confirmation
-                                 : formId == kT1013 ? TaxData_T1013New::F_Confirmation
-                                                    : TaxData_T185::F_Confirmation;
+        const int confirmation = formId == kT1135   ? int(TaxData_T1135New::F_Confirmation)
+                                 : formId == kT1013 ? int(TaxData_T1013New::F_Confirmation)
+                                                    : int(TaxData_T185::F_Confirmation);
         QCOMPARE(form(formId)->text(confirmation), QString());
         if (formId != kPad)
-            QVERIFY(form(formId)->intValue(formId == kT1135 ? TaxData_T1135New::F_FilingStatus
-                                                            : TaxData_T1013New::F_FilingStatus)
+            QVERIFY(form(formId)->intValue(formId == kT1135 ? int(TaxData_T1135New::F_FilingStatus)
+                                                            : int(TaxData_T1013New::F_FilingStatus))
                     != 1);
     }
 

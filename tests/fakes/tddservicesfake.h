@@ -76,7 +76,7 @@ public:
         bool selfClosingItem = false;        // a self-closing item before the others
         int badNoaItem = -1;                 // this NOA item (0-based) has no identifier
         bool stageFault = false;             // staging answers a fault
-        QByteArray redirectTo;               // Redirect: the Location
+        QByteArray redirectTo{};             // Redirect: the Location
         int redirectStatus = 302;            // Redirect: 301, 302, 303, 307 or 308
         int headPadding = 0;                 // bytes of a note that stands before the data in the data answers
     };

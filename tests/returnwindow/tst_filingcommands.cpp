@@ -706,7 +706,7 @@ private slots:
         QFETCH(bool, filed);
         QFETCH(bool, saveFails);
         QFETCH(bool, modified);
-        m_outcome = {true, filed, filed ? QStringLiteral("CN12345") : QString(), QStringLiteral("result text")};
+        m_outcome = {true, filed, filed ? QStringLiteral("CN12345") : QString(), QStringLiteral("result text"), QString()};
         m_messages.scriptAnswer(MsgButton::No);
         QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("outcome.r24")));
         const QString path = w->fullPath();
@@ -746,7 +746,7 @@ private slots:
     // An accepted return that was never saved is told so, not that a save failed.
     void filingOutcomeNeverSaved()
     {
-        m_outcome = {true, true, QStringLiteral("CN12345"), QStringLiteral("result text")};
+        m_outcome = {true, true, QStringLiteral("CN12345"), QStringLiteral("result text"), QString()};
         m_messages.scriptAnswer(MsgButton::No);
         QScopedPointer<Form_Return> w(new Form_Return(nullptr, newReturn(false), nullptr, nullptr, 1, -1, 12));
         QVERIFY(!w->hasFile());
