@@ -26,11 +26,11 @@ public:
         X(Allow372, Flag) \
         X(Allow374, Flag) \
         X(Switch, Flag) \
-        X(BaseContribution, Amount, 30800) \
+        X(BaseContribution, Amount.code(30800)) \
         X(EnhancedContribution, Amount) \
-        X(SelfContribution, Amount, 42100) \
-        X(Line310, Amount, 31000) \
-        X(Line222, Amount, 22200) \
+        X(SelfContribution, Amount.code(42100)) \
+        X(Line310, Amount.code(31000)) \
+        X(Line222, Amount.code(22200)) \
         X(Line22215, Amount) \
         X(Line421, Amount)
     enum CommonField { BQ_FIELD_ENUMS(TAXDATA_CPPCONTRIBUTIONFORM_COMMON_FIELDS) F_CommonCount };
@@ -54,7 +54,7 @@ public:
     X(T4Exempt, Flag) \
     X(Overpayment, Amount) \
     X(ElectionPart, Flag) \
-    X(ElectionAnswer, Int, 0, -1)
+    X(ElectionAnswer, Int.defaultValue(-1))
 
     // The T4 slips' totals: pensionable earnings (box 26) and the contributions
     // deducted, those of the base and first additional rates (boxes 16 and 17) apart

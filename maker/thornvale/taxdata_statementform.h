@@ -22,11 +22,11 @@ constexpr StatementIncomeLines kFishingLines{8299, 9368, 9369};
 #define STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, lines) \
     X(FiscalStart, Date) \
     X(FiscalEnd, Date) \
-    X(Percentage, Amount, 0, 100) \
-    X(GrossIncome, Amount, (lines).grossIncome) \
-    X(Expenses, Amount, (lines).expenses) \
-    X(NetIncomeBeforeAdj, Amount, (lines).beforeAdjustments) \
-    X(NetIncome, Amount, 9946)
+    X(Percentage, Amount.defaultValue(100)) \
+    X(GrossIncome, Amount.code((lines).grossIncome)) \
+    X(Expenses, Amount.code((lines).expenses)) \
+    X(NetIncomeBeforeAdj, Amount.code((lines).beforeAdjustments)) \
+    X(NetIncome, Amount.code(9946))
 
 // Base of the statements of farming, fishing and rental activities: each keys
 // its own fields, and names its percentage, net income before adjustments and
