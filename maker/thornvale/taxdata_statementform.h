@@ -41,11 +41,11 @@ public:
         X(Amount, Amount)
     enum Column { BQ_COLUMN_ENUMS(TAXDATA_STATEMENTFORM_COLUMNS) C_ColumnCount };
 
-protected:
-    TaxData_StatementForm(const FieldTable &fields, int formType, const FieldTable &rowFields);
-
     // The three columns of an income or expense row (description, code, amount).
     static const FieldTable &incomeExpenseRows();
+
+protected:
+    TaxData_StatementForm(const FieldTable &fields, int formType, const FieldTable &rowFields);
 
     // Net income before adjustments: income less expenses; net income: the
     // owner's percentage of it after the deductions, to the cent.
@@ -56,3 +56,15 @@ private:
     int m_beforeAdjustments;
     int m_netIncome;
 };
+
+// The captions of the columns of an income or expense row (C: a class whose Column enum
+// names them), and of an expense row with its personal part (the T776's and the T2125's).
+#define STATEMENT_EXPENSE_COLUMN_CAPTIONS(C) \
+    {C::C_Description, "Expense", 0, nullptr, 0}, \
+    {C::C_Code, "Line", 0, nullptr, 0}, \
+    {C::C_Amount, "Total expense", 0, nullptr, 0}, \
+    {C::C_PersonalPart, "Personal part", 0, nullptr, 0},
+#define STATEMENT_LINE_COLUMN_CAPTIONS(C) \
+    {C::C_Description, "Description", 0, nullptr, 0}, \
+    {C::C_Code, "Line", 0, nullptr, 0}, \
+    {C::C_Amount, "Amount", 0, nullptr, 0},
