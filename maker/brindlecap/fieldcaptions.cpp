@@ -1,54 +1,250 @@
 #include "fieldcaptions.h"
+#include "ctaxdata_form.h"
+#include "fieldtable.h"
 #include "formtables.h"
+#include <QByteArray>
+#include <QHash>
 #include <QLocale>
+#include <QSet>
+#include <QVector>
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
 
-extern const FormCaptions kT1Captions;
-extern const FormCaptions kSlipCaptions[];
-extern const int kSlipCaptionCount;
-extern const FormCaptions kFormCaptions[];
-extern const int kFormCaptionCount;
-extern const RowListCaptions kRowListCaptions[];
-extern const int kRowListCaptionCount;
-extern const RowListCaptions kT1RowLists[];
-extern const int kT1RowListCount;
-extern const FormCaptions kWizardCaptions[];
-extern const int kWizardCaptionCount;
-extern const RowListCaptions kWizardRowLists[];
-extern const int kWizardRowListCount;
-const FormCaptions *provincialTaxCaptions(int type);
+namespace {
+
+quint32 typeKey(int kind, int type)
+{
+    return quint32(kind) << 16 | quint32(type & 0xffff);
+}
+
+// The texts of a table the lookup answered, copied: they stay valid when the
+// library that registered the table is unloaded.
+class ResolvedTexts
+{
+public:
+    const char *keep(const char *text)
+    {
+        if (!text)
+            return nullptr;
+        m_texts.emplace_back(text);
+        return m_texts.back().constData();
+    }
+
+private:
+    std::deque<QByteArray> m_texts;
+};
+
+struct ResolvedPage
+{
+    ResolvedTexts texts;
+    std::vector<FieldCaption> rows;
+    std::vector<const char *> sections;
+    FormCaptions view{};
+};
+
+struct ResolvedList
+{
+    ResolvedTexts texts;
+    std::vector<FieldCaption> columns;
+    RowListCaptions view{};
+};
+
+// The line a page shows beside a field of the code: the line's number, on a slip its box.
+QByteArray lineOfCode(int kind, int code)
+{
+    return kind == CTaxData_Form::KindSlip ? "Box " + QByteArray::number(code) : QByteArray::number(code);
+}
+
+// A class's rows as the lookup answers them: keyed by the fields' keys, each line
+// the field's code unless the row names another or none.
+std::vector<FieldCaption> resolvedRows(int kind, FieldsOf fields, const CaptionRows &rows, ResolvedTexts &texts)
+{
+    std::vector<FieldCaption> out;
+    if (rows.count == 0)
+        return out;
+    const FieldTable &table = fields();
+    out.reserve(size_t(rows.count));
+    for (int i = 0; i < rows.count; ++i) {
+        const CaptionRow row = rows.rowAt(rows.rows, i);
+        Q_ASSERT(row.field >= 0 && row.field < table.count());
+        const FieldSpec &spec = table.spec(row.field);
+        const bool noLine = (row.flags & (FieldCaption::Internal | FieldCaption::NoLine)) || spec.code == 0;
+        const QByteArray line = row.line ? QByteArray(row.line) : noLine ? QByteArray("") : lineOfCode(kind, spec.code);
+        out.push_back({texts.keep(spec.key), texts.keep(line.constData()), texts.keep(row.caption), row.section,
+                       texts.keep(row.choices ? row.choices : spec.choices),
+                       row.flags & ~unsigned(FieldCaption::NoLine)});
+    }
+    return out;
+}
+
+// The caption tables of the loaded libraries by kind and type, in the order the
+// libraries registered them, and what the lookup has answered of them.
+class CaptionRegistry
+{
+public:
+    static CaptionRegistry &instance()
+    {
+        static CaptionRegistry *registry = new CaptionRegistry;   // never destroyed: libraries unregister at exit
+        return *registry;
+    }
+
+    void add(const std::vector<PageCaptions> &pages, const std::vector<ColumnCaptions> &lists)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const PageCaptions &p : pages)
+            m_pages[typeKey(p.kind, p.type)].append(&p);
+        for (const ColumnCaptions &l : lists)
+            m_lists[typeKey(l.kind, l.type)].append(&l);
+    }
+
+    void remove(const std::vector<PageCaptions> &pages, const std::vector<ColumnCaptions> &lists)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const PageCaptions &p : pages)
+            m_pages[typeKey(p.kind, p.type)].removeAll(&p);
+        for (const ColumnCaptions &l : lists)
+            m_lists[typeKey(l.kind, l.type)].removeAll(&l);
+    }
+
+    void setLoader(void (*loader)(int, int))
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loader = loader;
+    }
+
+    const FormCaptions *page(int kind, int type)
+    {
+        if (const FormCaptions *found = registeredPage(kind, type))
+            return found;
+        return askLoader(kind, type) ? registeredPage(kind, type) : nullptr;
+    }
+
+    QList<const RowListCaptions *> lists(int kind, int type)
+    {
+        QList<const RowListCaptions *> found = registeredLists(kind, type);
+        if (found.isEmpty() && askLoader(kind, type))
+            found = registeredLists(kind, type);
+        return found;
+    }
+
+private:
+    const FormCaptions *registeredPage(int kind, int type)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const quint32 key = typeKey(kind, type);
+        if (const FormCaptions *answered = m_answeredPages.value(key))
+            return answered;
+        const QVector<const PageCaptions *> sources = m_pages.value(key);
+        if (sources.isEmpty())
+            return nullptr;
+        const PageCaptions &source = *sources.first();
+        m_resolvedPages.emplace_back(new ResolvedPage);
+        ResolvedPage &page = *m_resolvedPages.back();
+        page.rows = resolvedRows(kind, source.fields, source.rows, page.texts);
+        for (int i = 0; i < source.sectionCount; ++i)
+            page.sections.push_back(page.texts.keep(source.sections[i]));
+        page.view = {kind, type, page.rows.data(), int(page.rows.size()),
+                     source.sections ? page.sections.data() : nullptr, source.sectionCount};
+        m_answeredPages.insert(key, &page.view);
+        return &page.view;
+    }
+
+    QList<const RowListCaptions *> registeredLists(int kind, int type)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QList<const RowListCaptions *> found;
+        QSet<int> listed;
+        for (const ColumnCaptions *source : m_lists.value(typeKey(kind, type))) {
+            if (listed.contains(source->list))
+                continue;
+            listed.insert(source->list);
+            found.append(answeredList(*source));
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const RowListCaptions *a, const RowListCaptions *b) { return a->list < b->list; });
+        return found;
+    }
+
+    const RowListCaptions *answeredList(const ColumnCaptions &source)
+    {
+        const quint64 key = quint64(typeKey(source.kind, source.type)) << 16 | quint64(source.list & 0xffff);
+        if (const RowListCaptions *answered = m_answeredLists.value(key))
+            return answered;
+        m_resolvedLists.emplace_back(new ResolvedList);
+        ResolvedList &list = *m_resolvedLists.back();
+        list.columns = resolvedRows(source.kind, source.columns, source.rows, list.texts);
+        list.view = {source.kind, source.type, source.list, list.texts.keep(source.title), source.section,
+                     list.columns.data(), int(list.columns.size()), source.flags};
+        m_answeredLists.insert(key, &list.view);
+        return &list.view;
+    }
+
+    // Calls the loader once for each type, without the lock: loading a library
+    // registers its tables. True when the type's tables may have come since the caller
+    // looked; one asking while another thread loads them waits for that load.
+    bool askLoader(int kind, int type)
+    {
+        const quint32 key = typeKey(kind, type);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_loader || m_asked.contains(key))
+                return false;
+        }
+        std::lock_guard<std::mutex> loading(m_loading);
+        void (*loader)(int, int) = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_asked.contains(key))
+                return true;
+            loader = m_loader;
+        }
+        if (loader)
+            loader(kind, type);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_asked.insert(key);
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::mutex m_loading;   // held while the loader runs, never with m_mutex
+    QHash<quint32, QVector<const PageCaptions *>> m_pages;
+    QHash<quint32, QVector<const ColumnCaptions *>> m_lists;
+    QHash<quint32, const FormCaptions *> m_answeredPages;
+    QHash<quint64, const RowListCaptions *> m_answeredLists;
+    std::vector<std::unique_ptr<ResolvedPage>> m_resolvedPages;
+    std::vector<std::unique_ptr<ResolvedList>> m_resolvedLists;
+    QSet<quint32> m_asked;
+    void (*m_loader)(int, int) = nullptr;
+};
+
+} // namespace
+
+CaptionRegistration::CaptionRegistration(std::vector<PageCaptions> pages, std::vector<ColumnCaptions> lists)
+    : m_pages(std::move(pages)), m_lists(std::move(lists))
+{
+    CaptionRegistry::instance().add(m_pages, m_lists);
+}
+
+CaptionRegistration::~CaptionRegistration()
+{
+    CaptionRegistry::instance().remove(m_pages, m_lists);
+}
+
+void setCaptionLoader(void (*loader)(int kind, int type))
+{
+    CaptionRegistry::instance().setLoader(loader);
+}
 
 const FormCaptions *findFormCaptions(int kind, int type)
 {
-    if (kind == kT1Captions.kind && type == kT1Captions.type)
-        return &kT1Captions;
-    for (int i = 0; i < kSlipCaptionCount; ++i)
-        if (kSlipCaptions[i].kind == kind && kSlipCaptions[i].type == type)
-            return &kSlipCaptions[i];
-    for (int i = 0; i < kFormCaptionCount; ++i)
-        if (kFormCaptions[i].kind == kind && kFormCaptions[i].type == type)
-            return &kFormCaptions[i];
-    for (int i = 0; i < kWizardCaptionCount; ++i)
-        if (kWizardCaptions[i].kind == kind && kWizardCaptions[i].type == type)
-            return &kWizardCaptions[i];
-    return kind == 0 ? provincialTaxCaptions(type) : nullptr;
+    return CaptionRegistry::instance().page(kind, type);
 }
 
 QList<const RowListCaptions *> findRowListCaptions(int kind, int type)
 {
-    QList<const RowListCaptions *> lists;
-    for (int i = 0; i < kT1RowListCount; ++i)
-        if (kT1RowLists[i].kind == kind && kT1RowLists[i].type == type)
-            lists.append(&kT1RowLists[i]);
-    for (int i = 0; i < kRowListCaptionCount; ++i)
-        if (kRowListCaptions[i].kind == kind && kRowListCaptions[i].type == type)
-            lists.append(&kRowListCaptions[i]);
-    for (int i = 0; i < kWizardRowListCount; ++i)
-        if (kWizardRowLists[i].kind == kind && kWizardRowLists[i].type == type)
-            lists.append(&kWizardRowLists[i]);
-    std::sort(lists.begin(), lists.end(),
-              [](const RowListCaptions *a, const RowListCaptions *b) { return a->list < b->list; });
-    return lists;
+    return CaptionRegistry::instance().lists(kind, type);
 }
 
 QList<QPair<int, QString>> choiceList(const QString &name)

@@ -40,11 +40,71 @@ struct FieldSpec
     int order = -1;                  // its row in the caption table: pages show rows in that order
 };
 
+// The kind of a field list entry with its named parts, each given only where it
+// differs from none: Amount.code(5344), Int.defaultValue(12), Amount.transient(),
+// Int.code(45).choices("dentalbenefit").
+//   code(n)          the line or box code the field answers to
+//   defaultValue(v)  its value in a new object and in place of a transient one
+//   transient()      kept in memory only: files get its default in its place
+//   choices("name")  a choice list (choiceList): an older file's value is read only
+//                    when it is one of its codes
+class FieldParts
+{
+public:
+    constexpr explicit FieldParts(FieldKind kind) : m_kind(kind) {}
+    constexpr FieldParts code(int lineOrBox) const
+    {
+        FieldParts p = *this;
+        p.m_code = lineOrBox;
+        return p;
+    }
+    constexpr FieldParts defaultValue(double value) const
+    {
+        FieldParts p = *this;
+        p.m_default = value;
+        return p;
+    }
+    constexpr FieldParts transient() const
+    {
+        FieldParts p = *this;
+        p.m_transient = true;
+        return p;
+    }
+    constexpr FieldParts choices(const char *listName) const
+    {
+        FieldParts p = *this;
+        p.m_choices = listName;
+        return p;
+    }
+    FieldSpec spec(const char *key) const
+    {
+        FieldSpec s{key, m_kind, m_code, m_default, m_transient};
+        s.choices = m_choices;
+        return s;
+    }
+
+private:
+    FieldKind m_kind;
+    int m_code = 0;
+    double m_default = 0.0;
+    bool m_transient = false;
+    const char *m_choices = nullptr;
+};
+
+// The kinds a field list entry starts from.
+namespace FieldKinds {
+constexpr FieldParts Amount{FieldKind::Amount};
+constexpr FieldParts Int{FieldKind::Int};
+constexpr FieldParts Flag{FieldKind::Flag};
+constexpr FieldParts Date{FieldKind::Date};
+constexpr FieldParts Text{FieldKind::Text};
+} // namespace FieldKinds
+
 // A class lists its fields once, one entry a line, in a list macro taking two
 // entry macros, e.g. #define TAXDATA_T1NEW_FIELDS(X, K) followed by the entries
-//   X(FirstName, Text)  X(MaritalStatus, Int, 0, 5)  K(12599, "Gross12599", Amount)
-// X(Name, Kind, [code, default, ...]) is the field of key "Name", named F_Name in
-// the enum; K(Name, "Key", Kind, ...) a field whose key differs from its name.
+//   X(FirstName, Text)  X(MaritalStatus, Int.defaultValue(5))  K(12599, "Gross12599", Amount)
+// X(Name, Kind[.part(...)...]) is the field of key "Name", named F_Name in the enum;
+// K(Name, "Key", Kind...) a field whose key differs from its name.
 // Comments inside a list are /* */ comments (a // comment would swallow the line's
 // continuation).
 // The enum and the table rows are derived from that one list:
@@ -54,8 +114,8 @@ struct FieldSpec
 // A list that continues a base's fields (its table extends the base's) starts at
 // the base's count: BQ_FIELD_ENUMS_AFTER(Base::F_CommonCount, LIST). Columns of
 // repeating rows are listed the same way and named C_Name (BQ_COLUMN_ENUMS).
-#define BQ_FIELD_SPEC(name, ...) {#name, FieldKind::__VA_ARGS__},
-#define BQ_KEYED_FIELD_SPEC(name, key, ...) {key, FieldKind::__VA_ARGS__},
+#define BQ_FIELD_SPEC(name, parts) FieldKinds::parts.spec(#name),
+#define BQ_KEYED_FIELD_SPEC(name, key, parts) FieldKinds::parts.spec(key),
 #define BQ_FIELD_SPECS(LIST) LIST(BQ_FIELD_SPEC, BQ_KEYED_FIELD_SPEC)
 
 #define BQ_ENUM_F_(name, ...) F_##name,

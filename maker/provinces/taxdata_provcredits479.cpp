@@ -1,4 +1,6 @@
 #include "taxdata_provcredits479.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@ TaxData_ProvCredits479::TaxData_ProvCredits479(int province, int formType) : CTa
 void TaxData_ProvCredits479::Calculate01()
 {
     using namespace tax2024;
+    using tax2024::Province;
     const auto province = static_cast<Province>(getMainTaxProvince());
     const double costOfLiving = territorialCostOfLivingCredit(province, amount(F_AdjustedNetIncome));
     setAmount(F_CostOfLiving, costOfLiving);
@@ -54,3 +57,177 @@ void TaxData_ProvCredits479::Calculate01()
     setAmount(F_PoliticalCredit, political);
     setAmount(F_Total, cents(amount(F_Total) + political));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T479 = TaxData_ProvCredits479;
+
+// Form 479 – provincial or territorial credits: the rows the provinces' forms share
+#define BQ_479_HOME_ROWS \
+    {T479::F_RentPaid, "Rent paid in 2024", 0, nullptr, 0}, \
+    {T479::F_PropertyTax, "Property tax paid in 2024", 0, nullptr, 0}, \
+    {T479::F_Age, "Age on December 31, 2024", 0, nullptr, FieldCaption::Calculated}, \
+    {T479::F_SpouseCredit, "Credit for the spouse or common-law partner", 0, nullptr, 0}
+#define BQ_479_OTHER_ROWS \
+    {T479::F_OtherCredits, "Other provincial or territorial credits", 0, nullptr, 0}, \
+    {T479::F_AdjustedNetIncome, "Adjusted net income", 0, nullptr, FieldCaption::Calculated}
+#define BQ_479_FITNESS_ROW {T479::F_FitnessAmount, "Fitness amount", 0, nullptr, 0}
+#define BQ_479_COMMON_ROWS \
+    BQ_479_HOME_ROWS, \
+    BQ_479_FITNESS_ROW, \
+    {T479::F_ChildrenArts, "Children's arts amount", 0, nullptr, 0}, \
+    BQ_479_OTHER_ROWS
+#define BQ_479_CHILD_CARE_INTERNAL_ROWS \
+    {T479::F_ChildCareDeduction, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_ChildCareFamilyIncome, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_ChildCareRate, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_ChildCareCredit, "", 0, nullptr, FieldCaption::Internal}
+#define BQ_479_TERRITORY_ROWS \
+    {T479::F_CostOfLiving, "Cost of living tax credit", 0, nullptr, FieldCaption::Calculated}, \
+    {T479::F_TransitCosts, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_TransitCredit, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_CareExpenses, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_CareCredit, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_FamilyNetIncome, "", 0, nullptr, FieldCaption::Internal}, \
+    BQ_479_CHILD_CARE_INTERNAL_ROWS, \
+    {T479::F_Total, "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated}
+// ON479 – Ontario credits: the common rows and the seniors' credits
+const Caption<T479::Field> kON479[] = {
+    BQ_479_COMMON_ROWS,
+    {T479::F_CostOfLiving, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TransitCosts, "Ontario seniors' public transit tax credit – eligible transit costs (65 or older)",
+     0, nullptr, 0},
+    {T479::F_TransitCredit, "Ontario seniors' public transit tax credit", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_CareExpenses, "Ontario seniors care at home tax credit – eligible medical expenses (70 or older)",
+     0, nullptr, 0},
+    {T479::F_CareCredit, "Ontario seniors care at home tax credit", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_FamilyNetIncome, "Family net income", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_ChildCareDeduction, "Schedule ON479-A: your child care expenses deduction (line 21400)", 0, nullptr,
+     FieldCaption::Calculated},
+    {T479::F_ChildCareFamilyIncome,
+     "Schedule ON479-A: adjusted family income (net income plus lines 21400 and 23500, yours and your spouse's "
+     "when your spouse lived in Ontario at the end of 2024)",
+     0, nullptr, FieldCaption::Calculated},
+    {T479::F_ChildCareRate, "Schedule ON479-A: rate (%) for that income (75 % up to $20,000; nil over $150,000)", 0,
+     nullptr, FieldCaption::Calculated},
+    {T479::F_ChildCareCredit, "Ontario childcare access and relief from expenses (CARE) tax credit", 0, nullptr,
+     FieldCaption::Calculated},
+    {T479::F_Total, "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+// BC479 – British Columbia credits: the common rows and the renter's tax credit
+const Caption<T479::Field> kBC479[] = {
+    {T479::F_RentPaid, "Rent paid in 2024", 0, nullptr, 0},
+    {T479::F_RentMonths, "Number of months in 2024 you paid rent for your principal residence in British Columbia",
+     0, nullptr, 0},
+    {T479::F_PropertyTax, "Property tax paid in 2024", 0, nullptr, 0},
+    {T479::F_Age, "Age on December 31, 2024", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_SpouseCredit, "Credit for the spouse or common-law partner", 0, nullptr, 0},
+    BQ_479_FITNESS_ROW,
+    {T479::F_ChildrenArts, "Children's arts amount", 0, nullptr, 0},
+    BQ_479_OTHER_ROWS,
+    {T479::F_CostOfLiving, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TransitCosts, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TransitCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CareExpenses, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CareCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_FamilyNetIncome, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "Renter's tax credit (at least six months of rent; one claim for a couple)", 0,
+     nullptr, FieldCaption::Calculated},
+    BQ_479_CHILD_CARE_INTERNAL_ROWS,
+    {T479::F_Total, "Provincial or territorial credits", 0, nullptr, FieldCaption::Calculated},
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+};
+// NL479, NT479 and SK479 – the common rows and the territories' credits
+const Caption<T479::Field> kT479[] = {
+    BQ_479_COMMON_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+// NS479 – Nova Scotia credits: the common rows and the volunteer credit
+const Caption<T479::Field> kNS479[] = {
+    BQ_479_COMMON_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {T479::F_VolunteerCredit, "Volunteer firefighters and ground search and rescue tax credit", 0, nullptr,
+     FieldCaption::Calculated},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+// NU479 – Nunavut credits: the common rows and the political contribution tax credit
+const Caption<T479::Field> kNU479[] = {
+    BQ_479_COMMON_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "Nunavut political contributions made in 2024", 0, nullptr, 0},
+    {T479::F_PoliticalCredit,
+     "Nunavut political contribution tax credit (up to the tax less the cost of living credit)",
+     0, nullptr, FieldCaption::Calculated},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+// MB479 – Manitoba credits: its fitness and arts amounts are on the MB428
+const Caption<T479::Field> kMB479[] = {
+    BQ_479_HOME_ROWS,
+    {T479::F_FitnessAmount, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_ChildrenArts, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_OTHER_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+// YT479 – Yukon credits: its arts amount is on the YT428
+const Caption<T479::Field> kYT479[] = {
+    BQ_479_HOME_ROWS,
+    BQ_479_FITNESS_ROW,
+    {T479::F_ChildrenArts, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_OTHER_ROWS,
+    BQ_479_TERRITORY_ROWS,
+    {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::ON479, formFields, captionRows(kON479)},
+    {CTaxData_Form::KindForm, FormType::BC479, formFields, captionRows(kBC479)},
+    {CTaxData_Form::KindForm, FormType::NL479, formFields, captionRows(kT479)},
+    {CTaxData_Form::KindForm, FormType::NT479, formFields, captionRows(kT479)},
+    {CTaxData_Form::KindForm, FormType::SK479, formFields, captionRows(kT479)},
+    {CTaxData_Form::KindForm, FormType::NS479, formFields, captionRows(kNS479)},
+    {CTaxData_Form::KindForm, FormType::NU479, formFields, captionRows(kNU479)},
+    {CTaxData_Form::KindForm, FormType::MB479, formFields, captionRows(kMB479)},
+    {CTaxData_Form::KindForm, FormType::YT479, formFields, captionRows(kYT479)},
+});
+} // namespace

@@ -6,43 +6,43 @@ class TaxData_ProvCredits479 final : public CTaxData_Form
 {
 public:
 #define TAXDATA_PROVCREDITS479_FIELDS(X, K) \
-        X(RentPaid, Amount, 6110) \
-        X(PropertyTax, Amount, 6112) \
+        X(RentPaid, Amount.code(6110)) \
+        X(PropertyTax, Amount.code(6112)) \
         X(Age, Int) \
         X(SpouseCredit, Amount) \
         X(FitnessAmount, Amount) \
         X(ChildrenArts, Amount) \
         X(OtherCredits, Amount) \
-        X(Total, Amount, 47900) \
+        X(Total, Amount.code(47900)) \
         /* adjusted net income (filled from the T1) and the territory's cost of living credit */ \
         X(AdjustedNetIncome, Amount) \
         X(CostOfLiving, Amount) \
         /* Ontario: seniors' public transit costs and credit, seniors care at home expenses */ \
         /* and credit, and the family net income it is reduced on (the T1's and the spouse's) */ \
-        X(TransitCosts, Amount, 63100) \
+        X(TransitCosts, Amount.code(63100)) \
         X(TransitCredit, Amount) \
         X(CareExpenses, Amount) \
-        X(CareCredit, Amount, 63095) \
+        X(CareCredit, Amount.code(63095)) \
         X(FamilyNetIncome, Amount) \
         /* Nova Scotia: the volunteer firefighters and ground search and rescue credit (62400) */ \
-        X(VolunteerCredit, Amount, 62400) \
+        X(VolunteerCredit, Amount.code(62400)) \
         /* Nunavut: the political contributions made in 2024 (63991) and their credit, up to the */ \
         /* territorial tax (line 42800, filled in) less the cost of living credit (with the single */ \
         /* parent supplement, which the return works outside the form: filled in) */ \
-        X(PoliticalContributions, Amount, 63991) \
+        X(PoliticalContributions, Amount.code(63991)) \
         X(PoliticalCredit, Amount) \
         X(TerritorialTax, Amount) \
         X(CreditsWorkedOutside, Amount) \
         /* British Columbia: the months of rent of the year (60575) and the renter's tax credit */ \
         /* (60576), which the return works outside the form */ \
-        X(RentMonths, Int, 60575) \
-        X(RentersCredit, Amount, 60576) \
+        X(RentMonths, Int.code(60575)) \
+        X(RentersCredit, Amount.code(60576)) \
         /* Ontario: Schedule ON479-A, the CARE credit (63050) on the child care expenses deduction */ \
         /* (line 21400) at the rate (percent) of the adjusted family income; the return works it */ \
         X(ChildCareDeduction, Amount) \
         X(ChildCareFamilyIncome, Amount) \
         X(ChildCareRate, Amount) \
-        X(ChildCareCredit, Amount, 63050)
+        X(ChildCareCredit, Amount.code(63050))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITS479_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.

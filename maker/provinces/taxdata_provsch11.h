@@ -6,11 +6,11 @@ class TaxData_ProvSch11 final : public CTaxData_Form
 {
 public:
 #define TAXDATA_PROVSCH11_FIELDS(X, K) \
-        X(CarriedForward, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(CarriedForward, Amount.code(CProvincialTaxManager::kUnusedTuitionCode)) \
         X(Tuition, Amount) \
         X(CreditsNeeded, Amount) \
         X(Available, Amount) \
-        X(Claimed, Amount, 58560) \
+        X(Claimed, Amount.code(58560)) \
         X(Transferred, Amount) \
         X(CarryForwardNext, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVSCH11_FIELDS) F_Count };

@@ -7,12 +7,12 @@ class TaxData_ProvSch2 final : public CTaxData_Form
 public:
 #define TAXDATA_PROVSCH2_FIELDS(X, K) \
         X(SpouseTaxableIncome, Amount) \
-        X(Age, Amount, 5802) \
-        X(Pension, Amount, 5804) \
-        X(Disability, Amount, 5806) \
-        X(Tuition, Amount, 5808) \
+        X(Age, Amount.code(5802)) \
+        X(Pension, Amount.code(5804)) \
+        X(Disability, Amount.code(5806)) \
+        X(Tuition, Amount.code(5808)) \
         X(SpouseCredits, Amount) \
-        X(Result, Amount, 58640) \
+        X(Result, Amount.code(58640)) \
         /* Saskatchewan: the spouse's senior supplementary amount (58220) and amount for */ \
         /* dependent children (58210) */ \
         X(SeniorSupplement, Amount) \

@@ -9,32 +9,32 @@ class TaxData_ProvTax428 final : public CTaxData_Form
 {
 public:
 #define TAXDATA_PROVTAX428_FIELDS(X, K) \
-        X(TaxableIncome, Amount, 26000) \
+        X(TaxableIncome, Amount.code(26000)) \
         X(TaxOnIncome, Amount) \
-        X(BasicPersonal, Amount, 58040) \
-        X(Age, Amount, 58080) \
-        X(Spouse, Amount, 58120) \
-        X(EligibleDependant, Amount, 58160) \
-        X(Caregiver, Amount, 58185) \
-        X(CPP, Amount, 58240) \
-        X(CPPSelf, Amount, 58280) \
-        X(EI, Amount, 58300) \
-        X(EISelf, Amount, 58305) \
-        X(Pension, Amount, 58360) \
-        X(Disability, Amount, 58440) \
-        X(DisabilityTransferred, Amount, 58480) \
-        X(Tuition, Amount, 58560) \
-        X(SpouseTransfer, Amount, 58640) \
-        X(Medical, Amount, 58689) \
-        X(MedicalOther, Amount, 58729) \
-        X(TotalAmounts, Amount, 58800) \
-        X(NonRefundableCredits, Amount, 58840) \
-        X(Donations, Amount, 58969) \
-        X(DividendCredit, Amount, 61520) \
-        X(ForeignCredit, Amount, 61800) \
-        X(ProvincialTax, Amount, 42800) \
+        X(BasicPersonal, Amount.code(58040)) \
+        X(Age, Amount.code(58080)) \
+        X(Spouse, Amount.code(58120)) \
+        X(EligibleDependant, Amount.code(58160)) \
+        X(Caregiver, Amount.code(58185)) \
+        X(CPP, Amount.code(58240)) \
+        X(CPPSelf, Amount.code(58280)) \
+        X(EI, Amount.code(58300)) \
+        X(EISelf, Amount.code(58305)) \
+        X(Pension, Amount.code(58360)) \
+        X(Disability, Amount.code(58440)) \
+        X(DisabilityTransferred, Amount.code(58480)) \
+        X(Tuition, Amount.code(58560)) \
+        X(SpouseTransfer, Amount.code(58640)) \
+        X(Medical, Amount.code(58689)) \
+        X(MedicalOther, Amount.code(58729)) \
+        X(TotalAmounts, Amount.code(58800)) \
+        X(NonRefundableCredits, Amount.code(58840)) \
+        X(Donations, Amount.code(58969)) \
+        X(DividendCredit, Amount.code(61520)) \
+        X(ForeignCredit, Amount.code(61800)) \
+        X(ProvincialTax, Amount.code(42800)) \
         /* the person's facts, filled from the T1 before the form calculates */ \
-        X(NetIncome, Amount, 23600) \
+        X(NetIncome, Amount.code(23600)) \
         X(Age65, Flag) \
         X(HasSpouse, Flag) \
         X(SpouseNetIncome, Amount) \
@@ -43,7 +43,7 @@ public:
         X(ClaimsEligibleDependant, Flag) \
         X(DependantNetIncome, Amount) \
         X(Dependants, Int) \
-        X(FamilyClaimant, Flag, 0, 1) \
+        X(FamilyClaimant, Flag.defaultValue(1)) \
         X(DisabilityClaims, Int) \
         X(EligiblePension, Amount) \
         X(EmploymentIncome, Amount) \
@@ -51,18 +51,18 @@ public:
         X(OtherDividends, Amount) \
         X(DonationsAllowed, Amount) \
         /* further lines of the form */ \
-        X(EmploymentAmount, Amount, 58310) \
-        X(ChildAmount, Amount, 58210) \
-        X(TotalCredits, Amount, 61500) \
+        X(EmploymentAmount, Amount.code(58310)) \
+        X(ChildAmount, Amount.code(58210)) \
+        X(TotalCredits, Amount.code(61500)) \
         X(TaxAfterCredits, Amount) \
         X(Surtax, Amount) \
         X(LowIncomeReduction, Amount) \
         X(LowIncomeCredit, Amount) \
         X(HealthPremium, Amount) \
         /* interest paid on student loans (line 58520, from the T1's line 31900) */ \
-        X(StudentLoanInterest, Amount, 58520) \
+        X(StudentLoanInterest, Amount.code(58520)) \
         /* the part of the year a newcomer or emigrant was resident (1 for everyone else) */ \
-        X(ResidenceShare, Amount, 0, 1.0) \
+        X(ResidenceShare, Amount.defaultValue(1.0)) \
         /* minimum tax: the federal excess of the T691 and line 40427 (facts), the province's */ \
         /* share of the carryover applied and its additional tax for minimum tax purposes */ \
         X(FederalMinimumTax, Amount) \
@@ -73,37 +73,37 @@ public:
         /* copies of the federal 30425, 30450 and 30500), volunteers, children, adoption, home */ \
         /* buyers, Saskatchewan's senior supplement and child count, the amounts typed below, */ \
         /* tuition transferred from a child (typed) */ \
-        X(CaregiverBC, Amount, 58175) \
-        X(CaregiverAmount, Amount, 58400) \
-        X(InfirmDependants, Amount, 58200) \
-        X(YukonCaregiverSpouse, Amount, 58170) \
-        X(YukonInfirmDependants, Amount, 58180) \
-        X(YukonInfirmChildren, Amount, 58189) \
-        X(VolunteerFirefighters, Amount, 58315) \
-        X(SearchAndRescue, Amount, 58316) \
-        X(FirstResponders, Amount, 58317) \
-        X(YoungChildren, Amount, 58230) \
+        X(CaregiverBC, Amount.code(58175)) \
+        X(CaregiverAmount, Amount.code(58400)) \
+        X(InfirmDependants, Amount.code(58200)) \
+        X(YukonCaregiverSpouse, Amount.code(58170)) \
+        X(YukonInfirmDependants, Amount.code(58180)) \
+        X(YukonInfirmChildren, Amount.code(58189)) \
+        X(VolunteerFirefighters, Amount.code(58315)) \
+        X(SearchAndRescue, Amount.code(58316)) \
+        X(FirstResponders, Amount.code(58317)) \
+        X(YoungChildren, Amount.code(58230)) \
         X(YoungChildrenCount, Int) \
-        X(ChildCare, Amount, 58320) \
-        X(Fitness, Amount, 58325) \
-        X(ChildrenArts, Amount, 58326) \
-        X(Adoption, Amount, 58330) \
-        X(HomeBuyers, Amount, 58357) \
-        X(SeniorSupplement, Amount, 58220) \
-        X(ChildrenCount, Int, 58209) \
-        X(Wellness, Amount, 58365) \
-        X(TeacherSupplies, Amount, 58500) \
-        X(TuitionFromChild, Amount, 58600) \
+        X(ChildCare, Amount.code(58320)) \
+        X(Fitness, Amount.code(58325)) \
+        X(ChildrenArts, Amount.code(58326)) \
+        X(Adoption, Amount.code(58330)) \
+        X(HomeBuyers, Amount.code(58357)) \
+        X(SeniorSupplement, Amount.code(58220)) \
+        X(ChildrenCount, Int.code(58209)) \
+        X(Wellness, Amount.code(58365)) \
+        X(TeacherSupplies, Amount.code(58500)) \
+        X(TuitionFromChild, Amount.code(58600)) \
         /* Part C: tax on split income, the part of the spouse's low-income reduction claimed */ \
         /* and the part of this person's left unused (NB, NL, PE), farmers' food donations */ \
         /* (BC 58980, NS and ON 62150), political contributions (NB), the volunteer */ \
         /* firefighters' credit (NU) */ \
-        X(SplitIncomeTax, Amount, 61510) \
+        X(SplitIncomeTax, Amount.code(61510)) \
         X(SpouseLowIncomeReduction, Amount) \
         X(LowIncomeUnused, Amount) \
-        X(FoodDonationCreditBC, Amount, 58980) \
-        X(FoodDonationCredit, Amount, 62150) \
-        X(PoliticalCredit, Amount, 61550) \
+        X(FoodDonationCreditBC, Amount.code(58980)) \
+        X(FoodDonationCredit, Amount.code(62150)) \
+        X(PoliticalCredit, Amount.code(61550)) \
         X(VolunteerCredit, Amount) \
         /* amounts and answers the preparer types; the spouse's unused low-income reduction */ \
         /* (a couple's comes from the spouse's form) */ \
@@ -130,18 +130,18 @@ public:
         /* BC 60400, MB 61794, NL 61750, NS 62100, PE 63420, SK 63554, YT 63850, NT 62550), and */ \
         /* their credit in Part C; Nova Scotia's age tax credit (Part C); Prince Edward Island's */ \
         /* refundable volunteer firefighter and search and rescue credit (63510, to line 47900) */ \
-        X(PoliticalContributionsAB, Amount, 60030) \
-        X(PoliticalContributionsBC, Amount, 60400) \
-        X(PoliticalContributionsMB, Amount, 61794) \
-        X(PoliticalContributionsNL, Amount, 61750) \
-        X(PoliticalContributionsNS, Amount, 62100) \
-        X(PoliticalContributionsPE, Amount, 63420) \
-        X(PoliticalContributionsSK, Amount, 63554) \
-        X(PoliticalContributionsYT, Amount, 63850) \
-        X(PoliticalContributionsNT, Amount, 62550) \
+        X(PoliticalContributionsAB, Amount.code(60030)) \
+        X(PoliticalContributionsBC, Amount.code(60400)) \
+        X(PoliticalContributionsMB, Amount.code(61794)) \
+        X(PoliticalContributionsNL, Amount.code(61750)) \
+        X(PoliticalContributionsNS, Amount.code(62100)) \
+        X(PoliticalContributionsPE, Amount.code(63420)) \
+        X(PoliticalContributionsSK, Amount.code(63554)) \
+        X(PoliticalContributionsYT, Amount.code(63850)) \
+        X(PoliticalContributionsNT, Amount.code(62550)) \
         X(ContributionCredit, Amount) \
         X(AgeTaxCredit, Amount) \
-        X(VolunteerRefundCredit, Amount, 63510) \
+        X(VolunteerRefundCredit, Amount.code(63510)) \
         /* typed as worked on the form, where only the line's maximum for each person is known: */ \
         /* NT's 58200 and Saskatchewan's supplement for a person under 18 (58440, 58480); the */ \
         /* 58200 and 58400 typed in files of before where they are now worked are not counted */ \

@@ -1,5 +1,6 @@
 #include "taxdata_provwizard.h"
 #include "cprovincialtaxmanager.h"
+#include "fieldcaptions.h"
 #include "formtables.h"
 #include "formtypes.h"
 #include <array>
@@ -53,3 +54,33 @@ bool TaxData_ProvWizard::usesField(int province, int field)
         return false;
     }
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Provincial = TaxData_ProvWizard;
+
+// The keys and codes of the record's fields, the same in the table of every province.
+const FieldTable &fieldsOfEveryProvince()
+{
+    return formFields(Province::None);
+}
+
+const Caption<Provincial::Field> kProvincial[] = {
+    {Provincial::F_ProvUnusedTuition, "Unused provincial tuition amounts carried from 2023",
+     0, nullptr, FieldCaption::NoLine},
+    {Provincial::F_RentPaid, "Rent paid for your principal residence in 2024", 0, nullptr, 0},
+    {Provincial::F_PropertyTax, "Property tax paid for your principal residence in 2024", 0, nullptr, 0},
+    {Provincial::F_ApplyBenefits, "Apply for the provincial credits and benefits worked out from this return",
+     0, nullptr, 0},
+    {Provincial::F_RentMonths,
+     "Number of months in 2024 you paid that rent (the renter's tax credit needs at least six)", 0,
+     nullptr, 0},
+};
+const char *const kProvincialSections[] = {"Provincial Information"};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindOther, WizardRecord::Provincial, fieldsOfEveryProvince, captionRows(kProvincial),
+     kProvincialSections, 1},
+});
+} // namespace

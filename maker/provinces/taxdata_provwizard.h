@@ -6,7 +6,7 @@ class TaxData_ProvWizard final : public CTaxData_Form
 {
 public:
 #define TAXDATA_PROVWIZARD_FIELDS(X, K) \
-        X(ProvUnusedTuition, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(ProvUnusedTuition, Amount.code(CProvincialTaxManager::kUnusedTuitionCode)) \
         X(RentPaid, Amount) \
         X(PropertyTax, Amount) \
         X(ApplyBenefits, Flag) \

@@ -6,8 +6,8 @@ class TaxData_ProvWorksheet final : public CTaxData_Form
 {
 public:
 #define TAXDATA_PROVWORKSHEET_FIELDS(X, K) \
-        X(NetIncome, Amount, 23600) \
-        X(TaxableIncome, Amount, 26000) \
+        X(NetIncome, Amount.code(23600)) \
+        X(TaxableIncome, Amount.code(26000)) \
         X(AgeAmount, Amount) \
         X(SpouseAmount, Amount) \
         X(DependantAmount, Amount) \

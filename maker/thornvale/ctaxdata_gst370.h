@@ -7,8 +7,8 @@ class CTaxData_GST370 : public CTaxData_Form
 public:
 #define CTAXDATA_GST370_FIELDS(X, K) \
         X(EligibleExpenses, Amount) \
-        X(GSTRate, Amount, 0, 5) \
-        X(Rebate, Amount, 45700) \
+        X(GSTRate, Amount.defaultValue(5)) \
+        X(Rebate, Amount.code(45700)) \
         /* the applicant from the T1 */ \
         X(FirstName, Text) \
         X(LastName, Text) \

@@ -1,4 +1,6 @@
 #include "ctaxdata_t1223.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -24,3 +26,27 @@ void CTaxData_T1223::Calculate01()
     in.months = intValue(F_Months);
     setAmount(F_Deduction, tax2024::forms::clergyResidenceDeduction(in));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1223 = CTaxData_T1223;
+
+// T1223 – Clergy residence deduction
+const Caption<T1223::Field> kT1223[] = {
+    {T1223::F_Remuneration, "Remuneration from the office or employment", 0, nullptr, FieldCaption::Calculated},
+    {T1223::F_ProvidedResidence, "Fair rental value of a residence provided", 0, nullptr, 0},
+    {T1223::F_RentPaid, "Rent paid or fair rental value of the residence", 0, nullptr, 0},
+    {T1223::F_Months, "Months of the year as a member of the clergy", 0, nullptr, 0},
+    {T1223::F_Deduction, "Clergy residence deduction", 0, nullptr, FieldCaption::Calculated},
+    {T1223::F_FirstName, "", 0, nullptr, FieldCaption::Internal},
+    {T1223::F_LastName, "", 0, nullptr, FieldCaption::Internal},
+    {T1223::F_Year, "", 0, nullptr, FieldCaption::Internal},
+    {T1223::F_SIN, "", 0, nullptr, FieldCaption::Internal},
+    {T1223::F_Address, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T1223, formFields, captionRows(kT1223)},
+});
+} // namespace

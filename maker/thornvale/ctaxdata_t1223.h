@@ -13,10 +13,10 @@ public:
         X(Address, Text) \
         X(Remuneration, Amount) \
         X(RentPaid, Amount) \
-        X(Deduction, Amount, 23100) \
+        X(Deduction, Amount.code(23100)) \
         /* residence provided by the employer (included in income), qualifying months */ \
         X(ProvidedResidence, Amount) \
-        X(Months, Int, 0, 12)
+        X(Months, Int.defaultValue(12))
     enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1223_FIELDS) F_Count };
 
     CTaxData_T1223();

@@ -1,4 +1,6 @@
 #include "ctaxdata_t1229.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -18,3 +20,19 @@ void CTaxData_T1229::Calculate01()
 {
     setAmount(F_Deduction, amount(F_Expenses));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1229 = CTaxData_T1229;
+
+// T1229 – Statement of resource expenses and depletion allowance
+const Caption<T1229::Field> kT1229[] = {
+    {T1229::F_Expenses, "Resource expenses and depletion allowance claimed", 0, nullptr, 0},
+    {T1229::F_Deduction, "Exploration and development expenses", 0, nullptr, FieldCaption::Calculated},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T1229, formFields, captionRows(kT1229)},
+});
+} // namespace

@@ -7,7 +7,7 @@ class CTaxData_T1229 : public CTaxData_Form
 public:
 #define CTAXDATA_T1229_FIELDS(X, K) \
         X(Expenses, Amount) \
-        X(Deduction, Amount, 22400)
+        X(Deduction, Amount.code(22400))
     enum Field { BQ_FIELD_ENUMS(CTAXDATA_T1229_FIELDS) F_Count };
 
     CTaxData_T1229();

@@ -1,4 +1,6 @@
 #include "ctaxdata_t2222.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 #include "utils.h"
 
@@ -136,3 +138,52 @@ void CTaxData_T2222::collectWarnings(QList<CString> &warnings) const
         }
     }
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2222 = CTaxData_T2222;
+
+// T2222 – Northern residents deductions
+const Caption<T2222::Field> kT2222[] = {
+    {T2222::F_Zone, "Zone of residence: 1 prescribed northern zone (A), 2 prescribed intermediate zone (B)", 0, nullptr,
+     0},
+    {T2222::F_Days, "Days of residence in the prescribed zone in 2024", 0, nullptr, 0},
+    {T2222::F_ResidencyDeduction, "Residency deduction", 0, nullptr, FieldCaption::Calculated},
+    {T2222::F_TravelDeduction, "Travel deduction", 0, nullptr, FieldCaption::Calculated},
+    {T2222::F_Deduction, "Northern residents deductions", 0, nullptr, FieldCaption::Calculated},
+    {T2222::F_Days2, "Days of residence: second period", 0, nullptr, 0},
+    {T2222::F_Days3, "Days of residence: third period", 0, nullptr, 0},
+    {T2222::F_Days4, "Days of residence: fourth period", 0, nullptr, 0},
+    {T2222::F_AdditionalDays, "Days of the additional residency amount: you maintained and lived in a dwelling in the "
+                           "zone and no one else living in it claims the basic residency amount for those days",
+     0, nullptr, 0},
+    {T2222::F_BoardAndLodging,
+     "Non-taxable benefits for board and lodging in the zone (such as T4 box 31 for a special "
+                            "work site in the zone)", 0, nullptr, 0},
+    {T2222::F_SpouseClaimsBasic, "", 0, nullptr, FieldCaption::Internal},
+};
+// T2222 – the trips of the travel deduction
+const Caption<T2222::Column> kT2222Trips[] = {
+    {T2222::C_Traveller, "Traveller (empty: you)", 0, nullptr, 0},
+    {T2222::C_Medical, "Medical trip", 0, nullptr, 0},
+    {T2222::C_EmployerBenefit, "Employer travel benefit", 0, nullptr, 0},
+    {T2222::C_StandardAmount, "Standard amount used", 0, nullptr, 0},
+    {T2222::C_Expenses, "Travel expenses", 0, nullptr, 0},
+    {T2222::C_Airfare, "Lowest return airfare", 0, nullptr, 0},
+    {T2222::C_Deduction, "Deduction", 0, nullptr, FieldCaption::Calculated},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T2222, formFields, captionRows(kT2222)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T2222, 0,
+         "Trips of the travel deduction: each gives the lowest of the taxable travel benefit from the employer (T4 "
+         "box 32) or, for a traveller without one, the part of the traveller's 1,200 standard amount used for the "
+         "trip, the travel expenses and the lowest return airfare to the nearest designated city (half in the "
+         "intermediate zone); a traveller's trips beyond the second that are not medical give nothing", 0, tripFields,
+         captionRows(kT2222Trips)},
+    });
+} // namespace

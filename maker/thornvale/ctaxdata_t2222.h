@@ -10,7 +10,7 @@ public:
         X(Days, Int) \
         X(ResidencyDeduction, Amount) \
         X(TravelDeduction, Amount) \
-        X(Deduction, Amount, 25500) \
+        X(Deduction, Amount.code(25500)) \
         /* the other three day counts */ \
         X(Days2, Int) \
         X(Days3, Int) \

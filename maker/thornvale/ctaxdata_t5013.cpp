@@ -1,4 +1,6 @@
 #include "ctaxdata_t5013.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "netfilerecords.h"
 
 namespace {
@@ -81,3 +83,41 @@ int CTaxData_T5013::WriteFreeData(int mode, int row, NetfileGenObjParamStru &con
 {
     return ConvertToNetfile(mode, row, context);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T5013 = CTaxData_T5013;
+
+// T5013 Schedule – Partnership income summary
+const Caption<T5013::Field> kT5013S[] = {
+    {T5013::F_TotalNonLossNetIncome, "Total net income from partnerships", 0, nullptr, FieldCaption::Calculated},
+};
+// T5013 schedule: one row per partnership
+const Caption<T5013::Column> kT5013Partnerships[] = {
+    {T5013::C_Partnership, "Partnership name", 0, nullptr, 0},
+    {T5013::C_Filer, "Partnership's filer identification number", 0, nullptr, 0},
+    {T5013::C_Kind, "Kind of income", 0, "partnershipkind", 0},
+    {T5013::C_IsSFD, "Files its own statement", 0, nullptr, 0},
+    {T5013::C_NetIncome, "Your net income (loss)", 0, nullptr, 0},
+    {T5013::C_Share, "Your share (%)", 0, nullptr, 0},
+    {T5013::C_IndustryCode, "Industry code (NAICS)", 0, nullptr, 0},
+    {T5013::C_Postcode, "Postal code", 0, nullptr, 0},
+    {T5013::C_FiscalStart, "Fiscal period from", 0, nullptr, 0},
+    {T5013::C_FiscalEnd, "Fiscal period to", 0, nullptr, 0},
+    {T5013::C_LimitedPartner, "Limited partner", 0, nullptr, 0},
+    {T5013::C_BusinessNumber, "Business number", 0, nullptr, 0},
+    {T5013::C_TaxShelterId, "Tax shelter identification number", 0, nullptr, 0},
+    {T5013::C_LastYear, "2024 was the last year", 0, nullptr, 0},
+    {T5013::C_PartnershipBN, "Partnership business number", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T5013Schedule, formFields, captionRows(kT5013S)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T5013Schedule, 0, "Partnerships", 0, rowFields,
+         captionRows(kT5013Partnerships)},
+    });
+} // namespace

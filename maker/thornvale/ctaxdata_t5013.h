@@ -16,7 +16,7 @@ public:
         X(Kind, Int) \
         X(IsSFD, Flag) \
         X(NetIncome, Amount) \
-        X(Share, Amount, 0, 100) \
+        X(Share, Amount.defaultValue(100)) \
         /* the partnership's statement identification */ \
         X(IndustryCode, Text) \
         X(Postcode, Text) \

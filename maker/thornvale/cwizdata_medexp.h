@@ -11,7 +11,7 @@ public:
         X(LastName, Text) \
         X(SIN, Text) \
         X(DateOfBirth, Date) \
-        X(SelfExpenses, Amount, 33099) \
+        X(SelfExpenses, Amount.code(33099)) \
         X(SelfReimbursed, Amount) \
         X(DisabilitySupports, Amount)
     enum Field { BQ_FIELD_ENUMS(CWIZDATA_MEDEXP_FIELDS) F_Count };

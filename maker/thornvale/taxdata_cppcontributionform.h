@@ -26,11 +26,11 @@ public:
         X(Allow372, Flag) \
         X(Allow374, Flag) \
         X(Switch, Flag) \
-        X(BaseContribution, Amount, 30800) \
+        X(BaseContribution, Amount.code(30800)) \
         X(EnhancedContribution, Amount) \
-        X(SelfContribution, Amount, 42100) \
-        X(Line310, Amount, 31000) \
-        X(Line222, Amount, 22200) \
+        X(SelfContribution, Amount.code(42100)) \
+        X(Line310, Amount.code(31000)) \
+        X(Line222, Amount.code(22200)) \
         X(Line22215, Amount) \
         X(Line421, Amount)
     enum CommonField { BQ_FIELD_ENUMS(TAXDATA_CPPCONTRIBUTIONFORM_COMMON_FIELDS) F_CommonCount };
@@ -54,7 +54,7 @@ public:
     X(T4Exempt, Flag) \
     X(Overpayment, Amount) \
     X(ElectionPart, Flag) \
-    X(ElectionAnswer, Int, 0, -1)
+    X(ElectionAnswer, Int.defaultValue(-1))
 
     // The T4 slips' totals: pensionable earnings (box 26) and the contributions
     // deducted, those of the base and first additional rates (boxes 16 and 17) apart
@@ -91,3 +91,58 @@ private:
     Keys m_keys;
     bool m_bothPlans;
 };
+
+// The rows Schedule 8 and the RC381 share on their pages (C: the form's class): the
+// election, the T4 slips' totals, the contributions on employment and on
+// self-employment, on the pages "Election", "Employment income" and
+// "Self-employment" (CPP_CONTRIBUTION_SECTIONS). qpp: the flags of the Quebec plan's
+// rows, which only the RC381 shows.
+#define CPP_CONTRIBUTION_SECTIONS "Election", "Employment income", "Self-employment"
+#define CPP_CONTRIBUTION_CAPTIONS(C, qpp) \
+    {C::F_ElectionPart, "Completing the part to stop contributing or revoke a prior election", 0, nullptr, 0}, \
+    {C::F_ElectionAnswer, "Election to stop contributing to the CPP, or to revoke it", 0, "cppelection", 0}, \
+    {C::F_T4CppEarnings, "Total CPP pensionable earnings (box 26 of all T4 slips)", \
+     1, nullptr, FieldCaption::Calculated, "50339"}, \
+    {C::F_T4CppContributions, \
+     "Total base and first additional CPP contributions deducted (box 16 of all T4 slips)", \
+     1, nullptr, FieldCaption::Calculated, "50340"}, \
+    {C::F_T4QppEarnings, "Total QPP pensionable earnings (box 26 of the T4 slips with QPP contributions)", \
+     1, nullptr, qpp}, \
+    {C::F_T4QppContributions, "Total base and first additional QPP contributions deducted (box 17 of all T4 slips)", \
+     1, nullptr, qpp}, \
+    {C::F_T4Cpp2Contributions, "Total second additional CPP contributions deducted (box 16A of all T4 slips)", \
+     1, nullptr, FieldCaption::Calculated, "50341"}, \
+    {C::F_T4Qpp2Contributions, "Total second additional QPP contributions deducted (box 17A of all T4 slips)", \
+     1, nullptr, qpp}, \
+    {C::F_CPT20Line16, "Form CPT20: employment earnings not on a T4 slip elected for CPP contributions", \
+     1, nullptr, 0}, \
+    {C::F_CPT20Line17, "Form CPT20: employment earnings on a T4 slip elected for CPP contributions", 1, nullptr, 0}, \
+    {C::F_BaseContribution, "Base CPP or QPP contributions through employment income", \
+     1, nullptr, FieldCaption::Calculated}, \
+    {C::F_Line22215, "Deduction for CPP or QPP enhanced contributions on employment income", \
+     1, nullptr, FieldCaption::Calculated, "22215"}, \
+    {C::F_Overpayment, "CPP or QPP overpayment", 1, nullptr, FieldCaption::Calculated, "44800"}, \
+    {C::F_SelfEmployment, "Net self-employment earnings", 2, nullptr, FieldCaption::Calculated}, \
+    {C::F_SelfEmploymentQPP, "Net self-employment earnings under the QPP", 2, nullptr, qpp}, \
+    {C::F_ElectedAmount, "Self-employment earnings elected for CPP contributions", 2, nullptr, 0}, \
+    {C::F_Line310, "Base CPP or QPP contributions on self-employment income and other earnings", \
+     2, nullptr, FieldCaption::Calculated}, \
+    {C::F_Line222, "Deduction for CPP or QPP contributions on self-employment income and other earnings", \
+     2, nullptr, FieldCaption::Calculated}, \
+    {C::F_SelfContribution, "CPP contributions payable on self-employment income and other earnings", \
+     2, nullptr, FieldCaption::Calculated}, \
+    {C::F_Province, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Months, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_SecondMonths, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Age, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Deceased, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_CPT30Needed, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Allow372, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Allow374, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Switch, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_EnhancedContribution, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_Line421, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_T4Amounts, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_T4CppSlips, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_T4QuebecOnlySlips, "", 0, nullptr, FieldCaption::Internal}, \
+    {C::F_T4Exempt, "", 0, nullptr, FieldCaption::Internal},

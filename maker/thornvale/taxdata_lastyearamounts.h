@@ -7,11 +7,11 @@ class TaxData_LastYearAmounts : public CTaxData_Form
 public:
 #define TAXDATA_LASTYEARAMOUNTS_FIELDS(X, K) \
         X(FedUnusedTuition, Amount) \
-        X(ProvUnusedTuition, Amount, CProvincialTaxManager::kUnusedTuitionCode) \
+        X(ProvUnusedTuition, Amount.code(CProvincialTaxManager::kUnusedTuitionCode)) \
         X(RRSPDeductionLimit, Amount) \
         X(UnusedRRSPContrib, Amount) \
-        X(HBPRepayment, Amount, 24630) \
-        X(LLPRepayment, Amount, 24620) \
+        X(HBPRepayment, Amount.code(24630)) \
+        X(LLPRepayment, Amount.code(24620)) \
         X(T1212Balance, Amount) \
         X(NetCapitalLosses, Amount) \
         X(NonCapitalLosses, Amount) \

@@ -1,4 +1,6 @@
 #include "taxdata_rc268new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -18,3 +20,20 @@ void TaxData_RC268New::Calculate01()
 {
     setAmount(F_Deduction, qMin(amount(F_Contributions), amount(F_RRSPRoom)));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using RC268 = TaxData_RC268New;
+
+// RC268 – Employee contributions to a United States retirement plan – cross-border commuters
+const Caption<RC268::Field> kRC268[] = {
+    {RC268::F_Contributions, "Contributions to the United States retirement plan", 0, nullptr, 0},
+    {RC268::F_RRSPRoom, "Unused RRSP deduction room available", 0, nullptr, FieldCaption::Calculated},
+    {RC268::F_Deduction, "Deduction on line 20700", 0, nullptr, FieldCaption::Calculated},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::RC268, formFields, captionRows(kRC268)},
+});
+} // namespace

@@ -8,7 +8,7 @@ public:
 #define TAXDATA_RC268NEW_FIELDS(X, K) \
         X(Contributions, Amount) \
         X(RRSPRoom, Amount) \
-        X(Deduction, Amount, 20700)
+        X(Deduction, Amount.code(20700))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_RC268NEW_FIELDS) F_Count };
 
     TaxData_RC268New();

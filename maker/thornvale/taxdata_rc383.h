@@ -16,7 +16,7 @@ public:
         K(58750, "Line58750", Amount) \
         K(58810, "Line58810", Amount) \
         /* total eligible PRPP contributions from tax-exempt income (58820) */ \
-        K(58820, "Line58820", Amount, 58820)
+        K(58820, "Line58820", Amount.code(58820))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_RC383_FIELDS) F_Count };
 
     TaxData_RC383();

@@ -8,11 +8,11 @@ public:
 #define TAXDATA_RRSPCONTRIB_FIELDS(X, K) \
         X(UnusedContributions, Amount) \
         X(DeductionLimit, Amount) \
-        X(HBPRepayment, Amount, 24630) \
-        X(LLPRepayment, Amount, 24620) \
-        X(ContribFirst60Days, Amount, 24500) \
-        X(ContribRestOfYear, Amount, 24610) \
-        X(SpousalContrib, Amount, 24600)
+        X(HBPRepayment, Amount.code(24630)) \
+        X(LLPRepayment, Amount.code(24620)) \
+        X(ContribFirst60Days, Amount.code(24500)) \
+        X(ContribRestOfYear, Amount.code(24610)) \
+        X(SpousalContrib, Amount.code(24600))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_RRSPCONTRIB_FIELDS) F_Count };
 
     TaxData_RRSPContrib();

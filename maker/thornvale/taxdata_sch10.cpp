@@ -1,4 +1,6 @@
 #include "taxdata_sch10.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -25,3 +27,30 @@ void TaxData_Sch10::Calculate01()
     setAmount(F_Credit, r.credit);
     setAmount(F_Deduction, r.deduction);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch10 = TaxData_Sch10;
+
+// Schedule 10 – Employment insurance premiums on self-employment and other eligible earnings
+const Caption<Sch10::Field> kSch10[] = {
+    {Sch10::F_Opted, "Entered into an agreement with the Canada Employment Insurance Commission", 0, nullptr, 0},
+    {Sch10::F_SelfEmployedEarnings, "Net self-employment earnings",
+     0, nullptr, FieldCaption::Calculated | FieldCaption::NoLine},
+    {Sch10::F_Premiums, "EI premiums on self-employment and other eligible earnings",
+     0, nullptr, FieldCaption::Calculated, "31217"},
+    {Sch10::F_EmploymentPayable, "PPIP premiums payable on employment income", 0, nullptr, FieldCaption::Calculated},
+    {Sch10::F_Credit, "PPIP premiums payable on self-employment income", 0, nullptr, FieldCaption::Calculated},
+    {Sch10::F_Deduction, "Deduction for PPIP premiums on self-employment income",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch10::F_Province, "", 0, nullptr, FieldCaption::Internal},
+    {Sch10::F_InsurableEmployment, "", 0, nullptr, FieldCaption::Internal},
+    {Sch10::F_OtherEmployment, "", 0, nullptr, FieldCaption::Internal},
+    {Sch10::F_SelfEmployedInsurable, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Schedule10, formFields, captionRows(kSch10)},
+});
+} // namespace

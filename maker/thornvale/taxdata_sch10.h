@@ -8,7 +8,7 @@ class TaxData_Sch10 : public CTaxData_Form
 public:
 #define TAXDATA_SCH10_FIELDS(X, K) \
         X(Opted, Flag) \
-        X(SelfEmployedEarnings, Amount, 10200) \
+        X(SelfEmployedEarnings, Amount.code(10200)) \
         X(Province, Int) \
         X(Premiums, Amount) \
         /* Part A: insurable earnings of Quebec employment, employment income without PPIP deducted */ \
@@ -17,10 +17,10 @@ public:
         /* deduction (line 22300) */ \
         X(InsurableEmployment, Amount) \
         X(OtherEmployment, Amount) \
-        X(EmploymentPayable, Amount, 31210) \
+        X(EmploymentPayable, Amount.code(31210)) \
         X(SelfEmployedInsurable, Amount) \
-        X(Credit, Amount, 31215) \
-        X(Deduction, Amount, 22300)
+        X(Credit, Amount.code(31215)) \
+        X(Deduction, Amount.code(22300))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH10_FIELDS) F_Count };
 
     TaxData_Sch10();

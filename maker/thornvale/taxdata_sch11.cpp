@@ -1,4 +1,6 @@
 #include "taxdata_sch11.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -48,3 +50,37 @@ void TaxData_Sch11::Calculate01()
     setAmount(F_TransferClaimed, tax2024::cents(qBound(0.0, amount(F_Transferred), transferable)));
     setAmount(F_CarryForwardNext, tax2024::cents(available - claimed - amount(F_TransferClaimed)));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch11 = TaxData_Sch11;
+
+// Schedule 11 – Federal tuition, education and textbook amounts and Canada training credit
+const Caption<Sch11::Field> kSch11[] = {
+    {Sch11::F_CarriedForward, "Unused federal tuition amounts from your 2023 notice of assessment", 0, nullptr, 0},
+    {Sch11::F_EligibleTuition, "Eligible tuition fees paid for 2024", 0, nullptr, 0},
+    {Sch11::F_PartTimeMonths, "Months enrolled part-time", 0, nullptr, 0, "32010"},
+    {Sch11::F_FullTimeMonths, "Months enrolled full-time", 0, nullptr, 0, "32020"},
+    {Sch11::F_TrainingCreditLimit, "Canada training credit limit from your 2023 notice of assessment", 0, nullptr, 0},
+    {Sch11::F_Entered, "Enter the amounts myself", 0, nullptr, FieldCaption::NoPrint},
+    {Sch11::F_TrainingCredit, "Canada training credit", 0, nullptr, FieldCaption::Calculated},
+    {Sch11::F_Available, "Total available tuition amounts", 0, nullptr, FieldCaption::Calculated},
+    {Sch11::F_ClaimedAmount, "Your 2024 tuition, education and textbook amounts",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch11::F_Transferred, "Federal tuition amount you designate for transfer to a spouse, parent or grandparent",
+     0, nullptr, 0},
+    {Sch11::F_TransferClaimed, "Federal tuition amount transferred to a designated individual",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch11::F_CarryForwardNext, "Unused federal tuition amounts available for future years",
+     0, nullptr, FieldCaption::Calculated | FieldCaption::NoLine},
+    {Sch11::F_CreditsBefore, "", 0, nullptr, FieldCaption::Internal},
+    {Sch11::F_IncomeBase, "", 0, nullptr, FieldCaption::Internal},
+    {Sch11::F_ClaimAllowed, "", 0, nullptr, FieldCaption::Internal},
+    {Sch11::F_TaxBase, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Schedule11, formFields, captionRows(kSch11)},
+});
+} // namespace

@@ -8,22 +8,22 @@ public:
 #define TAXDATA_SCH11_FIELDS(X, K) \
         X(CreditsBefore, Amount) \
         X(IncomeBase, Amount) \
-        X(ClaimAllowed, Flag, 0, 1) \
+        X(ClaimAllowed, Flag.defaultValue(1)) \
         X(CarriedForward, Amount) \
-        X(EligibleTuition, Amount, 32000) \
+        X(EligibleTuition, Amount.code(32000)) \
         X(FullTimeMonths, Int) \
         X(PartTimeMonths, Int) \
         X(TrainingCreditLimit, Amount) \
-        X(TrainingCredit, Amount, 45350) \
+        X(TrainingCredit, Amount.code(45350)) \
         X(Available, Amount) \
-        X(ClaimedAmount, Amount, 32300) \
+        X(ClaimedAmount, Amount.code(32300)) \
         X(Transferred, Amount) \
-        X(CarryForwardNext, Amount, 59140) \
+        X(CarryForwardNext, Amount.code(59140)) \
         X(TaxBase, Amount) \
         /* the months and fees are typed on the form rather than taken from the slips */ \
         X(Entered, Flag) \
         /* line 32700: the amount designated for transfer (F_Transferred), within this year's limit */ \
-        X(TransferClaimed, Amount, 32700)
+        X(TransferClaimed, Amount.code(32700))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH11_FIELDS) F_Count };
 
     TaxData_Sch11();

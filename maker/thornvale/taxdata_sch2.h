@@ -13,17 +13,17 @@ public:
         X(AgeAnswer, Flag) \
         X(DaysInYear, Int) \
         X(ResidenceDays, Int) \
-        X(SpouseAgeAmount, Amount, 35200) \
-        X(AllowOverwrite, Flag, 0, 1) \
-        X(Pension, Amount, 35500) \
-        X(Disability, Amount, 35700) \
-        X(Tuition, Amount, 36000) \
+        X(SpouseAgeAmount, Amount.code(35200)) \
+        X(AllowOverwrite, Flag.defaultValue(1)) \
+        X(Pension, Amount.code(35500)) \
+        X(Disability, Amount.code(35700)) \
+        X(Tuition, Amount.code(36000)) \
         X(SpouseNetIncome, Amount) \
-        X(Result, Amount, 32600) \
+        X(Result, Amount.code(32600)) \
         /* amount of field 36100 */ \
         K(36100, "Line36100", Amount) \
         /* the spouse's Canada caregiver amount for infirm children under 18 (their line 30500) */ \
-        X(CaregiverChildren, Amount, 35300)
+        X(CaregiverChildren, Amount.code(35300))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH2_FIELDS) F_Count };
 
     TaxData_Sch2();

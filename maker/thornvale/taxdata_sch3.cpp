@@ -1,4 +1,6 @@
 #include "taxdata_sch3.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -105,3 +107,80 @@ bool TaxData_Sch3::getF17906LifeEvents(CString &out) const
     out = CString(text(F_LifeEvent));
     return !text(F_LifeEvent).trimmed().isEmpty();
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch3 = TaxData_Sch3;
+
+// Schedule 3 – Capital gains (or losses) in 2024
+const Caption<Sch3::Field> kSch3[] = {
+    {Sch3::F_PrincipalResidence, "Disposed of a principal residence in 2024 (Form T2091(IND))",
+     2, nullptr, FieldCaption::Calculated},
+    {Sch3::F_PrincipalResidenceGain, "Capital gain on the principal residence (Form T2091(IND)), in line 15800",
+     2, nullptr, FieldCaption::Calculated},
+    {Sch3::F_LifeEvent, "Principal residence: designation details", 2, nullptr, 0},
+    {Sch3::F_QualifiedSmallBusiness, "Qualified small business corporation shares – gain",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_FarmFishProperty, "Qualified farm or fishing property – gain", 0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_MutualFunds, "Publicly traded shares, mutual fund units and other shares – gain",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_RealEstate, "Real estate, depreciable property and other properties – gain",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_Bonds, "Bonds, debentures, promissory notes, crypto-assets and similar properties – gain",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_OtherMortgage, "Other mortgage foreclosures and conditional sales repossessions – gain",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_PersonalUse, "Personal-use property – gain", 0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_ListedPersonal, "Listed personal property – net gain", 0, nullptr, FieldCaption::Calculated},
+    {Sch3::F_T3T5Gains, "Capital gains or losses from T3 slips",
+     1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_T5013Gains, "Capital gains or losses from T5, T5013 and T4PS slips", 1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_T2017Reserves, "Reserves included in income (Form T2017)", 1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_T1170Gains, "Capital gains on gifts of certain capital property (Form T1170)",
+     1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_GiftCapitalGains, "Gifts of capital property: taxable capital gains",
+     1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_MortgageForeclosure, "Mortgage foreclosures and conditional sales repossessions – loss", 0, nullptr, 0},
+    {Sch3::F_CapitalLoss, "Capital loss from a reduction in business investment loss",
+     1, nullptr, FieldCaption::Calculated},
+    {Sch3::F_Total, "Total capital gains or losses", 3, nullptr, FieldCaption::Calculated},
+    {Sch3::F_CapitalGainsReduction, "Capital gains reduction", 3, nullptr, FieldCaption::Calculated},
+    {Sch3::F_TaxableGain, "Total taxable capital gain (or net capital loss) for 2024",
+     3, nullptr, FieldCaption::Calculated},
+    {Sch3::F_Deceased, "", 0, nullptr, FieldCaption::Internal},
+    {Sch3::F_FromT3, "", 0, nullptr, FieldCaption::Internal},
+    {Sch3::F_FromT5, "", 0, nullptr, FieldCaption::Internal},
+    {Sch3::F_17599, "Capital gains or losses from T3 slips – Period 1", 1, nullptr, 0, "17599"},
+    {Sch3::F_13200, "Publicly traded shares, mutual fund units and other shares – gain, Period 2",
+     0, nullptr, 0, "13200"},
+    {Sch3::F_10684, "Qualified small business corporation shares – gain, Period 1", 0, nullptr, 0, "10684"},
+    {Sch3::F_10686, "Qualified farm or fishing property – gain, Period 1", 0, nullptr, 0, "10686"},
+    {Sch3::F_DesignationAnswer, "Principal residence designation (line 17900)", 2, nullptr, 0},
+    {Sch3::F_17900, "", 0, nullptr, FieldCaption::Internal},
+    {Sch3::F_FlippingAnswer, "Disposed of a housing unit that is considered flipped property (line 17905)",
+     2, "yesno", 0},
+};
+const char *const kSch3Sections[] = {"Properties disposed of", "Slips and reserves", "Principal residence",
+                                     "Taxable capital gain"};
+// Schedule 3: one row per property disposed of
+const Caption<Sch3::Column> kSch3Dispositions[] = {
+    {Sch3::C_Description, "Description of the property", 0, nullptr, 0},
+    {Sch3::C_Category, "Kind of property", 0, "capitalproperty", 0},
+    {Sch3::C_Year, "Year of acquisition", 0, nullptr, 0},
+    {Sch3::C_Proceeds, "Proceeds of disposition", 0, nullptr, 0},
+    {Sch3::C_Cost, "Adjusted cost base", 0, nullptr, 0},
+    {Sch3::C_Outlays, "Outlays and expenses", 0, nullptr, 0},
+    {Sch3::C_GainOrLoss, "Gain (or loss)", 0, nullptr, FieldCaption::Calculated},
+    {Sch3::C_AutoFill, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::Schedule3, formFields, captionRows(kSch3), kSch3Sections, 4},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::Schedule3, 0, "Properties disposed of", 0, rowFields,
+         captionRows(kSch3Dispositions)},
+    });
+} // namespace

@@ -9,25 +9,25 @@ public:
         /* deceased; a T2091 is in the return; the life event of the designation (17906) */ \
         X(Deceased, Flag) \
         X(PrincipalResidence, Flag) \
-        X(LifeEvent, Text, 17906) \
-        X(QualifiedSmallBusiness, Amount, 10700) \
-        X(FarmFishProperty, Amount, 11000) \
-        X(MutualFunds, Amount, 13200) \
-        X(RealEstate, Amount, 13600) \
-        X(Bonds, Amount, 13800) \
-        X(OtherMortgage, Amount, 15300) \
-        X(PersonalUse, Amount, 15800) \
-        X(ListedPersonal, Amount, 15900) \
-        X(T3T5Gains, Amount, 17600) \
-        X(T5013Gains, Amount, 17400) \
-        X(T2017Reserves, Amount, 19200) \
+        X(LifeEvent, Text.code(17906)) \
+        X(QualifiedSmallBusiness, Amount.code(10700)) \
+        X(FarmFishProperty, Amount.code(11000)) \
+        X(MutualFunds, Amount.code(13200)) \
+        X(RealEstate, Amount.code(13600)) \
+        X(Bonds, Amount.code(13800)) \
+        X(OtherMortgage, Amount.code(15300)) \
+        X(PersonalUse, Amount.code(15800)) \
+        X(ListedPersonal, Amount.code(15900)) \
+        X(T3T5Gains, Amount.code(17600)) \
+        X(T5013Gains, Amount.code(17400)) \
+        X(T2017Reserves, Amount.code(19200)) \
         X(T1170Gains, Amount) \
-        X(Total, Amount, 19700) \
-        X(CapitalGainsReduction, Amount, 19800) \
-        X(TaxableGain, Amount, 19900) \
-        X(MortgageForeclosure, Amount, 18000) \
-        X(CapitalLoss, Amount, 19000) \
-        X(GiftCapitalGains, Amount, 17950) \
+        X(Total, Amount.code(19700)) \
+        X(CapitalGainsReduction, Amount.code(19800)) \
+        X(TaxableGain, Amount.code(19900)) \
+        X(MortgageForeclosure, Amount.code(18000)) \
+        X(CapitalLoss, Amount.code(19000)) \
+        X(GiftCapitalGains, Amount.code(17950)) \
         /* gains come from T3 slips, from T5 slips */ \
         X(FromT3, Flag) \
         X(FromT5, Flag) \
@@ -36,11 +36,11 @@ public:
         K(13200, "Line13200", Amount) \
         K(10684, "Line10684", Amount) \
         K(10686, "Line10686", Amount) \
-        X(DesignationAnswer, Int, 0, -1) \
-        X(FlippingAnswer, Int, 0, -1) \
+        X(DesignationAnswer, Int.defaultValue(-1)) \
+        X(FlippingAnswer, Int.defaultValue(-1)) \
         /* the capital gain of the T2091 forms (on line 15800); the box of line 17900 as filed */ \
         X(PrincipalResidenceGain, Amount) \
-        K(17900, "Line17900", Int, 17900)
+        K(17900, "Line17900", Int.code(17900))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH3_FIELDS) F_Count };
     // Columns of a disposition row.
 #define TAXDATA_SCH3_COLUMNS(X, K) \

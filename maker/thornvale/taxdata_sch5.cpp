@@ -1,5 +1,7 @@
 #include "taxdata_sch5.h"
 #include "dependantinfostruct.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -70,3 +72,46 @@ void TaxData_Sch5::setDependants(DependantInfoStruct *dependants)
     CTaxData_Form::setDependants(dependants);
     setIntValue(F_EligibleDependantCount, dependants ? dependants->count() : 0);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch5 = TaxData_Sch5;
+
+// Schedule 5 – Amounts for spouse or common-law partner and dependants
+const Caption<Sch5::Field> kSch5[] = {
+    {Sch5::F_SpouseFlag, "Claim the spouse or common-law partner amount",
+     0, nullptr, FieldCaption::NoPrint | FieldCaption::NoLine},
+    {Sch5::F_SpouseNetIncome, "Spouse's or common-law partner's net income", 0, nullptr, FieldCaption::Calculated},
+    {Sch5::F_SpouseInfirm, "Spouse or common-law partner has an impairment in physical or mental functions",
+     0, nullptr, 0},
+    {Sch5::F_SpouseAmount, "Spouse or common-law partner amount", 0, nullptr, FieldCaption::Calculated},
+    {Sch5::F_EligibleDependant, "Amount for an eligible dependant", 0, nullptr, 0},
+    {Sch5::F_SpouseCaregiver, "Canada caregiver amount for an infirm spouse or common-law partner",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch5::F_DependantCaregiver, "Canada caregiver amount for an infirm eligible dependant age 18 or older",
+     0, nullptr, 0, "30425"},
+    {Sch5::F_CaregiverAmount, "Canada caregiver amount for other infirm dependants age 18 or older", 0, nullptr, 0},
+    {Sch5::F_CaregiverChild, "Canada caregiver amount for infirm children under 18", 0, nullptr, 0},
+    {Sch5::F_ProratedDays, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_ResidenceDays, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_BankruptDays, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_DaysInYear, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_OtherAmount, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_MaritalChange, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_Date, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_HasSpouse, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_CanClaimSpouse, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_SpouseUCCB, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_DefaultClaim, "", 0, nullptr, FieldCaption::Internal},
+    // the dependants record's slots, kept by the program
+    {Sch5::F_EligibleDependantCount, "", 0, nullptr, FieldCaption::Internal},
+    {Sch5::F_DependantCheckbox, "Claiming an amount for an eligible dependant", 0, nullptr, FieldCaption::NoPrint},
+    {Sch5::F_DependantSIN, "Eligible dependant: social insurance number", 0, nullptr, FieldCaption::Sin},
+    {Sch5::F_EligibleDependantClaims, "Number of eligible dependants claimed at line 30400", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Schedule5, formFields, captionRows(kSch5)},
+});
+} // namespace

@@ -6,23 +6,23 @@ class TaxData_Sch5 : public CTaxData_Form
 {
 public:
 #define TAXDATA_SCH5_FIELDS(X, K) \
-        X(SpouseFlag, Flag, 303) \
+        X(SpouseFlag, Flag.code(303)) \
         X(ProratedDays, Amount) \
         X(ResidenceDays, Amount) \
         X(BankruptDays, Amount) \
-        X(DaysInYear, Amount, 0, 366) \
+        X(DaysInYear, Amount.defaultValue(366)) \
         X(OtherAmount, Amount) \
         X(MaritalChange, Flag) \
         X(Date, Date) \
         X(HasSpouse, Flag) \
         X(CanClaimSpouse, Flag) \
-        X(SpouseNetIncome, Amount, 23600) \
+        X(SpouseNetIncome, Amount.code(23600)) \
         X(SpouseInfirm, Flag) \
-        X(SpouseAmount, Amount, 30300) \
-        X(EligibleDependant, Amount, 30400) \
+        X(SpouseAmount, Amount.code(30300)) \
+        X(EligibleDependant, Amount.code(30400)) \
         X(EligibleDependantCount, Int) \
-        X(CaregiverAmount, Amount, 30450) \
-        X(CaregiverChild, Amount, 30500) \
+        X(CaregiverAmount, Amount.code(30450)) \
+        X(CaregiverChild, Amount.code(30500)) \
         /* the spouse's UCCB from the T1 */ \
         X(SpouseUCCB, Amount) \
         /* the checkbox on top of the schedule; the dependant's SIN (field 55295); the number of */ \
@@ -31,12 +31,12 @@ public:
         X(DependantSIN, Text) \
         X(EligibleDependantClaims, Int) \
         /* line 30425: the Canada caregiver amount for an infirm spouse, beyond the spouse amount */ \
-        X(SpouseCaregiver, Amount, 30425) \
+        X(SpouseCaregiver, Amount.code(30425)) \
         /* the same amount typed for an infirm eligible dependant 18 or older */ \
         X(DependantCaregiver, Amount) \
         /* the spouse-amount box as a couple's default last set it (1 ticked, 0 not); -1 when */ \
         /* the preparer's choice holds (a box the default never set, or one the preparer changed) */ \
-        X(DefaultClaim, Int, 0, -1)
+        X(DefaultClaim, Int.defaultValue(-1))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH5_FIELDS) F_Count };
 
     TaxData_Sch5();

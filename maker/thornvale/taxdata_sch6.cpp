@@ -1,4 +1,6 @@
 #include "taxdata_sch6.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -61,3 +63,41 @@ bool TaxData_Sch6::isFirstPartInNetfile() const
 {
     return !flag(F_Excluded) && isAmountEntered(amount(F_WorkingIncome));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch6 = TaxData_Sch6;
+
+// Schedule 6 – Canada workers benefit
+const Caption<Sch6::Field> kSch6[] = {
+    {Sch6::F_ClaimBenefit, "Claim the Canada workers benefit", 0, nullptr, FieldCaption::NoPrint},
+    {Sch6::F_Excluded,
+     "Not eligible: enrolled full-time student for more than 13 weeks, confined to a prison, or exempt from tax",
+     0, nullptr, 0},
+    {Sch6::F_Student, "Full-time student for more than 13 weeks in 2024", 0, nullptr, 0},
+    {Sch6::F_WorkingIncome, "Working income", 0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_AdjustedNetIncome, "Adjusted family net income", 0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_SpouseWorkingIncome, "Spouse's working income", 0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_ACWBReceived, "Advanced Canada workers benefit received (RC210 box 10)",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_Benefit, "Canada workers benefit", 0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_DisabilitySupplement, "Canada workers benefit disability supplement",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch6::F_SpouseFlag, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_EligibleDependant, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_SpouseNetIncome, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_IncomePairA, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_IncomePairB, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_ACWBOther, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_Disabled, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_Dependants, "", 0, nullptr, FieldCaption::Internal},
+    {Sch6::F_38105, "Include tax-exempt income from the Indian Act in working income (field 38105)", 0, "yesno", 0},
+    {Sch6::F_38107, "Tax-exempt working income earned on a reserve (field 38107)", 0, nullptr, 0},
+    {Sch6::F_38109, "Tax-exempt income included in adjusted family net income (field 38109)", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Schedule6, formFields, captionRows(kSch6)},
+});
+} // namespace

@@ -18,17 +18,17 @@ public:
         X(IncomePairB, Amount) \
         X(ACWBReceived, Amount) \
         X(ACWBOther, Amount) \
-        X(Benefit, Amount, 45300) \
+        X(Benefit, Amount.code(45300)) \
         X(DisabilitySupplement, Amount) \
         /* the T1's disability flag; cleared for a full-time student of more than three months */ \
         X(Disabled, Flag) \
-        X(ClaimBenefit, Flag, 0, 1) \
+        X(ClaimBenefit, Flag.defaultValue(1)) \
         /* answer at field 38105 (0 include tax-exempt income, 1 do not, -1 none); fields 38107 and 38109 */ \
-        K(38105, "Line38105", Int, 0, -1) \
+        K(38105, "Line38105", Int.defaultValue(-1)) \
         K(38107, "Line38107", Amount) \
         K(38109, "Line38109", Amount) \
         /* the household's children under 19 (tells Quebec's couples with dependants apart); not saved */ \
-        X(Dependants, Int, 0, 0.0, true)
+        X(Dependants, Int.transient())
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH6_FIELDS) F_Count };
 
     TaxData_Sch6();

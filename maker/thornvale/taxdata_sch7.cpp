@@ -1,4 +1,6 @@
 #include "taxdata_sch7.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "mydatastream.h"
 #include "taxrates2024.h"
 
@@ -65,3 +67,47 @@ void TaxData_Sch7::setPlan(double maximum, double planned, bool cleared)
     setAmount(F_PlannedContributions, planned);
     setFlag(F_PlanCleared, cleared);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch7 = TaxData_Sch7;
+
+// Schedule 7 – RRSP, PRPP and SPP contributions and transfers, and HBP and LLP activities
+const Caption<Sch7::Field> kSch7[] = {
+    {Sch7::F_UnusedContributions, "Unused RRSP, PRPP and SPP contributions from your 2023 notice of assessment",
+     0, nullptr, 0},
+    {Sch7::F_DeductionLimit, "2024 RRSP deduction limit (from your 2023 notice of assessment)", 0, nullptr, 0},
+    {Sch7::F_ContribRestOfYear, "Contributions to your own RRSP or SPP from March 1, 2024, to December 31, 2024",
+     0, nullptr, 0},
+    {Sch7::F_SpousalCurrent, "Contributions to your spouse's RRSP or SPP from March 1, 2024, to December 31, 2024",
+     0, nullptr, 0},
+    {Sch7::F_PRPPRestOfYear, "PRPP contributions from March 1, 2024, to December 31, 2024 (PRPP receipts)",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch7::F_ContribFirst60Days, "Contributions to your own RRSP or SPP from January 1, 2025, to March 3, 2025",
+     0, nullptr, 0},
+    {Sch7::F_SpousalPrior, "Contributions to your spouse's RRSP or SPP from January 1, 2025, to March 3, 2025",
+     0, nullptr, 0},
+    {Sch7::F_PRPPFirst60Days, "PRPP contributions from January 1, 2025, to March 3, 2025 (PRPP receipts)",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch7::F_ContributionsOfYear, "Contributions made from March 1, 2024, to March 3, 2025", 0, nullptr,
+     FieldCaption::Calculated},
+    {Sch7::F_TotalContributions, "Total contributions", 0, nullptr, FieldCaption::Calculated},
+    {Sch7::F_Transfers, "Transfers", 0, nullptr, 0},
+    {Sch7::F_PRPPEmployer, "PRPP employer contributions (PRPP receipts)",
+     0, nullptr, FieldCaption::Calculated, "20810"},
+    {Sch7::F_HBPRepayment, "Contributions designated as a repayment under the Home Buyers' Plan (HBP)",
+     0, nullptr, 0},
+    {Sch7::F_LLPRepayment, "Contributions designated as a repayment under the Lifelong Learning Plan (LLP)",
+     0, nullptr, 0},
+    {Sch7::F_Deduction, "RRSP deduction", 0, nullptr, FieldCaption::Calculated},
+    {Sch7::F_CarryForward, "Unused contributions available to carry forward", 0, nullptr, FieldCaption::Calculated},
+    {Sch7::F_PlannedContributions, "", 0, nullptr, FieldCaption::Internal},
+    {Sch7::F_PlanCleared, "", 0, nullptr, FieldCaption::Internal},
+    {Sch7::F_Layout, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Schedule7, formFields, captionRows(kSch7)},
+});
+} // namespace

@@ -15,24 +15,24 @@ public:
         X(SpousalPrior, Amount) \
         X(SpousalCurrent, Amount) \
         X(TotalContributions, Amount) \
-        X(Transfers, Amount, 24640) \
-        X(HBPRepayment, Amount, 24600) \
-        X(LLPRepayment, Amount, 24620) \
-        X(Deduction, Amount, 20800) \
+        X(Transfers, Amount.code(24640)) \
+        X(HBPRepayment, Amount.code(24600)) \
+        X(LLPRepayment, Amount.code(24620)) \
+        X(Deduction, Amount.code(20800)) \
         X(CarryForward, Amount) \
         /* internal, set only on a scratch copy by the planner (never saved): while the plan is */ \
         /* not cleared, the planned contribution stands for the year's contributions */ \
-        X(PlannedContributions, Amount, 0, 0.0, true) \
-        X(PlanCleared, Flag, 0, 1.0, true) \
+        X(PlannedContributions, Amount.transient()) \
+        X(PlanCleared, Flag.defaultValue(1.0).transient()) \
         /* line 24500: the contributions from March 1, 2024, to March 3, 2025 */ \
-        X(ContributionsOfYear, Amount, 24500) \
+        X(ContributionsOfYear, Amount.code(24500)) \
         /* the PRPP contribution receipts (slips): the member's contributions from March 1 to */ \
         /* December 31, 2024 and from January 1 to March 3, 2025; the employer's (line 20810) */ \
         X(PRPPRestOfYear, Amount) \
         X(PRPPFirst60Days, Amount) \
         X(PRPPEmployer, Amount) \
         /* the layout the object was stored in: kLayoutPRPP since the PRPP fields */ \
-        X(Layout, Int, 0, TaxData_Sch7::kLayoutPRPP)
+        X(Layout, Int.defaultValue(TaxData_Sch7::kLayoutPRPP))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH7_FIELDS) F_Count };
     static constexpr int kLayoutPRPP = 2;
 

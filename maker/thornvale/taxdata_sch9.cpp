@@ -1,4 +1,6 @@
 #include "taxdata_sch9.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -48,3 +50,53 @@ void TaxData_Sch9::setPlan(double planned, bool cleared)
     setAmount(F_PlannedDonations, planned);
     setFlag(F_PlanCleared, cleared);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using Sch9 = TaxData_Sch9;
+
+// Schedule 9 – Donations and gifts
+const Caption<Sch9::Field> kSch9[] = {
+    {Sch9::F_NetIncome, "Net income", 0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_CharityDonations, "Donations to registered charities and other qualified donees",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_Donations, "Of which carried in from slips (T4 box 46, T4A box 046) or the Express Wizard",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_EcologicalGifts, "Eligible amount of ecological gifts and cultural gifts",
+     0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_CulturalGifts, "Ecological gifts made after February 10, 2014, and before 2016, included on line 34200",
+     0, nullptr, 0},
+    {Sch9::F_DepreciableGifts, "Gifts of depreciable capital property", 0, nullptr, 0},
+    {Sch9::F_CapitalGains, "Taxable capital gains (for the limit on gifts)",
+     0, nullptr, FieldCaption::Calculated, "12700"},
+    {Sch9::F_Allowable, "Allowable charitable donations", 0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_Total, "Total eligible amount of gifts", 0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_Credit, "Donations and gifts credit", 0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_Deceased, "", 0, nullptr, FieldCaption::Internal},
+    {Sch9::F_TaxableIncome, "", 0, nullptr, FieldCaption::Internal},
+    {Sch9::F_DonationAdjustment, "", 0, nullptr, FieldCaption::Internal},
+    {Sch9::F_PlannedDonations, "", 0, nullptr, FieldCaption::Internal},
+    {Sch9::F_PlanCleared, "", 0, nullptr, FieldCaption::Internal},
+    {Sch9::F_33900, "Gifts of capital property", 0, nullptr, 0, "33900"},
+    {Sch9::F_WizardDonations, "Donations typed on the General Information page", 0, nullptr, FieldCaption::Calculated},
+    {Sch9::F_WizardEcologicalGifts, "Ecological gifts typed on the General Information page",
+     0, nullptr, FieldCaption::Calculated},
+};
+// Schedule 9: one row per official receipt
+const Caption<Sch9::Column> kSch9Donations[] = {
+    {Sch9::C_Charity, "Charity or other qualified donee", 0, nullptr, 0},
+    {Sch9::C_ReceiptNumber, "Receipt number", 0, nullptr, 0},
+    {Sch9::C_Amount, "Eligible amount of the gift", 0, nullptr, 0},
+    {Sch9::C_Kind, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::Schedule9, formFields, captionRows(kSch9)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::Schedule9, 0, "Donations and gifts (one row per receipt)", 0, rowFields,
+         captionRows(kSch9Donations)},
+    });
+} // namespace

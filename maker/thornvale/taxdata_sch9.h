@@ -7,25 +7,25 @@ class TaxData_Sch9 : public CTaxData_Form
 public:
 #define TAXDATA_SCH9_FIELDS(X, K) \
         /* F_Donations: carried in from the slips (T4 box 46, T4A box 046) or the Express Wizard */ \
-        X(NetIncome, Amount, 23600) \
+        X(NetIncome, Amount.code(23600)) \
         X(Deceased, Flag) \
         X(Donations, Amount) \
-        X(EcologicalGifts, Amount, 34200) \
-        X(CulturalGifts, Amount, 34210) \
-        X(DepreciableGifts, Amount, 33700) \
-        X(Total, Amount, 34500) \
-        X(Credit, Amount, 34900) \
+        X(EcologicalGifts, Amount.code(34200)) \
+        X(CulturalGifts, Amount.code(34210)) \
+        X(DepreciableGifts, Amount.code(33700)) \
+        X(Total, Amount.code(34500)) \
+        X(Credit, Amount.code(34900)) \
         /* taxable capital gains from the T1 */ \
         X(CapitalGains, Amount) \
         /* taxable income (the 33 % tier); the gifts claimed this year within the limit */ \
         X(TaxableIncome, Amount) \
-        X(Allowable, Amount, 34000) \
+        X(Allowable, Amount.code(34000)) \
         /* internal, set only on a scratch copy (never saved): the couple optimiser's adjustment added */ \
         /* to (or taken from) the person's own gifts; the planner's donation, which stands for the */ \
         /* donations claimed while the plan is not cleared */ \
-        X(DonationAdjustment, Amount, 0, 0.0, true) \
-        X(PlannedDonations, Amount, 0, 0.0, true) \
-        X(PlanCleared, Flag, 0, 1.0, true) \
+        X(DonationAdjustment, Amount.transient()) \
+        X(PlannedDonations, Amount.transient()) \
+        X(PlanCleared, Flag.defaultValue(1.0).transient()) \
         /* amount of line 33900 */ \
         K(33900, "Line33900", Amount) \
         /* the form's first line: the receipts and the donations carried in (F_Donations) */ \

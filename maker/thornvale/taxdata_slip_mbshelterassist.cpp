@@ -1,4 +1,6 @@
 #include "taxdata_slip_mbshelterassist.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -13,3 +15,20 @@ const FieldTable &formFields()
 TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist() : TaxData_SlipBase(formFields(), 21)
 {
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using MBShelterAssist = TaxData_Slip_MBShelterAssist;
+
+// Manitoba Rent Assist Statement
+const Caption<MBShelterAssist::Field, MBShelterAssist::CommonField> kMBShelterAssist[] = {
+    {MBShelterAssist::F_Payer, "Payer or issuer", 0, nullptr, 0},
+    {MBShelterAssist::F_AccountNumber, "Account or reference number", 0, nullptr, 0},
+    {MBShelterAssist::F_Box10, "Rent Assist benefits received", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindSlip, SlipType::MBRentAssist, formFields, captionRows(kMBShelterAssist)},
+});
+} // namespace

@@ -6,11 +6,11 @@ class TaxData_Slip_NR4 : public TaxData_SlipBase
 {
 public:
 #define TAXDATA_SLIP_NR4_FIELDS(X, K) \
-        X(ExchangeRate, Amount, 0, 1) \
-        X(Box16, Amount, 16) \
-        X(Box17, Amount, 17) \
-        X(Box26, Amount, 26) \
-        X(Box27, Amount, 27)
+        X(ExchangeRate, Amount.defaultValue(1)) \
+        X(Box16, Amount.code(16)) \
+        X(Box17, Amount.code(17)) \
+        X(Box26, Amount.code(26)) \
+        X(Box27, Amount.code(27))
     enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_NR4_FIELDS) F_Count };
 
     TaxData_Slip_NR4();

@@ -6,8 +6,8 @@ class TaxData_Slip_RC210 : public TaxData_SlipBase
 {
 public:
 #define TAXDATA_SLIP_RC210_FIELDS(X, K) \
-        X(Box10, Amount, 10) \
-        X(Box11, Amount, 11)
+        X(Box10, Amount.code(10)) \
+        X(Box11, Amount.code(11))
     enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_RC210_FIELDS) F_Count };
 
     TaxData_Slip_RC210();

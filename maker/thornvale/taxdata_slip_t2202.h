@@ -9,31 +9,31 @@ class TaxData_Slip_T2202 : public TaxData_SlipBase
 {
 public:
 #define TAXDATA_SLIP_T2202_FIELDS(X, K) \
-        X(Period1PartTime, Int, 24) \
-        X(Period1FullTime, Int, 25) \
-        X(Period1Fees, Amount, 26) \
-        X(Period2PartTime, Int, 124) \
-        X(Period2FullTime, Int, 125) \
-        X(Period2Fees, Amount, 126) \
-        X(Period3PartTime, Int, 224) \
-        X(Period3FullTime, Int, 225) \
-        X(Period3Fees, Amount, 226) \
-        X(Period4PartTime, Int, 324) \
-        X(Period4FullTime, Int, 325) \
-        X(Period4Fees, Amount, 326) \
-        X(Box10, Text, 10) \
-        X(SchoolType, Text, 11) \
-        X(FlyingSchool, Text, 12) \
-        X(ProgramName, Text, 13) \
-        X(StudentNumber, Text, 14) \
-        X(Period1From, Text, 19) \
-        X(Period1To, Text, 20) \
-        X(Period2From, Text, 119) \
-        X(Period2To, Text, 120) \
-        X(Period3From, Text, 219) \
-        X(Period3To, Text, 220) \
-        X(Period4From, Text, 319) \
-        X(Period4To, Text, 320)
+        X(Period1PartTime, Int.code(24)) \
+        X(Period1FullTime, Int.code(25)) \
+        X(Period1Fees, Amount.code(26)) \
+        X(Period2PartTime, Int.code(124)) \
+        X(Period2FullTime, Int.code(125)) \
+        X(Period2Fees, Amount.code(126)) \
+        X(Period3PartTime, Int.code(224)) \
+        X(Period3FullTime, Int.code(225)) \
+        X(Period3Fees, Amount.code(226)) \
+        X(Period4PartTime, Int.code(324)) \
+        X(Period4FullTime, Int.code(325)) \
+        X(Period4Fees, Amount.code(326)) \
+        X(Box10, Text.code(10)) \
+        X(SchoolType, Text.code(11)) \
+        X(FlyingSchool, Text.code(12)) \
+        X(ProgramName, Text.code(13)) \
+        X(StudentNumber, Text.code(14)) \
+        X(Period1From, Text.code(19)) \
+        X(Period1To, Text.code(20)) \
+        X(Period2From, Text.code(119)) \
+        X(Period2To, Text.code(120)) \
+        X(Period3From, Text.code(219)) \
+        X(Period3To, Text.code(220)) \
+        X(Period4From, Text.code(319)) \
+        X(Period4To, Text.code(320))
     enum Field { BQ_FIELD_ENUMS_AFTER(TaxData_SlipBase::F_CommonCount, TAXDATA_SLIP_T2202_FIELDS) F_Count };
 
     TaxData_Slip_T2202();

@@ -7,59 +7,59 @@ class TaxData_Slip_T3 : public TaxData_SlipBase
 {
 public:
 #define TAXDATA_SLIP_T3_FIELDS(X, K) \
-        X(SharePercent, Amount, 0, 100) \
-        X(Box21, Amount, 21) \
-        X(Box23, Amount, 23) \
-        X(Box25, Amount, 25) \
-        X(Box26, Amount, 26) \
-        X(Box30, Amount, 30) \
-        X(Box32, Amount, 32) \
-        X(Box34, Amount, 34) \
-        X(Box39, Amount, 39) \
-        X(Box49, Amount, 49) \
-        X(Box50, Amount, 50) \
-        X(Box51, Amount, 51) \
-        X(Box52, Amount, 52) \
-        X(Box53, Amount, 53) \
-        X(Box54, Amount, 54) \
-        X(Box55, Amount, 55) \
-        X(Box56, Amount, 56) \
-        X(Box57, Amount, 57) \
-        X(Box58, Amount, 58) \
-        X(Box59, Amount, 59) \
-        X(AmountA, Amount, 60) \
-        X(AmountB, Amount, 61) \
-        X(AmountC, Amount, 62) \
-        X(AmountD, Amount, 63) \
-        X(AmountE, Amount, 64) \
-        X(AmountF, Amount, 65) \
-        X(AmountG, Amount, 66) \
-        X(Calc21, Amount, 1021) \
-        X(Calc23, Amount, 1023) \
-        X(Calc25, Amount, 1025) \
-        X(Calc26, Amount, 1026) \
-        X(Calc30, Amount, 1030) \
-        X(Calc32, Amount, 1032) \
-        X(Calc34, Amount, 1034) \
-        X(Calc39, Amount, 1039) \
-        X(Calc49, Amount, 1049) \
-        X(Calc50, Amount, 1050) \
-        X(Calc51, Amount, 1051) \
-        X(Calc52, Amount, 1052) \
-        X(Calc53, Amount, 1053) \
-        X(Calc54, Amount, 1054) \
-        X(Calc55, Amount, 1055) \
-        X(Calc56, Amount, 1056) \
-        X(Calc57, Amount, 1057) \
-        X(Calc58, Amount, 1058) \
-        X(Calc59, Amount, 1059) \
-        X(CalcAmountA, Amount, 1060) \
-        X(CalcAmountB, Amount, 1061) \
-        X(CalcAmountC, Amount, 1062) \
-        X(CalcAmountD, Amount, 1063) \
-        X(CalcAmountE, Amount, 1064) \
-        X(CalcAmountF, Amount, 1065) \
-        X(CalcAmountG, Amount, 1066) \
+        X(SharePercent, Amount.defaultValue(100)) \
+        X(Box21, Amount.code(21)) \
+        X(Box23, Amount.code(23)) \
+        X(Box25, Amount.code(25)) \
+        X(Box26, Amount.code(26)) \
+        X(Box30, Amount.code(30)) \
+        X(Box32, Amount.code(32)) \
+        X(Box34, Amount.code(34)) \
+        X(Box39, Amount.code(39)) \
+        X(Box49, Amount.code(49)) \
+        X(Box50, Amount.code(50)) \
+        X(Box51, Amount.code(51)) \
+        X(Box52, Amount.code(52)) \
+        X(Box53, Amount.code(53)) \
+        X(Box54, Amount.code(54)) \
+        X(Box55, Amount.code(55)) \
+        X(Box56, Amount.code(56)) \
+        X(Box57, Amount.code(57)) \
+        X(Box58, Amount.code(58)) \
+        X(Box59, Amount.code(59)) \
+        X(AmountA, Amount.code(60)) \
+        X(AmountB, Amount.code(61)) \
+        X(AmountC, Amount.code(62)) \
+        X(AmountD, Amount.code(63)) \
+        X(AmountE, Amount.code(64)) \
+        X(AmountF, Amount.code(65)) \
+        X(AmountG, Amount.code(66)) \
+        X(Calc21, Amount.code(1021)) \
+        X(Calc23, Amount.code(1023)) \
+        X(Calc25, Amount.code(1025)) \
+        X(Calc26, Amount.code(1026)) \
+        X(Calc30, Amount.code(1030)) \
+        X(Calc32, Amount.code(1032)) \
+        X(Calc34, Amount.code(1034)) \
+        X(Calc39, Amount.code(1039)) \
+        X(Calc49, Amount.code(1049)) \
+        X(Calc50, Amount.code(1050)) \
+        X(Calc51, Amount.code(1051)) \
+        X(Calc52, Amount.code(1052)) \
+        X(Calc53, Amount.code(1053)) \
+        X(Calc54, Amount.code(1054)) \
+        X(Calc55, Amount.code(1055)) \
+        X(Calc56, Amount.code(1056)) \
+        X(Calc57, Amount.code(1057)) \
+        X(Calc58, Amount.code(1058)) \
+        X(Calc59, Amount.code(1059)) \
+        X(CalcAmountA, Amount.code(1060)) \
+        X(CalcAmountB, Amount.code(1061)) \
+        X(CalcAmountC, Amount.code(1062)) \
+        X(CalcAmountD, Amount.code(1063)) \
+        X(CalcAmountE, Amount.code(1064)) \
+        X(CalcAmountF, Amount.code(1065)) \
+        X(CalcAmountG, Amount.code(1066)) \
         X(Switch1, Flag) \
         X(Switch2, Flag) \
         X(Switch3, Flag) \

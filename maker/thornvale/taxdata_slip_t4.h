@@ -6,72 +6,72 @@ class TaxData_Slip_T4 : public TaxData_SlipBase
 {
 public:
 #define TAXDATA_SLIP_T4_FIELDS(X, K) \
-        X(Province, Int, 10) \
-        X(Box14, Amount, 14) \
-        X(Box16, Amount, 16) \
-        X(Box16A, Amount, 1601) \
-        X(Box17, Amount, 17) \
-        X(Box17A, Amount, 1701) \
-        X(Box18, Amount, 18) \
-        X(Box20, Amount, 20) \
-        X(Box22, Amount, 22) \
-        X(Box24, Amount, 24) \
-        X(Box26, Amount, 26) \
-        X(EmploymentCode, Int, 29) \
-        X(Box30, Amount, 30) \
-        X(Box31, Amount, 31) \
-        X(Box32, Amount, 32) \
-        X(Box33, Amount, 33) \
-        X(Box34, Amount, 34) \
-        X(Box36, Amount, 36) \
-        X(Box38, Amount, 38) \
-        X(Box39, Amount, 39) \
-        X(Box40, Amount, 40) \
-        X(Box41, Amount, 41) \
-        X(Box42, Amount, 42) \
-        X(Box43, Amount, 43) \
-        X(Box44, Amount, 44) \
+        X(Province, Int.code(10)) \
+        X(Box14, Amount.code(14)) \
+        X(Box16, Amount.code(16)) \
+        X(Box16A, Amount.code(1601)) \
+        X(Box17, Amount.code(17)) \
+        X(Box17A, Amount.code(1701)) \
+        X(Box18, Amount.code(18)) \
+        X(Box20, Amount.code(20)) \
+        X(Box22, Amount.code(22)) \
+        X(Box24, Amount.code(24)) \
+        X(Box26, Amount.code(26)) \
+        X(EmploymentCode, Int.code(29)) \
+        X(Box30, Amount.code(30)) \
+        X(Box31, Amount.code(31)) \
+        X(Box32, Amount.code(32)) \
+        X(Box33, Amount.code(33)) \
+        X(Box34, Amount.code(34)) \
+        X(Box36, Amount.code(36)) \
+        X(Box38, Amount.code(38)) \
+        X(Box39, Amount.code(39)) \
+        X(Box40, Amount.code(40)) \
+        X(Box41, Amount.code(41)) \
+        X(Box42, Amount.code(42)) \
+        X(Box43, Amount.code(43)) \
+        X(Box44, Amount.code(44)) \
         /* a code of the CRA's list, 1 to 5; 0 not given. An older file's amount is read */ \
         /* only when it is one of the codes */ \
-        X(Box45, Int, 45, 0.0, false, nullptr, nullptr, 0, "dentalbenefit") \
-        X(Box46, Amount, 46) \
-        X(Box50, Text, 50) /* a registration number */ \
-        X(Box52, Amount, 52) \
-        X(Box53, Amount, 53) \
-        X(Box55, Amount, 55) \
-        X(Box56, Amount, 56) \
-        X(Box57, Amount, 57) \
-        X(Box58, Amount, 58) \
-        X(Box59, Amount, 59) \
-        X(Box60, Amount, 60) \
-        X(Box61, Amount, 61) \
-        X(Box62, Amount, 62) \
-        X(Box66, Amount, 66) \
-        X(Box67, Amount, 67) \
-        X(Box69, Amount, 69) \
-        X(Box71, Amount, 71) \
-        X(Box74, Amount, 74) \
-        X(Box75, Amount, 75) \
-        X(Box76, Amount, 76) \
-        X(Box77, Amount, 77) \
-        X(Box78, Amount, 78) \
-        X(Box79, Amount, 79) \
-        X(Box80, Amount, 80) \
-        X(Box81, Amount, 81) \
-        X(Box82, Amount, 82) \
-        X(Box83, Amount, 83) \
-        X(Box84, Amount, 84) \
-        X(Box85, Amount, 85) \
-        X(Box86, Amount, 86) \
-        X(Box87, Amount, 87) \
-        X(Box88, Amount, 88) \
-        X(Box90, Amount, 90) \
-        X(Box91, Amount, 91) \
-        X(Box92, Amount, 92) \
-        X(Box94, Amount, 94) \
-        X(Box95, Amount, 95) \
-        X(Box96, Amount, 96) \
-        X(Box97, Amount, 97) \
+        X(Box45, Int.code(45).choices("dentalbenefit")) \
+        X(Box46, Amount.code(46)) \
+        X(Box50, Text.code(50)) /* a registration number */ \
+        X(Box52, Amount.code(52)) \
+        X(Box53, Amount.code(53)) \
+        X(Box55, Amount.code(55)) \
+        X(Box56, Amount.code(56)) \
+        X(Box57, Amount.code(57)) \
+        X(Box58, Amount.code(58)) \
+        X(Box59, Amount.code(59)) \
+        X(Box60, Amount.code(60)) \
+        X(Box61, Amount.code(61)) \
+        X(Box62, Amount.code(62)) \
+        X(Box66, Amount.code(66)) \
+        X(Box67, Amount.code(67)) \
+        X(Box69, Amount.code(69)) \
+        X(Box71, Amount.code(71)) \
+        X(Box74, Amount.code(74)) \
+        X(Box75, Amount.code(75)) \
+        X(Box76, Amount.code(76)) \
+        X(Box77, Amount.code(77)) \
+        X(Box78, Amount.code(78)) \
+        X(Box79, Amount.code(79)) \
+        X(Box80, Amount.code(80)) \
+        X(Box81, Amount.code(81)) \
+        X(Box82, Amount.code(82)) \
+        X(Box83, Amount.code(83)) \
+        X(Box84, Amount.code(84)) \
+        X(Box85, Amount.code(85)) \
+        X(Box86, Amount.code(86)) \
+        X(Box87, Amount.code(87)) \
+        X(Box88, Amount.code(88)) \
+        X(Box90, Amount.code(90)) \
+        X(Box91, Amount.code(91)) \
+        X(Box92, Amount.code(92)) \
+        X(Box94, Amount.code(94)) \
+        X(Box95, Amount.code(95)) \
+        X(Box96, Amount.code(96)) \
+        X(Box97, Amount.code(97)) \
         X(Selector1, Int) \
         X(Selector2, Int) \
         X(Switch1, Flag) \

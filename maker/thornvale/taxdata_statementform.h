@@ -22,11 +22,11 @@ constexpr StatementIncomeLines kFishingLines{8299, 9368, 9369};
 #define STATEMENT_PERIOD_AND_INCOME_FIELDS(X, K, lines) \
     X(FiscalStart, Date) \
     X(FiscalEnd, Date) \
-    X(Percentage, Amount, 0, 100) \
-    X(GrossIncome, Amount, (lines).grossIncome) \
-    X(Expenses, Amount, (lines).expenses) \
-    X(NetIncomeBeforeAdj, Amount, (lines).beforeAdjustments) \
-    X(NetIncome, Amount, 9946)
+    X(Percentage, Amount.defaultValue(100)) \
+    X(GrossIncome, Amount.code((lines).grossIncome)) \
+    X(Expenses, Amount.code((lines).expenses)) \
+    X(NetIncomeBeforeAdj, Amount.code((lines).beforeAdjustments)) \
+    X(NetIncome, Amount.code(9946))
 
 // Base of the statements of farming, fishing and rental activities: each keys
 // its own fields, and names its percentage, net income before adjustments and
@@ -41,11 +41,11 @@ public:
         X(Amount, Amount)
     enum Column { BQ_COLUMN_ENUMS(TAXDATA_STATEMENTFORM_COLUMNS) C_ColumnCount };
 
-protected:
-    TaxData_StatementForm(const FieldTable &fields, int formType, const FieldTable &rowFields);
-
     // The three columns of an income or expense row (description, code, amount).
     static const FieldTable &incomeExpenseRows();
+
+protected:
+    TaxData_StatementForm(const FieldTable &fields, int formType, const FieldTable &rowFields);
 
     // Net income before adjustments: income less expenses; net income: the
     // owner's percentage of it after the deductions, to the cent.
@@ -56,3 +56,15 @@ private:
     int m_beforeAdjustments;
     int m_netIncome;
 };
+
+// The captions of the columns of an income or expense row (C: a class whose Column enum
+// names them), and of an expense row with its personal part (the T776's and the T2125's).
+#define STATEMENT_EXPENSE_COLUMN_CAPTIONS(C) \
+    {C::C_Description, "Expense", 0, nullptr, 0}, \
+    {C::C_Code, "Line", 0, nullptr, 0}, \
+    {C::C_Amount, "Total expense", 0, nullptr, 0}, \
+    {C::C_PersonalPart, "Personal part", 0, nullptr, 0},
+#define STATEMENT_LINE_COLUMN_CAPTIONS(C) \
+    {C::C_Description, "Description", 0, nullptr, 0}, \
+    {C::C_Code, "Line", 0, nullptr, 0}, \
+    {C::C_Amount, "Amount", 0, nullptr, 0},

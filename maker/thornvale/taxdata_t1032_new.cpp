@@ -1,4 +1,6 @@
 #include "taxdata_t1032_new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -81,3 +83,56 @@ void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment()
 {
     setAmount(F_IncomeTax, amount(F_F5344) + (flag(F_Switch) ? amount(F_IncomeAdjustmentA) : amount(F_IncomeAdjustmentB)));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1032 = TaxData_T1032_New;
+
+// T1032 – Joint election to split pension income
+const Caption<T1032::Field> kT1032[] = {
+    {T1032::F_Role, "Filing as the pensioner or the pension transferee", 0, "pensionrole", 0},
+    {T1032::F_Elected, "Make the election to split pension income", 0, nullptr, 0},
+    {T1032::F_LastName, "Pensioner: last name", 0, nullptr, FieldCaption::Calculated},
+    {T1032::F_FirstName, "Pensioner: first name", 0, nullptr, FieldCaption::Calculated},
+    {T1032::F_SIN, "Pensioner: social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T1032::F_SpouseLastName, "Pension transferee: last name", 0, nullptr, FieldCaption::Calculated},
+    {T1032::F_SpouseFirstName, "Pension transferee: first name", 0, nullptr, FieldCaption::Calculated},
+    {T1032::F_SpouseSIN, "Pension transferee: social insurance number",
+     0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T1032::F_Months, "Months married or living common-law in 2024", 0, nullptr, 0},
+    {T1032::F_SplitFromPensionPlan, "The transfer includes pension income from a registered pension plan",
+     0, nullptr, 0},
+    {T1032::F_Switch, "Elect the largest amount that gives the lowest combined tax", 0, nullptr,
+     FieldCaption::NoPrint},
+    {T1032::F_EligiblePension, "Eligible pension income", 0, nullptr, FieldCaption::Calculated, "11500"},
+    {T1032::F_MaxSplit, "Maximum amount that can be split", 0, nullptr, FieldCaption::Calculated},
+    // the election as typed; the split it gives, at most the maximum, beside it
+    {T1032::F_SplitAmount, "Split-pension amount elected", 0, nullptr, 0},
+    {T1032::F_SplitDeducted, "Deduction for elected split-pension amount",
+     0, nullptr, FieldCaption::Calculated, "21000"},
+    {T1032::F_SplitReceived, "Elected split-pension amount", 0, nullptr, FieldCaption::Calculated, "11600"},
+    {T1032::F_OtherPension, "Pension transferee's own eligible pension income", 0, nullptr,
+     FieldCaption::Calculated, "11500"},
+    {T1032::F_68026, "Pension income split included on line 13000", 0, nullptr, 0, "68026"},
+    {T1032::F_TaxDeductedTransferred, "Income tax deducted on the eligible pension income", 0, nullptr,
+     FieldCaption::Calculated, "68040"},
+    // the part of that tax that moves with the split: what line 43700 of each spouse takes or gives
+    {T1032::F_F5344, "Income tax deducted that is transferred", 0, nullptr, FieldCaption::Calculated, "68050"},
+    {T1032::F_Age, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_SpouseAge, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_Address, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_Email, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_PensionAmount, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_IncomeTax, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_IncomeAdjustmentA, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_IncomeAdjustmentB, "", 0, nullptr, FieldCaption::Internal},
+    // fields 68040 and 68050 as filed: the two calculated figures above
+    {T1032::F_68040, "", 0, nullptr, FieldCaption::Internal},
+    {T1032::F_68050, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T1032, formFields, captionRows(kT1032)},
+});
+} // namespace

@@ -29,11 +29,11 @@ public:
         X(IncomeTax, Amount) \
         X(IncomeAdjustmentA, Amount) \
         X(IncomeAdjustmentB, Amount) \
-        X(F5344, Amount, 5344) \
+        X(F5344, Amount.code(5344)) \
         X(Switch, Flag) \
         /* months of the year together (Step 3); the split pension is a life annuity from a */ \
         /* pension plan (it then counts for a receiving spouse under 65) */ \
-        X(Months, Int, 0, 12) \
+        X(Months, Int.defaultValue(12)) \
         X(SplitFromPensionPlan, Flag) \
         /* fields 68026, 68040 and 68050 */ \
         K(68026, "Line68026", Amount) \

@@ -13,7 +13,7 @@ public:
         X(Exempt, Amount) \
         X(Taxable, Amount) \
         X(Line24, Amount) \
-        X(Result, Amount, 67890)
+        X(Result, Amount.code(67890))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1170_FIELDS) F_Count };
 
     TaxData_T1170();

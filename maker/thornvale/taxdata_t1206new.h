@@ -6,12 +6,12 @@ class TaxData_T1206New : public CTaxData_Form
 {
 public:
 #define TAXDATA_T1206NEW_FIELDS(X, K) \
-        X(SplitIncome, Amount, 68130) \
+        X(SplitIncome, Amount.code(68130)) \
         X(DividendCredit, Amount) \
         X(FederalTaxable, Amount) \
-        X(TaxOnSplitIncome, Amount, 40424) \
+        X(TaxOnSplitIncome, Amount.code(40424)) \
         X(TOSIIncome, Amount) \
-        X(TOSIDeduction, Amount, 23200) \
+        X(TOSIDeduction, Amount.code(23200)) \
         X(TOSIOther, Amount) \
         X(Flag, Flag) \
         /* fields 68330, 68340 and 68360 */ \

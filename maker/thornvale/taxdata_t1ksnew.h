@@ -21,16 +21,16 @@ public:
         X(EFileNumber, Text) \
         X(Confirmation, Text) \
         X(TaxYear, Text) \
-        X(TotalIncome, Amount, 15000) \
-        X(NetIncome, Amount, 23600) \
-        X(TaxableIncome, Amount, 26000) \
-        X(NonRefundable, Amount, 35000) \
-        X(NetFederalTax, Amount, 42000) \
-        X(ProvincialTax, Amount, 42800) \
-        X(TotalPayable, Amount, 43500) \
-        X(TotalCredits, Amount, 48200) \
-        X(Refund, Amount, 48400) \
-        X(BalanceOwing, Amount, 48500) \
+        X(TotalIncome, Amount.code(15000)) \
+        X(NetIncome, Amount.code(23600)) \
+        X(TaxableIncome, Amount.code(26000)) \
+        X(NonRefundable, Amount.code(35000)) \
+        X(NetFederalTax, Amount.code(42000)) \
+        X(ProvincialTax, Amount.code(42800)) \
+        X(TotalPayable, Amount.code(43500)) \
+        X(TotalCredits, Amount.code(48200)) \
+        X(Refund, Amount.code(48400)) \
+        X(BalanceOwing, Amount.code(48500)) \
         X(CAIFlag, Flag) \
         X(CAIEstimate, Amount) \
         X(GSTCreditEstimate, Amount) \

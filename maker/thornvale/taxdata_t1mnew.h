@@ -13,7 +13,7 @@ public:
         X(DistanceNew, Amount) \
         X(Expenses, Amount) \
         X(IncomeAtNewLocation, Amount) \
-        X(Deduction, Amount, 21900) \
+        X(Deduction, Amount.code(21900)) \
         X(CarryForward, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1MNEW_FIELDS) F_Count };
 

@@ -16,7 +16,7 @@ public:
         X(Initial, Text) \
         X(SIN, Text) \
         X(DateOfBirth, Date) \
-        X(MaritalStatus, Int, 0, 5) \
+        X(MaritalStatus, Int.defaultValue(5)) \
         X(Language, Int) \
         X(CareOf, Text) \
         X(AptNo, Text) \
@@ -26,7 +26,7 @@ public:
         X(City, Text) \
         X(MailProvince, Text) \
         X(Postcode, Text) \
-        X(Email, Text, 10) \
+        X(Email, Text.code(10)) \
         X(Phone, Text) \
         X(ProvinceOfResidence, Int) \
         X(ProvinceName, Text) \
@@ -55,7 +55,7 @@ public:
         X(LeaveSpouseOut, Flag) \
         /* filing */ \
         X(ReFile, Flag) \
-        X(MultipleYearFiling, Flag, 3) \
+        X(MultipleYearFiling, Flag.code(3)) \
         X(FilingStatus, Int) \
         X(FilingTime, Text) \
         X(ConfirmationNumber, Text) \
@@ -67,157 +67,157 @@ public:
         X(PreparerPhone, Text) \
         X(EFileNumber, Text) \
         /* total income */ \
-        X(10100, Amount, 10100) \
-        X(10105, Amount, 10105) \
-        X(10120, Amount, 10120) \
-        X(10130, Amount, 10130) \
-        X(10400, Amount, 10400) \
-        X(11300, Amount, 11300) \
-        X(11400, Amount, 11400) \
-        X(11410, Amount, 11410) \
-        X(11500, Amount, 11500) \
-        X(11600, Amount, 11600) \
-        X(11700, Amount, 11700) \
-        X(11900, Amount, 11900) \
-        X(11905, Amount, 11905) \
-        X(12000, Amount, 12000) \
-        X(12010, Amount, 12010) \
-        X(12100, Amount, 12100) \
-        X(12200, Amount, 12200) \
-        X(12500, Amount, 12500) \
-        X(12600, Amount, 12600) \
-        X(12700, Amount, 12700) \
-        X(12799, Amount, 12799) \
-        X(12900, Amount, 12900) \
-        X(12905, Amount, 12905) \
-        X(12906, Amount, 12906) \
-        X(13000, Amount, 13000) \
-        X(13010, Amount, 13010) \
-        X(13500, Amount, 13500) \
-        X(13700, Amount, 13700) \
-        X(13900, Amount, 13900) \
-        X(14100, Amount, 14100) \
-        X(14300, Amount, 14300) \
-        X(14400, Amount, 14400) \
-        X(14500, Amount, 14500) \
-        X(14600, Amount, 14600) \
-        X(14700, Amount, 14700) \
-        X(15000, Amount, 15000) \
+        X(10100, Amount.code(10100)) \
+        X(10105, Amount.code(10105)) \
+        X(10120, Amount.code(10120)) \
+        X(10130, Amount.code(10130)) \
+        X(10400, Amount.code(10400)) \
+        X(11300, Amount.code(11300)) \
+        X(11400, Amount.code(11400)) \
+        X(11410, Amount.code(11410)) \
+        X(11500, Amount.code(11500)) \
+        X(11600, Amount.code(11600)) \
+        X(11700, Amount.code(11700)) \
+        X(11900, Amount.code(11900)) \
+        X(11905, Amount.code(11905)) \
+        X(12000, Amount.code(12000)) \
+        X(12010, Amount.code(12010)) \
+        X(12100, Amount.code(12100)) \
+        X(12200, Amount.code(12200)) \
+        X(12500, Amount.code(12500)) \
+        X(12600, Amount.code(12600)) \
+        X(12700, Amount.code(12700)) \
+        X(12799, Amount.code(12799)) \
+        X(12900, Amount.code(12900)) \
+        X(12905, Amount.code(12905)) \
+        X(12906, Amount.code(12906)) \
+        X(13000, Amount.code(13000)) \
+        X(13010, Amount.code(13010)) \
+        X(13500, Amount.code(13500)) \
+        X(13700, Amount.code(13700)) \
+        X(13900, Amount.code(13900)) \
+        X(14100, Amount.code(14100)) \
+        X(14300, Amount.code(14300)) \
+        X(14400, Amount.code(14400)) \
+        X(14500, Amount.code(14500)) \
+        X(14600, Amount.code(14600)) \
+        X(14700, Amount.code(14700)) \
+        X(15000, Amount.code(15000)) \
         /* net income */ \
-        X(20600, Amount, 20600) \
-        X(20700, Amount, 20700) \
-        X(20800, Amount, 20800) \
-        X(20805, Amount, 20805) \
-        X(20810, Amount, 20810) \
-        X(21000, Amount, 21000) \
-        X(21200, Amount, 21200) \
-        X(21300, Amount, 21300) \
-        X(21400, Amount, 21400) \
-        X(21500, Amount, 21500) \
-        X(21700, Amount, 21700) \
-        X(21900, Amount, 21900) \
-        X(22000, Amount, 22000) \
-        X(22100, Amount, 22100) \
-        X(22200, Amount, 22200) \
-        X(22215, Amount, 22215) \
-        X(22300, Amount, 22300) \
-        X(22400, Amount, 22400) \
-        X(22900, Amount, 22900) \
-        X(23100, Amount, 23100) \
-        X(23200, Amount, 23200) \
-        X(23300, Amount, 23300) \
-        X(23400, Amount, 23400) \
-        X(23500, Amount, 23500) \
-        X(23600, Amount, 23600) \
+        X(20600, Amount.code(20600)) \
+        X(20700, Amount.code(20700)) \
+        X(20800, Amount.code(20800)) \
+        X(20805, Amount.code(20805)) \
+        X(20810, Amount.code(20810)) \
+        X(21000, Amount.code(21000)) \
+        X(21200, Amount.code(21200)) \
+        X(21300, Amount.code(21300)) \
+        X(21400, Amount.code(21400)) \
+        X(21500, Amount.code(21500)) \
+        X(21700, Amount.code(21700)) \
+        X(21900, Amount.code(21900)) \
+        X(22000, Amount.code(22000)) \
+        X(22100, Amount.code(22100)) \
+        X(22200, Amount.code(22200)) \
+        X(22215, Amount.code(22215)) \
+        X(22300, Amount.code(22300)) \
+        X(22400, Amount.code(22400)) \
+        X(22900, Amount.code(22900)) \
+        X(23100, Amount.code(23100)) \
+        X(23200, Amount.code(23200)) \
+        X(23300, Amount.code(23300)) \
+        X(23400, Amount.code(23400)) \
+        X(23500, Amount.code(23500)) \
+        X(23600, Amount.code(23600)) \
         /* taxable income */ \
-        X(24400, Amount, 24400) \
-        X(24900, Amount, 24900) \
-        X(25000, Amount, 25000) \
-        X(25100, Amount, 25100) \
-        X(25200, Amount, 25200) \
-        X(25300, Amount, 25300) \
-        X(25400, Amount, 25400) \
-        X(25500, Amount, 25500) \
-        X(25600, Amount, 25600) \
-        X(25700, Amount, 25700) \
-        X(26000, Amount, 26000) \
+        X(24400, Amount.code(24400)) \
+        X(24900, Amount.code(24900)) \
+        X(25000, Amount.code(25000)) \
+        X(25100, Amount.code(25100)) \
+        X(25200, Amount.code(25200)) \
+        X(25300, Amount.code(25300)) \
+        X(25400, Amount.code(25400)) \
+        X(25500, Amount.code(25500)) \
+        X(25600, Amount.code(25600)) \
+        X(25700, Amount.code(25700)) \
+        X(26000, Amount.code(26000)) \
         /* federal non-refundable credits */ \
-        X(30000, Amount, 30000) \
-        X(30100, Amount, 30100) \
-        X(30300, Amount, 30300) \
-        X(30400, Amount, 30400) \
-        X(30425, Amount, 30425) \
-        X(30450, Amount, 30450) \
-        X(30500, Amount, 30500) \
-        X(30800, Amount, 30800) \
-        X(31000, Amount, 31000) \
-        X(31200, Amount, 31200) \
-        X(31217, Amount, 31217) \
-        X(31220, Amount, 31220) \
-        X(31240, Amount, 31240) \
-        X(31260, Amount, 31260) \
-        X(31270, Amount, 31270) \
-        X(31285, Amount, 31285) \
-        X(31300, Amount, 31300) \
-        X(31350, Amount, 31350) \
-        X(31400, Amount, 31400) \
-        X(31600, Amount, 31600) \
-        X(31800, Amount, 31800) \
-        X(31900, Amount, 31900) \
-        X(32300, Amount, 32300) \
-        X(32400, Amount, 32400) \
-        X(32600, Amount, 32600) \
-        X(33099, Amount, 33099) \
-        X(33199, Amount, 33199) \
-        X(33200, Amount, 33200) \
-        X(33500, Amount, 33500) \
-        X(33800, Amount, 33800) \
-        X(34900, Amount, 34900) \
-        X(35000, Amount, 35000) \
+        X(30000, Amount.code(30000)) \
+        X(30100, Amount.code(30100)) \
+        X(30300, Amount.code(30300)) \
+        X(30400, Amount.code(30400)) \
+        X(30425, Amount.code(30425)) \
+        X(30450, Amount.code(30450)) \
+        X(30500, Amount.code(30500)) \
+        X(30800, Amount.code(30800)) \
+        X(31000, Amount.code(31000)) \
+        X(31200, Amount.code(31200)) \
+        X(31217, Amount.code(31217)) \
+        X(31220, Amount.code(31220)) \
+        X(31240, Amount.code(31240)) \
+        X(31260, Amount.code(31260)) \
+        X(31270, Amount.code(31270)) \
+        X(31285, Amount.code(31285)) \
+        X(31300, Amount.code(31300)) \
+        X(31350, Amount.code(31350)) \
+        X(31400, Amount.code(31400)) \
+        X(31600, Amount.code(31600)) \
+        X(31800, Amount.code(31800)) \
+        X(31900, Amount.code(31900)) \
+        X(32300, Amount.code(32300)) \
+        X(32400, Amount.code(32400)) \
+        X(32600, Amount.code(32600)) \
+        X(33099, Amount.code(33099)) \
+        X(33199, Amount.code(33199)) \
+        X(33200, Amount.code(33200)) \
+        X(33500, Amount.code(33500)) \
+        X(33800, Amount.code(33800)) \
+        X(34900, Amount.code(34900)) \
+        X(35000, Amount.code(35000)) \
         /* federal tax */ \
-        X(40400, Amount, 40400) \
-        X(40424, Amount, 40424) \
-        X(40425, Amount, 40425) \
-        X(40427, Amount, 40427) \
-        X(40500, Amount, 40500) \
-        X(40600, Amount, 40600) \
-        X(40900, Amount, 40900) \
-        X(41000, Amount, 41000) \
-        X(41200, Amount, 41200) \
-        X(41400, Amount, 41400) \
-        X(41600, Amount, 41600) \
-        X(41700, Amount, 41700) \
-        X(41500, Amount, 41500) \
-        X(41800, Amount, 41800) \
-        X(42900, Amount, 42900) \
-        X(42000, Amount, 42000) \
-        X(42100, Amount, 42100) \
-        X(42120, Amount, 42120) \
-        X(42200, Amount, 42200) \
-        X(42800, Amount, 42800) \
-        X(43500, Amount, 43500) \
+        X(40400, Amount.code(40400)) \
+        X(40424, Amount.code(40424)) \
+        X(40425, Amount.code(40425)) \
+        X(40427, Amount.code(40427)) \
+        X(40500, Amount.code(40500)) \
+        X(40600, Amount.code(40600)) \
+        X(40900, Amount.code(40900)) \
+        X(41000, Amount.code(41000)) \
+        X(41200, Amount.code(41200)) \
+        X(41400, Amount.code(41400)) \
+        X(41600, Amount.code(41600)) \
+        X(41700, Amount.code(41700)) \
+        X(41500, Amount.code(41500)) \
+        X(41800, Amount.code(41800)) \
+        X(42900, Amount.code(42900)) \
+        X(42000, Amount.code(42000)) \
+        X(42100, Amount.code(42100)) \
+        X(42120, Amount.code(42120)) \
+        X(42200, Amount.code(42200)) \
+        X(42800, Amount.code(42800)) \
+        X(43500, Amount.code(43500)) \
         /* refund or balance owing */ \
-        X(43700, Amount, 43700) \
-        X(43800, Amount, 43800) \
-        X(44000, Amount, 44000) \
-        X(44800, Amount, 44800) \
-        X(45000, Amount, 45000) \
-        X(45200, Amount, 45200) \
-        X(45300, Amount, 45300) \
-        X(45350, Amount, 45350) \
-        X(45355, Amount, 45355) \
-        X(45400, Amount, 45400) \
-        X(45600, Amount, 45600) \
-        X(45700, Amount, 45700) \
-        X(46900, Amount, 46900) \
-        X(47555, Amount, 47555) \
-        X(47556, Amount, 47556) \
-        X(47557, Amount, 47557) \
-        X(47600, Amount, 47600) \
-        X(47900, Amount, 47900) \
-        X(48200, Amount, 48200) \
-        X(48400, Amount, 48400) \
-        X(48500, Amount, 48500) \
+        X(43700, Amount.code(43700)) \
+        X(43800, Amount.code(43800)) \
+        X(44000, Amount.code(44000)) \
+        X(44800, Amount.code(44800)) \
+        X(45000, Amount.code(45000)) \
+        X(45200, Amount.code(45200)) \
+        X(45300, Amount.code(45300)) \
+        X(45350, Amount.code(45350)) \
+        X(45355, Amount.code(45355)) \
+        X(45400, Amount.code(45400)) \
+        X(45600, Amount.code(45600)) \
+        X(45700, Amount.code(45700)) \
+        X(46900, Amount.code(46900)) \
+        X(47555, Amount.code(47555)) \
+        X(47556, Amount.code(47556)) \
+        X(47557, Amount.code(47557)) \
+        X(47600, Amount.code(47600)) \
+        X(47900, Amount.code(47900)) \
+        X(48200, Amount.code(48200)) \
+        X(48400, Amount.code(48400)) \
+        X(48500, Amount.code(48500)) \
         X(NetBalance, Amount) \
         /* carried from last year */ \
         X(LYFedTuition, Amount) \
@@ -231,7 +231,7 @@ public:
         X(LYT1212Balance, Amount) \
         X(LYNetCapitalLosses, Amount) \
         /* worked values of the stages */ \
-        X(DaysInYear, Amount, 0, 366) \
+        X(DaysInYear, Amount.defaultValue(366)) \
         X(DaysBeforeBankruptcy, Amount) \
         X(ResidenceDays, Amount) \
         X(ResidenceDays2, Amount) \
@@ -265,7 +265,7 @@ public:
         /* business, professional, farming, commission, fishing); restricted farm loss answer; */ \
         /* status overwrite switch and discounter note; security option benefits; CPP months; */ \
         /* CPP retirement or disability pension received; no CPP/QPP on self-employment */ \
-        X(31205, Amount, 31205) \
+        X(31205, Amount.code(31205)) \
         X(InfirmDependants18, Int) \
         X(ChildrenUnder18, Int) \
         X(InfirmDependants, Int) \
@@ -289,7 +289,7 @@ public:
         /* the T4 slips show Quebec employment income, QPP or QPIP amounts */ \
         X(QuebecPlans, Flag) \
         /* capital gains inclusion rate (percent); pension plan contributions of the slips (RC269 aside) */ \
-        X(InclusionRate, Amount, 0, 50) \
+        X(InclusionRate, Amount.defaultValue(50)) \
         X(RppFromSlips, Amount) \
         /* spousal RRSP/RRIF attribution (T2205); direct deposit (from T1DD); online mail consent (0/1); */ \
         /* electronic return; preparer data typed on this return (0: from the settings); the */ \
@@ -313,18 +313,18 @@ public:
         X(AbatementBase, Amount) \
         X(MinimumTaxExcess, Amount) \
         X(T1172Tax, Amount) \
-        X(43200, Amount, 43200) \
-        X(44100, Amount, 44100) \
+        X(43200, Amount.code(43200)) \
+        X(44100, Amount.code(44100)) \
         X(ForeignMailing, Flag) \
         /* support payments received (taxable amount) */ \
-        X(12800, Amount, 12800) \
+        X(12800, Amount.code(12800)) \
         /* internal, set only on a scratch copy by the couple optimiser and the planner (never saved): */ \
         /* shared interest and taxable capital gain allocated to this person (added to lines 12100 */ \
         /* and 12700), a planned income item (in total income) and deduction item (before net income) */ \
-        X(SharedInterest, Amount, 0, 0.0, true) \
-        X(SharedCapitalGain, Amount, 0, 0.0, true) \
-        X(PlanIncome, Amount, 0, 0.0, true) \
-        X(PlanDeduction, Amount, 0, 0.0, true) \
+        X(SharedInterest, Amount.transient()) \
+        X(SharedCapitalGain, Amount.transient()) \
+        X(PlanIncome, Amount.transient()) \
+        X(PlanDeduction, Amount.transient()) \
         /* ---- filing records */ \
         /* gross rental, business, professional, commission, farming and fishing income */ \
         /* the line-code records write these themselves: no code of their own, so that */ \
@@ -356,26 +356,26 @@ public:
         K(55320, "Line55320", Amount) \
         /* the special-record marker of the records built last (transient: building the */ \
         /* records never changes the return) */ \
-        X(SpecialRecordMarker, Int, 0, 0, true) \
+        X(SpecialRecordMarker, Int.transient()) \
         /* ---- identity and residence of the filing document */ \
         /* choices are 0 yes, 1 no unless noted */ \
         X(PriorFiler, Flag) \
         X(NetfileAccessCode, Text) \
-        X(YukonFirstNation, Int, 0, -1) \
+        X(YukonFirstNation, Int.defaultValue(-1)) \
         X(YukonSettlementNumber, Text) \
-        X(FirstNationIdentification, Int, 0, -1) \
-        X(SettlementLand, Int, 0, -1) \
-        X(Tlicho, Int, 0, -1) \
-        X(Deline, Int, 0, -1) \
-        X(DelineFirstNation, Int, 0, -1) \
-        X(LabradorInuit, Int, 0, -1) \
+        X(FirstNationIdentification, Int.defaultValue(-1)) \
+        X(SettlementLand, Int.defaultValue(-1)) \
+        X(Tlicho, Int.defaultValue(-1)) \
+        X(Deline, Int.defaultValue(-1)) \
+        X(DelineFirstNation, Int.defaultValue(-1)) \
+        X(LabradorInuit, Int.defaultValue(-1)) \
         X(CurrentProvince, Int) \
         X(DateOfMove, Date) \
-        X(HomeAddressSame, Int, 0, -1) \
+        X(HomeAddressSame, Int.defaultValue(-1)) \
         X(ForeignCountry, Text) \
         X(ForeignState, Text) \
-        X(Citizenship, Int, 0, -1) \
-        X(SurnameChange, Int, 0, -1) \
+        X(Citizenship, Int.defaultValue(-1)) \
+        X(SurnameChange, Int.defaultValue(-1)) \
         X(TaxBeneficiaryElection, Flag) \
         K(52080, "Line52080", Amount) \
         X(PostBankruptNetIncome, Amount) \
@@ -393,10 +393,10 @@ public:
         X(T2121Count, Int) \
         X(ContributionIndicator, Int) \
         /* PPIP premiums payable on employment and on self-employment income (Schedule 10) */ \
-        X(31210, Amount, 31210) \
-        X(31215, Amount, 31215) \
+        X(31210, Amount.code(31210)) \
+        X(31215, Amount.code(31215)) \
         /* capital gains deduction for a qualifying business transfer (T2048) */ \
-        X(25395, Amount, 25395) \
+        X(25395, Amount.code(25395)) \
         /* number of children claimed at line 30500 */ \
         X(Children30500, Int) \
         /* ---- the checks between spouses and the confirmations before filing */ \
@@ -418,7 +418,7 @@ public:
         /* to those of the T5013 slips) */ \
         X(CarryingCharges, Amount) \
         /* eligible educator school supplies (line 46800; the credit at 46900) */ \
-        X(46800, Amount, 46800) \
+        X(46800, Amount.code(46800)) \
         /* RRSP annuity payments that are eligible pension income (line 31400) at 65 or older */ \
         X(AnnuityPensionIncome, Amount) \
         /* union and professional dues paid by receipt (line 21200 adds those of the T4 slips) */ \
@@ -442,7 +442,7 @@ public:
         /* the medical table (row list 0) is worked from the Medical Expenses page (1), or */ \
         /* is the T1's own (0): 1 once the page puts an amount into the return; -1 in a T1 */ \
         /* read from a file written before this field */ \
-        X(MedicalFromPage, Int, 0, -1)
+        X(MedicalFromPage, Int.defaultValue(-1))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \

@@ -1,5 +1,7 @@
 #include "taxdata_t2042new.h"
+#include "fieldcaptions.h"
 #include "formtypes.h"
+#include "taxdata_statementform.h"
 
 namespace {
 
@@ -19,3 +21,37 @@ void TaxData_T2042New::Calculate01()
 {
     calculateNetIncome(amount(F_GrossIncome), amount(F_Expenses));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2042 = TaxData_T2042New;
+
+// T2042 – Statement of farming activities
+const Caption<T2042::Field> kT2042[] = {
+    {T2042::F_OwnerName, "Your name", 0, nullptr, FieldCaption::Calculated},
+    {T2042::F_OwnerSIN, "Your social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T2042::F_FiscalStart, "Fiscal period from (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2042::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2042::F_Percentage, "Your percentage of the business", 0, nullptr, 0},
+    {T2042::F_GrossIncome, "Gross farming income", 0, nullptr, 0},
+    {T2042::F_Expenses, "Total farm expenses", 0, nullptr, 0},
+    {T2042::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 0, nullptr, FieldCaption::Calculated},
+    {T2042::F_NetIncome, "Net income (loss)", 0, nullptr, FieldCaption::Calculated},
+    STATEMENT_IDENTITY_CAPTIONS(T2042, 0)
+    STATEMENT_PARTNER_CAPTIONS(T2042, 0)
+    {T2042::F_Address, "Farm address", 0, nullptr, 0},
+    {T2042::F_Postcode, "Postal code of the farm", 0, nullptr, 0},
+};
+// One row per income or expense line
+const Caption<T2042::Column> kStatementLines[] = {STATEMENT_LINE_COLUMN_CAPTIONS(T2042)};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T2042, formFields, captionRows(kT2042)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T2042, 0, "Income and expense details", 0,
+         TaxData_StatementForm::incomeExpenseRows, captionRows(kStatementLines)},
+    });
+} // namespace

@@ -1,4 +1,6 @@
 #include "taxdata_t2091.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -24,3 +26,31 @@ void TaxData_T2091::Calculate01()
     setAmount(F_ExemptGain, gain * share);
     setAmount(F_Designated, gain - amount(F_ExemptGain));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2091 = TaxData_T2091;
+
+// T2091(IND) – Designation of a property as a principal residence
+const Caption<T2091::Field> kT2091[] = {
+    {T2091::F_FullName, "Name", 0, nullptr, FieldCaption::Calculated},
+    {T2091::F_SIN, "Social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T2091::F_Description, "Address or description of the property", 0, nullptr, 0},
+    {T2091::F_Switch, "Type of property", 0, nullptr, 0},
+    {T2091::F_AcquiredYear, "Year the property was acquired", 0, nullptr, 0},
+    {T2091::F_YearsDesignated, "Years designated as principal residence after 1971", 0, nullptr, 0},
+    {T2091::F_YearsOwned, "Years owned after 1971", 0, nullptr, 0},
+    {T2091::F_Proceeds, "Proceeds of disposition", 0, nullptr, 0},
+    {T2091::F_Cost, "Adjusted cost base", 0, nullptr, 0},
+    {T2091::F_Outlays, "Outlays and expenses", 0, nullptr, 0},
+    {T2091::F_Gain, "Capital gain before the exemption", 0, nullptr, FieldCaption::Calculated},
+    {T2091::F_ExemptGain, "Principal residence exemption", 0, nullptr, FieldCaption::Calculated},
+    {T2091::F_Designated, "Capital gain after the exemption", 0, nullptr, FieldCaption::Calculated},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T2091IND, formFields, captionRows(kT2091)},
+    {CTaxData_Form::KindForm, FormType::T2091IND_WS, formFields, captionRows(kT2091)},
+});
+} // namespace

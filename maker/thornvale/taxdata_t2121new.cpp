@@ -1,5 +1,7 @@
 #include "taxdata_t2121new.h"
+#include "fieldcaptions.h"
 #include "formtypes.h"
+#include "taxdata_statementform.h"
 
 namespace {
 
@@ -21,3 +23,36 @@ void TaxData_T2121New::Calculate01()
     setAmount(F_Expenses, rows(0).sum(C_Amount));
     calculateNetIncome(amount(F_GrossIncome), amount(F_Expenses));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2121 = TaxData_T2121New;
+
+// T2121 – Statement of fishing activities
+const Caption<T2121::Field> kT2121[] = {
+    {T2121::F_OwnerName, "Your name", 0, nullptr, FieldCaption::Calculated},
+    {T2121::F_OwnerSIN, "Your social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T2121::F_FiscalStart, "Fiscal period from (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2121::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2121::F_Percentage, "Your percentage of the business", 0, nullptr, 0},
+    {T2121::F_GrossIncome, "Gross fishing income", 0, nullptr, 0},
+    {T2121::F_Expenses, "Total fishing expenses", 0, nullptr, FieldCaption::Calculated},
+    {T2121::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 0, nullptr, FieldCaption::Calculated},
+    {T2121::F_NetIncome, "Net income (loss)", 0, nullptr, FieldCaption::Calculated},
+    STATEMENT_IDENTITY_CAPTIONS(T2121, 0)
+    STATEMENT_PARTNER_CAPTIONS(T2121, 0)
+    {T2121::F_5345, "Fishing income with income tax withheld (field 5345)", 0, nullptr, 0},
+};
+// One row per income or expense line
+const Caption<T2121::Column> kStatementLines[] = {STATEMENT_LINE_COLUMN_CAPTIONS(T2121)};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T2121, formFields, captionRows(kT2121)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T2121, 0, "Fishing expenses", 0, TaxData_StatementForm::incomeExpenseRows,
+         captionRows(kStatementLines)},
+    });
+} // namespace

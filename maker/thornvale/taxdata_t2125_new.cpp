@@ -1,4 +1,7 @@
 #include "taxdata_t2125_new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
+#include "taxdata_statementform.h"
 #include "utils.h"
 
 namespace {
@@ -35,3 +38,55 @@ void TaxData_T2125_New::Calculate01()
     const double home = share > 0 ? qMin(amount(F_HomeExpenses), share) : 0.0;
     setAmount(F_NetIncome, roundToCent(share - home));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2125 = TaxData_T2125_New;
+
+// T2125 – Statement of business or professional activities
+const Caption<T2125::Field> kT2125[] = {
+    {T2125::F_IncomeKind, "Kind of income", 0, "businesskind", 0},
+    {T2125::F_OwnerName, "Your name", 0, nullptr, FieldCaption::Calculated},
+    {T2125::F_OwnerSIN, "Your social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T2125::F_BusinessName, "Business name", 0, nullptr, 0},
+    {T2125::F_Description, "Main product or service", 0, nullptr, 0},
+    {T2125::F_Address, "Business address", 0, nullptr, 0},
+    {T2125::F_City, "City", 0, nullptr, 0},
+    {T2125::F_Province, "Province or territory", 0, "province", 0},
+    {T2125::F_Postcode, "Postal code", 0, nullptr, 0},
+    {T2125::F_FiscalStart, "Fiscal period from (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2125::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
+    {T2125::F_Percentage, "Your percentage of the business", 4, nullptr, 0},
+    {T2125::F_PartnerName, "Partnership: name of the partnership", 0, nullptr, 0},
+    {T2125::F_GrossIncome, "Gross business or professional income", 2, nullptr, 0},
+    {T2125::F_GstIncluded, "GST/HST, PST and QST collected or collectible included above", 2, nullptr, 0},
+    {T2125::F_ExpensesTotal, "Total expenses", 3, nullptr, FieldCaption::Calculated},
+    {T2125::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 3, nullptr, FieldCaption::Calculated},
+    {T2125::F_CCA, "Capital cost allowance", 4, nullptr, 0},
+    {T2125::F_HomeExpenses, "Business-use-of-home expenses", 4, nullptr, 0},
+    {T2125::F_NetIncome, "Net income (loss)", 4, nullptr, FieldCaption::Calculated},
+    STATEMENT_IDENTITY_CAPTIONS(T2125, 0)
+    STATEMENT_PARTNER_CAPTIONS(T2125, 5)
+    {T2125::F_WebsiteCount, "Number of websites or webpages your business earns income from", 1, nullptr, 0},
+    {T2125::F_Websites, "Website or webpage addresses", 1, nullptr, 0},
+    {T2125::F_InternetIncomePercent, "Percentage of gross income generated from the websites or webpages",
+     1, nullptr, 0},
+    {T2125::F_PlacementAgency, "Income earned through a placement or employment agency", 0, nullptr, 0},
+};
+const char *const kT2125Sections[] = {"Identification", "Internet business", "Income", "Expenses", "Net income",
+                                      "Partners"};
+// One row per expense line, less its personal part
+const Caption<T2125::Column> kStatementExpenses[] = {STATEMENT_EXPENSE_COLUMN_CAPTIONS(T2125)};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T2125, formFields, captionRows(kT2125), kT2125Sections, 6},
+        {CTaxData_Form::KindForm, FormType::T2125Partnership, formFields, captionRows(kT2125), kT2125Sections, 6},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T2125, 0, "Expenses", 3, rowFields, captionRows(kStatementExpenses)},
+        {CTaxData_Form::KindForm, FormType::T2125Partnership, 0, "Expenses", 3, rowFields,
+         captionRows(kStatementExpenses)},
+    });
+} // namespace

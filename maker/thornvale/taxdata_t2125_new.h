@@ -19,14 +19,14 @@ public:
         X(Postcode, Text) \
         X(FiscalStart, Date) \
         X(FiscalEnd, Date) \
-        X(Percentage, Amount, 0, 100) \
-        X(GrossIncome, Amount, 8299) \
+        X(Percentage, Amount.defaultValue(100)) \
+        X(GrossIncome, Amount.code(8299)) \
         X(GstIncluded, Amount) \
-        X(ExpensesTotal, Amount, 9368) \
-        X(NetIncomeBeforeAdj, Amount, 9369) \
-        X(CCA, Amount, 9936) \
-        X(HomeExpenses, Amount, 9945) \
-        X(NetIncome, Amount, 9946) \
+        X(ExpensesTotal, Amount.code(9368)) \
+        X(NetIncomeBeforeAdj, Amount.code(9369)) \
+        X(CCA, Amount.code(9936)) \
+        X(HomeExpenses, Amount.code(9945)) \
+        X(NetIncome, Amount.code(9946)) \
         X(PartnerName, Text) \
         /* the statement's identification (statementidentity.h) */ \
         STATEMENT_IDENTITY_FIELDS(X, K) \

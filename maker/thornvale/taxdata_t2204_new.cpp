@@ -1,4 +1,6 @@
 #include "taxdata_t2204_new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -34,3 +36,28 @@ void TaxData_T2204_New::Calculate01()
     setAmount(F_AllowedPremiums, qMin(paid, required));
     setAmount(F_EIOverpayment, tax2024::cents(paid - amount(F_AllowedPremiums)));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2204 = TaxData_T2204_New;
+
+// T2204 – Employee overpayment of 2024 CPP contributions and EI premiums
+const Caption<T2204::Field> kT2204[] = {
+    {T2204::F_SelfEmploymentIncome, "Net self-employment income (Quebec: QPP)", 0, nullptr, 0},
+    {T2204::F_CPPContributions, "CPP contributions deducted (T4 boxes 16 and 16A)",
+     0, nullptr, FieldCaption::Calculated},
+    {T2204::F_EIPremiums, "EI premiums deducted (T4 box 18)", 0, nullptr, FieldCaption::Calculated},
+    {T2204::F_InsurableEarnings, "EI insurable earnings (T4 box 24)", 0, nullptr, FieldCaption::Calculated},
+    {T2204::F_CPPOverpayment, "CPP overpayment", 0, nullptr, 0},
+    {T2204::F_EIOverpayment, "EI overpayment", 0, nullptr, FieldCaption::Calculated},
+    {T2204::F_AllowedPremiums, "EI premiums through employment", 0, nullptr, FieldCaption::Calculated},
+    {T2204::F_Switch1, "", 0, nullptr, FieldCaption::Internal},
+    {T2204::F_Switch2, "", 0, nullptr, FieldCaption::Internal},
+    {T2204::F_Sch13Result, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T2204, formFields, captionRows(kT2204)},
+});
+} // namespace

@@ -6,11 +6,11 @@ class TaxData_T2209_2036 : public CTaxData_Form
 {
 public:
 #define TAXDATA_T2209_2036_FIELDS(X, K) \
-        X(NetIncome, Amount, 23600) \
+        X(NetIncome, Amount.code(23600)) \
         X(BasicFederalTax, Amount) \
         X(ForeignNonBusinessIncome, Amount) \
-        X(ForeignTaxPaid, Amount, 43100) \
-        X(Credit, Amount, 40500) \
+        X(ForeignTaxPaid, Amount.code(43100)) \
+        X(Credit, Amount.code(40500)) \
         X(AdjustedCredit, Amount) \
         /* income basis typed by the user, tax bases, results kept for the return */ \
         X(OverrideIncome, Flag) \

@@ -1,4 +1,6 @@
 #include "taxdata_t691new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -67,3 +69,55 @@ void TaxData_T691New::CalculateToEnd()
     setAmount(F_MinimumTax, qMax(0.0, tax2024::cents(amount(F_Line95) - amount(F_BasicTax))));
     setAmount(F_Result, amount(F_MinimumTax));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T691 = TaxData_T691New;
+
+// T691 – Alternative minimum tax
+const Caption<T691::Field> kT691[] = {
+    {T691::F_CapitalGainsAnswer, "Reported capital gains or losses in 2024", 0, nullptr, 0},
+    {T691::F_TaxableIncome, "Taxable income", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_AdjustedIncome, "Adjusted taxable income for minimum tax purposes", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_Exemption, "Basic exemption", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_MinimumAmount, "Minimum amount", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_BasicTax, "Gross minimum tax", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_CreditsApplied, "Minimum tax credits", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_MinimumTax, "Minimum tax", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_Carryover, "Minimum tax carryover from prior years", 0, nullptr, 0},
+    {T691::F_Result, "Additional taxes on minimum tax", 0, nullptr, FieldCaption::Calculated},
+    {T691::F_CapitalGains, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_DividendGross, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_Donations, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_T1170Gains, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_T1212Value, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_T1206Amount, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_Line95, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_ForeignCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_ForeignIncome, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_ForeignTaxPaid, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_OtherGains, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_T1170Line24, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_Deductions, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_ITCAmounts, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_DividendCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_OtherDividends, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_Credits33800, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_RegularBeforeCarryover, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_CarryoverApplied, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_GainsDeductions, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_HalvedDeductions, "", 0, nullptr, FieldCaption::Internal},
+    {T691::F_67820, "Carrying charges on tax shelters and resource properties (field 67820)", 0, nullptr, 0},
+    {T691::F_6783, "Losses from rental or leasing property (line 6783)", 0, nullptr, 0},
+    {T691::F_6784, "Losses from limited partnerships and tax shelters (line 6784)", 0, nullptr, 0},
+    {T691::F_6786, "Carrying charges on flow-through shares and resource expenses (line 6786)", 0, nullptr, 0},
+    {T691::F_67922, "Capital gains deduction claimed for minimum tax (field 67922)", 0, nullptr, 0},
+    {T691::F_SecurityOptions, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T691, formFields, captionRows(kT691)},
+});
+} // namespace

@@ -6,7 +6,7 @@ class TaxData_T691New : public CTaxData_Form
 {
 public:
 #define TAXDATA_T691NEW_FIELDS(X, K) \
-        X(TaxableIncome, Amount, 26000) \
+        X(TaxableIncome, Amount.code(26000)) \
         X(CapitalGains, Amount) \
         X(DividendGross, Amount) \
         X(Donations, Amount) \
@@ -14,12 +14,12 @@ public:
         X(T1212Value, Amount) \
         X(T1206Amount, Amount) \
         X(AdjustedIncome, Amount) \
-        X(Exemption, Amount, 0, 173205) \
+        X(Exemption, Amount.defaultValue(173205)) \
         X(MinimumAmount, Amount) \
         X(BasicTax, Amount) \
         X(CreditsApplied, Amount) \
         X(MinimumTax, Amount) \
-        X(Carryover, Amount, 40427) \
+        X(Carryover, Amount.code(40427)) \
         X(Line95, Amount) \
         X(ForeignCredit, Amount) \
         X(Result, Amount) \

@@ -1,4 +1,7 @@
 #include "taxdata_t776new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
+#include "taxdata_statementform.h"
 #include "utils.h"
 
 namespace {
@@ -33,3 +36,40 @@ void TaxData_T776New::Calculate01()
     const double cca = qBound(0.0, amount(F_CCA), qMax(0.0, roundToCent(income - amount(F_TotalExpenses))));
     calculateNetIncome(income, amount(F_TotalExpenses), cca);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T776 = TaxData_T776New;
+
+// T776 – Statement of real estate rentals
+const Caption<T776::Field> kT776[] = {
+    {T776::F_OwnerName, "Your name", 0, nullptr, FieldCaption::Calculated},
+    {T776::F_OwnerSIN, "Your social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T776::F_Address, "Address of the property", 0, nullptr, 0},
+    {T776::F_FiscalStart, "Fiscal period from (YYYY-MM-DD)", 0, nullptr, 0},
+    {T776::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
+    {T776::F_Percentage, "Your percentage of ownership", 1, nullptr, 0},
+    {T776::F_GrossRents, "Gross rents", 2, nullptr, 0},
+    {T776::F_OtherIncome, "Other income", 2, nullptr, 0},
+    {T776::F_TotalExpenses, "Total expenses", 3, nullptr, FieldCaption::Calculated},
+    {T776::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 3, nullptr, FieldCaption::Calculated},
+    {T776::F_CCA, "Capital cost allowance", 4, nullptr, 0},
+    {T776::F_NetIncome, "Net income (loss)", 4, nullptr, FieldCaption::Calculated},
+    STATEMENT_IDENTITY_CAPTIONS(T776, 0)
+    STATEMENT_PARTNER_CAPTIONS(T776, 1)
+    {T776::F_Postcode, "Postal code of the property", 0, nullptr, 0},
+};
+const char *const kT776Sections[] = {"Identification", "Co-owners and partners", "Income", "Expenses",
+                                     "Net income"};
+// One row per expense line, less its personal part
+const Caption<T776::Column> kStatementExpenses[] = {STATEMENT_EXPENSE_COLUMN_CAPTIONS(T776)};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T776, formFields, captionRows(kT776), kT776Sections, 5},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T776, 0, "Expenses", 3, rowFields, captionRows(kStatementExpenses)},
+    });
+} // namespace

@@ -12,13 +12,13 @@ public:
         X(Address, Text) \
         X(FiscalStart, Date) \
         X(FiscalEnd, Date) \
-        X(Percentage, Amount, 0, 100) \
-        X(GrossRents, Amount, 8141) \
-        X(OtherIncome, Amount, 8230) \
-        X(TotalExpenses, Amount, 9949) \
-        X(NetIncomeBeforeAdj, Amount, 9369) \
-        X(CCA, Amount, 9936) \
-        X(NetIncome, Amount, 9946) \
+        X(Percentage, Amount.defaultValue(100)) \
+        X(GrossRents, Amount.code(8141)) \
+        X(OtherIncome, Amount.code(8230)) \
+        X(TotalExpenses, Amount.code(9949)) \
+        X(NetIncomeBeforeAdj, Amount.code(9369)) \
+        X(CCA, Amount.code(9936)) \
+        X(NetIncome, Amount.code(9946)) \
         /* the statement's identification (statementidentity.h) */ \
         STATEMENT_IDENTITY_FIELDS(X, K) \
         X(Postcode, Text)

@@ -1,4 +1,7 @@
 #include "taxdata_t777new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
+#include "taxdata_statementform.h"
 
 namespace {
 
@@ -31,3 +34,28 @@ void TaxData_T777New::limitToCommissions(double commissions)
 {
     setAmount(F_Deduction, qMin(amount(F_Deduction), qMax(0.0, commissions)));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T777 = TaxData_T777New;
+
+// T777 – Statement of employment expenses
+const Caption<T777::Field> kT777[] = {
+    {T777::F_VehicleExpenses, "Allowable motor vehicle expenses", 0, nullptr, 0, "9281"},
+    {T777::F_WorkSpace, "Allowable work-space-in-the-home expenses", 0, nullptr, 0, "9945"},
+    {T777::F_TotalExpenses, "Total expenses", 0, nullptr, FieldCaption::Calculated},
+    {T777::F_Deduction, "Other employment expenses", 0, nullptr, FieldCaption::Calculated},
+    {T777::F_Commission, "", 0, nullptr, FieldCaption::Internal},
+};
+// One row per income or expense line
+const Caption<T777::Column> kStatementLines[] = {STATEMENT_LINE_COLUMN_CAPTIONS(T777)};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T777, formFields, captionRows(kT777)},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T777, 0, "Employment expenses", 0, rowFields, captionRows(kStatementLines)},
+    });
+} // namespace

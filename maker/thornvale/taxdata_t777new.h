@@ -7,10 +7,10 @@ class TaxData_T777New : public CTaxData_Form
 public:
 #define TAXDATA_T777NEW_FIELDS(X, K) \
         X(Commission, Flag) \
-        X(TotalExpenses, Amount, 9368) \
+        X(TotalExpenses, Amount.code(9368)) \
         X(VehicleExpenses, Amount) \
         X(WorkSpace, Amount) \
-        X(Deduction, Amount, 22900)
+        X(Deduction, Amount.code(22900))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T777NEW_FIELDS) F_Count };
     // Columns of a expense row.
 #define TAXDATA_T777NEW_COLUMNS(X, K) \

@@ -1,5 +1,7 @@
 #include "taxdata_t778new.h"
 #include "dependantinfostruct.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "mydatastream.h"
 #include "taxrates2024.h"
 #include "utils.h"
@@ -414,3 +416,134 @@ void TaxData_T778New::collectWarnings(QList<CString> &warnings) const
                                 "person's situation are entered, so the higher income claims nothing. Please enter "
                                 "them in Part C."));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T778 = TaxData_T778New;
+constexpr unsigned C = FieldCaption::Calculated;
+
+// T778 – Child care expenses deduction
+const Caption<T778::Field> kT778[] = {
+    {T778::F_Payments,
+     "Total child care expenses counted (the payments below; a boarding school or overnight camp counts at most "
+     "$200, $275 or $125 a week for the child, as on line 1, 2 or 3)",
+     0, nullptr, FieldCaption::Calculated, "67950"},
+    {T778::F_Expenses, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_DisabilityClaim,
+     "Disability amounts transferred from dependants (line 31800 of your return and your spouse's): the children "
+     "they are for count on line 2",
+     1, nullptr, FieldCaption::Calculated},
+    {T778::F_ChildrenUnder7,
+     "Line 1: number of eligible children born in 2018 or later whom the disability amount cannot be claimed for "
+     "(the Dependants page's; a number typed stays, cleared it follows the page) x $8,000",
+     1, nullptr, 0},
+    {T778::F_ChildrenDisabled,
+     "Line 2: number of eligible children born in 2024 or earlier whom the disability amount can be claimed for "
+     "(the Dependants page's; a number typed stays, cleared it follows the page) x $11,000",
+     1, nullptr, 0},
+    {T778::F_ChildrenOther,
+     "Line 3: number of eligible children born in 2008 to 2017, or born in 2007 or earlier and infirm, whom the "
+     "disability amount cannot be claimed for (the Dependants page's; a number typed stays, cleared it follows "
+     "the page) x $5,000",
+     1, nullptr, 0},
+    {T778::F_Limit, "Line 4: basic limit for child care expenses (lines 1 to 3)", 1, nullptr, FieldCaption::Calculated},
+    {T778::F_EarnedIncome, "Earned income", 1, nullptr, FieldCaption::Calculated},
+    {T778::F_NetIncome,
+     "Your net income compared (line 23400 without a child care expenses deduction: before the social benefits "
+     "repayment)",
+     1, nullptr, FieldCaption::Calculated | FieldCaption::NoLine},
+    {T778::F_PartnerMark, "The other supporting person had a higher net income (a coupled return sets it)", 1, nullptr,
+     0},
+    {T778::F_PartnerNetIncome,
+     "Net income of the other supporting person (line 23400 of their return without a child care expenses "
+     "deduction; a coupled return takes it from the other return)",
+     1, nullptr, 0},
+    {T778::F_OtherExpenses, "Child care expenses counted on the other supporting person's T778 (coupled return)", 1,
+     nullptr, FieldCaption::Calculated},
+    {T778::F_OtherClaims, "The other supporting person claims on their return (coupled return)", 1, nullptr,
+     FieldCaption::Calculated},
+    {T778::F_OtherDeduction,
+     "Child care expenses the other supporting person (the higher net income) deducts for these children under "
+     "Parts C and D (a coupled return works it from the other return)",
+     1, nullptr, 0},
+    {T778::F_Exempt,
+     "Part C: you have the higher net income, and the other supporting person was a student, could not care for "
+     "the children, was in prison or lived apart from you (enter the weeks and months below)",
+     2, nullptr, 0},
+    {T778::F_PartCWeeks,
+     "Part C: weeks in 2024 the other supporting person was a full-time student, was certified unable to care for "
+     "the children (infirm and confined at least 2 weeks, or for a long period), was in prison (at least 2 weeks), "
+     "or lived apart from you because of a breakdown of your relationship (90 days or more)",
+     2, nullptr, 0},
+    {T778::F_PartCMonths,
+     "Part C: months in 2024 the other supporting person was a part-time student (not a month with one of those "
+     "weeks)",
+     2, nullptr, 0},
+    {T778::F_PeriodicAmount,
+     "Periodic child care expense amount: line 4 x 2.5 % ($200, $275 or $125 a week or month for each child)", 2,
+     nullptr, FieldCaption::Calculated},
+    {T778::F_PartCLimit, "Part C: periodic amount x (weeks + months): the most you can claim", 2, nullptr,
+     FieldCaption::Calculated},
+    {T778::F_PartDWeeks,
+     "Part D: weeks in 2024 you were a full-time student (with a supporting person: weeks you both were)", 2,
+     nullptr, 0},
+    {T778::F_PartDMonths,
+     "Part D: months in 2024 you were a part-time student (with a supporting person: months you both were "
+     "students), not a month with one of those weeks",
+     2, nullptr, 0},
+    {T778::F_PartDClaim, "Part D: further deduction for your school attendance", 2, nullptr,
+     FieldCaption::Calculated},
+    {T778::F_Deduction, "Child care expenses deduction", 1, nullptr, FieldCaption::Calculated},
+    {T778::F_HigherIncomeSelected, "Your spouse or common-law partner has the higher net income", 1, nullptr, 0},
+    {T778::F_SelectionAmount, "Amount added to your net income when comparing net incomes", 1, nullptr, 0},
+    {T778::F_Layout, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_Under7Typed, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherTyped, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_DisabledTyped, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_SavedUnder7, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_SavedOther, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_SavedDisabled, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherEarnedIncome, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherPartC, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherPartCWeeks, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherPartCMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherPartDWeeks, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherPartDMonths, "", 0, nullptr, FieldCaption::Internal},
+    {T778::F_OtherProvince, "", 0, nullptr, FieldCaption::Internal},
+};
+const char *const kT778Sections[] = {"Part A - Children and payments", "Part B - Basic limit and claim",
+                                     "Parts C and D - Higher income and school"};
+// T778 Part A: the payments, and the family's eligible children.
+const Caption<T778::Column> kT778Payments[] = {
+    {T778::C_Child, "Child (the first name on the Dependants page; blank: no named child)", 0, nullptr,
+     FieldCaption::ChildName},
+    {T778::C_Amount, "Amount paid", 0, nullptr, 0},
+    {T778::C_Payee, "Paid to (an organisation, or the individual's name)", 0, nullptr, 0},
+    {T778::C_PayeeSIN, "The individual's S.I.N.", 0, nullptr, FieldCaption::Sin},
+    {T778::C_Weeks, "Weeks at a boarding school or overnight camp", 0, nullptr, 0},
+    {T778::C_Counted, "Amount counted", 0, nullptr, FieldCaption::Calculated},
+    {T778::C_Slot, "", 0, nullptr, FieldCaption::Internal},
+};
+const Caption<T778::ChildColumn> kT778Children[] = {
+    {T778::D_Name, "Eligible child", 0, nullptr, FieldCaption::Calculated},
+    {T778::D_BirthDate, "Date of birth", 0, nullptr, FieldCaption::Calculated},
+    {T778::D_Line, "Line of Part B", 0, nullptr, FieldCaption::Calculated},
+    {T778::D_Limit, "Annual limit", 0, nullptr, FieldCaption::Calculated},
+    {T778::D_Paid, "Payments counted on this form", 0, nullptr, FieldCaption::Calculated},
+    {T778::D_Slot, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T778, formFields, captionRows(kT778), kT778Sections, 3},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T778, 0,
+         "Payments (one row for each payment; a payment for a boarding school or overnight camp with its weeks)", 0,
+         paymentFields, captionRows(kT778Payments)},
+        {CTaxData_Form::KindForm, FormType::T778, 1,
+         "Eligible children (from the Dependants page; list every one, paid for or not)", 0, childFields,
+         captionRows(kT778Children), RowListCaptions::FixedRows | RowListCaptions::NamedRows},
+    });
+} // namespace

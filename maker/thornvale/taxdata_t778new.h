@@ -15,11 +15,11 @@ public:
         X(Expenses, Amount) \
         X(EarnedIncome, Amount) \
         /* the net income the rules compare: line 23400 before the deduction (23600 + 21400 + 23500) */ \
-        X(NetIncome, Amount, 23600) \
+        X(NetIncome, Amount.code(23600)) \
         /* Part B, lines 1 and 3 (from the dependants record unless typed) */ \
         X(ChildrenUnder7, Int) \
         X(ChildrenOther, Int) \
-        X(Deduction, Amount, 21400) \
+        X(Deduction, Amount.code(21400)) \
         /* the partner claims as the spouse with the higher income; that partner's net income */ \
         X(PartnerMark, Flag) \
         X(PartnerNetIncome, Amount) \
@@ -41,9 +41,9 @@ public:
         X(OtherTyped, Flag) \
         X(DisabledTyped, Flag) \
         /* the counts a return saved before the table held (-1: none), for the note before filing */ \
-        X(SavedUnder7, Int, 0, -1.0) \
-        X(SavedOther, Int, 0, -1.0) \
-        X(SavedDisabled, Int, 0, -1.0) \
+        X(SavedUnder7, Int.defaultValue(-1.0)) \
+        X(SavedOther, Int.defaultValue(-1.0)) \
+        X(SavedDisabled, Int.defaultValue(-1.0)) \
         /* the family's line 31800 claims (the children of line 2) */ \
         X(DisabilityClaim, Amount) \
         /* line 67950: the payments counted (a boarding school or camp at most its weekly amount) */ \
@@ -84,7 +84,7 @@ public:
         X(PayeeSIN, Text) \
         X(Weeks, Int) \
         X(Counted, Amount) \
-        X(Slot, Int, 0, -1.0)
+        X(Slot, Int.defaultValue(-1.0))
     enum Column { BQ_COLUMN_ENUMS(TAXDATA_T778NEW_COLUMNS) C_ColumnCount };
     // Part A, the family's eligible children, kept by the program from the dependants record:
     // the name, the date of birth, the Part B line (1 under 7, 2 the disability amount claimed,

@@ -8,7 +8,7 @@ public:
 #define TAXDATA_T929NEW_FIELDS(X, K) \
         X(Expenses, Amount) \
         X(EarnedIncome, Amount) \
-        X(Deduction, Amount, 21500)
+        X(Deduction, Amount.code(21500))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T929NEW_FIELDS) F_Count };
 
     TaxData_T929New();

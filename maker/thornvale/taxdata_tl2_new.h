@@ -11,7 +11,7 @@ public:
         X(Trips, Int) \
         X(Meals, Amount) \
         X(Lodging, Amount) \
-        X(Deduction, Amount, 22900)
+        X(Deduction, Amount.code(22900))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_TL2_NEW_FIELDS) F_Count };
 
     TaxData_TL2_New();

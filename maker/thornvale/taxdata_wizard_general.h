@@ -12,10 +12,10 @@ public:
         X(RuralSupplement, Flag) \
         X(SelfEmployedJune15, Flag) \
         X(FirstTimeFiler, Flag) \
-        X(Instalments, Amount, 47600) \
-        X(OtherIncome, Amount, 13000) \
-        X(Donations, Amount, 34000) \
-        X(EcologicalGifts, Amount, 34200)
+        X(Instalments, Amount.code(47600)) \
+        X(OtherIncome, Amount.code(13000)) \
+        X(Donations, Amount.code(34000)) \
+        X(EcologicalGifts, Amount.code(34200))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_WIZARD_GENERAL_FIELDS) F_Count };
 
     TaxData_Wizard_General();

@@ -1,4 +1,6 @@
 #include "taxdata_ws_d1.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -40,3 +42,29 @@ void TaxData_WS_D1::CalculateF24901()
 {
     setAmount(F_F24901, tax2024::cents(qMax(0.0, amount(F_SecurityOptions)) * 0.5));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using D1 = TaxData_WS_D1;
+
+// Federal worksheet (5000-D1)
+const Caption<D1::Field> kD1[] = {
+    {D1::F_EligibleActual, "Actual amount of eligible dividends", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_EligibleTaxable, "Taxable amount of eligible dividends", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_NonEligibleActual, "Actual amount of dividends other than eligible", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_NonEligibleTaxable, "", 0, nullptr, FieldCaption::Internal},   // shown as line 12010
+    {D1::F_F12000, "Taxable amount of dividends", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_F12010, "Taxable amount of dividends other than eligible", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_NetIncomeBefore, "Net income before adjustments", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_OASBenefits, "Old age security pension", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_EIBenefits, "Employment insurance benefits", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_F23500, "Social benefits repayment", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_SecurityOptions, "Security options deductions", 0, nullptr, FieldCaption::Calculated},
+    {D1::F_F24901, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Worksheet5000D1, formFields, captionRows(kD1)},
+});
+} // namespace

@@ -10,13 +10,13 @@ public:
         X(NonEligibleActual, Amount) \
         X(NonEligibleTaxable, Amount) \
         X(EligibleTaxable, Amount) \
-        X(F12000, Amount, 12000) \
-        X(F12010, Amount, 12010) \
+        X(F12000, Amount.code(12000)) \
+        X(F12010, Amount.code(12010)) \
         X(NetIncomeBefore, Amount) \
         X(OASBenefits, Amount) \
         X(EIBenefits, Amount) \
-        X(F23500, Amount, 23500) \
-        X(F24901, Amount, 24901) \
+        X(F23500, Amount.code(23500)) \
+        X(F24901, Amount.code(24901)) \
         X(SecurityOptions, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_WS_D1_FIELDS) F_Count };
 

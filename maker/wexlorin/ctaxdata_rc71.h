@@ -15,7 +15,7 @@ public:
         X(SIN, Text) \
         X(Address, Text) \
         X(FullName, Text) \
-        X(Text, Text, 10005) \
+        X(Text, Text.code(10005)) \
         X(ExpectedRefund, Amount) \
         X(Paid, Amount) \
         /* signed electronically, and when ("yyyy-MM-ddThh:mm:ss") */ \

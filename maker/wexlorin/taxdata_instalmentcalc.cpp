@@ -1,4 +1,6 @@
 #include "taxdata_instalmentcalc.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 #include "taxdata_t1ksnew.h"
 #include "utils.h"
 
@@ -64,3 +66,22 @@ void TaxData_InstalmentCalc::Calculate(TaxData_T1New *t1, CTaxData_Form *t1ks)
                       TaxData_T1KSNew::F_Instalment4})
             summary->setAmount(f, quarter);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using InstalmentCalc = TaxData_InstalmentCalc;
+
+// Instalment calculation worksheet
+const Caption<InstalmentCalc::Field> kInstalments[] = {
+    {InstalmentCalc::F_NetTaxOwing, "Net tax owing for 2024", 0, nullptr, FieldCaption::Calculated},
+    {InstalmentCalc::F_Instalment2025, "Instalments required for 2025", 0, nullptr, FieldCaption::Calculated},
+    {InstalmentCalc::F_Quarter, "Quarterly instalment", 0, nullptr, FieldCaption::Calculated},
+    {InstalmentCalc::F_ProvincialValue1, "", 0, nullptr, FieldCaption::Internal},
+    {InstalmentCalc::F_ProvincialValue2, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::Instalments, formFields, captionRows(kInstalments)},
+});
+} // namespace

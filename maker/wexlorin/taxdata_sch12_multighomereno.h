@@ -7,7 +7,7 @@ class TaxData_Sch12_MultigHomeReno : public CTaxData_Form
 public:
 #define TAXDATA_SCH12_MULTIGHOMERENO_FIELDS(X, K) \
         X(Expenses, Amount) \
-        X(Credit, Amount, 45355)
+        X(Credit, Amount.code(45355))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH12_MULTIGHOMERENO_FIELDS) F_Count };
 
     TaxData_Sch12_MultigHomeReno();

@@ -9,9 +9,9 @@ public:
         X(Age, Int) \
         X(Contributions, Amount) \
         X(Transfers, Amount) \
-        X(ParticipationRoom, Amount, 0, 8000) \
+        X(ParticipationRoom, Amount.defaultValue(8000)) \
         X(CarryForward, Amount) \
-        X(Deduction, Amount, 20805) \
+        X(Deduction, Amount.code(20805)) \
         /* field 68930: the first FHSA was opened, or a successor holder became one, in 2024 */ \
         X(FirstFhsa68930, Flag)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH15_FIELDS) F_Count };

@@ -1,5 +1,7 @@
 #include "taxdata_t1013new.h"
+#include "fieldcaptions.h"
 #include "filingformat.h"
+#include "formtypes.h"
 #include "utils.h"
 #include "xmlwriters.h"
 #include <QRegularExpression>
@@ -201,3 +203,42 @@ int TaxData_T1013New::getT1013XMLContent(CString &document, TemplateVars &vars)
         document += xml;
     return result;
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1013 = TaxData_T1013New;
+
+// T1013 – Authorizing or cancelling a representative
+const Caption<T1013::Field> kT1013[] = {
+    {T1013::F_FirstName, "Taxpayer: first name", 0, nullptr, FieldCaption::Calculated},
+    {T1013::F_LastName, "Taxpayer: last name", 0, nullptr, FieldCaption::Calculated},
+    {T1013::F_SIN, "Taxpayer: social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T1013::F_Postcode, "Taxpayer: postal code", 0, nullptr, FieldCaption::Calculated},
+    {T1013::F_RepId, "Representative identifier (RepID)", 0, nullptr, 0},
+    {T1013::F_GroupId, "Group identifier (GroupID)", 0, nullptr, 0},
+    {T1013::F_BusinessNumber, "Business number (BN)", 0, nullptr, 0},
+    {T1013::F_RepFirstName, "Representative: first name", 0, nullptr, 0},
+    {T1013::F_RepLastName, "Representative: last name", 0, nullptr, 0},
+    {T1013::F_GroupName, "Group name", 0, nullptr, 0},
+    {T1013::F_BusinessName, "Business name", 0, nullptr, 0},
+    {T1013::F_MailAddress, "Representative: mailing address", 0, nullptr, 0},
+    {T1013::F_Phone, "Representative: telephone", 0, nullptr, 0},
+    {T1013::F_Level, "Level of authorization", 0, "t1013level", 0},
+    {T1013::F_Expiry, "Authorization expires (YYYY-MM-DD)", 0, nullptr, 0},
+    {T1013::F_Date, "Authorization date (YYYY-MM-DD)", 0, nullptr, 0},
+    {T1013::F_Text, "Tax years or periods authorized", 0, nullptr, 0},
+    {T1013::F_SignDate, "Date signed (YYYY-MM-DD)", 0, nullptr, 0},
+    // the online filing's record, not part of the authorization the client signs
+    {T1013::F_FilingStatus, "Filing status", 0, nullptr, FieldCaption::Calculated | FieldCaption::NoPrint},
+    {T1013::F_FilingTime, "Time filed", 0, nullptr, FieldCaption::Calculated | FieldCaption::NoPrint},
+    {T1013::F_Confirmation, "Confirmation number", 0, nullptr, FieldCaption::Calculated | FieldCaption::NoPrint},
+    {T1013::F_Error, "Message from the CRA", 0, nullptr, FieldCaption::Calculated | FieldCaption::NoPrint},
+    {T1013::F_SoftwareCode, "", 0, nullptr, FieldCaption::Internal},
+    {T1013::F_EFileNumber, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T1013, formFields, captionRows(kT1013)},
+});
+} // namespace

@@ -1,6 +1,8 @@
 #include "taxdata_t1135new.h"
+#include "fieldcaptions.h"
 #include "filingformat.h"
 #include "formtables.h"
+#include "formtypes.h"
 #include "utils.h"
 #include "xmlwriters.h"
 #include <QRegularExpression>
@@ -307,3 +309,73 @@ int TaxData_T1135New::getT1135XMLContent(CString &text, TemplateVars &vars)
         text += xml;
     return result;
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1135 = TaxData_T1135New;
+
+// T1135 – Foreign income verification statement
+const Caption<T1135::Field> kT1135[] = {
+    {T1135::F_Kind, "Filer type", 0, "t1135filer", 0},
+    // holds the whole name; the document files its given names and the last name apart
+    {T1135::F_FirstName, "Full name", 0, nullptr, FieldCaption::Calculated},
+    {T1135::F_FirstName2, "Second given name", 0, nullptr, 0},
+    {T1135::F_LastName, "Last name", 0, nullptr, FieldCaption::Calculated | FieldCaption::Internal},
+    {T1135::F_SIN, "Social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T1135::F_Address, "Address", 0, nullptr, 0},
+    {T1135::F_City, "City", 0, nullptr, 0},
+    {T1135::F_Province, "Province or territory", 0, nullptr, 0},
+    {T1135::F_Postcode, "Postal code", 0, nullptr, 0},
+    {T1135::F_Country, "Country", 0, nullptr, 0},
+    {T1135::F_YearStart, "Tax year from (YYYY-MM-DD)", 0, nullptr, 0},
+    {T1135::F_Amended, "This is an amended return", 0, nullptr, 0},
+    {T1135::F_TotalCost, "Total cost of specified foreign property", 0, nullptr, FieldCaption::Calculated},
+    {T1135::F_FilingStatus, "Filing status", 0, nullptr, FieldCaption::Calculated},
+    {T1135::F_FilingTime, "Time filed", 0, nullptr, FieldCaption::Calculated},
+    {T1135::F_Confirmation, "Confirmation number", 0, nullptr, FieldCaption::Calculated},
+    {T1135::F_OverwriteStatus, "", 0, nullptr, FieldCaption::Internal},
+    {T1135::F_Method, "Reporting method", 0, "foreignmethod", 0},
+    {T1135::F_HasFunds, "Simplified method: funds held outside Canada", 1, nullptr, 0},
+    {T1135::F_HasShares, "Simplified method: shares of non-resident corporations", 1, nullptr, 0},
+    {T1135::F_HasIndebtedness, "Simplified method: indebtedness owed by non-residents", 1, nullptr, 0},
+    {T1135::F_HasTrustInterests, "Simplified method: interests in non-resident trusts", 1, nullptr, 0},
+    {T1135::F_HasRealProperty, "Simplified method: real property outside Canada", 1, nullptr, 0},
+    {T1135::F_HasOtherProperty, "Simplified method: other property outside Canada", 1, nullptr, 0},
+    {T1135::F_HasDealerAccount, "Simplified method: property held with a Canadian registered securities dealer",
+     1, nullptr, 0},
+    {T1135::F_Countries, "Simplified method: country codes", 1, nullptr, 0},
+    {T1135::F_SimpleIncome, "Simplified method: income from all specified foreign property", 1, nullptr, 0},
+    {T1135::F_SimpleGain, "Simplified method: gain (loss) from the disposition of all specified foreign property",
+     1, nullptr, 0},
+    {T1135::F_SelfEmployed, "Self-employed (for the certification)", 3, nullptr, 0},
+    {T1135::F_CertDate, "Certification date (YYYY-MM-DD)", 3, nullptr, 0},
+    {T1135::F_Phone, "Telephone number", 3, nullptr, 0},
+    {T1135::F_PreparerName, "Preparer: name", 3, nullptr, 0},
+    {T1135::F_PreparerAddress, "Preparer: address", 3, nullptr, 0},
+    {T1135::F_PreparerPostcode, "Preparer: postal code", 3, nullptr, 0},
+    {T1135::F_PreparerPhone, "Preparer: telephone", 3, nullptr, 0},
+};
+const char *const kT1135Sections[] = {"Identification", "Part A – Simplified method", "Part B – Detailed method",
+                                      "Certification"};
+// T1135: one row per foreign property held
+const Caption<T1135::Column> kT1135Properties[] = {
+    {T1135::C_Category, "Category", 0, "foreigncategory", 0},
+    {T1135::C_Description, "Name or description", 0, nullptr, 0},
+    {T1135::C_Country, "Country code", 0, nullptr, 0},
+    {T1135::C_MaxCost, "Maximum cost amount in the year", 0, nullptr, 0},
+    {T1135::C_YearEndCost, "Cost amount at year end", 0, nullptr, 0},
+    {T1135::C_Income, "Income (loss)", 0, nullptr, 0},
+    {T1135::C_Gain, "Gain (loss) on disposition", 0, nullptr, 0},
+    {T1135::C_CapitalReceived, "Capital received (trusts)", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions(
+    {
+        {CTaxData_Form::KindForm, FormType::T1135, formFields, captionRows(kT1135), kT1135Sections, 4},
+    },
+    {
+        {CTaxData_Form::KindForm, FormType::T1135, 0, "Specified foreign property", 2, rowFields,
+         captionRows(kT1135Properties)},
+    });
+} // namespace

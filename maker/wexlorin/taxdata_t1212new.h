@@ -9,7 +9,7 @@ public:
         X(BalanceLastYear, Amount) \
         X(Deferred, Amount) \
         X(Included, Amount) \
-        X(F67910, Amount, 67910)
+        X(F67910, Amount.code(67910))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1212NEW_FIELDS) F_Count };
 
     TaxData_T1212New();

@@ -1,4 +1,6 @@
 #include "taxdata_t1248schd.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -32,3 +34,22 @@ int TaxData_T1248SchD::ValidateWithT1(int, CString &text, bool foreignMailing, b
     }
     return 0;
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T1248SchD = TaxData_T1248SchD;
+
+// T1248 Schedule D – Information about your residency status
+const Caption<T1248SchD::Field> kT1248D[] = {
+    {T1248SchD::F_ResidencyType, "Residency status in 2024", 0, nullptr, 0},
+    {T1248SchD::F_ForeignMailing, "Mailing address outside Canada", 0, nullptr, 0},
+    {T1248SchD::F_Country, "Country of residence", 0, nullptr, 0},
+    {T1248SchD::F_EntryDate, "Date of entry into Canada (YYYY-MM-DD)", 0, nullptr, 0},
+    {T1248SchD::F_DepartureDate, "Date of departure from Canada (YYYY-MM-DD)", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T1248SchD, formFields, captionRows(kT1248D)},
+});
+} // namespace

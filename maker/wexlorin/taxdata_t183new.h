@@ -11,10 +11,10 @@ public:
         X(PreAssessment, Flag) \
         X(PostAssessment, Flag) \
         X(SignDate, Date) \
-        X(Text, Text, 10002) \
+        X(Text, Text.code(10002)) \
         X(DCN, Text) \
         X(RepId, Text) \
-        X(EFilePassword, Text, 0, 0.0, true) \
+        X(EFilePassword, Text.transient()) \
         X(SoftwareCode, Text) \
         X(Amended, Flag) \
         X(Email, Text) \

@@ -1,5 +1,7 @@
 #include "taxdata_t185.h"
+#include "fieldcaptions.h"
 #include "filingformat.h"
+#include "formtypes.h"
 #include "utils.h"
 #include "xmlwriters.h"
 #include <QRegularExpression>
@@ -74,3 +76,39 @@ int TaxData_T185::getT185PadXMLContent(CString &document, CString &summary)
                           .arg(amountText, when, text(F_Account).trimmed().right(3)));
     return 0;
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T185 = TaxData_T185;
+
+// T185 – Pre-authorized debit agreement
+const Caption<T185::Field> kT185[] = {
+    {T185::F_FirstName, "First name", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_LastName, "Last name", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_SIN, "Social insurance number", 0, nullptr, FieldCaption::Calculated | FieldCaption::Sin},
+    {T185::F_Institution, "Institution number", 0, nullptr, 0},
+    {T185::F_Branch, "Branch number", 0, nullptr, 0},
+    {T185::F_Account, "Account number", 0, nullptr, 0},
+    {T185::F_FixedAmount, "Debit a fixed amount", 0, nullptr, 0},
+    {T185::F_Amount, "Amount to debit", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_DebitDate, "Date of the debit (YYYY-MM-DD)", 0, nullptr, 0},
+    {T185::F_PadDate, "Agreement date", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_Confirmation, "Confirmation number", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_Message, "Message from the CRA", 0, nullptr, FieldCaption::Calculated},
+    {T185::F_PreparerName, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_EFileNumber, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_EFilePassword, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_SoftwareCode, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_Street, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_City, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_Postcode, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_Province, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_Phone, "", 0, nullptr, FieldCaption::Internal},
+    {T185::F_Email, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T185, formFields, captionRows(kT185)},
+});
+} // namespace

@@ -16,7 +16,7 @@ public:
         X(Message, Text) \
         X(PreparerName, Text) \
         X(EFileNumber, Text) \
-        X(EFilePassword, Text, 0, 0.0, true) \
+        X(EFilePassword, Text.transient()) \
         X(SoftwareCode, Text) \
         /* the payer from the T1; set: the amount is typed, not the balance */ \
         X(FirstName, Text) \

@@ -1,4 +1,6 @@
 #include "taxdata_t2038new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -44,3 +46,26 @@ void TaxData_T2038New::CalculateToEnd(bool minimumTax)
     setAmount(F_Credit, qMin(amount(F_LineD), limit));
     setAmount(F_Refund, 0.0);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2038 = TaxData_T2038New;
+
+// T2038(IND) – Investment tax credit (individuals)
+const Caption<T2038::Field> kT2038[] = {
+    {T2038::F_Expenditures, "Qualified expenditures", 0, nullptr, FieldCaption::Calculated},
+    {T2038::F_CarriedForward, "Unused credits from prior years", 0, nullptr, FieldCaption::Calculated},
+    {T2038::F_NetFederalTax, "Net federal tax before the credit", 0, nullptr, FieldCaption::Calculated},
+    {T2038::F_Credit, "Investment tax credit", 0, nullptr, FieldCaption::Calculated},
+    {T2038::F_Refund, "Refund of investment tax credit", 0, nullptr, FieldCaption::Calculated},
+    {T2038::F_LineC, "", 0, nullptr, FieldCaption::Internal},
+    {T2038::F_AMTAmount, "", 0, nullptr, FieldCaption::Internal},
+    {T2038::F_T691Amount, "", 0, nullptr, FieldCaption::Internal},
+    {T2038::F_LineD, "", 0, nullptr, FieldCaption::Internal},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T2038IND, formFields, captionRows(kT2038)},
+});
+} // namespace

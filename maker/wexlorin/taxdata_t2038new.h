@@ -13,8 +13,8 @@ public:
         X(AMTAmount, Amount) \
         X(T691Amount, Amount) \
         X(LineD, Amount) \
-        X(Credit, Amount, 41200) \
-        X(Refund, Amount, 45400)
+        X(Credit, Amount.code(41200)) \
+        X(Refund, Amount.code(45400))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T2038NEW_FIELDS) F_Count };
 
     TaxData_T2038New();

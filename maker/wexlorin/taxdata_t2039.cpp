@@ -1,4 +1,6 @@
 #include "taxdata_t2039.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -18,3 +20,19 @@ void TaxData_T2039::Calculate01()
 {
     setAmount(F_Credit, qMax(0.0, amount(F_Expenses)) * 0.25);
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T2039 = TaxData_T2039;
+
+// T2039 – Air quality improvement tax credit
+const Caption<T2039::Field> kT2039[] = {
+    {T2039::F_Expenses, "Qualifying ventilation expenditures", 0, nullptr, 0},
+    {T2039::F_Credit, "Air quality improvement tax credit", 0, nullptr, 0},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T2039, formFields, captionRows(kT2039)},
+});
+} // namespace

@@ -8,7 +8,7 @@ public:
 #define TAXDATA_T2043_FIELDS(X, K) \
         X(Province, Int) \
         X(FarmingExpenses, Amount) \
-        X(Credit, Amount, 47556)
+        X(Credit, Amount.code(47556))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T2043_FIELDS) F_Count };
 
     TaxData_T2043();

@@ -15,12 +15,12 @@ public:
         X(QualifyingGain, Amount) \
         X(ExemptionShare, Amount) \
         /* from the return: the inclusion rate (percent) and line 12700 less line 25300 */ \
-        X(InclusionRate, Amount, 0, 50.0) \
+        X(InclusionRate, Amount.defaultValue(50.0)) \
         X(NetTaxableGains, Amount) \
         /* worked */ \
         X(TaxableQualifyingGain, Amount) \
         X(ExemptionLimit, Amount) \
-        X(Deduction, Amount, 25395)
+        X(Deduction, Amount.code(25395))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T2048_FIELDS) F_Count };
 
     TaxData_T2048();

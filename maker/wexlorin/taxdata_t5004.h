@@ -8,7 +8,7 @@ public:
 #define TAXDATA_T5004_FIELDS(X, K) \
         X(ShelterId, Text) \
         X(Loss, Amount) \
-        X(Deduction, Amount, 23200) \
+        X(Deduction, Amount.code(23200)) \
         /* the claimant from the T1 */ \
         X(SIN, Text) \
         X(FullName, Text) \

@@ -1,4 +1,6 @@
 #include "taxdata_t657new.h"
+#include "fieldcaptions.h"
+#include "formtypes.h"
 
 namespace {
 
@@ -26,3 +28,21 @@ void TaxData_T657New::Calculate01()
     const double room = qMax(0.0, 625000.0 - amount(F_PriorDeductions));
     setAmount(F_Deduction, qMin(room, qMax(0.0, amount(F_TaxableGains) - amount(F_CNIL))));
 }
+
+// What the pages show of the fields: their captions, sections and choice lists; the line
+// beside a field is its code, unless a row names another or none.
+namespace {
+using T657 = TaxData_T657New;
+
+// T657 – Calculation of capital gains deduction
+const Caption<T657::Field> kT657[] = {
+    {T657::F_TaxableGains, "Taxable capital gains eligible for the deduction", 0, nullptr, FieldCaption::Calculated},
+    {T657::F_PriorDeductions, "Capital gains deductions claimed in prior years", 0, nullptr, 0},
+    {T657::F_CNIL, "Cumulative net investment loss at the end of 2024", 0, nullptr, FieldCaption::Calculated},
+    {T657::F_Deduction, "Capital gains deduction", 0, nullptr, FieldCaption::Calculated},
+};
+
+const CaptionRegistration kCaptions({
+    {CTaxData_Form::KindForm, FormType::T657, formFields, captionRows(kT657)},
+});
+} // namespace

@@ -9,7 +9,7 @@ public:
         X(TaxableGains, Amount) \
         X(PriorDeductions, Amount) \
         X(CNIL, Amount) \
-        X(Deduction, Amount, 25400)
+        X(Deduction, Amount.code(25400))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T657NEW_FIELDS) F_Count };
 
     TaxData_T657New();

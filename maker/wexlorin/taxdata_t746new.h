@@ -8,7 +8,7 @@ public:
 #define TAXDATA_T746NEW_FIELDS(X, K) \
         X(Refund, Amount) \
         X(UnusedContributions, Amount) \
-        X(Deduction, Amount, 23200)
+        X(Deduction, Amount.code(23200))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T746NEW_FIELDS) F_Count };
 
     TaxData_T746New();

@@ -8,7 +8,7 @@ public:
 #define TAXDATA_T777COVID19_FIELDS(X, K) \
         X(Days, Int) \
         X(Flat, Flag) \
-        X(Deduction, Amount, 22900)
+        X(Deduction, Amount.code(22900))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T777COVID19_FIELDS) F_Count };
 
     TaxData_T777Covid19();

@@ -1,4 +1,6 @@
 #include "cmultiprovstaxmgr.h"
+#include "ctaxdata_form.h"
+#include "fieldcaptions.h"
 #include "formtables.h"
 #include "formtypes.h"
 #include "messages.h"
@@ -78,6 +80,29 @@ private:
     std::mutex m_mutex;   // a standard mutex: a ThreadSanitizer build follows it
     QHash<QString, GetTaxManagerFn> m_entries;
 };
+
+// The captions of the provincial forms are registered by the plug-ins, each of which
+// holds the provincial classes: the captions of a province's form asked for before
+// any plug-in is loaded load that province's plug-in (a missing one gives none).
+void loadCaptionsOf(int kind, int type)
+{
+    if (kind != CTaxData_Form::KindForm || type <= 0 || type >= kFormTableSize)
+        return;
+    const int province = Global_Forms_Info[type].province;
+    QString fileName;
+    if (!IsProvinceSupported(province) || !CMultiProvsTaxMgr(0, nullptr).getProvinceLibraryName(province, fileName))
+        return;
+    QString path;
+    bool libraryMissing = false;
+    PluginRegistry::instance().entry(fileName, path, libraryMissing);
+}
+
+// Installs that loader while the model is loaded.
+struct CaptionLoader
+{
+    CaptionLoader() { setCaptionLoader(&loadCaptionsOf); }
+    ~CaptionLoader() { setCaptionLoader(nullptr); }
+} g_captionLoader;
 } // namespace
 
 CMultiProvsTaxMgr::CMultiProvsTaxMgr(int mode, DependantInfoStruct *dependants)

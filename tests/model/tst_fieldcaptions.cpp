@@ -8,14 +8,32 @@
 #include "fieldcaptions.h"
 #include "formentry.h"
 #include "formtables.h"
+#include "formtypes.h"
 #include "individualtaxdata.h"
 #include "provincialcredits2024.h"
 #include "returnbuilder.h"
+#include "taxdata_slip_t4.h"
+#include "taxdata_slip_t5.h"
+#include "taxdata_t1032_new.h"
+#include "taxdata_t2125_new.h"
 #include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
+#include <type_traits>
+
+// A caption row names its field by its class's enumerator: another class's, a bare
+// number or a key does not compile; the enumerator of a base whose fields the class's
+// table continues does.
+using T1032Key = FieldKey<TaxData_T1032_New::Field>;
+static_assert(std::is_constructible<T1032Key, TaxData_T1032_New::Field>::value, "the class's own field");
+static_assert(!std::is_constructible<T1032Key, TaxData_T2125_New::Field>::value, "another class's field");
+static_assert(!std::is_constructible<T1032Key, int>::value, "a bare number");
+static_assert(!std::is_constructible<T1032Key, const char *>::value, "a key");
+using T4Key = FieldKey<TaxData_Slip_T4::Field, TaxData_Slip_T4::CommonField>;
+static_assert(std::is_constructible<T4Key, TaxData_Slip_T4::CommonField>::value, "the slip base's field");
+static_assert(!std::is_constructible<T4Key, TaxData_Slip_T5::Field>::value, "another slip's field");
 
 namespace {
 constexpr int kOntario = 9;
@@ -71,6 +89,58 @@ class TestFieldCaptions : public QObject
     Q_OBJECT
 
 private slots:
+    // The captions of a province's form are there before any return is made: asking for
+    // them loads the plug-in that makes the form. Line 6110 of the ON479 is its rent paid.
+    void provincialCaptionsBeforeAnyReturn()
+    {
+        const FormCaptions *captions = findFormCaptions(CTaxData_Form::KindForm, FormType::ON479);
+        QVERIFY(captions);
+        QString rentLine;
+        for (int i = 0; i < captions->count; ++i)
+            if (QLatin1String(captions->rows[i].key) == QLatin1String("RentPaid"))
+                rentLine = QString::fromLatin1(captions->rows[i].line);
+        QCOMPARE(rentLine, QStringLiteral("6110"));
+    }
+
+    // The line beside a field is its code, a slip's as its box, unless the row names
+    // another; a code that is no line of the form, and an internal field, show none.
+    void linesOfTheForms_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("line");
+        const int slip = CTaxData_Form::KindSlip, form = CTaxData_Form::KindForm;
+        QTest::newRow("T4 box 14, employment income") << slip << int(SlipType::T4) << "Box14" << "Box 14";
+        // the slip's box 16A, coded 1601
+        QTest::newRow("T4 box 16A, second CPP contributions") << slip << int(SlipType::T4) << "Box16A" << "Box 16A";
+        // session 2's months full-time stand in box 22 of the slip's second session
+        QTest::newRow("T2202 session 2, months full-time")
+            << slip << int(SlipType::T2202) << "Period2FullTime" << "Box 22";
+        QTest::newRow("T1 line 10100, employment income") << form << int(FormType::T1) << "10100" << "10100";
+        // the return's e-mail address answers to code 10, no line of the T1
+        QTest::newRow("T1 e-mail address") << form << int(FormType::T1) << "Email" << "";
+        // the tax transferred stands in field 68050 of the T1032
+        QTest::newRow("T1032 field 68050, tax transferred") << form << int(FormType::T1032) << "F5344" << "68050";
+        QTest::newRow("T1032 age, kept by the program") << form << int(FormType::T1032) << "Age" << "";
+    }
+    void linesOfTheForms()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, line);
+        const FormCaptions *captions = findFormCaptions(kind, type);
+        QVERIFY(captions);
+        int found = 0;
+        for (int i = 0; i < captions->count; ++i)
+            if (QLatin1String(captions->rows[i].key) == key) {
+                ++found;
+                QCOMPARE(QString::fromLatin1(captions->rows[i].line), line);
+            }
+        QCOMPARE(found, 1);
+    }
+
     void everyFieldListed_data()
     {
         QTest::addColumn<int>("kind");
