@@ -340,7 +340,7 @@ void TestReplyParsers::replyEndingInsideACharacter()
     FilingResult terms(0);
     QCOMPARE(parseNetfileTermsResponse(raw, terms).number(), -1);
     TddServiceReply autoFill;
-    QVERIFY(parseSoapResponse(raw, "GetTDDEFileResponse", "TokenIdentifier", autoFill) != 0);
+    QVERIFY(!parseSoapResponse(raw, "GetTDDEFileResponse", "TokenIdentifier", autoFill).is(TddReplyCode::Ok));
     TiXmlDocument doc;
     parseXmlText(doc, raw.constData(), size_t(raw.size()));   // a declaration alone may pass
 }
