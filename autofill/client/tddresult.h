@@ -2,9 +2,9 @@
 #include "serviceresult.h"
 
 // How a step of an Auto-fill or Express NOA run ended: the code that the
-// progress reports with step 1000 (a get-data reply's own code other than
-// 0, 10 and 20 is reported as it came), with why it failed when that is known
-// (the connection's error, an unreadable reply, the service's fault, the
+// progress reports with step 1000 (a get-data reply's own code that ends the
+// run is reported as it came), with why it failed when that is known (the
+// connection's error, an unreadable reply, the service's fault, the
 // listener's port).
 enum class TddCode {
     Ok = 0,

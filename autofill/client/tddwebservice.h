@@ -89,9 +89,6 @@ public:
     bool hasProgressDialog();
     // 1 when no dialog takes progress; else hands (step, code) over and 0.
     int reportProgress(int step, int code);
-    // Ends the run by a failure: hands it (its code and why) to the dialog,
-    // then reports step 1000 with its code.
-    void reportFailure(const TddResult &failure);
 
     // Ok, or the failure it has reported.
     TddResult stageRequest();
@@ -152,6 +149,9 @@ public:
     StorageOpener storageOpener() const;
 
 private:
+    // Ends the run by a failure: hands it (its code and why) to the dialog,
+    // then reports step 1000 with its code.
+    void reportFailure(const TddResult &failure);
     enum class GetAnswer { Imported, Again, Stop, TokenRefused };
     bool nextOfferedToken(QByteArray &token);
     GetAnswer refuseToken(const TddResult &failure, FILE *log);
