@@ -64,7 +64,7 @@ void BM_ListenerAnswersRawRequest(benchmark::State &state)
 {
     Stand &s = stand();
     TddHttpServer *listener = createTddHttpServer(nullptr);
-    if (!listener->start(s.port)) {
+    if (!listener->start(s.port).is(TddCode::Ok)) {
         state.SkipWithError("the listener did not start");
         return;
     }

@@ -201,7 +201,7 @@ private:
 CSqliteDBManager::CSqliteDBManager() = default;
 CSqliteDBManager::~CSqliteDBManager() = default;
 
-int CSqliteDBManager::open(CString &folder)
+DbResult CSqliteDBManager::open(CString &folder)
 {
     m_opened = false;
     try {
@@ -216,79 +216,72 @@ int CSqliteDBManager::open(CString &folder)
         } else {
             m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         }
-        m_failure.clear();
         m_lockWaitedOut = false;
         // the database holds S.I.N.s and passwords: only a file of the user's own, owner only
-        m_failure = refusalOf(folder);
-        if (!m_failure.isEmpty()) {
-            qWarning().noquote() << "database not opened:" << folder << m_failure;
-            return 103;
+        const QString refusal = refusalOf(folder);
+        if (!refusal.isEmpty()) {
+            qWarning().noquote() << "database not opened:" << folder << refusal;
+            return {DbCode::NotOpened, refusal};
         }
         makePrivateFile(folder);
         m_connection.setDatabaseName(folder);
-        if (!m_connection.open()) {
-            m_failure = failureOf(m_connection.lastError());
-            return 103;
-        }
-        if (!createMissingTables()) {
+        if (!m_connection.open())
+            return {DbCode::NotOpened, failureOf(m_connection.lastError())};
+        const DbResult schema = createMissingTables();
+        if (!schema.is(DbCode::Ok)) {
             qWarning().noquote() << "database locked or not writable:" << folder;
             m_connection.close();
-            return 103;
+            return schema;
         }
-        if (!canWrite()) {
+        DbResult writable = canWrite();
+        if (!writable.is(DbCode::Ok)) {
             qWarning().noquote() << "database cannot be written:" << folder;
-            if (m_failure.isEmpty())
-                m_failure = QStringLiteral("the program's database cannot be written");
+            if (writable.reason.isEmpty())
+                writable.reason = QStringLiteral("the program's database cannot be written");
             m_connection.close();
-            return 103;
+            return writable;
         }
         QSqlQuery(m_connection).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyMs));
         m_opened = true;
-        return 0;
+        return DbCode::Ok;
     } catch (...) {
         m_opened = false;
-        m_failure = QStringLiteral("the program's database cannot be opened");
-        return 99;
+        return {DbCode::Failed, QStringLiteral("the program's database cannot be opened")};
     }
 }
 
-bool CSqliteDBManager::createMissingTables()
+DbResult CSqliteDBManager::createMissingTables()
 {
     // Another process's lock is waited for once, a few seconds at most, instead
     // of the full busy time-out per statement: the write lock is taken first and
     // the whole schema goes in under it.
     QSqlQuery q(m_connection);
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kOpenBusyMs));
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        m_failure = failureOf(q);
-        return false;
-    }
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return {DbCode::NotOpened, failureOf(q)};
     // A table that holds data is never dropped: only missing ones are made.
     for (const char *statement : kSchema)
         q.exec(QString::fromLatin1(statement));
-    const bool committed = q.exec(QStringLiteral("COMMIT"));
-    if (!committed) {
-        m_failure = failureOf(q);
-        q.exec(QStringLiteral("ROLLBACK"));
-    }
-    return committed;
+    if (q.exec(QStringLiteral("COMMIT")))
+        return DbCode::Ok;
+    const DbResult notCommitted{DbCode::NotOpened, failureOf(q)};
+    q.exec(QStringLiteral("ROLLBACK"));
+    return notCommitted;
 }
 
-bool CSqliteDBManager::canWrite()
+DbResult CSqliteDBManager::canWrite()
 {
     // A read-only file, or a folder where SQLite cannot make its journal, opens
     // fine and fails at the first write: write once and roll back.
     for (const char *table : {"tb_config", "tb_taxpayers", "tb_retfile", "tb_taxdata", "tb_taxnoa", "tb_history"})
         if (!tableExists(table))
-            return false;
-    if (!m_connection.transaction()) {
-        m_failure = failureOf(m_connection.lastError());
-        return false;
-    }
+            return DbCode::NotOpened;
+    if (!m_connection.transaction())
+        return {DbCode::NotOpened, failureOf(m_connection.lastError())};
     QSqlQuery q(m_connection);
-    const bool written = q.exec(QStringLiteral("insert into tb_config (name, value) values ('', '')"));
-    if (!written)
-        m_failure = failureOf(q);
+    DbResult written = DbCode::Ok;
+    if (!q.exec(QStringLiteral("insert into tb_config (name, value) values ('', '')")))
+        written = {DbCode::NotOpened, failureOf(q)};
     q.finish();
     m_connection.rollback();
     return written;
@@ -396,15 +389,12 @@ int CSqliteDBManager::addRetFile(const std::string &name1, const std::string &na
     }
 }
 
-int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString &filter)
+DbResult CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString &filter)
 {
-    m_listFailure.clear();
     try {
         model->clear();
-        if (lockAlreadyWaitedOut()) {
-            m_listFailure = QLatin1String(kLocked);
-            return 0;
-        }
+        if (lockAlreadyWaitedOut())
+            return {DbCode::NotRead, QLatin1String(kLocked)};
         QString sql = QStringLiteral("select id, name1, name2, filepath, open_time from tb_retfile");
         // a name holding the filter, or a S.I.N. (kept through the entry's taxpayers) holding it
         if (!filter.isEmpty())
@@ -425,11 +415,9 @@ int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString 
         // the list waits for another program's lock as long as a save does, no longer
         BusyTimeout bounded(m_connection, kRecordBusyMs);
         if (!q.exec()) {
-            m_listFailure = failureOf(q);
             noteWait(isLocked(q.lastError()));
-            return 0;
+            return {DbCode::NotRead, failureOf(q)};
         }
-        int count = 0;
         while (q.next()) {
             auto e = new ReturnFileEntry;
             e->id = q.value(0).toInt();
@@ -440,16 +428,14 @@ int CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QString 
             e->path = q.value(3).toString();
             e->openTime = q.value(4).toString();
             model->appendEntry(e);
-            ++count;
         }
         if (q.lastError().isValid()) {
-            m_listFailure = failureOf(q);
             noteWait(isLocked(q.lastError()));
+            return {DbCode::NotRead, failureOf(q)};
         }
-        return count;
+        return DbCode::Ok;
     } catch (...) {
-        m_listFailure = QStringLiteral("the program's database could not be read");
-        return -100;
+        return {DbCode::NotRead, QStringLiteral("the program's database could not be read")};
     }
 }
 
@@ -488,8 +474,8 @@ int CSqliteDBManager::setRetFileSins(const QString &path, const QString &name1, 
 }
 
 
-QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name1, const QString &sin1,
-                                        const QString &name2, const QString &sin2)
+DbResult CSqliteDBManager::recordRetFile(const QString &path, const QString &name1, const QString &sin1,
+                                         const QString &name2, const QString &sin2)
 {
     return writeAtOnce([&] {
         if (saveRetFile(name1, name2, path) <= 0)
@@ -501,26 +487,26 @@ QString CSqliteDBManager::recordRetFile(const QString &path, const QString &name
 
 // The writes in one transaction with one bounded wait for the lock; nothing is kept
 // when the writes fail.
-QString CSqliteDBManager::writeAtOnce(const std::function<bool()> &writes)
+DbResult CSqliteDBManager::writeAtOnce(const std::function<bool()> &writes)
 {
     if (!m_opened || !m_connection.isOpen())
-        return QStringLiteral("the program's database is not open");
+        return {DbCode::NotWritten, QStringLiteral("the program's database is not open")};
     if (lockAlreadyWaitedOut())
-        return QLatin1String(kLocked);
+        return {DbCode::NotWritten, QLatin1String(kLocked)};
     try {
         BoundedWrite write(m_connection, kRecordBusyMs);
         if (!write.begun()) {
             noteWait(write.locked());
-            return write.failure();
+            return {DbCode::NotWritten, write.failure()};
         }
         if (!writes())
-            return QStringLiteral("the program's database could not be written");
+            return {DbCode::NotWritten, QStringLiteral("the program's database could not be written")};
         if (write.commit())
-            return QString();
+            return DbCode::Ok;
         noteWait(write.locked());
-        return write.failure();
+        return {DbCode::NotWritten, write.failure()};
     } catch (...) {
-        return QStringLiteral("the program's database could not be written");
+        return {DbCode::NotWritten, QStringLiteral("the program's database could not be written")};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "cstring.h"
+#include "serviceresult.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -8,6 +9,18 @@ class ReturnFileEntriesModel;
 
 // "mydata2024e.db"
 void defaultDbFileName(CString &name);
+
+// How an open, a read of the list or a write of the database ended, with why
+// it failed ("the program's database is locked by another program", "... is
+// a symbolic link ...", "... is not a database ...", the disk full ...).
+enum class DbCode {
+    Ok = 0,
+    NotRead = 1,        // the list could not be read whole (the model is then empty or short)
+    NotWritten = 2,     // nothing of the writes was kept
+    Failed = 99,        // open: a caught failure
+    NotOpened = 103,    // open: the file cannot be opened or cannot be written
+};
+using DbResult = ServiceResult<DbCode>;
 
 // The program's SQLite database on Qt's default connection: the schema, the
 // recent-files list (tb_retfile) and the open/close of the file.
@@ -18,13 +31,10 @@ public:
     virtual ~CSqliteDBManager();
 
     // folder in: the database's folder; out: the file's full path (native separators).
-    // 0 opened; 103 the file cannot be opened or cannot be written; 99 a caught failure.
-    int open(CString &folder);
+    // Ok opened; NotOpened the file cannot be opened or cannot be written; Failed a caught failure.
+    DbResult open(CString &folder);
     int close();
     bool isOpened() const { return m_opened; }
-    // Why the last open failed ("the program's database is locked by another program",
-    // "... is a symbolic link ...", "... is not a database ...", the disk full ...).
-    QString failure() const { return m_failure; }
     QSqlDatabase &connection() { return m_connection; }
 
     bool tableExists(const char *table);
@@ -35,9 +45,8 @@ public:
     // second name, or one of whose S.I.N.s, contains the filter (case-insensitive
     // for ASCII letters, taken literally; blanks and dashes in a number are dropped).
     // Another program's lock is waited for as long as a write does, no longer.
-    int listRetFiles(ReturnFileEntriesModel *model, const QString &filter);
-    // Why the last list could not be read whole; empty when it was.
-    const QString &listFailure() const { return m_listFailure; }
+    // Ok, or NotRead with why (the model then holds what was read).
+    DbResult listRetFiles(ReturnFileEntriesModel *model, const QString &filter);
     // Keeps the S.I.N.s of the persons of a listed return file: uid1 and uid2 of its
     // entries name their taxpayers (found by S.I.N., or added). The number of entries updated.
     int setRetFileSins(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
@@ -45,13 +54,13 @@ public:
     // Records a return file just opened or saved: its entry (saveRetFile) and its
     // persons' S.I.N.s (setRetFileSins), all or nothing, in one transaction that
     // waits for another program's lock once, at most a few seconds in all.
-    // Empty when recorded; else why nothing was.
-    QString recordRetFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
-                          const QString &sin2);
+    // Ok when recorded; else NotWritten with why nothing was.
+    DbResult recordRetFile(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
+                           const QString &sin2);
     // Runs the writes (statements on this connection; false when one failed) in one
     // transaction that waits for another program's lock once, at most a few seconds
-    // in all. Empty when committed; else why nothing was written.
-    QString writeAtOnce(const std::function<bool()> &writes);
+    // in all. Ok when committed; else NotWritten with why nothing was written.
+    DbResult writeAtOnce(const std::function<bool()> &writes);
     // While one lives (on the way out of a return, or of the program), the reads
     // and writes that wait for another program's lock share one wait: once one
     // has waited it out in vain, the others do not run and give the lock as
@@ -77,9 +86,10 @@ public:
     int purgeMissingRetFiles();
 
 private:
-    // False when the write lock is not had within a few seconds or the schema is not committed.
-    bool createMissingTables();
-    bool canWrite();
+    // NotOpened when the write lock is not had within a few seconds or the schema is not committed.
+    DbResult createMissingTables();
+    // NotOpened when a table is missing or a write is refused.
+    DbResult canWrite();
     // Id of the taxpayer of the S.I.N. (added with the name when missing); 0 for no S.I.N.
     int taxpayerOfSin(const QString &sin, const QString &name);
 
@@ -88,8 +98,6 @@ private:
 
     QSqlDatabase m_connection;
     bool m_opened = false;
-    QString m_failure;
-    QString m_listFailure;
     int m_sharing = 0;
     bool m_sharedToTheEnd = false;
     bool m_lockWaitedOut = false;

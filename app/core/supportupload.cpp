@@ -14,8 +14,8 @@ QString SupportUploadClient::addressFor(const QString &uploadServer)
     return QStringLiteral("https://%1%2").arg(host, QLatin1String(kSupportUploadPath));
 }
 
-bool SupportUploadClient::send(const QString &path, const QString &email, const QString &message,
-                               const QString &uploaded) const
+SupportUploadResult SupportUploadClient::send(const QString &path, const QString &email, const QString &message,
+                                              const QString &uploaded) const
 {
     const QString uploadName = GetCurTime().toString(QStringLiteral("MMddHHmm-")) + QFileInfo(path).fileName();
     QWebClient client(m_url, path, uploadName, QStringLiteral("file"));
@@ -25,5 +25,9 @@ bool SupportUploadClient::send(const QString &path, const QString &email, const 
     if (!uploaded.isEmpty())
         client.addQueryItem(QStringLiteral("uploaded"), uploaded);
     QString reply;
-    return client.post(reply);
+    if (client.post(reply))
+        return SupportUploadCode::Sent;
+    const QString why = client.errorText();
+    return {SupportUploadCode::NotSent,
+            why.isEmpty() ? httpStatusText(client.responseCode(), client.reasonPhrase()) : why};
 }

@@ -1,5 +1,13 @@
 #pragma once
+#include "serviceresult.h"
 #include <QString>
+
+// How a support upload ended.
+enum class SupportUploadCode {
+    Sent = 0,      // the service took the file
+    NotSent = 1,   // the post failed or the service refused it
+};
+using SupportUploadResult = ServiceResult<SupportUploadCode>;
 
 // The client of the support upload (the upload server of the configuration):
 // a return or log file sent for help with the sender's email and message.
@@ -10,10 +18,10 @@ public:
     // The upload's address on the configured upload server (the default one when empty).
     static QString addressFor(const QString &uploadServer);
 
-    // Posts the file; true when the service took it. uploaded: the further
-    // "uploaded" item, sent when not empty.
-    bool send(const QString &path, const QString &email, const QString &message,
-              const QString &uploaded = QString()) const;
+    // Posts the file: Sent when the service took it, else NotSent with why.
+    // uploaded: the further "uploaded" item, sent when not empty.
+    SupportUploadResult send(const QString &path, const QString &email, const QString &message,
+                             const QString &uploaded = QString()) const;
 
 private:
     QString m_url;

@@ -93,10 +93,10 @@ int TabWndApp::initialize()
     log("Only one instance of brackenquill can run");
 
     m_dbPath = m_systemFolder;
-    openAppDatabase(m_dbPath);
+    const DbResult opened = openAppDatabase(m_dbPath);
     if (!m_db.isOpened()) {
         const QString text = tr("Program cannot read/write config file %1.").arg(m_dbPath);
-        QString why = m_db.failure();
+        QString why = opened.reason;
         if (!why.isEmpty())
             why[0] = why.at(0).toUpper();
         m_startFailure = why.isEmpty() ? text : text + QLatin1Char(' ') + why + QLatin1Char('.');
@@ -136,13 +136,13 @@ int TabWndApp::initialize()
     return 0;
 }
 
-int TabWndApp::openAppDatabase(CString &folder)
+DbResult TabWndApp::openAppDatabase(CString &folder)
 {
-    m_db.open(folder);
+    const DbResult opened = m_db.open(folder);
     if (!m_db.isOpened())
-        return 99;
+        return opened;
     m_db.purgeMissingRetFiles();
-    return 0;
+    return DbCode::Ok;
 }
 
 void TabWndApp::logTestCaFile()
@@ -195,9 +195,12 @@ QRect fitWindowRect(const QRect &window, const QRect &available)
 
 ReturnFileEntriesModel *TabWndApp::reloadReturnList(const QString &filter)
 {
-    m_db.listRetFiles(&m_returnList, filter);
-    if (!m_db.listFailure().isEmpty())
-        log(QStringLiteral("The list of return files was not read: %1").arg(m_db.listFailure()).toUtf8().constData());
+    m_returnListRead = m_db.listRetFiles(&m_returnList, filter);
+    if (!m_returnListRead.reason.isEmpty())
+        log(QStringLiteral("The list of return files was not read: %1")
+                .arg(m_returnListRead.reason)
+                .toUtf8()
+                .constData());
     return &m_returnList;
 }
 
@@ -211,13 +214,13 @@ QString TabWndApp::recordReturnFile(const QString &path, const QString &name1, c
 {
     if (!m_db.isOpened())
         return QString();
-    const QString failure = m_db.recordRetFile(path, name1, sin1, name2, sin2);
-    if (!failure.isEmpty())
+    const DbResult recorded = m_db.recordRetFile(path, name1, sin1, name2, sin2);
+    if (!recorded.is(DbCode::Ok))
         log(QStringLiteral("The return file %1 was not recorded in the list of return files: %2")
-                .arg(QDir::toNativeSeparators(path), failure)
+                .arg(QDir::toNativeSeparators(path), recorded.reason)
                 .toUtf8()
                 .constData());
-    return failure;
+    return recorded.reason;
 }
 
 int TabWndApp::saveReturnFileSins(const QString &path, const QString &name1, const QString &sin1,

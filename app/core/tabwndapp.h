@@ -41,7 +41,7 @@ public:
     int initialize();
     // Why the last initialize failed (the message and the database's reason); empty when it did not.
     QString startFailure() const { return m_startFailure; }
-    int openAppDatabase(CString &folder);
+    DbResult openAppDatabase(CString &folder);
     int readSettings();
     int writeSettings();
     int saveOnClose();
@@ -74,7 +74,7 @@ public:
     // Recent return files
     ReturnFileEntriesModel *reloadReturnList(const QString &filter);
     // Why the last reload could not read the list (the model is then empty or short); empty when it could.
-    QString returnListFailure() const { return m_db.listFailure(); }
+    QString returnListFailure() const { return m_returnListRead.reason; }
     int saveReturnFileEntry(const QString &name1, const QString &name2, const QString &path);
     // A return file opened or saved: its entry and its persons' S.I.N.s, with one
     // bounded wait for another program's lock. Empty when recorded (or when no
@@ -137,6 +137,7 @@ private:
     bool m_qtMessagesToLog = false;
     QRect m_screenUnion;
     ReturnFileEntriesModel m_returnList;
+    DbResult m_returnListRead;   // how the last reload read the list
     CT1AppConfig m_config;
     MainWindow *m_mainWindow = nullptr;
     QWidget *m_mainWidget = nullptr;

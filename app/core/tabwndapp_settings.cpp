@@ -179,13 +179,13 @@ int TabWndApp::saveOnClose()
     };
     // One write with one bounded wait: another program holding the database
     // never holds up the program's end.
-    const QString failure = m_db.writeAtOnce([&settings] {
+    const DbResult written = m_db.writeAtOnce([&settings] {
         for (const ClosingSetting &s : settings)
             setConfigString(s.name, s.value, s.pathOption);
         return true;
     });
-    if (!failure.isEmpty())
-        log(notRecorded(failure, settings).toUtf8().constData());
+    if (!written.is(DbCode::Ok))
+        log(notRecorded(written.reason, settings).toUtf8().constData());
     m_db.close();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "cstring.h"
 #include "actionshowreturn.h"
 #include "returnwindowhost.h"
+#include "supportupload.h"
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -132,10 +133,10 @@ public slots:
 public:
     // kind 1 Auto-fill, 0 Express NOA: runs the dialog for the current return, if any.
     void startAutoFill(int kind);
-    // Posts the file to the support upload; true when the service took it.
+    // Posts the file to the support upload: Sent when the service took it.
     // uploaded: the further "uploaded" item, sent when not empty.
-    static bool uploadFileForHelp(const QString &url, const QString &path, const QString &email, const QString &message,
-                                  const QString &uploaded = QString());
+    static SupportUploadResult uploadFileForHelp(const QString &url, const QString &path, const QString &email,
+                                                 const QString &message, const QString &uploaded = QString());
     // The support upload's address from the configuration's upload server.
     QString supportUploadUrl() const;
 

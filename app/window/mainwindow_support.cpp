@@ -56,8 +56,8 @@ QString MainWindow::supportUploadUrl() const
     return SupportUploadClient::addressFor(m_app ? QString(m_app->config().PrintServer) : QString());
 }
 
-bool MainWindow::uploadFileForHelp(const QString &url, const QString &path, const QString &email,
-                                   const QString &message, const QString &uploaded)
+SupportUploadResult MainWindow::uploadFileForHelp(const QString &url, const QString &path, const QString &email,
+                                                  const QString &message, const QString &uploaded)
 {
     return SupportUploadClient(url).send(path, email, message, uploaded);
 }
@@ -77,10 +77,10 @@ void MainWindow::onSendReturnFile()
         return;
 
     beginWaitCursor();
-    const bool sent = uploadFileForHelp(supportUploadUrl(), page->fullPath(), dlg.email(),
-                                        QStringLiteral("%1\n%2").arg(appTitle, dlg.message()));
+    const SupportUploadResult sent = uploadFileForHelp(supportUploadUrl(), page->fullPath(), dlg.email(),
+                                                       QStringLiteral("%1\n%2").arg(appTitle, dlg.message()));
     endWaitCursor();
-    if (sent)
+    if (sent.is(SupportUploadCode::Sent))
         showInformation(tr("file is sent successfully, we will contact you at ") + dlg.email(), this);
     else
         showInformation(tr("file is NOT sent, please contact us for solution."), this);
@@ -97,10 +97,10 @@ void MainWindow::onSendLogFile()
     const QString product = QStringLiteral("Brackenquill 2024");
     const QString logPath = m_app ? QString(m_app->logPath()) : QString();
     beginWaitCursor();
-    const bool sent = uploadFileForHelp(supportUploadUrl(), logPath, dlg.email(),
-                                        product + QLatin1Char('\n') + dlg.message(), product);
+    const SupportUploadResult sent = uploadFileForHelp(supportUploadUrl(), logPath, dlg.email(),
+                                                       product + QLatin1Char('\n') + dlg.message(), product);
     endWaitCursor();
-    if (sent)
+    if (sent.is(SupportUploadCode::Sent))
         showInformation(tr("file is sent successfully, we will contact you at ") + dlg.email(), this);
     else
         showInformation(tr("file is NOT sent, please contact us for solution."), this);

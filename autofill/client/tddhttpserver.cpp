@@ -69,7 +69,7 @@ void TddHttpServer::log(const char *text) const
     appendTddLogLine(currentTddConfig().listenerLogPath(), text);
 }
 
-bool TddHttpServer::start(int port)
+TddResult TddHttpServer::start(int port)
 {
     if (m_socket) {
         m_socket->close();
@@ -79,12 +79,13 @@ bool TddHttpServer::start(int port)
     auto socket = new QServerSocket(quint16(port), this);
     if (!socket->isListening()) {
         log("http server cannot bind its port");
-        m_client.setFailure(QStringLiteral("the local port %1, where the browser comes back from the CRA sign-in, "
-                                           "cannot be opened (%2); another program may be using it")
-                                .arg(port)
-                                .arg(socket->errorString()));
+        const TddResult refused{TddCode::ListenerPort,
+                                QStringLiteral("the local port %1, where the browser comes back from the CRA sign-in, "
+                                               "cannot be opened (%2); another program may be using it")
+                                    .arg(port)
+                                    .arg(socket->errorString())};
         delete socket;
-        return false;
+        return refused;
     }
     socket->setMaxRequestBytes(TddListenerRequest::MaxHeaderBytes);
     m_socket = socket;
@@ -94,7 +95,7 @@ bool TddHttpServer::start(int port)
         answer(socket, 400, "text/plain", kHello);
     });
     log("http server up");
-    return true;
+    return TddCode::Ok;
 }
 
 void TddHttpServer::stop()

@@ -19,9 +19,9 @@ public:
     static TddHttpServer *instance();
     ~TddHttpServer() override;
 
-    // Binds 127.0.0.1:port (a listening socket that exists is replaced); false
-    // when the port cannot be bound (the client's failure then says why).
-    bool start(int port);
+    // Binds 127.0.0.1:port (a listening socket that exists is replaced); Ok,
+    // or ListenerPort with why when the port cannot be bound.
+    TddResult start(int port);
     void stop();
     bool isRunning() const { return m_socket != nullptr; }
     quint16 port() const;

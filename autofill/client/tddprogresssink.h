@@ -1,5 +1,6 @@
 #pragma once
 #include "cstring.h"
+#include "tddresult.h"
 
 class QObject;
 class QUrl;
@@ -15,12 +16,14 @@ public:
     virtual ~TddProgressSink();
     // Records a step; 0.
     virtual int setProgress(int step, int code) = 0;
+    // The run's failure, its code and why, before its step 1000 is recorded.
+    virtual void setFailure(TddResult failure) = 0;
     // False while the receiver is disabled: progress is then not handed over.
     virtual bool acceptsProgress() const = 0;
     // The S.I.N.s of the request, as entered.
     virtual std::vector<std::string> requestSins() const = 0;
-    // The import's rows stored (or a negative failure) and items skipped.
-    virtual void setImportResult(int savedCount, int skippedCount) = 0;
+    // What the import stored, or why it could not.
+    virtual void setImportResult(TddImport import) = 0;
     // A notice's message for a S.I.N. (NOA items without a notice).
     virtual void addNoaMessage(const std::string &sin, const CString &message) = 0;
     // Opens the sign-in address in the desktop's browser (on the GUI thread);

@@ -114,46 +114,40 @@ int buildGetRequest(const CString &taxYear, int mode, const QByteArray &token, Q
     return processTemplatePartInString(out, path, vars, templateOption(mode));
 }
 
-int parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
-                      TddServiceReply &out)
+TddReplyResult parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
+                                 TddServiceReply &out)
 {
     // a declaration, an empty reply or plain text is named as what it is
     const QString withoutXml = replyWithoutXml(reply);
-    if (!withoutXml.isEmpty()) {
-        out.message = CString(withoutXml);
-        return 1;
-    }
+    if (!withoutXml.isEmpty())
+        return {TddReplyCode::NotXml, withoutXml};
     TiXmlDocument doc;
-    if (!parseXmlText(doc, reply)) {
-        out.message = "response parse error";
-        return 1;
-    }
+    if (!parseXmlText(doc, reply))
+        return {TddReplyCode::NotXml, QStringLiteral("response parse error")};
     // what the XML reader rejects (an undeclared entity) is unusable whole
     const QString notWellFormed = replyNotWellFormed(reply);
-    if (!notWellFormed.isEmpty()) {
-        out.message = CString(notWellFormed);
-        return 1;
-    }
+    if (!notWellFormed.isEmpty())
+        return {TddReplyCode::NotXml, notWellFormed};
     const MyTiXmlHandle body = MyTiXmlHandle(&doc).FirstChildElement().FirstChildElement("soapenv:Body");
     const TiXmlElement *response = MyTiXmlHandle::findChild(body.ToNode(), responseElement, "ns");
     if (response) {
         out.returnCode = getElementSubEleStringText(response, "ReturnCode", "ns");
         out.value = getElementSubEleStringText(response, valueElement, "ns").toStdStringUTF8();
-        return 0;
+        return TddReplyCode::Ok;
     }
     const MyTiXmlHandle fault = body.FirstChildElement("soapenv:Fault");
     out.fault = fault.exists();
     const MyTiXmlHandle text = fault.FirstChildElement("faultstring");
-    out.message = text.exists() ? text.text() : CString("Error: no response and Fault");
     out.faultCode = fault.FirstChildElement("faultcode").text();
-    return 10;
+    return {TddReplyCode::NoResponse,
+            text.exists() ? QString(text.text()) : QStringLiteral("Error: no response and Fault")};
 }
 
-bool faultRefusesToken(const TddServiceReply &reply)
+bool faultRefusesToken(const TddReplyResult &read, const TddServiceReply &reply)
 {
     if (!reply.fault)
         return false;
-    const QString said = QString(reply.faultCode) + QLatin1Char(' ') + QString(reply.message);
+    const QString said = QString(reply.faultCode) + QLatin1Char(' ') + read.reason;
     static const QRegularExpression security(
         QStringLiteral("wsse:|FailedAuthentication|InvalidSecurity|security token|UsernameToken"),
         QRegularExpression::CaseInsensitiveOption);
@@ -203,7 +197,6 @@ void TddWebService::setRequest(const CString &taxYear, short mode)
     std::lock_guard<std::mutex> lock(m_cancelMutex);
     m_cancelled = false;
     m_offeredTokens.clear();
-    setFailure(QString());
 }
 
 bool TddWebService::setBusy()
@@ -241,6 +234,16 @@ int TddWebService::reportProgress(int step, int code)
         return 1;
     m_sink->setProgress(step, code);
     return 0;
+}
+
+void TddWebService::reportFailure(const TddResult &failure)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_sinkMutex);
+        if (m_sink)
+            m_sink->setFailure(failure);
+    }
+    reportProgress(1000, failure.number());
 }
 
 bool TddWebService::openInBrowser(const QUrl &url)
@@ -309,18 +312,6 @@ int TddWebService::scaledMs(int ms)
     return int(qint64(ms) * gWaitPercent.load() / 100);
 }
 
-void TddWebService::setFailure(const QString &failure)
-{
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    m_lastFailure = failure;
-}
-
-QString TddWebService::lastFailure() const
-{
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    return m_lastFailure;
-}
-
 void TddWebService::setStorageOpener(StorageOpener opener)
 {
     std::lock_guard<std::mutex> lock(m_dataMutex);
@@ -334,8 +325,8 @@ TddWebService::StorageOpener TddWebService::storageOpener() const
 }
 
 // What a reply that was not understood was, after the HTTP status it came with.
-static QString replyFailure(int read, const TddServiceReply &answer, const QByteArray &reply, int status,
-                            const QString &reason)
+static QString replyFailure(const TddReplyResult &read, const TddServiceReply &answer, const QByteArray &reply,
+                            int status, const QString &reason)
 {
     QString what;
     const QString page = webPageReply(reply);
@@ -344,12 +335,12 @@ static QString replyFailure(int read, const TddServiceReply &answer, const QByte
         what = QStringLiteral("the reply is %1, not the service's XML").arg(page);
     else if (!withoutXml.isEmpty())
         what = withoutXml;
-    else if (read == 1)
-        what = QString(answer.message).startsWith(QLatin1String("the reply is not well-formed XML"))
-                   ? QString(answer.message)
+    else if (read.is(TddReplyCode::NotXml))
+        what = read.reason.startsWith(QLatin1String("the reply is not well-formed XML"))
+                   ? read.reason
                    : QStringLiteral("the reply is not well-formed XML");
     else if (answer.fault)
-        what = QStringLiteral("the service answered with a fault: %1").arg(plainFaultText(answer.message));
+        what = QStringLiteral("the service answered with a fault: %1").arg(plainFaultText(read.reason));
     else
         what = QStringLiteral("the reply is not the service's answer");
     return withHttpStatus(status, reason, what);
@@ -400,18 +391,18 @@ int TddWebService::logPostStart(const TddConfig &config, const QByteArray &reque
     return 0;
 }
 
-int TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *status, QString *reason)
+TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *status, QString *reason)
 {
     const TddConfig config = currentTddConfig();
     logPostStart(config, request);
     const QString address = serviceAddress(config, m_taxYear, m_mode);
     qInfo().noquote() << "url: " + address;
-    int result = 0;
+    TddResult result;
     try {
         {
             std::lock_guard<std::mutex> lock(m_cancelMutex);
             if (m_cancelled)
-                return TddFailure::PostFailed;
+                return TddCode::PostFailed;
             if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 m_postThread = QThread::currentThread();
         }
@@ -437,13 +428,13 @@ int TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *s
         TddLogFile log(config.dataLogPath());
         if (!ok || isCancelled()) {
             log.printf("TDD web service step failed.\n");
-            result = TddFailure::PostFailed;
+            result = TddCode::PostFailed;
             if (!isCancelled()) {
                 QString why = client.errorText();
                 if (why.isEmpty() && client.responseCode() != 0)
                     why = QStringLiteral("the service answered %1")
                               .arg(httpStatusText(client.responseCode(), client.reasonPhrase()));
-                setFailure(why);
+                result.reason = why;
                 if (!why.isEmpty())
                     log.printf("reason: %s\n", why.toUtf8().constData());
             }
@@ -453,25 +444,25 @@ int TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *s
     } catch (...) {
         TddLogFile log(config.dataLogPath());
         log.printf("Please try again, make sure Brackenquill is permitted by firewall to use Internet.\n");
-        result = TddFailure::PostException;
+        result = TddCode::PostException;
     }
     return result;
 }
 
-int TddWebService::stageRequest()
+TddResult TddWebService::stageRequest()
 {
     std::vector<std::string> sins;
     {
         std::lock_guard<std::mutex> lock(m_sinkMutex);
         if (!m_sink)
-            return TddFailure::NoProgressDialog;
+            return TddCode::NoProgressDialog;
         sins = m_sink->requestSins();
     }
     reportProgress(5, 0);
     QByteArray request;
     if (buildStageRequest(m_taxYear, m_mode, request) != 0) {
-        reportProgress(1000, TddFailure::StageUnbuildable);
-        return TddFailure::StageUnbuildable;
+        reportFailure(TddCode::StageUnbuildable);
+        return TddCode::StageUnbuildable;
     }
     int staged = 0;
     for (const std::string &sin : sins) {
@@ -485,25 +476,27 @@ int TddWebService::stageRequest()
     QByteArray reply;
     int status = 0;
     QString reason;
-    const int posted = postSoap(request, reply, &status, &reason);
-    if (posted != 0) {
-        reportProgress(1000, posted);
+    const TddResult posted = postSoap(request, reply, &status, &reason);
+    if (!posted.is(TddCode::Ok)) {
+        reportFailure(posted);
         return posted;
     }
     reportProgress(10, 0);
     TddServiceReply answer;
-    const int read =
+    const TddReplyResult read =
         parseSoapResponse(reply, m_mode == 1 ? "StageTDDEFileResponse" : "StageNOAResponse", "TokenIdentifier", answer);
     if (answer.returnCode.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) != 0) {
-        setFailure(read != 0 ? replyFailure(read, answer, reply, status, reason)
-                             : QStringLiteral("the service answered code %1").arg(QString(answer.returnCode)));
-        reportProgress(1000, TddFailure::StageRefused);
-        return TddFailure::StageRefused;
+        const TddResult refused{TddCode::StageRefused,
+                                !read.is(TddReplyCode::Ok)
+                                    ? replyFailure(read, answer, reply, status, reason)
+                                    : QStringLiteral("the service answered code %1").arg(QString(answer.returnCode))};
+        reportFailure(refused);
+        return refused;
     }
     reportProgress(15, 0);
     std::lock_guard<std::mutex> lock(m_dataMutex);
     m_stageToken = QByteArray::fromStdString(answer.value);
-    return 0;
+    return TddCode::Ok;
 }
 
 QByteArray TddWebService::buildSignInAddress(const TddConfig &config, QByteArray &timeStampOut) const
@@ -527,7 +520,7 @@ QByteArray TddWebService::buildSignInAddress(const TddConfig &config, QByteArray
     return address;
 }
 
-int TddWebService::openAuthPage()
+TddResult TddWebService::openAuthPage()
 {
     QByteArray timeStamp;
     const QByteArray address = buildSignInAddress(currentTddConfig(), timeStamp);
@@ -537,7 +530,7 @@ int TddWebService::openAuthPage()
     }
     reportProgress(20, 0);
     if (isCancelled())
-        return 0;
+        return TddCode::Ok;
     // the desktop is asked on the GUI thread; the worker does not wait for it
     const QUrl url(QString::fromUtf8(address), QUrl::TolerantMode);
     QMetaObject::invokeMethod(QCoreApplication::instance(), [this, url] {
@@ -552,10 +545,10 @@ int TddWebService::openAuthPage()
         const bool opened = opener ? opener(url) : openInBrowser(url);
         if (!opened) {
             setSignInPending(false);
-            reportProgress(1000, TddFailure::BrowserRefused);
+            reportFailure(TddCode::BrowserRefused);
         }
     }, Qt::QueuedConnection);
-    return 0;
+    return TddCode::Ok;
 }
 
 TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &token, FILE *log)
@@ -563,62 +556,63 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
     const int t = 56 + 10 * tryIndex;
     QByteArray request;
     if (buildGetRequest(m_taxYear, m_mode, token, request) != 0) {
-        reportProgress(1000, TddFailure::GetUnbuildable);
+        reportFailure(TddCode::GetUnbuildable);
         return GetAnswer::Stop;
     }
     reportProgress(t - 6, 0);
     QByteArray reply;
     int status = 0;
     QString reason;
-    if (postSoap(request, reply, &status, &reason) != 0) {
+    const TddResult posted = postSoap(request, reply, &status, &reason);
+    if (!posted.is(TddCode::Ok)) {
         if (!isCancelled())
-            reportProgress(1000, TddFailure::GetPostFailed);
+            reportFailure({TddCode::GetPostFailed, posted.reason});
         return GetAnswer::Stop;
     }
     reportProgress(t - 1, 0);
     TddServiceReply answer;
-    const int read = parseSoapResponse(reply, m_mode == 1 ? "GetTDDEFileResponse" : "GetNOAResponse",
-                                       "TokenIdentifier", answer);
-    if (read != 0) {
+    const TddReplyResult read = parseSoapResponse(reply, m_mode == 1 ? "GetTDDEFileResponse" : "GetNOAResponse",
+                                                  "TokenIdentifier", answer);
+    if (!read.is(TddReplyCode::Ok)) {
         if (log)
-            std::fprintf(log, "get-data try %d: unreadable reply (%d)\n", tryIndex + 1, read);
+            std::fprintf(log, "get-data try %d: unreadable reply (%d)\n", tryIndex + 1, read.number());
         // only the service's fault that names the token can be its refusal of
         // the browser's token; any other reply ends the run at once
-        const int failure = answer.fault ? TddFailure::GetFault : TddFailure::GetUnreadable;
-        setFailure(replyFailure(read, answer, reply, status, reason));
-        if (tryIndex == 0 && faultRefusesToken(answer))
+        const TddResult failure{answer.fault ? TddCode::GetFault : TddCode::GetUnreadable,
+                                replyFailure(read, answer, reply, status, reason)};
+        if (tryIndex == 0 && faultRefusesToken(read, answer))
             return refuseToken(failure, log);
-        reportProgress(1000, failure);
+        reportFailure(failure);
         return GetAnswer::Stop;
     }
     const double number = myStringToDouble(answer.returnCode.trimmed());
     const int code = std::isfinite(number) && std::fabs(number) < 1e9 ? int(std::trunc(number)) : -1;
     if (log)
         std::fprintf(log, "get-data try %d: code %d, reply %d bytes\n", tryIndex + 1, code, int(reply.size()));
-    if (tryIndex == 0 && code == TddFailure::NotAuthorised)
-        return refuseToken(code, log);
+    if (tryIndex == 0 && code == int(TddCode::NotAuthorised))
+        return refuseToken(TddCode::NotAuthorised, log);
     // the service took the browser's token: the sign-in is over
     setSignInPending(false);
     if (code == 20) {
         const std::string text = reply.toStdString();
-        int result = 0;
+        TddImport imported;
         try {
-            result = m_mode == 1 ? parseTaxDataResponse(log, text) : parseNoaResponse(log, text);
+            imported = m_mode == 1 ? parseTaxDataResponse(log, text) : parseNoaResponse(log, text);
         } catch (...) {
-            result = 0;
+            imported = TddImport();
         }
         if (isCancelled())
             return GetAnswer::Stop;
         {
             std::lock_guard<std::mutex> lock(m_sinkMutex);
             if (m_sink)
-                m_sink->setImportResult(result, m_lastSkipped);
+                m_sink->setImportResult(imported);
         }
-        reportProgress(99, 1000 + result);
+        reportProgress(99, 1000 + imported.savedCount());
         return GetAnswer::Imported;
     }
     if (code != 0) {
-        reportProgress(1000, code);
+        reportFailure(TddCode(code));   // the reply's own code
         return GetAnswer::Stop;
     }
     token = QByteArray::fromStdString(answer.value);
@@ -630,7 +624,7 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
     return GetAnswer::Again;
 }
 
-TddWebService::GetAnswer TddWebService::refuseToken(int failure, FILE *log)
+TddWebService::GetAnswer TddWebService::refuseToken(const TddResult &failure, FILE *log)
 {
     if (log)
         std::fprintf(log, "the browser's token was refused; waiting for another\n");
@@ -648,7 +642,7 @@ TddWebService::GetAnswer TddWebService::getDataTries(QByteArray token, FILE *log
             return answer;
     }
     if (!isCancelled())
-        reportProgress(1000, TddFailure::NotReady);
+        reportFailure(TddCode::NotReady);
     return GetAnswer::Stop;
 }
 
@@ -663,7 +657,7 @@ void TddWebService::fetchData()
         reportProgress(20, 0);
         if (!nextOfferedToken(token)) {
             if (!isCancelled())
-                reportProgress(1000, m_refusedFailure);
+                reportFailure(m_refusedFailure);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "cstring.h"
+#include "tddresult.h"
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -17,38 +18,27 @@ class QThread;
 class TddProgressSink;
 struct TddConfig;
 
-// The codes of step 1000 that end a run; the staging ones (-5, -10, -20, -99,
-// 100) and the get-data reply's own code come beside them.
-namespace TddFailure {
-constexpr int NoProgressDialog = -5;
-constexpr int StageUnbuildable = -10;
-constexpr int PostFailed = -20;
-constexpr int PostException = -99;
-constexpr int StageRefused = 100;
-constexpr int GetUnbuildable = -11;     // the get-data document could not be built
-constexpr int GetPostFailed = -21;      // a get-data post failed
-constexpr int GetUnreadable = -12;      // the get-data reply is not XML
-constexpr int GetFault = -13;           // the get-data reply is a SOAP fault
-constexpr int NotAuthorised = 10;       // get-data answered 10
-constexpr int NotReady = -30;           // three not-ready answers
-constexpr int BrowserRefused = 99;      // the browser did not start
-constexpr int ListenerPort = -31;       // the local port could not be bound
-} // namespace TddFailure
-
 // One reply of the two services, read by parseSoapResponse.
 struct TddServiceReply
 {
     CString returnCode;   // ReturnCode
     std::string value;    // the requested element's text (TokenIdentifier)
-    CString message;      // a parse or fault message
     CString faultCode;    // the fault's faultcode
-    bool fault = false;   // result 10 with a SOAP fault (else the reply holds neither)
+    bool fault = false;   // NoResponse with a SOAP fault (else the reply holds neither)
 };
+
+// How parseSoapResponse read a reply; the reason is the parse or fault message.
+enum class TddReplyCode {
+    Ok = 0,
+    NotXml = 1,
+    NoResponse = 10,      // no such response: a fault, or neither
+};
+using TddReplyResult = ServiceResult<TddReplyCode>;
 
 // True when a SOAP fault is the service's refusal of the browser's token: its
 // code or text names the token, and it is no WS-Security fault (those are of
 // the program's own user-name token).
-bool faultRefusesToken(const TddServiceReply &reply);
+bool faultRefusesToken(const TddReplyResult &read, const TddServiceReply &reply);
 // A fault's text to show: markup left out, on one line, printable, cut to a
 // readable length.
 QString plainFaultText(const QString &text);
@@ -59,11 +49,11 @@ int buildStageRequest(const CString &taxYear, int mode, QByteArray &out);
 int buildGetRequest(const CString &taxYear, int mode, const QByteArray &token, QByteArray &out);
 // Base64(SHA-1(nonce + created + secret)), 28 characters.
 void passwordDigest(const QByteArray &secret, const QByteArray &created, const QByteArray &nonce, QByteArray &out);
-// 0 read; 1 not XML (what the reply is instead: empty, a refused <!DOCTYPE>,
-// text without XML and that text, what the XML reader rejected; else
-// "response parse error"); 10 no such
-// response (the fault string, or "Error: no response and Fault", in message).
-int parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
+// Ok read; NotXml (why: what the reply is instead: empty, a refused
+// <!DOCTYPE>, text without XML and that text, what the XML reader rejected;
+// else "response parse error"); NoResponse (why: the fault string, or
+// "Error: no response and Fault").
+TddReplyResult parseSoapResponse(const QByteArray &reply, const char *responseElement, const char *valueElement,
                       TddServiceReply &out);
 // spID ("095J" Auto-fill, "095T" NOA) and the service secret of the software code.
 void selectServiceCredentials(int mode, CString &spID, CString &secret);
@@ -100,22 +90,23 @@ public:
     // 1 when no dialog takes progress; else hands (step, code) over and 0.
     int reportProgress(int step, int code);
 
-    int stageRequest();
+    // Ok, or the failure it has reported.
+    TddResult stageRequest();
     // Builds the signed sign-in address, reports step 20 and has the GUI thread
-    // open it; 0 when asked. A browser that does not start reports (1000, 99).
-    int openAuthPage();
+    // open it; Ok when asked. A browser that does not start reports BrowserRefused.
+    TddResult openAuthPage();
     // The browser's token, percent-decoded; true when it is shorter than 6
     // characters (then not kept).
     bool takeToken(const QByteArray &rawToken);
     void fetchData();
-    // The imports: rows stored, or -2 (not XML) / -5 (no data element); the
-    // items skipped in lastSkippedCount.
-    int parseTaxDataResponse(FILE *log, const std::string &reply);
-    int parseNoaResponse(FILE *log, const std::string &reply);
-    int lastSkippedCount() const { return m_lastSkipped; }
-    // One SOAP post: 0, -20 failed, -99 exception. status and reason, when
-    // given, get the reply's HTTP status (0 when none came) and its reason.
-    int postSoap(const QByteArray &request, QByteArray &reply, int *status = nullptr, QString *reason = nullptr);
+    // The imports: the rows stored and the items skipped, or why nothing was
+    // (NotXml, NoData, TwoItemsForOneSin).
+    TddImport parseTaxDataResponse(FILE *log, const std::string &reply);
+    TddImport parseNoaResponse(FILE *log, const std::string &reply);
+    // One SOAP post: Ok, PostFailed with why (none when cancelled),
+    // PostException. status and reason, when given, get the reply's HTTP
+    // status (0 when none came) and its reason phrase.
+    TddResult postSoap(const QByteArray &request, QByteArray &reply, int *status = nullptr, QString *reason = nullptr);
 
     // A sign-in of this run waits for the browser's return.
     bool isSignInPending() const { return m_signInPending.load(); }
@@ -142,12 +133,6 @@ public:
     static constexpr int MaxWaitPercent = 10000;
     static int scaledMs(int ms);
 
-    // Why the last run failed, when known (the connection's error, an
-    // unreadable reply, the service's fault, the listener's port); empty
-    // otherwise. A new run (setRequest) clears it.
-    QString lastFailure() const;
-    void setFailure(const QString &failure);
-
     QString signInAddress() const;
     QByteArray stageToken() const;
     QByteArray browserToken() const;
@@ -164,9 +149,12 @@ public:
     StorageOpener storageOpener() const;
 
 private:
+    // Ends the run by a failure: hands it (its code and why) to the dialog,
+    // then reports step 1000 with its code.
+    void reportFailure(const TddResult &failure);
     enum class GetAnswer { Imported, Again, Stop, TokenRefused };
     bool nextOfferedToken(QByteArray &token);
-    GetAnswer refuseToken(int failure, FILE *log);
+    GetAnswer refuseToken(const TddResult &failure, FILE *log);
     GetAnswer getDataTries(QByteArray token, FILE *log);
     GetAnswer getDataOnce(int tryIndex, QByteArray &token, FILE *log);
     QByteArray buildSignInAddress(const TddConfig &config, QByteArray &timeStampOut) const;
@@ -180,7 +168,6 @@ private:
     CString m_signInAddress;
     QByteArray m_stageToken;
     QByteArray m_browserToken;
-    QString m_lastFailure;
     StorageOpener m_storageOpener;
 
     mutable std::mutex m_sinkMutex;
@@ -197,6 +184,5 @@ private:
     short m_mode = 1;
     CString m_taxYear;
     int m_taxYearNumber = 0;
-    int m_lastSkipped = 0;
-    int m_refusedFailure = 0;   // worker thread only
+    TddResult m_refusedFailure;   // worker thread only
 };

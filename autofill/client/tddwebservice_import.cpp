@@ -283,19 +283,19 @@ void TddWebService::storeDigestMap(std::vector<std::pair<std::string, std::strin
     }
 }
 
-int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
+TddImport TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
 {
-    m_lastSkipped = 0;
+    TddImport imported;
     logLine(log, "enter parse data\n");
     logLine(log, "db alive\n");
     reportProgress(80, 0);
     if (!waitFor(1000))
-        return 0;
+        return imported;
     TiXmlDocument doc;
     const QString unreadable = unreadableReply(reply, doc);
     if (!unreadable.isEmpty()) {
-        setFailure(unreadable);
-        return -2;
+        imported.result = {TddImportCode::NotXml, unreadable};
+        return imported;
     }
     reportProgress(81, 0);
     const MyTiXmlHandle delivery = MyTiXmlHandle(doc.RootElement(), "ns")
@@ -303,9 +303,10 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
                                        .FirstChildElement("GetTDDEFileResponse")
                                        .FirstChildElement("EFileTaxDataDelivery");
     if (!delivery.exists()) {
-        setFailure(QStringLiteral("the service's reply is malformed: it holds no tax data (no EFileTaxDataDelivery "
-                                  "element in GetTDDEFileResponse)"));
-        return -5;
+        imported.result = {TddImportCode::NoData,
+                           QStringLiteral("the service's reply is malformed: it holds no tax data (no "
+                                          "EFileTaxDataDelivery element in GetTDDEFileResponse)")};
+        return imported;
     }
     std::vector<std::pair<std::string, std::string>> digests;
     storeDigestMap(digests);
@@ -331,17 +332,16 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
     const QString ambiguous = ambiguousItems(read);
     if (!ambiguous.isEmpty()) {
         logLine(log, "two items for one S.I.N., nothing stored\n");
-        setFailure(ambiguous);
-        return -6;
+        imported.result = {TddImportCode::TwoItemsForOneSin, ambiguous};
+        return imported;
     }
 
     ImportStore store(storageOpener());
-    int stored = 0;
     number = 0;
     for (const TaxDataItem &one : read) {
         ++number;
         if (!one.sin) {
-            ++m_lastSkipped;
+            ++imported.skipped;
             logLine(log, "skipping %d\n", number);
             continue;
         }
@@ -352,30 +352,30 @@ int TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
                                           : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
         const std::string masked = maskSinForLog(*one.sin);
         if (saved.is(StoreCode::Done)) {
-            ++stored;
+            ++imported.stored;
             logLine(log, "save %d (%s)\n", number, masked.c_str());
         } else {
-            ++m_lastSkipped;
+            ++imported.skipped;
             logLine(log, "not saved %d (%s)\n", number, masked.c_str());
         }
     }
-    logLine(log, "items %d, saved %d, skipped %d\n", number, stored, m_lastSkipped);
-    return stored;
+    logLine(log, "items %d, saved %d, skipped %d\n", number, imported.stored, imported.skipped);
+    return imported;
 }
 
-int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
+TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
 {
-    m_lastSkipped = 0;
+    TddImport imported;
     logLine(log, "enter parse data\n");
     logLine(log, "db alive\n");
     reportProgress(80, 0);
     if (!waitFor(1000))
-        return 0;
+        return imported;
     TiXmlDocument doc;
     const QString unreadable = unreadableReply(reply, doc);
     if (!unreadable.isEmpty()) {
-        setFailure(unreadable);
-        return -2;
+        imported.result = {TddImportCode::NotXml, unreadable};
+        return imported;
     }
     reportProgress(81, 0);
     const MyTiXmlHandle notice = MyTiXmlHandle(doc.RootElement())
@@ -383,9 +383,10 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
                                      .FirstChildElement("GetNOAResponse")
                                      .FirstChildElement("NoticeOfAssessment");
     if (!notice.exists()) {
-        setFailure(QStringLiteral("the service's reply is malformed: it holds no notice (no NoticeOfAssessment "
-                                  "element in GetNOAResponse)"));
-        return -5;
+        imported.result = {TddImportCode::NoData,
+                           QStringLiteral("the service's reply is malformed: it holds no notice (no "
+                                          "NoticeOfAssessment element in GetNOAResponse)")};
+        return imported;
     }
     std::vector<std::pair<std::string, std::string>> digests;
     storeDigestMap(digests);
@@ -395,13 +396,12 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     QDir().mkpath(noticeFolder);
 
     ImportStore store(storageOpener());
-    int stored = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const int number = int(i) + 1;
         reportProgress(85, 0);
         NOATaxDataOnePerson record(noticeFolder, m_taxYearNumber);
         if (record.parseNotice(items[i]) < 0) {
-            ++m_lastSkipped;
+            ++imported.skipped;
             logLine(log, "item %d has no identifier, skipped\n", number);
             continue;
         }
@@ -409,7 +409,7 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
         const auto match = std::find_if(digests.begin(), digests.end(),
                                         [&id](const auto &d) { return d.first == id; });
         if (match == digests.end()) {
-            ++m_lastSkipped;
+            ++imported.skipped;
             logLine(log, "skipping %d\n", number);
             continue;
         }
@@ -432,13 +432,13 @@ int TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
                                           : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
         const std::string masked = maskSinForLog(sin);
         if (saved.is(StoreCode::Done)) {
-            ++stored;
+            ++imported.stored;
             logLine(log, "save %d (%s)\n", number, masked.c_str());
         } else {
-            ++m_lastSkipped;
+            ++imported.skipped;
             logLine(log, "not saved %d (%s)\n", number, masked.c_str());
         }
     }
-    logLine(log, "items %d, saved %d, skipped %d\n", int(items.size()), stored, m_lastSkipped);
-    return stored;
+    logLine(log, "items %d, saved %d, skipped %d\n", int(items.size()), imported.stored, imported.skipped);
+    return imported;
 }

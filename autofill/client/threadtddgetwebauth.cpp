@@ -19,14 +19,14 @@ void ThreadTDDGetWebAuth::run()
         m_ran.store(true, std::memory_order_release);
         return;
     }
-    int staged = -99;
+    TddResult staged = TddCode::PostException;
     try {
         staged = m_client->stageRequest();
     } catch (...) {
     }
     // idle again before the browser can come back with its token
     m_client->clearBusy();
-    if (staged == 0 && !m_client->isCancelled())
+    if (staged.is(TddCode::Ok) && !m_client->isCancelled())
         m_client->openAuthPage();
     m_ran.store(true, std::memory_order_release);
 }

@@ -14,7 +14,6 @@
 #include "noawaitcursor.h"
 #include "tabwndapp.h"
 #include "taxdata_t1new.h"
-#include "tddhttpserver.h"
 #include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 #include "wizardbase.h"
@@ -49,8 +48,7 @@ TddDownloadOutcome runProgressDialog(int kind, QList<QByteArray> *sins, QWidget 
     outcome.cancelled = progress.cancelled();
     for (const auto &message : progress.noaMessages())
         outcome.noaMessages.insert(QByteArray::fromStdString(message.first), message.second);
-    if (TddHttpServer *listener = TddHttpServer::instance())
-        outcome.failure = listener->client().lastFailure();
+    outcome.failure = progress.failureReason();
     return outcome;
 }
 

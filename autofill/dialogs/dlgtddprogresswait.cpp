@@ -36,13 +36,25 @@ DlgTDDProgressWait::~DlgTDDProgressWait()
 int DlgTDDProgressWait::savedCount() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_savedCount;
+    return m_imported.savedCount();
 }
 
 int DlgTDDProgressWait::skippedCount() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_skippedCount;
+    return m_imported.skipped;
+}
+
+TddResult DlgTDDProgressWait::failure() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_failure;
+}
+
+QString DlgTDDProgressWait::failureReason() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_failure.is(TddCode::Ok) ? m_imported.result.reason : m_failure.reason;
 }
 
 std::map<std::string, CString> DlgTDDProgressWait::noaMessages() const
@@ -57,11 +69,16 @@ int DlgTDDProgressWait::step() const
     return m_step;
 }
 
-void DlgTDDProgressWait::setImportResult(int savedCount, int skippedCount)
+void DlgTDDProgressWait::setImportResult(TddImport import)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_savedCount = savedCount;
-    m_skippedCount = skippedCount;
+    m_imported = std::move(import);
+}
+
+void DlgTDDProgressWait::setFailure(TddResult failure)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_failure = std::move(failure);
 }
 
 void DlgTDDProgressWait::addNoaMessage(const std::string &sin, const CString &message)
@@ -105,9 +122,13 @@ void DlgTDDProgressWait::startRun()
         return;
     }
     // the listener is up before the browser can be sent to it
-    if (!m_listener->isRunning() && !m_listener->start(config.effectiveListenerPort())) {
-        setProgress(1000, TddFailure::ListenerPort);
-        return;
+    if (!m_listener->isRunning()) {
+        const TddResult started = m_listener->start(config.effectiveListenerPort());
+        if (!started.is(TddCode::Ok)) {
+            setFailure(started);
+            setProgress(1000, started.number());
+            return;
+        }
     }
     m_signInWorker = new ThreadTDDGetWebAuth(&m_listener->client(), this);
     m_signInWorker->start(QThread::InheritPriority);
@@ -119,15 +140,16 @@ void DlgTDDProgressWait::importStoredReply(const QString &path)
     TddWebService &client = m_listener->client();
     // a stored reply is held to the limit of every service reply
     if (QFileInfo(path).size() > MaxServiceReplyBytes) {
-        client.setFailure(QStringLiteral("The reply is larger than %1 bytes").arg(MaxServiceReplyBytes));
-        setImportResult(-2, 0);
+        TddImport tooLarge;
+        tooLarge.result = {TddImportCode::NotXml,
+                           QStringLiteral("The reply is larger than %1 bytes").arg(MaxServiceReplyBytes)};
+        setImportResult(tooLarge);
         m_runEnded = true;
         return;
     }
     const std::string reply = loadFileToString(path, 64, int(MaxServiceReplyBytes / (1024 * 1024)));
-    const int result = m_mode == 1 ? client.parseTaxDataResponse(log.stream(), reply)
-                                   : client.parseNoaResponse(log.stream(), reply);
-    setImportResult(result, client.lastSkippedCount());
+    setImportResult(m_mode == 1 ? client.parseTaxDataResponse(log.stream(), reply)
+                                : client.parseNoaResponse(log.stream(), reply));
     m_runEnded = true;
 }
 

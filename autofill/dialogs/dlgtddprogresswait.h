@@ -36,6 +36,11 @@ public:
     // Rows stored by the last import, or its negative failure; items skipped.
     int savedCount() const;
     int skippedCount() const;
+    // The failure the run reported, its code and why; Ok when none.
+    TddResult failure() const;
+    // Why the run failed, else why its import could not store anything; empty
+    // when neither is known.
+    QString failureReason() const;
     std::map<std::string, CString> noaMessages() const;
 
     int step() const;
@@ -47,9 +52,10 @@ public:
 
     // TddProgressSink
     int setProgress(int step, int code) override;
+    void setFailure(TddResult failure) override;
     bool acceptsProgress() const override { return m_accepts.load(); }
     std::vector<std::string> requestSins() const override { return m_sins; }
-    void setImportResult(int savedCount, int skippedCount) override;
+    void setImportResult(TddImport import) override;
     void addNoaMessage(const std::string &sin, const CString &message) override;
     bool openSignInPage(const QUrl &url) override;
     QObject *workerOwner() override { return this; }
@@ -72,15 +78,15 @@ private:
     void finishRun();
 
     Ui::DlgTDDProgressWait *ui;
-    mutable std::mutex m_lock;  // step, message, results
+    mutable std::mutex m_lock;  // step, message, results, failure
     int m_step = 0;
     QString m_message;
     int m_shownStep = -1;
     QTimer *m_timer;
     std::vector<std::string> m_sins;
     short m_mode;
-    int m_savedCount = 0;
-    int m_skippedCount = 0;
+    TddImport m_imported;
+    TddResult m_failure;
     std::map<std::string, CString> m_noaMessages;
     TddHttpServer *m_listener = nullptr;
     ThreadTDDGetWebAuth *m_signInWorker = nullptr;

@@ -253,29 +253,27 @@ EfilePost postEfile(FilingLog &log, const FilingConfig &cfg, const QByteArray &r
     return postFallback(log, cfg, request, x.raw.errorText);
 }
 
-int efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteArray &request, FilingResult &result)
+EfileResult efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteArray &request, FilingResult &result)
 {
     const EfilePost post = postEfile(log, cfg, request);
-    if (post.road != EfileRoad::Replied)
-        result.failure = post.failure;
     if (post.road == EfileRoad::SentNoReply) {
-        result.resultCode = QString::number(EfileSentNoReply);
+        result.resultCode = QString::number(int(EfileCode::SentNoReply));
         result.detail = QStringLiteral("The return was sent but no complete reply came back; check its filing "
                                        "status with the CRA before filing it again.");
         result.message = result.detail;
-        log.writeReason(result.failure);
-        return EfileSentNoReply;
+        log.writeReason(post.failure);
+        return {EfileCode::SentNoReply, post.failure};
     }
     if (post.road == EfileRoad::Failed && post.stopped) {
         log.write("The program was ended before the return was sent: it was not filed.\n");
         log.writeReason(post.failure);
-        return 106;
+        return {EfileCode::NoReply, post.failure};
     }
     if (post.road == EfileRoad::Failed) {
         log.write("use tls\n");
         log.write("EFile web service failed, make sure VPN/Firewall is off and try again.\n");
         log.writeReason(post.failure);
-        return 106;
+        return {EfileCode::NoReply, post.failure};
     }
     if (cfg.fullLog)
         log.write(post.reply + ".\n\n");
@@ -283,19 +281,21 @@ int efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteArray &req
     if (!redirect.isEmpty()) {
         result.resultCode = "-1";
         result.detail = QStringLiteral("CRA system returns invalid response.");
-        result.failure = withHttpStatus(post.status, post.reason, redirect);
-        log.writeReason(result.failure);
-        return EfileNoFilingResult;
+        const EfileResult refused{EfileCode::NoFilingResult, withHttpStatus(post.status, post.reason, redirect)};
+        log.writeReason(refused.reason);
+        return refused;
     }
-    const int rc = parseEfileResponse(log.isOpen() ? &log : nullptr, post.reply, 1, result);
-    result.failure = withHttpStatus(post.status, post.reason, result.failure);
-    log.writeReason(result.failure);
+    EfileResult rc = parseEfileResponse(log.isOpen() ? &log : nullptr, post.reply, 1, result);
+    rc.reason = withHttpStatus(post.status, post.reason, rc.reason);
+    result.note = withHttpStatus(post.status, post.reason, result.note);
+    log.writeReason(rc.reason);
+    log.writeReason(result.note);
     return rc;
 }
 
 } // namespace
 
-int sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
+EfileResult sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -305,7 +305,7 @@ int sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResul
     QByteArray request;
     if (buildEfileSoapFromReturnXml(1, vars, document, request) != 0) {
         log.write("Efile request creation failed.\n");
-        return 104;
+        return EfileCode::RequestNotBuilt;
     }
     if (cfg.modeDebug || cfg.fullLog) {
         log.write("use tls\n");
@@ -323,11 +323,11 @@ int sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResul
         log.write("use tls\n");
         log.write("Please try again, make sure VPN is off and Brackenquill is permitted by firewall.\n");
         log.flush();
-        return 200;
+        return EfileCode::Exception;
     }
 }
 
-int sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
+NetfileResult sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -338,7 +338,7 @@ int sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingRes
     if (buildNetfileSoapFromReturnXml(1, vars, document, request) != 0) {
         result.detail += QStringLiteral(" cannot assemble Netfile request.\n");
         log.write(" cannot assemble Netfile request.\n");
-        return -10;
+        return NetfileCode::RequestNotBuilt;
     }
     if (cfg.modeDebug || cfg.fullLog) {
         log.write(request);
@@ -352,32 +352,33 @@ int sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingRes
         const TlsExchange x = postOverTls("NETFILE", cfg.netfileServer, kNetfilePath, request);
         if (!x.replied) {
             result.detail += QStringLiteral(" Online filing failed.\n");
-            result.failure = x.failure();
             log.write("\n" + x.reply + "\n");
-            log.writeReason(result.failure);
-            return -20;
+            log.writeReason(x.failure());
+            return {NetfileCode::NoReply, x.failure()};
         }
         if (cfg.fullLog)
             log.write("\n" + x.reply + "\n");
         if (!x.redirect().isEmpty()) {
             result.confirmed = false;
             result.detail = QStringLiteral("response error");
-            result.failure = x.withStatus(x.redirect());
-            log.writeReason(result.failure);
-            return 1;
+            const NetfileResult refused{NetfileCode::Unreadable, x.withStatus(x.redirect())};
+            log.writeReason(refused.reason);
+            return refused;
         }
-        const bool unreadable = parseNetfileResponse(log.isOpen() ? &log : nullptr, 1, x.reply, result);
-        result.failure = x.withStatus(result.failure);
-        log.writeReason(result.failure);
-        return unreadable ? 1 : 0;
+        NetfileResult rc = parseNetfileResponse(log.isOpen() ? &log : nullptr, 1, x.reply, result);
+        rc.reason = x.withStatus(rc.reason);
+        result.note = x.withStatus(result.note);
+        log.writeReason(rc.reason);
+        log.writeReason(result.note);
+        return rc;
     } catch (...) {
         result.detail += QStringLiteral(" Exception occurred.\n");
         log.write(" Exception occurred.\n");
-        return -99;
+        return NetfileCode::Exception;
     }
 }
 
-int requestNetfileTerms(FilingResult &result, bool refile)
+TermsResult requestNetfileTerms(FilingResult &result, bool refile)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -390,67 +391,64 @@ int requestNetfileTerms(FilingResult &result, bool refile)
     if (processTemplatePartInString(request, QStringLiteral(":/net/net/nwsreq.xmt"), vars, TemplateLatin1) != 0) {
         result.detail += QStringLiteral(" cannot assemble request of Netfile Term and Agreement.\n");
         log.write(result.detail);
-        return -9;
+        return TermsCode::RequestNotBuilt;
     }
     log.write(line(cfg.netfileServer));
     try {
         const TlsExchange x = postOverTls("NETFILE terms", cfg.netfileServer, kNetfilePath, request, false);
         if (!x.replied) {
             result.detail += QStringLiteral(" read Netfile Term failed or network interruption.\n");
-            result.failure = x.raw.errorText;
             log.write("use tls\n");
             log.write(result.detail);
-            log.writeReason(result.failure);
-            return -50;
+            log.writeReason(x.raw.errorText);
+            return {TermsCode::NoReply, x.raw.errorText};
         }
         if (cfg.modeDebug) {
             log.write("use tls\n");
             log.write(x.reply);
         }
-        if (!x.redirect().isEmpty()) {
+        QString refusal = x.redirect();
+        if (!refusal.isEmpty()) {
             result.confirmed = false;
-            result.detail += QStringLiteral(" parses Netfile Term failed.\n");
-            result.failure = x.withStatus(x.redirect());
-            log.write(result.detail);
-            log.writeReason(result.failure);
-            return 51;
+        } else {
+            const TermsResult read = parseNetfileTermsResponse(x.reply, result);
+            if (read.is(TermsCode::Ok))
+                return TermsCode::Ok;
+            refusal = read.reason;
         }
-        if (parseNetfileTermsResponse(x.reply, result) != 0) {
-            result.detail += QStringLiteral(" parses Netfile Term failed.\n");
-            result.failure = x.withStatus(result.failure);
-            log.write(result.detail);
-            log.writeReason(result.failure);
-            return 51;
-        }
-        return 0;
+        result.detail += QStringLiteral(" parses Netfile Term failed.\n");
+        const TermsResult refused{TermsCode::Unreadable, x.withStatus(refusal)};
+        log.write(result.detail);
+        log.writeReason(refused.reason);
+        return refused;
     } catch (...) {
         log.write("use tls\n");
         log.write("Please try again, make sure VPN is off and Brackenquill is allowed by firewall.\n");
-        return -99;
+        return TermsCode::Exception;
     }
 }
 
-int askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker)
+TermsResult askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker)
 {
     FilingResult terms(0);
     asker.fetching(true);
-    const int rc = requestNetfileTerms(terms, refile);
+    const TermsResult rc = requestNetfileTerms(terms, refile);
     asker.fetching(false);
-    if (rc != 0) {
-        const QString text = QStringLiteral("Msg: %1; Code: %2.").arg(terms.detail).arg(rc);
-        messageHandler()->information(nullptr, gMsgGetTitle(), withReason(text, terms.failure));
+    if (!rc.is(TermsCode::Ok)) {
+        const QString text = QStringLiteral("Msg: %1; Code: %2.").arg(terms.detail).arg(rc.number());
+        messageHandler()->information(nullptr, gMsgGetTitle(), withReason(text, rc.reason));
         return rc;
     }
     const QString page = refile ? QString::fromLatin1(RefileTermsPage) : QString(terms.detail);
     if (asker.accepts(refile, terms.message, page, terms.confirmation)) {
         agreement = 1;
-        return 0;
+        return TermsCode::Ok;
     }
     agreement = 2;
-    return 10;
+    return TermsCode::Refused;
 }
 
-int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply)
+FormFilingResult sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -462,7 +460,7 @@ int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, 
         log.write(QStringLiteral("\n\n%1\n").arg(time));
         log.write("request creation failed.\n");
         log.write(reply.responseText.toUtf8() + "\n\n");
-        return -1;
+        return FormFilingCode::RequestNotBuilt;
     }
     const QByteArray bytes = request.toUtf8();
     if (cfg.modeDebug)
@@ -474,41 +472,40 @@ int sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, 
                                            isT1013 ? kT1013Path : kPadPath, bytes);
         if (!x.replied) {
             reply.responseText = QStringLiteral("web service failed.");
-            reply.failure = x.failure();
             log.write("T1013 web service failed.\n");
-            log.writeReason(reply.failure);
+            log.writeReason(x.failure());
             log.write(reply.responseText.toUtf8() + "\n\n");
-            return -10;
+            return {FormFilingCode::NoReply, x.failure()};
         }
         log.write(x.reply + "\n\n");
         const QByteArray xml = cutFormReply(x.reply);
         log.write("xml=>\n" + xml);
         // only the CRA's own XML is its answer: a web page or anything else is a failed exchange
         TiXmlDocument doc;
-        QString failure = x.redirect();
-        if (failure.isEmpty())
-            failure = parseFormReply(x.reply, xml, doc, isT1013);
-        if (!failure.isEmpty()) {
+        FormFilingResult read{FormFilingCode::Unreadable, x.redirect()};
+        if (read.reason.isEmpty())
+            read = parseFormReply(x.reply, xml, doc, isT1013);
+        if (!read.is(FormFilingCode::Ok)) {
             reply.responseText = QStringLiteral("response parse failed.");
-            reply.failure = x.withStatus(failure);
+            read.reason = x.withStatus(read.reason);
             log.write("cannot parse returned response.\n");
-            log.writeReason(reply.failure);
-            return -100;
+            log.writeReason(read.reason);
+            return read;
         }
-        const int rc = isT1013 ? parseTrisResponse(doc.FirstChildElement(), reply)
-                               : parsePadResponse(doc.FirstChildElement(), reply);
-        reply.failure = x.withStatus(reply.failure);   // a confirmation number that is none
+        const FormFilingResult rc = isT1013 ? parseTrisResponse(doc.FirstChildElement(), reply)
+                                            : parsePadResponse(doc.FirstChildElement(), reply);
+        reply.note = x.withStatus(reply.note);   // a confirmation number that is none
         log.write(reply.responseText.toUtf8() + "\n\n");
-        log.writeReason(reply.failure);
+        log.writeReason(reply.note);
         return rc;
     } catch (...) {
         reply.responseText = QStringLiteral("web service exception failed.");
         log.write("Please try again, make sure Brackenquill is allowed by firewall to use Internet.\n");
-        return -99;
+        return FormFilingCode::Exception;
     }
 }
 
-int sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135FilingReply &reply)
+T1135Result sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135FilingReply &reply)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -518,7 +515,7 @@ int sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135Filing
     QByteArray request;
     if (buildEfileSoapFromReturnXml(0, vars, document, request) != 0) {
         log.write("T1135 request creation failed.\n");
-        return -1;
+        return T1135Code::RequestNotBuilt;
     }
     if (cfg.modeDebug)
         log.write(request);
@@ -527,31 +524,33 @@ int sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135Filing
     try {
         const TlsExchange x = postOverTls("T1135", cfg.eolServer, kT1135Path, request);
         if (!x.replied) {
-            reply.failure = x.failure();
             log.write("T1135 web service failed.\n");
-            log.writeReason(reply.failure);
-            return -10;
+            log.writeReason(x.failure());
+            return {T1135Code::NoReply, x.failure()};
         }
         log.write("\n" + x.reply + "\n");
         if (!x.redirect().isEmpty()) {
-            reply.failure = x.withStatus(x.redirect());
-            log.writeReason(reply.failure);
-            return EfileNoFilingResult;
+            const T1135Result refused{T1135Code::NoFilingResult, x.withStatus(x.redirect())};
+            log.writeReason(refused.reason);
+            return refused;
         }
         FilingResult result(101);
-        const int rc = parseEfileResponse(log.isOpen() ? &log : nullptr, x.reply, 101, result);
-        if (rc == 0) {
+        const EfileResult parsed = parseEfileResponse(log.isOpen() ? &log : nullptr, x.reply, 101, result);
+        if (parsed.is(EfileCode::Ok)) {
             reply.confirmed = result.confirmed ? 1 : 0;
             if (result.confirmed)
                 reply.confirmation = result.confirmation;
             reply.resultCode = result.resultCode;
             reply.message = result.message;
         }
-        reply.failure = x.withStatus(result.failure);
-        log.writeReason(reply.failure);
+        // the parser's outcome, by its number
+        const T1135Result rc{T1135Code(parsed.number()), x.withStatus(parsed.reason)};
+        reply.note = x.withStatus(result.note);
+        log.writeReason(rc.reason);
+        log.writeReason(reply.note);
         return rc;
     } catch (...) {
         log.write("Please try again, make sure Brackenquill is permitted by firewall to use Internet.\n");
-        return -99;
+        return T1135Code::Exception;
     }
 }

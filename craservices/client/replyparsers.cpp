@@ -248,7 +248,7 @@ QString confirmedBesideCode(const QString &code)
 }
 
 // A confirmation is taken only with one confirmation number and a result code
-// of success; else the reply is read as not confirmed, and why goes to failure.
+// of success; else the reply is read as not confirmed, and why goes to the note.
 void readEfileConfirmation(const MyTiXmlHandle &response, const MyTiXmlHandle &confirmation, FilingResult &result)
 {
     QString why;
@@ -258,15 +258,15 @@ void readEfileConfirmation(const MyTiXmlHandle &response, const MyTiXmlHandle &c
     result.message += escapeHtml(childText(em.ToElement(), "t1rsp:MessageText"));
     appendHyperlinksHtml(result.message, em.FirstChildElement("t1rsp:Hyperlink").ToElement());
     if (!why.isEmpty())
-        result.failure = noConfirmationNumber(why);
+        result.note = noConfirmationNumber(why);
     else if (!isSuccessCode(result.resultCode))
-        result.failure = confirmedBesideCode(result.resultCode);
-    result.confirmed = result.failure.isEmpty();
+        result.note = confirmedBesideCode(result.resultCode);
+    result.confirmed = result.note.isEmpty();
     if (result.confirmed)
         result.confirmation = number;
 }
 
-int readEfileResponse(const MyTiXmlHandle &response, FilingResult &result)
+EfileResult readEfileResponse(const MyTiXmlHandle &response, FilingResult &result)
 {
     result.message.clear();
     result.resultCode = childText(response.ToElement(), "ResultCode");
@@ -282,17 +282,18 @@ int readEfileResponse(const MyTiXmlHandle &response, FilingResult &result)
     } else {
         rejectionSteps(frr, result);
     }
-    return 0;
+    return EfileCode::Ok;
 }
 
-int readEfileOtherReply(const MyTiXmlHandle &body, FilingResult &result)
+// The fault, a T1135 result in an EFILE reply, the CRA's end-of-line notice;
+// else NoFilingResult (its reason is given by the caller).
+EfileResult readEfileOtherReply(const MyTiXmlHandle &body, FilingResult &result)
 {
     const MyTiXmlHandle fault = body.FirstChildElement("soapenv:Fault");
     if (fault.exists()) {
         const MyTiXmlHandle fs = fault.FirstChildElement("faultstring");
         result.message = fs.exists() ? QString(escapeHtml(fs.text())) : QStringLiteral("XML fault error, no details.");
-        result.failure = faultFailure(fault);
-        return EfileFaultReply;
+        return {EfileCode::Fault, faultFailure(fault)};
     }
     const MyTiXmlHandle frrms = body.FirstChildElement("FrrmsEfileReturnResponse");
     if (frrms.exists()) {
@@ -302,27 +303,27 @@ int readEfileOtherReply(const MyTiXmlHandle &body, FilingResult &result)
                                                   .FirstChildElement("t1rsp:EnglishMessage")
                                                   .ToElement(),
                                               "t1rsp:MessageText"));
-        return 0;
+        return EfileCode::Ok;
     }
     const MyTiXmlHandle eol = body.FirstChildElement("pfeo:EolResponse");
     if (eol.exists()) {
         result.resultCode = childText(eol.ToElement(), "resultCode");
         result.message = QStringLiteral("132 means EFile system is not operational at this time.");
-        return EfileServiceUnavailable;
+        return EfileCode::ServiceUnavailable;
     }
     result.resultCode = "-1";
     result.message = QStringLiteral("Efile error, no response, nor fault error");
-    return EfileNoFilingResult;
+    return EfileCode::NoFilingResult;
 }
 
 // The confirmation number of a T1013 or PAD reply, "" when there is none; one
-// that is there but not one plain number is named in failure.
+// that is there but not one plain number is named in the note.
 QString formConfirmationNumber(const TiXmlElement *parent, const char *name, FormFilingReply &reply)
 {
     QString why;
     const QString number = confirmationNumberOf(parent, name, why);
     if (!why.isEmpty() && parent->FirstChildElement(name) && parent->FirstChildElement(name)->FirstChild())
-        reply.failure = noConfirmationNumber(why);
+        reply.note = noConfirmationNumber(why);
     return number;
 }
 
@@ -374,21 +375,20 @@ void appendHyperlinksHtml(CString &text, const TiXmlElement *first)
     }
 }
 
-int parseEfileResponse(FilingLog *log, const QByteArray &reply, int kind, FilingResult &result)
+EfileResult parseEfileResponse(FilingLog *log, const QByteArray &reply, int kind, FilingResult &result)
 {
     TiXmlDocument doc;
     if (!parseXml(doc, reply)) {
         result.resultCode = "-1";
         result.detail = QStringLiteral("CRA system returns invalid response.");
-        result.failure = xmlReplyFailure(reply, doc);
-        return EfileNotXml;
+        return {EfileCode::NotXml, xmlReplyFailure(reply, doc)};
     }
     const MyTiXmlHandle body = bodyOf(doc);
     const char *responseName = kind == 101 ? "FrrmsEfileReturnResponse" : "t1ersp:EfileReturnResponse";
     const MyTiXmlHandle response = body.FirstChildElement(responseName);
-    const int rc = response.exists() ? readEfileResponse(response, result) : readEfileOtherReply(body, result);
-    if (rc == EfileNoFilingResult)
-        result.failure = unexpectedReplyFailure(reply, doc, QStringLiteral("a filing result"));
+    EfileResult rc = response.exists() ? readEfileResponse(response, result) : readEfileOtherReply(body, result);
+    if (rc.is(EfileCode::NoFilingResult))
+        rc.reason = unexpectedReplyFailure(reply, doc, QStringLiteral("a filing result"));
     if (log) {
         log->write(result.message.toUtf8());
         log->write("\n");
@@ -398,8 +398,8 @@ int parseEfileResponse(FilingLog *log, const QByteArray &reply, int kind, Filing
 
 namespace {
 // A terms reply whose agreement or link is longer than the dialog is made for
-// is refused whole: 0, or -1 with the limit named and nothing of it kept.
-int refuseLongTerms(FilingResult &result)
+// is refused whole: Ok, or NotTerms with the limit named and nothing of it kept.
+TermsResult refuseLongTerms(FilingResult &result)
 {
     QString failure;
     if (result.message.size() > MaxTermsTextChars)
@@ -407,25 +407,23 @@ int refuseLongTerms(FilingResult &result)
     else if (QString(result.confirmation).size() > MaxTermsLinkChars || QString(result.detail).size() > MaxTermsLinkChars)
         failure = QStringLiteral("the terms' link is longer than %1 characters, which is refused").arg(MaxTermsLinkChars);
     if (failure.isEmpty())
-        return 0;
+        return TermsCode::Ok;
     result.confirmed = false;
     result.message.clear();
     result.confirmation = QString();
     result.detail = QStringLiteral("CRA system returns invalid response.");
-    result.failure = failure;
-    return -1;
+    return {TermsCode::NotTerms, failure};
 }
 } // namespace
 
-int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
+TermsResult parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
 {
     TiXmlDocument doc;
-    int rc = 0;
+    TermsResult rc = TermsCode::Ok;
     if (!parseXml(doc, reply)) {
         result.confirmed = false;
         result.detail = QStringLiteral("unknown error");
-        result.failure = xmlReplyFailure(reply, doc);
-        rc = -1;
+        rc = {TermsCode::NotTerms, xmlReplyFailure(reply, doc)};
     }
     const MyTiXmlHandle tc = bodyOf(doc)
                                  .FirstChildElement("t1rsp:TermsAndConditionsResponse")
@@ -433,9 +431,9 @@ int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
     if (!tc.exists()) {
         result.confirmed = false;
         result.detail = QStringLiteral("CRA system returns invalid response.");
-        if (rc == 0)
-            result.failure = unexpectedReplyFailure(reply, doc, QStringLiteral("the terms"));
-        return -1;
+        if (rc.is(TermsCode::Ok))
+            rc = {TermsCode::NotTerms, unexpectedReplyFailure(reply, doc, QStringLiteral("the terms"))};
+        return rc;
     }
     result.confirmed = true;
     const MyTiXmlHandle em = tc.FirstChildElement("t1rsp:EnglishMessage");
@@ -447,19 +445,18 @@ int parseNetfileTermsResponse(const QByteArray &reply, FilingResult &result)
         result.confirmation = childText(link.ToElement(), "t1rsp:HyperlinkText");
         result.detail = childText(link.ToElement(), "t1rsp:HyperlinkTarget");
     }
-    return rc == 0 ? refuseLongTerms(result) : rc;
+    return rc.is(TermsCode::Ok) ? refuseLongTerms(result) : rc;
 }
 
-bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, FilingResult &result)
+NetfileResult parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, FilingResult &result)
 {
     TiXmlDocument doc;
     if (!parseXml(doc, reply)) {
         result.confirmed = false;
         result.detail = QStringLiteral("response error");
-        result.failure = xmlReplyFailure(reply, doc);
         if (log)
             log->write("CRA system returns invalid response, please retry later.\n\n");
-        return true;
+        return {NetfileCode::Unreadable, xmlReplyFailure(reply, doc)};
     }
     const MyTiXmlHandle body = bodyOf(doc);
     const MyTiXmlHandle r = body.FirstChildElement(kind == 101 ? "FrrmsNetfileReturnResponse" : "t1rsp:NetfileReturnResponse");
@@ -473,10 +470,10 @@ bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, Fil
             QString why;
             const QString number = confirmationNumberOf(c.ToElement(), "t1rsp:ConfirmationCode", why);
             if (!why.isEmpty())
-                result.failure = noConfirmationNumber(why);
+                result.note = noConfirmationNumber(why);
             else if (!isSuccessCode(code.text()))
-                result.failure = confirmedBesideCode(code.text());
-            result.confirmed = result.failure.isEmpty();
+                result.note = confirmedBesideCode(code.text());
+            result.confirmed = result.note.isEmpty();
             if (result.confirmed)
                 result.confirmation = number;
             for (const TiXmlElement *e =
@@ -492,16 +489,16 @@ bool parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, Fil
         const MyTiXmlHandle fault = body.FirstChildElement("soapenv:Fault");
         const MyTiXmlHandle fs = fault.FirstChildElement("faultstring");
         result.message = fs.exists() ? QString(escapeHtml(fs.text())) : QStringLiteral("Error: no T1 return response and Fault");
-        result.failure = unexpectedReplyFailure(reply, doc, QStringLiteral("a filing result"));
+        result.note = unexpectedReplyFailure(reply, doc, QStringLiteral("a filing result"));
     }
     if (log && !isOn(settingsSource()->configValue(QStringLiteral("MODEDEBUG")))) {
         log->write(result.message.toUtf8());
         log->write("\n\n");
     }
-    return false;
+    return NetfileCode::Ok;
 }
 
-int parseTrisResponse(const TiXmlElement *root, FormFilingReply &reply)
+FormFilingResult parseTrisResponse(const TiXmlElement *root, FormFilingReply &reply)
 {
     const MyTiXmlHandle body = MyTiXmlHandle(root).FirstChildElement("soapenv:Body");
     const MyTiXmlHandle br = body.FirstChildElement("trisr:Response").FirstChildElement("trisr:BatchResponse");
@@ -544,10 +541,10 @@ int parseTrisResponse(const TiXmlElement *root, FormFilingReply &reply)
         if (desc.exists())
             reply.responseText += QLatin1String(" description:") + childText(desc.ToElement(), "englishMessageText");
     }
-    return 0;
+    return FormFilingCode::Ok;
 }
 
-int parsePadResponse(const TiXmlElement *root, FormFilingReply &reply)
+FormFilingResult parsePadResponse(const TiXmlElement *root, FormFilingReply &reply)
 {
     const MyTiXmlHandle body = MyTiXmlHandle(root).FirstChildElement("soapenv:Body");
     const MyTiXmlHandle p = body.FirstChildElement("PadCreateResponse");
@@ -572,24 +569,26 @@ int parsePadResponse(const TiXmlElement *root, FormFilingReply &reply)
     const MyTiXmlHandle f = body.FirstChildElement("soapenv:Fault");
     if (f.exists())
         reply.responseText += childText(f.ToElement(), "faultstring");
-    return 0;
+    return FormFilingCode::Ok;
 }
 
-QString parseFormReply(const QByteArray &reply, const QByteArray &xml, TiXmlDocument &doc, bool isT1013)
+FormFilingResult parseFormReply(const QByteArray &reply, const QByteArray &xml, TiXmlDocument &doc, bool isT1013)
 {
     const QString page = webPageFailure(reply);
     if (!page.isEmpty())
-        return page;
+        return {FormFilingCode::Unreadable, page};
     if (xml.isEmpty())
-        return reply.trimmed().isEmpty() ? QStringLiteral("the reply is empty") : noXmlDocument();
+        return {FormFilingCode::Unreadable,
+                reply.trimmed().isEmpty() ? QStringLiteral("the reply is empty") : noXmlDocument()};
     if (!parseXml(doc, xml))
-        return xmlReplyFailure(xml, doc);
+        return {FormFilingCode::Unreadable, xmlReplyFailure(xml, doc)};
     const MyTiXmlHandle body = bodyOf(doc);
     if (body.FirstChildElement("soapenv:Fault").exists()
         || body.FirstChildElement(isT1013 ? "trisr:Response" : "PadCreateResponse").exists())
-        return QString();
-    return unexpectedReplyFailure(reply, doc, isT1013 ? QStringLiteral("a T1013 response")
-                                                      : QStringLiteral("a PAD response"));
+        return FormFilingCode::Ok;
+    return {FormFilingCode::Unreadable,
+            unexpectedReplyFailure(reply, doc, isT1013 ? QStringLiteral("a T1013 response")
+                                                       : QStringLiteral("a PAD response"))};
 }
 
 QByteArray cutFormReply(const QByteArray &reply)

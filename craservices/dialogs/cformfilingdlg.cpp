@@ -187,16 +187,16 @@ void CFormFilingDlg::fileT1135(Vars &vars)
     }
     returnFile->fillEfileHeaderVars(vars, formId);
     T1135FilingReply reply;
-    int rc;
+    T1135Result sent;
     {
         WaitCursor wait;
         TemplateVars envelope = toTemplateVars(vars);
-        rc = sendT1135Request(envelope, formXml->toUtf8(), reply);
+        sent = sendT1135Request(envelope, formXml->toUtf8(), reply);
     }
     const QString time = now();
     const QString title = tr("T1135 Web Service Result");
-    if (rc != 0) {
-        gMsgInformation(withReason(tr("Error filing T1135, return code = %1.").arg(rc), reply.failure), this);
+    if (!sent.is(T1135Code::Ok)) {
+        gMsgInformation(withReason(tr("Error filing T1135, return code = %1.").arg(sent.number()), sent.reason), this);
         return;
     }
     const bool confirmed = reply.confirmed == 1 && isConfirmationNumber(reply.confirmation);
@@ -214,8 +214,8 @@ void CFormFilingDlg::fileT1135(Vars &vars)
                              .arg(taxpayerName, reply.resultCode, time);
     returnFile->markFilingStatus(formId, -1, line);
     QString details = reply.message;
-    if (!reply.failure.isEmpty())   // a confirmation without one confirmation number
-        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + reply.failure);
+    if (!reply.note.isEmpty())   // a confirmation without one confirmation number
+        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + reply.note);
     showResult(title, line, details, recorded.reason, efileLogPath(true));
 }
 
@@ -232,17 +232,17 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
         vars.insert(QStringLiteral("sin"), taxpayerSin);
     }
     FormFilingReply reply;
-    int rc;
+    FormFilingResult sent;
     {
         WaitCursor wait;
         TemplateVars envelope = toTemplateVars(vars);
-        rc = sendTrisOrPadRequest(isT1013, envelope, *formXml, reply);
+        sent = sendTrisOrPadRequest(isT1013, envelope, *formXml, reply);
     }
     const QString title = tr("%1 Filing Result").arg(formCode);
-    if (rc != 0) {
+    if (!sent.is(FormFilingCode::Ok)) {
         DlgMsgWithLink msg(tr("Online Filing Failed"), this);
-        msg.setMsg1(withReason(tr("%1 form submission failed. The error code is %2.").arg(formCode).arg(rc),
-                               reply.failure));
+        msg.setMsg1(withReason(tr("%1 form submission failed. The error code is %2.").arg(formCode).arg(sent.number()),
+                               sent.reason));
         msg.exec();
         return;
     }
@@ -269,7 +269,7 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
     const QString failure =
         withReason(QStringLiteral("%1 submission failed. The error message is:\n%2\nThe error codes are [%3].")
                        .arg(formCode, reply.responseText, codes),
-                   reply.failure);
+                   reply.note);
     if (isT1013) {
         DlgMsgWithLink msg(tr("Online Filing Error Occured"), this);
         msg.setMsg1(FilingRecorder::belowLine(recorded, failure));

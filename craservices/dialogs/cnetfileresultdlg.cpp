@@ -159,15 +159,15 @@ void CNetfileResultDlg::efileReturn(const QString &efilerId)
 
     TemplateVars envelope = toTemplateVars(vars);
     FilingResult result(1);
-    int rc;
+    EfileResult sent;
     {
         WaitCursor wait;
-        rc = sendEfileRequest(envelope, returnXml.toUtf8(), result);
+        sent = sendEfileRequest(envelope, returnXml.toUtf8(), result);
     }
     const CString exchangeLog = efileLogPath(true);
     const CString now = GetCurTime(0);
-    if (rc != 0)
-        showEfileFailure(rc, result, exchangeLog);
+    if (!sent.is(EfileCode::Ok))
+        showEfileFailure(sent, result, exchangeLog);
     else if (result.confirmed && isConfirmationNumber(result.confirmation))
         efileAccepted(result, now);
     else
@@ -177,23 +177,24 @@ void CNetfileResultDlg::efileReturn(const QString &efilerId)
 // The CRA's end-of-line notice, a request without a complete reply and a
 // reply that is no filing result are failures told in their own words (the
 // reason says the HTTP status and the fault's text); nothing is recorded.
-void CNetfileResultDlg::showEfileFailure(int code, const FilingResult &result, const CString &exchangeLog)
+void CNetfileResultDlg::showEfileFailure(const EfileResult &sent, const FilingResult &result,
+                                         const CString &exchangeLog)
 {
     QString why;
-    if (code == EfileServiceUnavailable)
+    if (sent.is(EfileCode::ServiceUnavailable))
         why = result.message;
-    else if (code == EfileSentNoReply)
+    else if (sent.is(EfileCode::SentNoReply))
         why = result.detail;
-    else if (code == EfileFaultReply)
+    else if (sent.is(EfileCode::Fault))
         why = QStringLiteral("the CRA's filing service refused the request");
-    else if (code == EfileNoFilingResult || code == EfileNotXml)
+    else if (sent.is(EfileCode::NoFilingResult) || sent.is(EfileCode::NotXml))
         why = QStringLiteral("the reply to the filing is not the CRA's filing result");
     else
         why = QStringLiteral("efile failed, check firewall and write file access");
     // a request sent without a complete reply names why (too large, timed
     // out, cut off) beside the advice to check the filing status
     const QString text =
-        withReason(QStringLiteral("Msg: %1; Code: %2.").arg(why, QString::number(code)), result.failure);
+        withReason(QStringLiteral("Msg: %1; Code: %2.").arg(why, QString::number(sent.number())), sent.reason);
     showResult(tr("Efile Filing Result"), tr("EFile Filing Failed"), plainToHtml(text), tr("Check filing result file"),
                exchangeLog);
 }
@@ -240,18 +241,18 @@ void CNetfileResultDlg::efileRejected(const FilingResult &result, const QString 
     const QString bottom = recordFiling(false, confirmationText, text);
     // a reply that confirms without one confirmation number says so
     QString details = result.message;
-    if (!result.failure.isEmpty())
-        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + result.failure);
+    if (!result.note.isEmpty())
+        details += QStringLiteral("<br/><br/>") + plainToHtml(QStringLiteral("Reason: ") + result.note);
     showResult(tr("Efile Filing Result"), text, details, bottom, exchangeLog);
 }
 
 void CNetfileResultDlg::netfileReturn()
 {
     int agreement = 0;
-    if (askNetfileTerms(agreement, reFile != 0, this) != 0)
+    if (!askNetfileTerms(agreement, reFile != 0, this).is(TermsCode::Ok))
         return;
     FilingResult result(1);
-    int rc;
+    NetfileResult sent;
     {
         WaitCursor wait;
         QMap<QString, QString> vars;
@@ -262,23 +263,27 @@ void CNetfileResultDlg::netfileReturn()
         }
         returnFile->fillNetfileRequestVars(vars, agreement, &netfileNotice, &balance, testCaseNumber);
         TemplateVars envelope = toTemplateVars(vars);
-        rc = sendNetfileRequest(envelope, returnXml.toUtf8(), result);
+        sent = sendNetfileRequest(envelope, returnXml.toUtf8(), result);
     }
     const CString exchangeLog = efileLogPath(true);
     const QString title = tr("Netfile Filing Result");
-    if (rc != 0) {
+    if (!sent.is(NetfileCode::Ok)) {
         QString why;
-        switch (rc) {
-        case -10: why = QStringLiteral("compose NetFile failed"); break;
-        case -20: why = QStringLiteral("cannot connect to CRA server, check firewall and CRA system status"); break;
-        case 1: why = QStringLiteral("CRA system returns invalid response, please retry later."); break;
+        switch (sent.code) {
+        case NetfileCode::RequestNotBuilt: why = QStringLiteral("compose NetFile failed"); break;
+        case NetfileCode::NoReply:
+            why = QStringLiteral("cannot connect to CRA server, check firewall and CRA system status");
+            break;
+        case NetfileCode::Unreadable:
+            why = QStringLiteral("CRA system returns invalid response, please retry later.");
+            break;
         default:
             why = QStringLiteral("An unexpected error happened inside software. Please contact Brackenquill software "
                                  "support.");
             break;
         }
-        const QString text = withReason(QStringLiteral("Msg: %1; Code: %2.").arg(why, QString::number(rc)),
-                                        result.failure);
+        const QString text = withReason(QStringLiteral("Msg: %1; Code: %2.").arg(why, QString::number(sent.number())),
+                                        sent.reason);
         showResult(title, tr("NetFile Filing Failed"), plainToHtml(text), tr("Check filing result file"), exchangeLog);
         return;
     }
@@ -288,7 +293,7 @@ void CNetfileResultDlg::netfileReturn()
     }
     // the reason: a fault or a reply that is no filing result
     const QString text = withReason(
-        QStringLiteral("Netfile submission is NOT successful!\nResult code is [%1]").arg(result.detail), result.failure);
+        QStringLiteral("Netfile submission is NOT successful!\nResult code is [%1]").arg(result.detail), result.note);
     showResult(title, text, result.message, tr("Check filing result file"), exchangeLog);
     confirmationText.clear();
     filed = false;

@@ -1,10 +1,10 @@
 #pragma once
 #include "cstring.h"
+#include "filingresult.h"
 #include <QDialog>
 #include <QMutex>
 
 class CReturnFile;
-class FilingResult;
 class QAbstractButton;
 namespace Ui {
 class CNetfileResultDlg;
@@ -45,7 +45,7 @@ private:
     void efileReturn(const QString &efilerId);
     void netfileReturn();
     // EFILE steps
-    void showEfileFailure(int code, const FilingResult &result, const CString &exchangeLog);
+    void showEfileFailure(const EfileResult &sent, const FilingResult &result, const CString &exchangeLog);
     void efileAccepted(FilingResult &result, const CString &now);
     void efileRejected(const FilingResult &result, const QString &dcn, const CString &now, const CString &exchangeLog);
     // NETFILE steps

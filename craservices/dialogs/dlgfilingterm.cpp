@@ -154,7 +154,7 @@ void DlgFilingTerm::on_buttonBox_clicked(QAbstractButton *button)
         accept();
 }
 
-int askNetfileTerms(int &agreement, bool refile, QWidget *parent)
+TermsResult askNetfileTerms(int &agreement, bool refile, QWidget *parent)
 {
     DialogTermsAsker asker(parent);
     return askNetfileTerms(agreement, refile, asker);

@@ -1,4 +1,5 @@
 #pragma once
+#include "filingresult.h"
 #include <QDialog>
 
 class QAbstractButton;
@@ -37,4 +38,4 @@ private:
 
 // Fetches the NETFILE or ReFILE terms under a wait cursor and asks them in
 // this dialog: askNetfileTerms' result.
-int askNetfileTerms(int &agreement, bool refile, QWidget *parent);
+TermsResult askNetfileTerms(int &agreement, bool refile, QWidget *parent);

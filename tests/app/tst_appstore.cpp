@@ -89,7 +89,7 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir);
         m_dbPath = m_dir->path();
-        QCOMPARE(m_db.open(m_dbPath), 0);
+        QCOMPARE(m_db.open(m_dbPath).number(), 0);
     }
     void cleanup() { m_db.close(); }
 
@@ -122,7 +122,7 @@ private slots:
         // an existing file loses group and other access at the next open
         QFile::setPermissions(m_dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         CString folder = dir();
-        QCOMPARE(m_db.open(folder), 0);
+        QCOMPARE(m_db.open(folder).number(), 0);
         QCOMPARE(QFile::permissions(m_dbPath) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
@@ -139,7 +139,7 @@ private slots:
         q.finish();
         m_db.close();
         CString folder = dir();
-        QCOMPARE(m_db.open(folder), 0);
+        QCOMPARE(m_db.open(folder).number(), 0);
         QVERIFY(m_db.tableExists("tb_config"));
         QVERIFY(m_db.tableExists("tb_taxnoa"));
         QCOMPARE(count("select count(*) from tb_retfile"), 1);
@@ -170,17 +170,17 @@ private slots:
             QDir().mkpath(file);
         } else if (kind == "readonly") {
             CString f = other.path();
-            QCOMPARE(m_db.open(f), 0);
+            QCOMPARE(m_db.open(f).number(), 0);
             m_db.close();
             QFile::setPermissions(file, QFile::ReadOwner);
         } else {
             CString f = other.path();
-            QCOMPARE(m_db.open(f), 0);
+            QCOMPARE(m_db.open(f).number(), 0);
             m_db.close();
             QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::ExeOwner);
         }
         CString folder = other.path();
-        QCOMPARE(m_db.open(folder), 103);
+        QCOMPARE(m_db.open(folder).number(), 103);
         QVERIFY(!m_db.isOpened());
         QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -334,17 +334,18 @@ private slots:
             QVERIFY(g_sqliteLogSet);
             g_lockedStatements = 0;
             CString folder = dir();
-            QCOMPARE(m_db.open(folder), 103);
+            const DbResult opened = m_db.open(folder);
+            QCOMPARE(opened.number(), 103);
             // the lock was met (and waited for) by one statement at most
             QVERIFY2(g_lockedStatements <= 1, qPrintable(QString::number(g_lockedStatements)));
             QVERIFY(!m_db.isOpened());
-            QCOMPARE(m_db.failure(), QStringLiteral("the program's database is locked by another program"));
+            QCOMPARE(opened.reason, QStringLiteral("the program's database is locked by another program"));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             locker.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
         CString folder = dir();
-        QCOMPARE(m_db.open(folder), 0);
+        QCOMPARE(m_db.open(folder).number(), 0);
     }
 
     void purgeOfManyMissingFiles()
@@ -385,7 +386,8 @@ private slots:
         QSqlQuery q;
         QVERIFY(q.exec("update tb_retfile set open_time='2025-01-01 00:00:00'"));
         ReturnFileEntriesModel model;
-        QCOMPARE(m_db.listRetFiles(&model, filter), paths.size());
+        QVERIFY(m_db.listRetFiles(&model, filter).is(DbCode::Ok));
+        QCOMPARE(model.rowCount(), paths.size());
         QStringList got;
         for (int i = 0; i < model.rowCount(); ++i)
             got << model.pathAt(i);
@@ -405,7 +407,8 @@ private slots:
         setOpenTime(a, "2025-03-01 10:00:00");
         setOpenTime(b, "2025-03-02 10:00:00");
         setOpenTime(c, "2025-03-01 10:00:00");
-        QCOMPARE(m_db.listRetFiles(&model, QString()), 3);
+        QVERIFY(m_db.listRetFiles(&model, QString()).is(DbCode::Ok));
+        QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.data(model.index(0, 0)).toString(), QString("Bo & Cy"));
         QCOMPARE(model.data(model.index(0, 1)).toString(), QString("2025-03-02 10:00:00"));
         QCOMPARE(model.pathAt(0), QString("/b"));
@@ -440,7 +443,8 @@ private slots:
         QSqlQuery q;
         QVERIFY(q.exec("update tb_retfile set open_time='2025-01-01 00:00:00'"));
         ReturnFileEntriesModel model;
-        QCOMPARE(m_db.listRetFiles(&model, filter), paths.size());
+        QVERIFY(m_db.listRetFiles(&model, filter).is(DbCode::Ok));
+        QCOMPARE(model.rowCount(), paths.size());
         QStringList got;
         for (int i = 0; i < model.rowCount(); ++i)
             got << model.pathAt(i);

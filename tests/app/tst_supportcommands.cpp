@@ -231,7 +231,8 @@ private slots:
         const QString path = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("file missing")
             ? m_dir.filePath(QStringLiteral("gone.r24"))
             : m_returnPath;
-        QVERIFY(!MainWindow::uploadFileForHelp(url, path, QStringLiteral("a@b.ca"), QStringLiteral("m")));
+        QVERIFY(MainWindow::uploadFileForHelp(url, path, QStringLiteral("a@b.ca"), QStringLiteral("m"))
+                    .is(SupportUploadCode::NotSent));
     }
 
     // An upload service that redirects, to another port or to plain http: the

@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(app()->saveOnClose(), 0);
         app()->setMainWindow(static_cast<QWidget *>(nullptr));
         CString folder = app()->systemFolder();
-        QCOMPARE(app()->dbManager().open(folder), 0);
+        QCOMPARE(app()->dbManager().open(folder).number(), 0);
         int x = 0, y = 0, w = 0, h = 0;
         getConfigInt("LeftX", x);
         getConfigInt("LeftY", y);
@@ -606,7 +606,7 @@ private slots:
                                      "program): LastOpenPath=/home/u/returns, LastImportPath=, LeftPaneSize=270, "
                                      "LeftX=110, LeftY=120, Width=640, Height=480, BKColor=#d0f1ff, FontSize=12"));
         CString folder = app()->systemFolder();
-        QCOMPARE(app()->dbManager().open(folder), 0);
+        QCOMPARE(app()->dbManager().open(folder).number(), 0);
         int x = -1;
         QCOMPARE(getConfigInt("LeftX", x), 0);
         QCOMPARE(x, -1);

@@ -46,7 +46,7 @@ private slots:
         m_dialog = std::make_unique<DlgTDDProgressWait>(1, &m_sins);
         m_listener = createTddHttpServer(m_dialog.get());
         m_listener->client().setRequest(CString("2024"), 1);
-        QVERIFY(m_listener->start(m_port));
+        QVERIFY(m_listener->start(m_port).is(TddCode::Ok));
     }
 
     void cleanupTestCase()

@@ -39,6 +39,7 @@ class TstTddProgress : public QObject
         std::map<std::string, CString> messages;
         bool closed = false;
         bool cancelled = false;   // closed before the run ended
+        QString failure;          // what the main dialog is told of why
     };
 
     Outcome run(int mode, std::vector<std::string> sins, int timeoutMs = 20000)
@@ -52,6 +53,7 @@ class TstTddProgress : public QObject
         o.skipped = dialog.skippedCount();
         o.messages = dialog.noaMessages();
         o.cancelled = dialog.cancelled();
+        o.failure = dialog.failureReason();
         return o;
     }
 
@@ -358,7 +360,7 @@ private slots:
         QVERIFY(o.closed);
         QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -20")),
                  qPrintable(o.history.join(QLatin1Char('|'))));
-        const QString why = TddHttpServer::instance()->client().lastFailure();
+        const QString why = o.failure;
         QVERIFY2(why.contains(QLatin1String("certificate"), Qt::CaseInsensitive), qPrintable(why));
     }
 
@@ -426,7 +428,7 @@ private slots:
         QCOMPARE(o.history.last(), QStringLiteral("Error happened in auto-fill, please try again later."));
         QCOMPARE(o.saved, 0);
         QVERIFY(!o.cancelled);   // the run ended: its failure is told
-        const QString failure = TddHttpServer::instance()->client().lastFailure();
+        const QString failure = o.failure;
         QVERIFY2(failure.contains(why), qPrintable(failure));
     }
 
@@ -460,7 +462,7 @@ private slots:
         QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -12")),
                  qPrintable(o.history.join(QLatin1Char('|'))));
         QCOMPARE(o.saved, 0);
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(), why);
+        QCOMPARE(o.failure, why);
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
     }
 
@@ -494,7 +496,7 @@ private slots:
         QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -21")),
                  qPrintable(o.history.join(QLatin1Char('|'))));
         QCOMPARE(o.saved, 0);
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+        QCOMPARE(o.failure,
                  statusText + "; the server redirected the request to " + QString::fromLatin1(options.redirectTo)
                      + "; the redirect was not followed");
         QVERIFY(!m_elsewhere->reached());
@@ -522,7 +524,7 @@ private slots:
         QVERIFY2(o.history.contains(QStringLiteral("some error occured, code = -12")),
                  qPrintable(o.history.join(QLatin1Char('|'))));
         QCOMPARE(o.saved, 0);
-        const QString why = TddHttpServer::instance()->client().lastFailure();
+        const QString why = o.failure;
         QVERIFY2(why.startsWith(QLatin1String("HTTP 200 OK; the reply is not well-formed XML: Entity 'ext' not declared")),
                  qPrintable(why));
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
@@ -549,7 +551,7 @@ private slots:
                  qPrintable(o.history.join(QLatin1Char('|'))));
         QCOMPARE(o.saved, 0);
         // 16 MB: 16 * 1024 * 1024 bytes
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+        QCOMPARE(o.failure,
                  QStringLiteral("The reply is larger than 16777216 bytes"));
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
     }
@@ -564,7 +566,7 @@ private slots:
         const Outcome o = run(1, {"046454286", "130692544"});
         QVERIFY(o.closed);
         QCOMPARE(o.saved, -6);
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+        QCOMPARE(o.failure,
                  QStringLiteral("the reply holds 2 items for the S.I.N. ending in 4286, which is ambiguous: nothing "
                                 "was stored"));
         QCOMPARE(storedRows("tb_taxdata").size(), 0);
@@ -611,7 +613,7 @@ private slots:
         QString shown = QStringLiteral("Tax data store is down:");
         for (int i = 0; i < 23; ++i)
             shown += QStringLiteral(" unavailable");
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(),
+        QCOMPARE(o.failure,
                  "HTTP 500 Internal Server Error; the service answered with a fault: " + shown + "...");
     }
 
@@ -640,7 +642,7 @@ private slots:
         QVERIFY(o.closed);
         QVERIFY2(o.history.contains(QStringLiteral("0 record(s) saved into tax data locally (995).")),
                  qPrintable(o.history.join(QLatin1Char('|'))));
-        QCOMPARE(TddHttpServer::instance()->client().lastFailure(), why);
+        QCOMPARE(o.failure, why);
     }
 
     void cancelEndsTheRunAtOnce_data()

@@ -155,10 +155,11 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(int, result);
         TddServiceReply out;
-        QCOMPARE(parseSoapResponse(reply, "StageTDDEFileResponse", "TokenIdentifier", out), result);
+        const TddReplyResult read = parseSoapResponse(reply, "StageTDDEFileResponse", "TokenIdentifier", out);
+        QCOMPARE(read.number(), result);
         QTEST(QString(out.returnCode), "code");
         QTEST(QByteArray::fromStdString(out.value), "value");
-        QTEST(QString(out.message), "message");
+        QTEST(read.reason, "message");
     }
 
     // A reply imported as it is (a stored one) with a document type declaration:
@@ -190,10 +191,14 @@ private slots:
         TddWebService client;
         client.setRequest(CString("2024"), short(mode));
         const std::string text = reply.toStdString();
-        QCOMPARE(mode == 1 ? client.parseTaxDataResponse(nullptr, text) : client.parseNoaResponse(nullptr, text), -2);
+        QCOMPARE((mode == 1 ? client.parseTaxDataResponse(nullptr, text) : client.parseNoaResponse(nullptr, text))
+                     .savedCount(),
+                 -2);
         // the same reply without the declaration is read (no items: none stored)
         const std::string plain = reply.mid(reply.indexOf("<soapenv:")).toStdString();
-        QCOMPARE(mode == 1 ? client.parseTaxDataResponse(nullptr, plain) : client.parseNoaResponse(nullptr, plain), 0);
+        QCOMPARE((mode == 1 ? client.parseTaxDataResponse(nullptr, plain) : client.parseNoaResponse(nullptr, plain))
+                     .savedCount(),
+                 0);
         TddWebService::setWaitPercent(100);
     }
 
@@ -248,7 +253,7 @@ private slots:
         client.setRequest(CString("2024"), 1);
         QByteArray request, reply;
         QCOMPARE(buildStageRequest(CString("2024"), 1, request), 0);
-        QCOMPARE(client.postSoap(request, reply), TddFailure::PostFailed);
+        QCOMPARE(client.postSoap(request, reply).number(), int(TddCode::PostFailed));
         QCOMPARE(m_server.requestCount(), 0);
     }
 };

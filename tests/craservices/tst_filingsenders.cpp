@@ -59,6 +59,14 @@ QString elementOf(const QByteArray &envelope, const char *name)
     return t ? QString::fromUtf8(t) : QString();
 }
 
+// Why a sender's exchange failed or, when it read the reply, what the reply
+// held beside its result: the reason the dialogs show.
+template <typename Code, typename Record>
+QString whyOf(const ServiceResult<Code> &result, const Record &record)
+{
+    return result.is(Code::Ok) ? QString(record.note) : result.reason;
+}
+
 // What a sender gave: its result, why it failed, and whether the reply
 // confirmed the filing with a confirmation number.
 struct Sent
@@ -77,33 +85,39 @@ Sent sendTo(const QString &service)
     if (service == QLatin1String("efile")) {
         TemplateVars vars = fixture::efileVars(QString());
         FilingResult r(1);
-        sent.rc = sendEfileRequest(vars, fixture::t1Return(), r);
-        sent.failure = r.failure;
+        const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+        sent.rc = rc.number();
+        sent.failure = whyOf(rc, r);
         sent.confirmed = r.confirmed;
         sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("netfile")) {
         TemplateVars vars = fixture::netfileVars(QString());
         FilingResult r(1);
-        sent.rc = sendNetfileRequest(vars, fixture::t1Return(), r);
-        sent.failure = r.failure;
+        const NetfileResult rc = sendNetfileRequest(vars, fixture::t1Return(), r);
+        sent.rc = rc.number();
+        sent.failure = whyOf(rc, r);
         sent.confirmed = r.confirmed;
         sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("terms")) {
         FilingResult r(0);
-        sent.rc = requestNetfileTerms(r, false);
-        sent.failure = r.failure;
+        const TermsResult rc = requestNetfileTerms(r, false);
+        sent.rc = rc.number();
+        sent.failure = whyOf(rc, r);
     } else if (service == QLatin1String("t1135")) {
         TemplateVars vars = fixture::efileVars(QString());
         T1135FilingReply reply;
-        sent.rc = sendT1135Request(vars, fixture::t1135Document(), reply);
-        sent.failure = reply.failure;
+        const T1135Result rc = sendT1135Request(vars, fixture::t1135Document(), reply);
+        sent.rc = rc.number();
+        sent.failure = whyOf(rc, reply);
         sent.confirmed = reply.confirmed == 1;
         sent.confirmation = reply.confirmation;
     } else {
         TemplateVars vars = fixture::formVars("pw");
         FormFilingReply reply;
-        sent.rc = sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"), reply);
-        sent.failure = reply.failure;
+        const FormFilingResult rc =
+            sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"), reply);
+        sent.rc = rc.number();
+        sent.failure = whyOf(rc, reply);
         // a T1013 or PAD reply confirms with its number and no error group
         sent.confirmed = !reply.confirmationNumber.isEmpty() && !reply.rejected;
         if (!reply.rejected)   // a number beside an error group confirms nothing
@@ -249,7 +263,7 @@ void TestFilingSenders::efileAcceptedLogMasksSecrets()
     m_settings.values[QStringLiteral("FullLog")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 0);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 0);
     QVERIFY(r.confirmed);
     QCOMPARE(QString(r.confirmation), QStringLiteral("TX240000123"));
     QCOMPARE(QString(vars.value("origip")), QStringLiteral("0.0.0.0"));
@@ -278,7 +292,7 @@ void TestFilingSenders::netfileAcceptedLogMasksSecrets()
     m_settings.values[QStringLiteral("FullLog")] = QStringLiteral("1");
     TemplateVars vars = fixture::netfileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r), 0);
+    QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r).number(), 0);
     QVERIFY(r.confirmed);
     QCOMPARE(QString(r.confirmation), QStringLiteral("NF7C2Q9"));
 
@@ -327,12 +341,14 @@ void TestFilingSenders::efileResults()
     QFETCH(QString, testCase);
     TemplateVars vars = fixture::efileVars(testCase);
     FilingResult r(1);
-    QTEST(sendEfileRequest(vars, fixture::t1Return(), r), "rc");
+    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    QTEST(rc.number(), "rc");
     QTEST(r.confirmed, "confirmed");
     QTEST(QString(r.resultCode), "resultCode");
     // an unreadable reply says why, to the user and in the log
     QFETCH(QString, failure);
-    QVERIFY2(failure.isEmpty() ? r.failure.isEmpty() : QString(r.failure).startsWith(failure), qPrintable(r.failure));
+    const QString why = whyOf(rc, r);
+    QVERIFY2(failure.isEmpty() ? why.isEmpty() : why.startsWith(failure), qPrintable(why));
     QCOMPARE(log().contains("reason: " + failure.toUtf8()), !failure.isEmpty());
     // Both switches off: host and time first, no request text.
     const QByteArray text = log();
@@ -345,7 +361,7 @@ void TestFilingSenders::efileDebugLogHoldsOnlyTheRequest()
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 0);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 0);
     const QByteArray text = log();
     QVERIFY(text.startsWith("use tls\n<?xml"));
     QVERIFY(text.endsWith("</soapenv:Envelope>\n"));
@@ -367,10 +383,10 @@ void TestFilingSenders::testModeLogKeepsWhyARequestFailed()
     FilingResult r(1);
     if (efile) {
         TemplateVars vars = fixture::efileVars(QStringLiteral("web-page-503"));
-        QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 111);
+        QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 111);
     } else {
         TemplateVars vars = fixture::netfileVars(QStringLiteral("web-page-503"));
-        QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r), 0);
+        QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r).number(), 0);
     }
     const QByteArray text = log();
     QVERIFY2(text.endsWith("</soapenv:Envelope>\nreason: HTTP 503 Service Unavailable; the reply is a web page "
@@ -402,9 +418,10 @@ void TestFilingSenders::netfileRepliesNotUnderstood()
     QFETCH(QString, failure);
     TemplateVars vars = fixture::netfileVars(testCase);
     FilingResult r(1);
-    QTEST(sendNetfileRequest(vars, fixture::t1Return(), r), "rc");
+    const NetfileResult rc = sendNetfileRequest(vars, fixture::t1Return(), r);
+    QTEST(rc.number(), "rc");
     QVERIFY(!r.confirmed);
-    QCOMPARE(QString(r.failure), failure);
+    QCOMPARE(whyOf(rc, r), failure);
     QVERIFY(log().contains("reason: " + failure.toUtf8() + "\n"));
 }
 
@@ -413,7 +430,7 @@ void TestFilingSenders::efileClosedPortRunsDiagnosticsAndFallback()
     useHost(QStringLiteral("127.0.0.1:%1").arg(FakeHttpsServer::closedPort()));
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 106);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 106);
     const QString text = QString::fromUtf8(log());
     const QStringList expected{
         QStringLiteral("TLS Connect failed.\n"), QStringLiteral("TLS diagnostics begin\n"),
@@ -444,7 +461,7 @@ void TestFilingSenders::efileFallbackAfterFailedHandshake()
     TLSW3Client::setTestCaFile(QString());   // the handshake fails before anything is sent
     TemplateVars vars = fixture::efileVars(testCase);
     FilingResult r(1);
-    QTEST(sendEfileRequest(vars, fixture::t1Return(), r), "rc");
+    QTEST(sendEfileRequest(vars, fixture::t1Return(), r).number(), "rc");
     QCOMPARE(m_server.requestCount(), 1);
     const QByteArray text = log();
     QVERIFY(text.contains("TLS diagnostics end\nFallback to QWebClient: success\n"));
@@ -455,7 +472,7 @@ void TestFilingSenders::efileDroppedAfterSendingIsNotPostedAgain()
 {
     TemplateVars vars = fixture::efileVars(QStringLiteral("drop"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), int(EfileSentNoReply));
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), int(EfileCode::SentNoReply));
     QCOMPARE(m_server.requestCount(), 1);
     QVERIFY(!r.confirmed);
     const QByteArray text = log();
@@ -481,14 +498,15 @@ void TestFilingSenders::efileFallbackRefusesARedirect()
     useHost(QStringLiteral("127.0.0.1:%1").arg(relay.port()));
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), int(EfileNoFilingResult));
+    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    QCOMPARE(rc.number(), int(EfileCode::NoFilingResult));
     QVERIFY(!r.confirmed);
     QVERIFY(QString(r.confirmation).isEmpty());
     QCOMPARE(relay.requestCount(), 1);
     QCOMPARE(m_server.requestCount(), 0);
     const QString refused = QStringLiteral("HTTP 307 Temporary Redirect; the server redirected the request to %1; "
                                            "the redirect was not followed").arg(elsewhere);
-    QCOMPARE(QString(r.failure), refused);
+    QCOMPARE(rc.reason, refused);
     const QByteArray text = log();
     QVERIFY2(text.contains("Fallback to QWebClient: failed\n"), text.constData());
     QVERIFY(text.contains("reason: " + refused.toUtf8() + "\n"));
@@ -501,12 +519,12 @@ void TestFilingSenders::efileFallbackPostsOnce()
     m_server.dropConnections(1);
     TemplateVars vars = fixture::efileVars(QStringLiteral("drop"));
     FilingResult r(1);
-    const int rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
     QCOMPARE(m_server.requestCount(), 1);
-    QCOMPARE(rc, int(EfileSentNoReply));
+    QCOMPARE(rc.number(), int(EfileCode::SentNoReply));
     QVERIFY(!r.confirmed);
     QVERIFY(QString(r.detail).contains(QLatin1String("check its filing status with the CRA before filing it again")));
-    QCOMPARE(QString(r.failure), QStringLiteral("The server closed the connection before a complete reply"));
+    QCOMPARE(rc.reason, QStringLiteral("The server closed the connection before a complete reply"));
     const QByteArray text = log();
     QVERIFY2(text.contains("Fallback to QWebClient: failed\n"), text.constData());
     QVERIFY(text.contains("the CRA may have the return"));
@@ -520,7 +538,7 @@ void TestFilingSenders::everyExchangeStopsWhenTheProgramIsEnded_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<int>("rc");
-    QTest::newRow("EFILE") << "efile" << int(EfileSentNoReply);
+    QTest::newRow("EFILE") << "efile" << int(EfileCode::SentNoReply);
     QTest::newRow("NETFILE") << "netfile" << -20;
     QTest::newRow("NETFILE terms (no filing)") << "terms" << -50;
     QTest::newRow("T1013") << "t1013" << -10;
@@ -567,7 +585,7 @@ void TestFilingSenders::efileNotSentOnceTheProgramIsEnding()
     stop.stop();
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), 106);
+    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 106);
     QCOMPARE(m_server.requestCount(), 0);
     QVERIFY(!r.confirmed);
     const QByteArray text = log();
@@ -605,8 +623,9 @@ void TestFilingSenders::efileWithoutCompleteReplyNamesWhy()
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(testCase);
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r), int(EfileSentNoReply));
-    QCOMPARE(QString(r.failure), failure);
+    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    QCOMPARE(rc.number(), int(EfileCode::SentNoReply));
+    QCOMPARE(rc.reason, failure);
     QVERIFY(QString(r.detail).contains(QLatin1String("check its filing status with the CRA before filing it again")));
     QTRY_COMPARE(m_server.requestCount(), 1);   // not posted again
     const QByteArray text = log();
@@ -762,27 +781,32 @@ void TestFilingSenders::untrustedServerIsATransportFailure()
     const QString untrusted = QStringLiteral("The certificate is NOT trusted");
     TemplateVars efile = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(efile, fixture::t1Return(), r), 106);
-    QVERIFY2(QString(r.failure).contains(untrusted), qPrintable(r.failure));
+    const EfileResult efiled = sendEfileRequest(efile, fixture::t1Return(), r);
+    QCOMPARE(efiled.number(), 106);
+    QVERIFY2(efiled.reason.contains(untrusted), qPrintable(efiled.reason));
     QVERIFY(log().contains("reason: The TLS handshake with 127.0.0.1 failed: " + untrusted.toUtf8()));
     TemplateVars netfile = fixture::netfileVars(QStringLiteral("accepted"));
     FilingResult n(1);
-    QCOMPARE(sendNetfileRequest(netfile, fixture::t1Return(), n), -20);
-    QVERIFY2(QString(n.failure).contains(untrusted), qPrintable(n.failure));
+    const NetfileResult netfiled = sendNetfileRequest(netfile, fixture::t1Return(), n);
+    QCOMPARE(netfiled.number(), -20);
+    QVERIFY2(netfiled.reason.contains(untrusted), qPrintable(netfiled.reason));
     FilingResult t(0);
-    QCOMPARE(requestNetfileTerms(t, false), -50);
-    QVERIFY2(QString(t.failure).contains(untrusted), qPrintable(t.failure));
+    const TermsResult terms = requestNetfileTerms(t, false);
+    QCOMPARE(terms.number(), -50);
+    QVERIFY2(terms.reason.contains(untrusted), qPrintable(terms.reason));
     TemplateVars tris;
     tris.insert("efilerid", "X1");
     tris.insert("password", "p");
     tris.insert("taxyear", "2024");
     FormFilingReply f;
-    QCOMPARE(sendTrisOrPadRequest(true, tris, QStringLiteral("<T1013/>"), f), -10);
-    QVERIFY2(QString(f.failure).contains(untrusted), qPrintable(f.failure));
+    const FormFilingResult authorised = sendTrisOrPadRequest(true, tris, QStringLiteral("<T1013/>"), f);
+    QCOMPARE(authorised.number(), -10);
+    QVERIFY2(authorised.reason.contains(untrusted), qPrintable(authorised.reason));
     TemplateVars t1135 = fixture::efileVars(QStringLiteral("accepted"));
     T1135FilingReply reply;
-    QCOMPARE(sendT1135Request(t1135, fixture::t1135Document(), reply), -10);
-    QVERIFY2(QString(reply.failure).contains(untrusted), qPrintable(reply.failure));
+    const T1135Result stated = sendT1135Request(t1135, fixture::t1135Document(), reply);
+    QCOMPARE(stated.number(), -10);
+    QVERIFY2(stated.reason.contains(untrusted), qPrintable(stated.reason));
     QCOMPARE(m_server.requestCount(), 0);
 }
 
@@ -790,11 +814,11 @@ void TestFilingSenders::documentWithoutReturnSendsNothing()
 {
     TemplateVars efile = fixture::efileVars(QStringLiteral("accepted"));
     FilingResult r(1);
-    QCOMPARE(sendEfileRequest(efile, "</t1:T1Return><t1:T1Return>", r), 104);
+    QCOMPARE(sendEfileRequest(efile, "</t1:T1Return><t1:T1Return>", r).number(), 104);
     QCOMPARE(log(), QByteArray("Efile request creation failed.\n"));
     TemplateVars netfile = fixture::netfileVars(QStringLiteral("accepted"));
     FilingResult n(1);
-    QCOMPARE(sendNetfileRequest(netfile, fixture::t1135Document(), n), -10);
+    QCOMPARE(sendNetfileRequest(netfile, fixture::t1135Document(), n).number(), -10);
     QCOMPARE(QString(n.detail), QStringLiteral(" cannot assemble Netfile request.\n"));
     QCOMPARE(m_server.requestCount(), 0);
 }
@@ -854,7 +878,7 @@ void TestFilingSenders::formRequests()
     TemplateVars vars = fixture::formVars("pad-secret");
     FormFilingReply reply;
     QTEST(sendTrisOrPadRequest(t1013, vars, t1013 ? QStringLiteral("<T1013/>") : QStringLiteral("<pad:Agreement/>"),
-                               reply),
+                               reply).number(),
           "rc");
     QTEST(QString(reply.confirmationNumber), "confirmationNumber");
     QTEST(QString(reply.responseText), "responseText");
@@ -888,7 +912,7 @@ void TestFilingSenders::t1013DocumentLogHoldsNoSin()
     TemplateVars vars = fixture::formVars("pw");
     m_fake.setScenario(QStringLiteral("t1013-count-1"));
     FormFilingReply reply;
-    QCOMPARE(sendTrisOrPadRequest(true, vars, body, reply), 0);
+    QCOMPARE(sendTrisOrPadRequest(true, vars, body, reply).number(), 0);
     const QByteArray text = log();
     QVERIFY2(text.contains(QByteArray("<tris:UniqueDocumentNumber>") + fixture::MaskedSin), text.constData());
     QVERIFY(text.contains(QByteArray("<tris:ClientID>") + fixture::MaskedSin + "</tris:ClientID>"));
@@ -926,7 +950,7 @@ void TestFilingSenders::t1135Requests()
         useHost(QStringLiteral("127.0.0.1:%1").arg(FakeHttpsServer::closedPort()));
     TemplateVars vars = fixture::efileVars(testCase);
     T1135FilingReply reply;
-    QTEST(sendT1135Request(vars, fixture::t1135Document(), reply), "rc");
+    QTEST(sendT1135Request(vars, fixture::t1135Document(), reply).number(), "rc");
     QTEST(reply.confirmed, "confirmed");
     QTEST(QString(reply.confirmation), "confirmation");
     QTEST(QString(reply.resultCode), "resultCode");
@@ -947,12 +971,12 @@ void TestFilingSenders::refileTermsAcceptedAndRefused()
         dlg->findChild<QCheckBox *>(QStringLiteral("fld_bAgree"))->setChecked(true);
         dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    QCOMPARE(askNetfileTerms(agreement, true, nullptr), 0);
+    QCOMPARE(askNetfileTerms(agreement, true, nullptr).number(), 0);
     QCOMPARE(agreement, 1);
     QVERIFY(m_server.requests().first().body.contains("<t1rq:RefileTermsAndConditionsRequest/>"));
 
     onModal([](DlgFilingTerm *dlg) { dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click(); });
-    QCOMPARE(askNetfileTerms(agreement, true, nullptr), 10);
+    QCOMPARE(askNetfileTerms(agreement, true, nullptr).number(), 10);
     QCOMPARE(agreement, 2);
 }
 
@@ -962,7 +986,7 @@ void TestFilingSenders::termsFailureIsShownWithItsCode()
     setMessageHandler(&messages);
     useHost(QStringLiteral("127.0.0.1:%1").arg(FakeHttpsServer::closedPort()));
     int agreement = 0;
-    QCOMPARE(askNetfileTerms(agreement, false, nullptr), -50);
+    QCOMPARE(askNetfileTerms(agreement, false, nullptr).number(), -50);
     setMessageHandler(nullptr);
     QCOMPARE(agreement, 0);
     QCOMPARE(messages.texts().size(), 1);
@@ -975,13 +999,13 @@ void TestFilingSenders::termsFailureIsShownWithItsCode()
 void TestFilingSenders::netfileTermsLinkFromReply()
 {
     FilingResult terms(0);
-    QCOMPARE(requestNetfileTerms(terms, false), 0);
+    QCOMPARE(requestNetfileTerms(terms, false).number(), 0);
     QVERIFY(terms.confirmed);
     QVERIFY(m_server.requests().first().body.contains("<t1rq:TermsAndConditionsRequest/>"));
     QVERIFY(QString(terms.detail).endsWith(QStringLiteral("netfile-terms-conditions.html")));
     // The terms exchange is appended to the log, never truncating it.
     FilingResult again(0);
-    QCOMPARE(requestNetfileTerms(again, false), 0);
+    QCOMPARE(requestNetfileTerms(again, false).number(), 0);
     QCOMPARE(log().count(QByteArray("127.0.0.1:") + QByteArray::number(m_server.port()) + "\n"), 2);
 }
 

@@ -117,7 +117,7 @@ void TestReplyParsers::filingReplies_data()
                                  << "The request could not be processed.";
     QTest::newRow("efile fault without string") << "common-fault-no-string.xml" << "efile" << 190 << false << "-100"
                                                 << none << none << none << "XML fault error, no details.";
-    QTest::newRow("efile end-of-line notice") << "common-eol-132.xml" << "efile" << int(EfileServiceUnavailable)
+    QTest::newRow("efile end-of-line notice") << "common-eol-132.xml" << "efile" << int(EfileCode::ServiceUnavailable)
                                               << false << "132" << none << none << none
                                               << "132 means EFile system is not operational at this time.";
     QTest::newRow("efile malformed") << "common-malformed.xml" << "efile" << 113 << false << "-1" << none
@@ -171,13 +171,13 @@ void TestReplyParsers::filingReplies()
     FilingResult r(parser == QLatin1String("t1135") ? 101 : parser == QLatin1String("terms") ? 0 : 1);
     int got = 0;
     if (parser == QLatin1String("efile"))
-        got = parseEfileResponse(nullptr, text, 1, r);
+        got = parseEfileResponse(nullptr, text, 1, r).number();
     else if (parser == QLatin1String("t1135"))
-        got = parseEfileResponse(nullptr, text, 101, r);
+        got = parseEfileResponse(nullptr, text, 101, r).number();
     else if (parser == QLatin1String("netfile"))
-        got = parseNetfileResponse(nullptr, 1, text, r) ? 1 : 0;
+        got = parseNetfileResponse(nullptr, 1, text, r).number();
     else
-        got = parseNetfileTermsResponse(text, r);
+        got = parseNetfileTermsResponse(text, r).number();
     QCOMPARE(got, rc);
     QTEST(r.confirmed, "confirmed");
     QTEST(QString(r.resultCode), "resultCode");
@@ -237,7 +237,9 @@ void TestReplyParsers::formReplies()
     doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
     QVERIFY2(!doc.Error(), doc.ErrorDesc());
     FormFilingReply r;
-    QCOMPARE(t1013 ? parseTrisResponse(doc.FirstChildElement(), r) : parsePadResponse(doc.FirstChildElement(), r), 0);
+    const FormFilingResult read =
+        t1013 ? parseTrisResponse(doc.FirstChildElement(), r) : parsePadResponse(doc.FirstChildElement(), r);
+    QCOMPARE(read.number(), 0);
     QTEST(r.receivedFormsCount, "count");
     QTEST(QString(r.confirmationNumber), "confirmationNumber");
     QTEST(r.responseCodes, "codes");
@@ -270,9 +272,9 @@ void TestReplyParsers::efileLogGetsTheMessage()
         FilingLog log;
         QVERIFY(log.open(path, false));
         FilingResult r(1);
-        QCOMPARE(parseEfileResponse(&log, reply(QStringLiteral("common-fault.xml")), 1, r), 190);
+        QCOMPARE(parseEfileResponse(&log, reply(QStringLiteral("common-fault.xml")), 1, r).number(), 190);
         FilingResult bad(1);
-        QCOMPARE(parseEfileResponse(&log, "not xml", 1, bad), 113);
+        QCOMPARE(parseEfileResponse(&log, "not xml", 1, bad).number(), 113);
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -330,15 +332,15 @@ void TestReplyParsers::replyEndingInsideACharacter()
     const GuardedBytes guarded(bytes);
     const QByteArray raw = guarded.reply();
     FilingResult efile(1);
-    QCOMPARE(parseEfileResponse(nullptr, raw, 1, efile), 113);
+    QCOMPARE(parseEfileResponse(nullptr, raw, 1, efile).number(), 113);
     FilingResult t1135(101);
-    QCOMPARE(parseEfileResponse(nullptr, raw, 101, t1135), 113);
+    QCOMPARE(parseEfileResponse(nullptr, raw, 101, t1135).number(), 113);
     FilingResult netfile(1);
-    QVERIFY(parseNetfileResponse(nullptr, 1, raw, netfile));
+    QVERIFY(parseNetfileResponse(nullptr, 1, raw, netfile).is(NetfileCode::Unreadable));
     FilingResult terms(0);
-    QCOMPARE(parseNetfileTermsResponse(raw, terms), -1);
+    QCOMPARE(parseNetfileTermsResponse(raw, terms).number(), -1);
     TddServiceReply autoFill;
-    QVERIFY(parseSoapResponse(raw, "GetTDDEFileResponse", "TokenIdentifier", autoFill) != 0);
+    QVERIFY(!parseSoapResponse(raw, "GetTDDEFileResponse", "TokenIdentifier", autoFill).is(TddReplyCode::Ok));
     TiXmlDocument doc;
     parseXmlText(doc, raw.constData(), size_t(raw.size()));   // a declaration alone may pass
 }
@@ -378,9 +380,10 @@ void TestReplyParsers::termsHeldToASize()
     QVERIFY(text.contains(from));
     text.replace(from, to);
     FilingResult r(0);
-    QCOMPARE(parseNetfileTermsResponse(text, r), failure.isEmpty() ? 0 : -1);
+    const TermsResult read = parseNetfileTermsResponse(text, r);
+    QCOMPARE(read.number(), failure.isEmpty() ? 0 : -1);
     QCOMPARE(r.confirmed, failure.isEmpty());
-    QCOMPARE(QString(r.failure), failure);
+    QCOMPARE(read.reason, failure);
     if (failure.isEmpty())
         QCOMPARE(QString(r.message).size(), MaxTermsTextChars);
     else

@@ -328,9 +328,9 @@ private slots:
 
         // the program goes on with its database once the lock is gone
         CString folder = app->systemFolder();
-        QCOMPARE(app->dbManager().open(folder), 0);
+        QCOMPARE(app->dbManager().open(folder).number(), 0);
         QVERIFY(app->dbManager().recordRetFile(file, QStringLiteral("Ann Leaving"), QStringLiteral("130692544"),
-                                               QString(), QString()).isEmpty());
+                                               QString(), QString()).is(DbCode::Ok));
         QCOMPARE(app->reloadReturnList(QStringLiteral("130692544"))->rowCount(), 1);
         QVERIFY(app->returnListFailure().isEmpty());
     }
