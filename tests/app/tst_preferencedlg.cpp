@@ -443,14 +443,7 @@ private slots:
 
     // A service that redirects the check, to another port or to plain http:
     // the password reaches no other server, and the check fails by name.
-    void redirectIsRefused_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("plainHttp");
-        QTest::newRow("302 to another port") << 302 << false;
-        QTest::newRow("307 to another port") << 307 << false;
-        QTest::newRow("307 to http") << 307 << true;
-    }
+    void redirectIsRefused_data() { bqtest::redirectRows(); }
     void redirectIsRefused()
     {
         QFETCH(int, status);

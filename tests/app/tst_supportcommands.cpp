@@ -237,14 +237,7 @@ private slots:
 
     // An upload service that redirects, to another port or to plain http: the
     // return file (its S.I.N.s) reaches no other server, and it is not sent.
-    void redirectIsRefused_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("plainHttp");
-        QTest::newRow("302 to another port") << 302 << false;
-        QTest::newRow("307 to another port") << 307 << false;
-        QTest::newRow("307 to http") << 307 << true;
-    }
+    void redirectIsRefused_data() { bqtest::redirectRows(); }
     void redirectIsRefused()
     {
         QFETCH(int, status);

@@ -28,6 +28,17 @@ inline void isolate()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
+
+// The redirects a service's client must refuse, as the rows of a data function:
+// a 302 and a 307 to another port, and a 307 to plain http ("status", "plainHttp").
+inline void redirectRows()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("plainHttp");
+    QTest::newRow("302 to another port") << 302 << false;
+    QTest::newRow("307 to another port") << 307 << false;
+    QTest::newRow("307 to http") << 307 << true;
+}
 } // namespace bqtest
 
 #define BQ_TEST_MAIN_IMPL(TestObject, AppClass) \

@@ -194,14 +194,7 @@ private slots:
     // A service that redirects the filing record, to another port or to plain
     // http: nothing reaches the other server (which would take it), and the
     // record is not sent, by name.
-    void redirectIsRefused_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("plainHttp");
-        QTest::newRow("302 to another port") << 302 << false;
-        QTest::newRow("307 to another port") << 307 << false;
-        QTest::newRow("307 to http") << 307 << true;
-    }
+    void redirectIsRefused_data() { bqtest::redirectRows(); }
     void redirectIsRefused()
     {
         QFETCH(int, status);
