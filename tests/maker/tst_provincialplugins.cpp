@@ -62,6 +62,39 @@ bool sameCents(double a, double b)
     return qAbs(a - b) < 0.005;
 }
 
+// Types the lines into the form by key; answers the key refused, empty when all was taken.
+QString typeInto(CTaxData_Form &form, const Lines &typed)
+{
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        if (!form.setValueByKey(it.key(), it.value().toString()))
+            return it.key();
+    return QString();
+}
+
+// Each expected line against the one got by its key: the first that differs by a cent or
+// more, said; empty when all agree. "42800" and "47900" are the T1's, the rest the 428's
+// (or, written "479:<key>", the 479's).
+QString differingLine(const Lines &expected, const TaxData_T1New &t1, CTaxData_Form *form428,
+                      CTaxData_Form *form479 = nullptr)
+{
+    const QString of479 = QStringLiteral("479:");
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        double got = -1.0;
+        if (it.key() == QLatin1String("42800"))
+            got = t1.amount(TaxData_T1New::F_42800);
+        else if (it.key() == QLatin1String("47900"))
+            got = t1.amount(TaxData_T1New::F_47900);
+        else if (it.key().startsWith(of479))
+            got = form479 ? form479->valueByKey(it.key().mid(of479.size())).toDouble() : -1.0;
+        else if (form428)
+            got = form428->valueByKey(it.key()).toDouble();
+        const double want = it.value().toDouble();
+        if (!sameCents(got, want))
+            return QStringLiteral("%1: got %2, expected %3").arg(it.key()).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2);
+    }
+    return QString();
+}
+
 // The stages' calls on the plug-ins of one person (stage 0, 4, 5), with the
 // lines each stage clears before it hands the T1 over.
 void runStages(CMultiProvsTaxMgr &mgr, TaxData_T1New &t1, CTaxData_Form *sch9)
@@ -280,18 +313,8 @@ private slots:
 
         runStages(mgr, return1, &sch9);
 
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const double want = it.value().toDouble();
-            double got = 0.0;
-            if (it.key() == QLatin1String("42800"))
-                got = return1.amount(TaxData_T1New::F_42800);
-            else if (it.key() == QLatin1String("47900"))
-                got = return1.amount(TaxData_T1New::F_47900);
-            else
-                got = form428->valueByKey(it.key()).toDouble();
-            QVERIFY2(sameCents(got, want),
-                     qPrintable(QStringLiteral("%1: got %2, expected %3").arg(it.key()).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2)));
-        }
+        const QString apart = differingLine(expected, return1, form428);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
         if (form428) // the 428 and the T1 agree
             QCOMPARE(form428->valueByCode(42800), return1.amount(TaxData_T1New::F_42800));
         double instalmentTax = -1.0;
@@ -417,35 +440,20 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
-        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
-            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString untyped = typeInto(*form428, typed428);
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         CTaxData_Form *form479 = nullptr;
         if (!typed479.isEmpty()) {
             form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
             QVERIFY(form479);
-            for (auto it = typed479.cbegin(); it != typed479.cend(); ++it)
-                QVERIFY2(form479->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+            const QString untyped479 = typeInto(*form479, typed479);
+            QVERIFY2(untyped479.isEmpty(), qPrintable(untyped479));
         }
 
         runStages(mgr, return1, nullptr);
 
-        const QString of479 = QStringLiteral("479:");
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            double got = 0.0;
-            if (it.key() == QLatin1String("42800"))
-                got = return1.amount(TaxData_T1New::F_42800);
-            else if (it.key() == QLatin1String("47900"))
-                got = return1.amount(TaxData_T1New::F_47900);
-            else if (it.key().startsWith(of479))
-                got = form479 ? form479->valueByKey(it.key().mid(of479.size())).toDouble() : -1.0;
-            else
-                got = form428->valueByKey(it.key()).toDouble();
-            QVERIFY2(sameCents(got, it.value().toDouble()),
-                     qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                    .arg(it.key())
-                                    .arg(got, 0, 'f', 2)
-                                    .arg(it.value().toDouble(), 0, 'f', 2)));
-        }
+        const QString apart = differingLine(expected, return1, form428, form479);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
         if (!expected.contains(QStringLiteral("47900")))
             QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
     }
@@ -547,18 +555,11 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
-        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
-            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString untyped = typeInto(*form428, typed428);
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         runStages(mgr, return1, nullptr);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)
-                                                                  : form428->valueByKey(it.key()).toDouble();
-            QVERIFY2(sameCents(got, it.value().toDouble()),
-                     qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                    .arg(it.key())
-                                    .arg(got, 0, 'f', 2)
-                                    .arg(it.value().toDouble(), 0, 'f', 2)));
-        }
+        const QString apart = differingLine(expected, return1, form428);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
     // Line 31800 claimed for two children under 18 (2 x 15,630 = 31,260) with no dependant marked:
@@ -595,18 +596,11 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
         CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
-        for (auto it = typed428.cbegin(); it != typed428.cend(); ++it)
-            QVERIFY2(form428->setValueByKey(it.key(), it.value().toString()), qPrintable(it.key()));
+        const QString untyped = typeInto(*form428, typed428);
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         runStages(mgr, return1, nullptr);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const double got = it.key() == QLatin1String("42800") ? return1.amount(TaxData_T1New::F_42800)
-                                                                  : form428->valueByKey(it.key()).toDouble();
-            QVERIFY2(sameCents(got, it.value().toDouble()),
-                     qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                    .arg(it.key())
-                                    .arg(got, 0, 'f', 2)
-                                    .arg(it.value().toDouble(), 0, 'f', 2)));
-        }
+        const QString apart = differingLine(expected, return1, form428);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
     // The optimiser's thresholds: each province's own, from its rate table. Ontario's brackets,
