@@ -68,14 +68,7 @@ int ProvinceTaxManager::disabledMinors(const TaxData_T1New &t1, bool &self) cons
 {
     self = t1.dateOfBirth().isValid() && t1.GetAge() < kAdultAge && isAmountEntered(t1.amount(T1::F_31600));
     const double transfer = t1.amount(T1::F_31800);
-    int children = 0;
-    if (isAmountEntered(transfer)) {
-        const double perChild = tax2024::fed::kDisabilityAmount + tax2024::fed::kDisabilitySupplement;
-        if (depInfo())
-            for (int slot : depInfo()->disabilityClaimedChildren(transfer, perChild))
-                children += depInfo()->at(slot).ageAtYearEnd() < kAdultAge ? 1 : 0;
-        children = std::max(1, children);
-    }
+    const int children = isAmountEntered(transfer) ? std::max(1, int(disabledChildrenClaimed(transfer).size())) : 0;
     return (self ? 1 : 0) + children;
 }
 
