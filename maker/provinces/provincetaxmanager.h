@@ -92,7 +92,7 @@ private:
     void calculateProvince(TaxData_T1New *t1, const ProvStageForms &forms);
     void fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New &t1, const ProvStageForms &forms) const;
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
-    double disabilityTransferred(const TaxData_T1New &t1, bool supplements = true) const;
+    double disabilityTransferred(const TaxData_T1New &t1, bool supplements) const;
     QVector<int> disabledChildrenClaimed(double transfer) const;
     int impairedDependants(const TaxData_T1New &t1) const;
     void supplementLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;

@@ -158,14 +158,17 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     form.setAmount(F428::F_EmploymentIncome, nonNegative(t1.amount(T1::F_10100) + t1.amount(T1::F_10400)));
 
     // disability: the province's amount for the person (with the supplement under 18), and
-    // what line 31800 transfers from dependants
+    // what line 31800 transfers from dependants; a supplement typed on the form stands in place
+    // of the worked ones (added with the typed lines)
     const double disability = provincialDisabilityAmount(province);
     const bool selfDisabled = isAmountEntered(t1.amount(T1::F_31600));
     const double transfer = t1.amount(T1::F_31800);
     const bool minor = age >= 0 && age < 18;
-    const double supplement = minor ? provincialDisabilitySupplement(province, t1.amount(T1::F_21500)) : 0.0;
+    const bool supplementWorked = cents(form.amount(F428::F_DisabilitySupplementClaimed)) <= 0.0;
+    const double supplement =
+        minor && supplementWorked ? provincialDisabilitySupplement(province, t1.amount(T1::F_21500)) : 0.0;
     form.setAmount(F428::F_Disability, selfDisabled ? cents((disability + supplement) * t1.residenceShare()) : 0.0);
-    form.setAmount(F428::F_DisabilityTransferred, disabilityTransferred(t1));
+    form.setAmount(F428::F_DisabilityTransferred, disabilityTransferred(t1, supplementWorked));
     form.setIntValue(F428::F_DisabilityClaims, (selfDisabled ? 1 : 0) + (isAmountEntered(transfer) ? 1 : 0));
 
     // the expenses of line 33099 (before any threshold) over the province's threshold

@@ -107,16 +107,9 @@ void ProvinceTaxManager::supplementLines(TaxData_ProvTax428 &form, const TaxData
     const double claimed = maximum > 0.0 ? std::min(typed, cents(maximum * persons)) : typed;
     const double largest = maximum > 0.0 ? maximum : provincialDisabilitySupplement(province, 0.0);
     const double own = self ? (largest > 0.0 ? std::min(claimed, largest) : claimed) : 0.0;
-    double disability = form.amount(F428::F_Disability);
-    double transferred = form.amount(F428::F_DisabilityTransferred);
-    if (maximum <= 0.0) {
-        // the worked supplements make way for the typed amount
-        const bool selfDisabled = isAmountEntered(t1.amount(T1::F_31600));
-        disability = selfDisabled ? cents(provincialDisabilityAmount(province) * t1.residenceShare()) : 0.0;
-        transferred = disabilityTransferred(t1, false);
-    }
-    form.setAmount(F428::F_Disability, cents(disability + own));
-    form.setAmount(F428::F_DisabilityTransferred, cents(transferred + claimed - own));
+    // the lines hold no worked supplement beside a typed one (fillFacts)
+    form.setAmount(F428::F_Disability, cents(form.amount(F428::F_Disability) + own));
+    form.setAmount(F428::F_DisabilityTransferred, cents(form.amount(F428::F_DisabilityTransferred) + claimed - own));
 }
 
 // A line typed over its maximum for the persons the return and the dependants list claim it for:
