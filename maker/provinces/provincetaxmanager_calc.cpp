@@ -376,16 +376,18 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1, const CTaxD
     // Nova Scotia's refundable credit of a volunteer who claims the federal amount
     const bool volunteer = isAmountEntered(t1.amount(T1::F_31220)) || isAmountEntered(t1.amount(T1::F_31240));
     const double volunteerCredit = volunteer ? refundableVolunteerCredit(static_cast<Province>(m_provinceId)) : 0.0;
-    const double familyIncome = childCareFamilyIncome(t1, t778);
+    // Ontario's CARE credit (Schedule ON479-A) on the child care deduction
+    const bool ontario = m_provinceId == kOntario;
+    const double childCareDeduction = ontario ? nonNegative(t1.amount(T1::F_21400)) : 0.0;
+    const double familyIncome = ontario ? childCareFamilyIncome(t1, t778) : 0.0;
     auto *credits = ownForm<TaxData_ProvCredits479>();
     if (!credits) {
-        const bool ontario = m_provinceId == kOntario;
-        const double childCare = ontario ? ontarioChildCareCredit(t1.amount(T1::F_21400), familyIncome) : 0.0;
+        const double childCare = ontario ? ontarioChildCareCredit(childCareDeduction, familyIncome) : 0.0;
         return cents(territorialCostOfLivingCredit(static_cast<Province>(m_provinceId), adjusted) + personal +
                      volunteerCredit + childCare);
     }
     using C = TaxData_ProvCredits479;
-    credits->setAmount(C::F_ChildCareDeduction, nonNegative(t1.amount(T1::F_21400)));
+    credits->setAmount(C::F_ChildCareDeduction, childCareDeduction);
     credits->setAmount(C::F_ChildCareFamilyIncome, familyIncome);
     credits->setAmount(C::F_VolunteerCredit, volunteerCredit);
     credits->setAmount(C::F_TerritorialTax, m_provincialTax);
