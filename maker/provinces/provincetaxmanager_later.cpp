@@ -30,8 +30,6 @@ struct Held
 constexpr Held kHeld[] = {
     {HeldLine::InfirmDependants, F428::F_InfirmDependantsClaimed, F428::F_InfirmDependants,
      "amount for infirm dependants age 18 or older", "line 58200", "dependant"},
-    {HeldLine::Caregiver, F428::F_CaregiverClaimed, F428::F_CaregiverAmount, "caregiver amount", "line 58400",
-     "dependant"},
     {HeldLine::DisabilitySupplement, F428::F_DisabilitySupplementClaimed, -1,
      "supplement to the disability amount for a person under 18", "lines 58440 and 58480", "person under 18"},
 };

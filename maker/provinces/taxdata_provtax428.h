@@ -143,8 +143,9 @@ public:
         X(AgeTaxCredit, Amount) \
         X(VolunteerRefundCredit, Amount.code(63510)) \
         /* typed as worked on the form, where only the line's maximum for each person is known: */ \
-        /* NT's 58200 and Saskatchewan's supplement for a person under 18 (58440, 58480); the */ \
-        /* 58200 and 58400 typed in files of before where they are now worked are not counted */ \
+        /* NT's 58200 and the supplement for a person under 18 (58440, 58480) of SK and MB (typed */ \
+        /* in place of the worked one in AB and NT, alone in NU); the 58200 and 58400 typed in */ \
+        /* files of before where they are now worked are not counted */ \
         X(InfirmDependantsClaimed, Amount) \
         X(CaregiverClaimed, Amount) \
         X(DisabilitySupplementClaimed, Amount)

@@ -144,7 +144,7 @@ double refundableVolunteerCredit428(Province province);
 // disability amount of a person under 18 (58440, 58480) where its care-expense threshold is not
 // known: SK 10,894, MB 3,605 (medium: unchanged since 2013). 0: the line is not typed in the
 // province.
-enum class HeldLine { InfirmDependants, Caregiver, DisabilitySupplement };
+enum class HeldLine { InfirmDependants, DisabilitySupplement };
 double heldLineMaximum(Province province, HeldLine line);
 
 } // namespace tax2024
