@@ -2,8 +2,8 @@
 #include "ui_preferencedlg.h"
 
 #include "esignatureclient.h"
-#include "filingdialogsupport.h"
 #include "serviceprogressdlg.h"
+#include "serviceresult.h"
 #include "tabwndapp.h"
 #include "utils.h"
 #include <QDir>

@@ -79,7 +79,6 @@ NoticePageResult requestNoaHtml(const QString &path, const std::string &xml, con
         return failed(NoticePageCode::NoService, QStringLiteral("Notice page not made: no transformation service is configured"));
     WaitCursor cursor;
     QWebClient client(url, true);
-    client.setFollowRedirects(false);   // the notice goes to the configured service only
     client.addQueryItem(QStringLiteral("noaxml"), utf8(xml));
     client.addQueryItem(QStringLiteral("testtime"), utf8(time));
     client.addQueryItem(QStringLiteral("taxyear"), QStringLiteral("2024"));

@@ -408,7 +408,6 @@ TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, 
         }
         // the service is reached at its configured address only
         QWebClient client(address, false);
-        client.setFollowRedirects(false);
         QString text;
         bool ok = client.postSoapXML(request, "text/xml; charset=UTF-8", text);
         {

@@ -18,7 +18,6 @@
 #include <cstdarg>
 #include <cctype>
 #include <cstring>
-#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>

@@ -114,16 +114,6 @@ void DlgTDDMain::on_btnClose_clicked()
 int DlgTDDMain::reloadEntries()
 {
     entriesModel.clear();
-    return m_mode == 1 ? loadTaxDataEntries() : loadNoaEntries();
-}
-
-int DlgTDDMain::loadTaxDataEntries()
-{
-    return loadEntries();
-}
-
-int DlgTDDMain::loadNoaEntries()
-{
     return loadEntries();
 }
 

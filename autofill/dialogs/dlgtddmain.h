@@ -56,8 +56,6 @@ public:
 
     // Reads the list again; the number of rows.
     int reloadEntries();
-    int loadTaxDataEntries();
-    int loadNoaEntries();
     // One entry's S.I.N., tax year (mode 1) and page (mode 1 the report, mode 2
     // the page's path or a message); false when there is no such row.
     bool loadEntryHtml(int id, QString &sin, int &taxYear, QString &page);

@@ -45,12 +45,6 @@ int DlgTDDProgressWait::skippedCount() const
     return m_imported.skipped;
 }
 
-TddResult DlgTDDProgressWait::failure() const
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_failure;
-}
-
 QString DlgTDDProgressWait::failureReason() const
 {
     std::lock_guard<std::mutex> lock(m_lock);

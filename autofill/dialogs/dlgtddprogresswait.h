@@ -36,8 +36,6 @@ public:
     // Rows stored by the last import, or its negative failure; items skipped.
     int savedCount() const;
     int skippedCount() const;
-    // The failure the run reported, its code and why; Ok when none.
-    TddResult failure() const;
     // Why the run failed, else why its import could not store anything; empty
     // when neither is known.
     QString failureReason() const;

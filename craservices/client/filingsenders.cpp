@@ -193,7 +193,6 @@ EfilePost sentNoReply(FilingLog &log, const QString &failure, bool stopped)
 EfilePost postFallback(FilingLog &log, const FilingConfig &cfg, const QByteArray &request, const QString &tlsFailure)
 {
     QWebClient web(QStringLiteral("https://") + cfg.eolServer + QLatin1String(kEfilePath), false);
-    web.setFollowRedirects(false);
     web.setSendOnce(true);
     QString text;
     const bool ok = web.postSoapXML(request, kContentType, text, nullptr, nullptr);

@@ -7,16 +7,17 @@
 #include <QVBoxLayout>
 
 ServiceProgressDlg::ServiceProgressDlg(const QString &title, const QString &text, QWidget *parent)
-    : QDialog(parent), m_text(new QLabel(text, this))
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("ServiceProgressDlg"));
     setWindowTitle(title);
     QFont big = font();
     big.setPointSize(12);
     setFont(big);
-    m_text->setObjectName(QStringLiteral("lblStatus"));
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
+    auto *status = new QLabel(text, this);
+    status->setObjectName(QStringLiteral("lblStatus"));
+    status->setTextFormat(Qt::PlainText);
+    status->setWordWrap(true);
     auto *bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("progressBar"));
     bar->setRange(0, 0);   // under way, for as long as it takes
@@ -26,7 +27,7 @@ ServiceProgressDlg::ServiceProgressDlg(const QString &title, const QString &text
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &ServiceProgressDlg::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
+    layout->addWidget(status);
     layout->addWidget(bar);
     layout->addWidget(buttons);
     setMinimumWidth(520);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 
-class QLabel;
 class QThread;
 
 // One exchange with a web service that the user waits on: it runs on a worker
@@ -26,15 +25,12 @@ public:
     static bool run(QWidget *parent, const QString &title, const QString &text,
                     const std::function<void()> &exchange);
 
-    bool cancelled() const { return m_cancelled; }
-
 public slots:
     void reject() override;
 
 private:
     void stopWorker();
 
-    QLabel *m_text;
     QThread *m_worker = nullptr;
     std::atomic<bool> m_ended{false};   // the exchange ran to its end
     bool m_cancelled = false;

@@ -310,21 +310,24 @@ void ReplacingFile::dropTemporary()
 }
 
 namespace {
-// The temporaries of path, and path itself when withPath, that isStaleTemporary finds.
-int removeStale(const QString &path, const QByteArray *leadingBytes, int minAgeSeconds, bool withPath)
+qint64 staleBefore(int minAgeSeconds)
+{
+    return QDateTime::currentMSecsSinceEpoch() - qint64(minAgeSeconds) * 1000;
+}
+
+// The temporaries of path that isStaleTemporary finds.
+int removeStale(const QString &path, const QByteArray *leadingBytes, int minAgeSeconds)
 {
     const QFileInfo target(finalTarget(path));
     if (target.fileName().isEmpty())
         return 0;
     const QString prefix = temporaryPrefix(target);
-    const qint64 before = QDateTime::currentMSecsSinceEpoch() - qint64(minAgeSeconds) * 1000;
+    const qint64 before = staleBefore(minAgeSeconds);
     int removed = 0;
     QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        const bool candidateName =
-            isTemporaryName(it.fileName(), prefix) || (withPath && it.fileName() == QFileInfo(path).fileName());
-        if (!candidateName)
+        if (!isTemporaryName(it.fileName(), prefix))
             continue;
         const QByteArray candidate = QFile::encodeName(it.filePath());
         struct stat checked{};
@@ -337,12 +340,18 @@ int removeStale(const QString &path, const QByteArray *leadingBytes, int minAgeS
 
 int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds)
 {
-    return removeStale(path, &leadingBytes, minAgeSeconds, false);
+    return removeStale(path, &leadingBytes, minAgeSeconds);
 }
 
 int removeStaleTemporaries(const QString &path, bool pathToo, int minAgeSeconds)
 {
-    return removeStale(path, nullptr, minAgeSeconds, pathToo);
+    int removed = removeStale(path, nullptr, minAgeSeconds);
+    // path itself where it stands: a link there is neither followed nor removed
+    const QByteArray own = QFile::encodeName(path);
+    struct stat checked{};
+    if (pathToo && isStaleTemporary(own, nullptr, staleBefore(minAgeSeconds), checked) && removeIfStill(own, checked))
+        ++removed;
+    return removed;
 }
 
 bool renameWithoutReplacing(const QString &from, const QString &to)

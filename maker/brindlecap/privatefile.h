@@ -78,7 +78,8 @@ private:
 int removeStaleSaveFiles(const QString &path, const QByteArray &leadingBytes, int minAgeSeconds = 10);
 // The same for files the program fetched, whatever the temporaries hold (a
 // download that nothing else writes under those names); with pathToo the file
-// at path goes too (a scratch file of the program's own). The number removed.
+// at path goes too (a scratch file of the program's own; a link there stays
+// and is not followed). The number removed.
 int removeStaleTemporaries(const QString &path, bool pathToo = false, int minAgeSeconds = 10);
 // Renames from to to only when nothing has the name to (a file there is never
 // replaced); false with errno (EEXIST when the name is taken).

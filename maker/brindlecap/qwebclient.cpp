@@ -287,13 +287,8 @@ bool QWebClient::prepare(QNetworkRequest &request, const QUrl &url)
     if (!refusal.isEmpty())
         return fail(refusal);
     request.setUrl(url);
-    if (m_followRedirects) {
-        // Redirects are checked one by one against the same rule as the address.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(5);
-    } else {
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    }
+    // a redirect ends the call: nothing goes to another address
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -374,15 +369,6 @@ void QWebClient::await(Exchange &x, QIODevice *sink)
         for (const QSslError &e : errors)
             x.tlsErrors << e.errorString();
     });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&x](const QUrl &target) {
-        const QString refusal = refusalOf(target);
-        if (refusal.isEmpty()) {
-            emit x.reply->redirectAllowed();
-        } else {
-            x.stopReason = QStringLiteral("Redirect refused: %1").arg(refusal);
-            x.reply->abort();
-        }
-    });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [this](qint64 sent, qint64) {
         m_requestSent = m_requestSent || sent > 0;
     });
@@ -415,7 +401,7 @@ void QWebClient::finish(Exchange &x)
     const QVariant status = x.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_status = status.isValid() ? status.toInt() : 0;
     m_reason = x.reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    if (!m_followRedirects && m_status >= 300 && m_status < 400)
+    if (m_status >= 300 && m_status < 400)
         m_redirectTarget = QString::fromUtf8(x.reply->rawHeader("Location")).trimmed();
     m_error = failureOf(x);
     if (!m_error.isEmpty() && !x.tlsErrors.isEmpty())
@@ -432,7 +418,7 @@ QString QWebClient::failureOf(const Exchange &x) const
         return QStringLiteral("The request timed out after %1 ms").arg(m_timeoutMs);
     if (!x.stopReason.isEmpty())
         return x.stopReason;
-    if (!m_followRedirects && m_status >= 300 && m_status < 400)
+    if (m_status >= 300 && m_status < 400)
         return withHttpStatus(m_status, m_reason, redirectRefusal(m_redirectTarget));
     if (m_status >= 300)
         return httpStatusText(m_status, m_reason);

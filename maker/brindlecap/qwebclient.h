@@ -47,8 +47,7 @@ class QIODevice;
 // or setDefaultCaFile for the whole process (the application sets it from its
 // configuration). Plain HTTP is refused except to a loopback address.
 // The client reaches only its own address: a redirect fails the call, nothing
-// is sent on (no header, no body), and the error names the redirect. Only a
-// client set to setFollowRedirects(true) follows redirects to HTTPS (at most 5).
+// is sent on (no header, no body), and the error names the redirect.
 // A header value (credentials, scheme, SOAP action, content type) that holds
 // a line break is refused before anything is sent.
 //
@@ -108,7 +107,7 @@ public:
     // Of the last call: the HTTP status (0 when no reply came) and its reason, the raw body
     // (empty after a download) and the error text (empty after success).
     int responseCode() const { return m_status; }
-    // The address a redirect that was not followed pointed to; empty otherwise.
+    // The address a redirect pointed to; empty otherwise.
     QString redirectTarget() const { return m_redirectTarget; }
     QString reasonPhrase() const { return m_reason; }
     QByteArray responseBody() const { return m_body; }
@@ -132,8 +131,6 @@ public:
     static void setDefaultCaFile(const QString &path);
     static QString defaultCaFile();
 
-    void setFollowRedirects(bool follow) { m_followRedirects = follow; }
-    bool followsRedirects() const { return m_followRedirects; }
     void setSendOnce(bool once) { m_sendOnce = once; }
     bool sendsOnce() const { return m_sendOnce; }
 
@@ -170,7 +167,6 @@ private:
     QString m_caFile;
     int m_timeoutMs;
     qint64 m_maxDownloadBytes = DefaultMaxDownloadBytes;
-    bool m_followRedirects = false;
     bool m_sendOnce = false;
 
     int m_status = 0;

@@ -523,7 +523,6 @@ private slots:
         });
         QWebClient client(url("/moved-307"));
         client.setCaFile(m_server.caFile());
-        client.setFollowRedirects(false);
         QString reply;
         QVERIFY(!client.postSoapXML(QByteArray("<filing/>"), nullptr, reply));
         QCOMPARE(client.responseCode(), 307);

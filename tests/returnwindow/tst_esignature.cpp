@@ -598,6 +598,24 @@ private slots:
         QCOMPARE(contents(xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml"))), QByteArray("<clientletter/>"));
     }
 
+    // A leftover's name that is a link is never followed: the file it leads to,
+    // of the same name in another folder, stays.
+    void aLeftoverLinkIsNotFollowed()
+    {
+        QTemporaryDir pdfDir, xmlDir, elsewhere;
+        const QString name = QStringLiteral("t1_clientletter_own.pdf.download");
+        const QString theirs = elsewhere.filePath(name);
+        QVERIFY(writeFile(theirs, "a file of the user's"));
+        QFile f(theirs);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        f.close();
+        QVERIFY(QFile::link(theirs, pdfDir.filePath(name)));
+
+        Form_Return::removeClientLetterLeftovers(pdfDir.path(), xmlDir.path());
+        QCOMPARE(contents(theirs), QByteArray("a file of the user's"));
+    }
+
     // The configured folders that do not exist yet are made, owner-only, before
     // the template is written into them; one that cannot be made is named.
     void clientLetterFoldersAreMade()
