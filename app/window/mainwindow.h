@@ -137,6 +137,10 @@ public:
     // uploaded: the further "uploaded" item, sent when not empty.
     static SupportUploadResult uploadFileForHelp(const QString &url, const QString &path, const QString &email,
                                                  const QString &message, const QString &uploaded = QString());
+private:
+    void reportUpload(const SupportUploadResult &sent, const QString &email);
+
+public:
     // The support upload's address from the configuration's upload server.
     QString supportUploadUrl() const;
 

@@ -62,6 +62,18 @@ SupportUploadResult MainWindow::uploadFileForHelp(const QString &url, const QStr
     return SupportUploadClient(url).send(path, email, message, uploaded);
 }
 
+// Says whether the file went; why it did not (a refused redirect, the service's status) goes to the log.
+void MainWindow::reportUpload(const SupportUploadResult &sent, const QString &email)
+{
+    if (sent.is(SupportUploadCode::Sent)) {
+        showInformation(tr("file is sent successfully, we will contact you at ") + email, this);
+        return;
+    }
+    if (m_app)
+        m_app->log(qPrintable(QStringLiteral("The file for help was not sent: %1").arg(sent.reason)));
+    showInformation(tr("file is NOT sent, please contact us for solution."), this);
+}
+
 void MainWindow::onSendReturnFile()
 {
     ReturnDocument *page = committedReturn();
@@ -80,10 +92,7 @@ void MainWindow::onSendReturnFile()
     const SupportUploadResult sent = uploadFileForHelp(supportUploadUrl(), page->fullPath(), dlg.email(),
                                                        QStringLiteral("%1\n%2").arg(appTitle, dlg.message()));
     endWaitCursor();
-    if (sent.is(SupportUploadCode::Sent))
-        showInformation(tr("file is sent successfully, we will contact you at ") + dlg.email(), this);
-    else
-        showInformation(tr("file is NOT sent, please contact us for solution."), this);
+    reportUpload(sent, dlg.email());
 }
 
 void MainWindow::onSendLogFile()
@@ -100,10 +109,7 @@ void MainWindow::onSendLogFile()
     const SupportUploadResult sent = uploadFileForHelp(supportUploadUrl(), logPath, dlg.email(),
                                                        product + QLatin1Char('\n') + dlg.message(), product);
     endWaitCursor();
-    if (sent.is(SupportUploadCode::Sent))
-        showInformation(tr("file is sent successfully, we will contact you at ") + dlg.email(), this);
-    else
-        showInformation(tr("file is NOT sent, please contact us for solution."), this);
+    reportUpload(sent, dlg.email());
 }
 
 // ---- Auto-fill and the notice of assessment

@@ -256,6 +256,12 @@ private slots:
         QCOMPARE(elsewhere.requestCount(), 0);
         QCOMPARE(hostile.requestCount(), 1);
         QCOMPARE(m_messages.texts().last(), QStringLiteral("file is NOT sent, please contact us for solution."));
+        // the log says why: the redirect, refused
+        QFile log(QString(app()->logPath()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        QVERIFY2(logged.contains("The file for help was not sent:") && logged.contains("redirect was not followed"),
+                 logged.right(400).constData());
     }
 
     void emailCheck_data()
