@@ -264,8 +264,6 @@ private:
     // After a recalculation: when the shown form left the person's lists, the
     // tabs are cleared and the tree's selection is opened again.
     bool dropVanishedForm();
-    // True when the current person's lists hold the object.
-    bool holdsForm(const CTaxData_Form *data) const { return entryIdOf(data) != kNoEntry; }
     // The id of the current person's entry holding data (0 for a tax-wizard record),
     // kNoEntry for none: a new entry whose object took a removed one's address has a new id.
     int entryIdOf(const CTaxData_Form *data) const;

@@ -421,7 +421,6 @@ void TaxData_T778New::collectWarnings(QList<CString> &warnings) const
 // beside a field is its code, unless a row names another or none.
 namespace {
 using T778 = TaxData_T778New;
-constexpr unsigned C = FieldCaption::Calculated;
 
 // T778 – Child care expenses deduction
 const Caption<T778::Field> kT778[] = {

@@ -27,6 +27,7 @@
 #include "taxdata_rrspcontrib.h"
 #include "taxdata_sch7.h"
 #include "taxdata_sch9.h"
+#include "taxdata_t1032_new.h"
 #include "taxdata_t1013new.h"
 #include "taxdata_t1new.h"
 #include "utils.h"
@@ -1481,6 +1482,46 @@ private slots:
         QVERIFY(line);
         QCOMPARE(!line->isReadOnly(), typed);
         QCOMPARE(line->text(), text);
+    }
+
+    // An open T1032 page whose role changes takes out the other side's rows and puts its
+    // own back in their places, each row with its caption, and again when it changes back.
+    void t1032RowsFollowTheRole()
+    {
+        m_window.reset(new Form_Return(nullptr, pensionSplitBothPensionsReturn(), nullptr, nullptr, 1, -1, 12));
+        Form_Return &w = *m_window;
+        w.goToForm(kT1032);
+        settle();
+        BaseTaxPage *page = w.openPages().value(0);
+        QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+        CTaxData_Form *election = page->data();
+        auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
+        QVERIFY(form);
+        const int role = election->fieldTable().indexOf(QStringLiteral("Role"));
+        // the keys of the rows in the form, top to bottom, each with its own caption
+        auto rowKeys = [&] {
+            QStringList keys;
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QWidget *editor = form->itemAt(row, QFormLayout::FieldRole)->widget();
+                auto *caption = qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+                if (!caption || caption->buddy() != editor || editor->isHidden() || caption->isHidden())
+                    return QStringList{QStringLiteral("row %1 out of place").arg(row)};
+                keys << editor->objectName().mid(4);
+            }
+            return keys;
+        };
+        const QStringList pensioner = rowKeys();
+        QVERIFY(pensioner.contains(QStringLiteral("SplitDeducted"))
+                && !pensioner.contains(QStringLiteral("SplitReceived")));
+        election->setIntValue(role, TaxData_T1032_New::Receiver);
+        page->syncData();
+        const QStringList transferee = rowKeys();
+        QVERIFY(transferee.contains(QStringLiteral("SplitReceived"))
+                && !transferee.contains(QStringLiteral("SplitDeducted")));
+        QVERIFY(transferee.indexOf(QStringLiteral("Role")) < transferee.indexOf(QStringLiteral("SplitReceived")));
+        election->setIntValue(role, TaxData_T1032_New::Pensioner);
+        page->syncData();
+        QCOMPARE(rowKeys(), pensioner);
     }
 
     // The election typed over the maximum stays as typed, the split beside it is the

@@ -412,18 +412,18 @@ void BaseTaxPage::placeRows()
         if (!editor || !label)
             continue;
         const bool shown = m_data->fieldView(field) != CTaxData_Form::FieldView::Hidden;
-        int at = -1;
-        QFormLayout::ItemRole role;
-        m_form->getWidgetPosition(editor, &at, &role);
-        if (shown && at < 0) {
+        const bool takenOut = m_takenOut.contains(field);
+        if (shown && takenOut) {
             m_form->insertRow(row, label, editor);
+            m_takenOut.remove(field);
             label->show();
             editor->show();
-        } else if (!shown && at >= 0) {
+        } else if (!shown && !takenOut) {
             // taken out rather than hidden: a hidden row would still keep its spacing
             const QFormLayout::TakeRowResult taken = m_form->takeRow(editor);
             delete taken.labelItem;
             delete taken.fieldItem;
+            m_takenOut.insert(field);
             label->hide();
             editor->hide();
         }
@@ -432,9 +432,8 @@ void BaseTaxPage::placeRows()
     }
 }
 
-void BaseTaxPage::applyFieldView(int field, QWidget *editor)
+void BaseTaxPage::applyFieldView(int field, const FieldSpec &spec, QWidget *editor)
 {
-    const FieldSpec &spec = specOf(field);
     if (spec.calculated)
         return;
     const bool locked = m_data->fieldView(field) != CTaxData_Form::FieldView::AsCaptioned;
@@ -457,8 +456,9 @@ void BaseTaxPage::syncData()
     m_loading = true;
     placeRows();
     for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it) {
-        applyFieldView(it.key(), it.value());
-        setEditorText(it.value(), specOf(it.key()), it.key());
+        const FieldSpec &spec = specOf(it.key());
+        applyFieldView(it.key(), spec, it.value());
+        setEditorText(it.value(), spec, it.key());
     }
     for (RowListEditor *editor : qAsConst(m_rowLists))
         editor->syncData();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 class CTaxData_Form;
@@ -72,7 +73,7 @@ private:
     void setEditorText(QWidget *editor, const FieldSpec &spec, int field);
     const FieldSpec &specOf(int field) const;
     // Locks a field's editor when the object now shows the field read-only.
-    void applyFieldView(int field, QWidget *editor);
+    void applyFieldView(int field, const FieldSpec &spec, QWidget *editor);
     // The rows of the fields the object shows now, in their order; the others are out of the form.
     void placeRows();
 
@@ -85,6 +86,7 @@ private:
     QList<int> m_fields;                 // the fields this page shows, in caption-table order
     QHash<int, QWidget *> m_editors;     // by field index
     QHash<int, QWidget *> m_labels;      // the row's caption, by field index
+    QSet<int> m_takenOut;                // the fields whose rows placeRows took out of the form
     class QFormLayout *m_form = nullptr;
     QList<RowListEditor *> m_rowLists;
 };
