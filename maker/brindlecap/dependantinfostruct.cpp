@@ -124,13 +124,6 @@ int DependantInfoStruct::GetInfirmDependentNumberUnderAge18() const
     return n;
 }
 
-int DependantInfoStruct::GetDisabledChildrenForTransfer() const
-{
-    if (!HasInfirmDependant())
-        return GetDepChildrenNumberBetweenAges(0, 17) > 0 ? 1 : 0;
-    return GetDepChildrenNumberBetweenAges_Infirm(0, 17, true);
-}
-
 bool DependantInfoStruct::HasInfirmDependant() const
 {
     for (const DependantInfo &d : m_slots)

@@ -57,10 +57,6 @@ public:
     // Infirm dependants aged at least minAge; a negative minAge counts every infirm dependant.
     int GetInfirmDependantsNumberNotUnderAge(int minAge) const;
     int GetInfirmDependentNumberUnderAge18() const;
-    // The children under 18 whose disability amount the household claims on line 31800: those
-    // marked infirm; one when no dependant is marked and the record holds a child under 18 (the
-    // claim is for at least one child).
-    int GetDisabledChildrenForTransfer() const;
     // True when some dependant of the record is marked infirm.
     bool HasInfirmDependant() const;
 
