@@ -25,11 +25,6 @@ int sliderPosition(double v)
     return int(qBound(0.0, v, double(INT_MAX)));
 }
 
-T1032 *t1032Of(IndividualTaxData *p)
-{
-    return dynamic_cast<T1032 *>(p->getForm(118, 0, false));
-}
-
 TaxData_Sch9 *sch9Of(IndividualTaxData *p)
 {
     return dynamic_cast<TaxData_Sch9 *>(p->getForm(9, 0, true));
@@ -43,7 +38,7 @@ DlgOptimizeReturn::DlgOptimizeReturn(CReturnFile *returnFile, DataShareAmtDlg *s
     m_totalDonation = shares->fld_Donation_1.value() + shares->fld_Donation_2.value() + shares->fld_Donation_3.value();
     // the T1032s are never made here: a split the real return cannot hold is never shown
     if (hasPensionSplit())
-        m_pensionSplit = m_bestPensionSplit = t1032Of(returnFile->self())->amount(T1032::F_SplitAmount);
+        m_pensionSplit = m_bestPensionSplit = returnFile->self()->t1032()->amount(T1032::F_SplitAmount);
     // the optimiser's own allocation, which "Re-Calculate" restores
     TaxData_Sch9 *mine = sch9Of(returnFile->self());
     TaxData_Sch9 *theirs = sch9Of(returnFile->spouse());
@@ -63,7 +58,7 @@ DlgOptimizeReturn::~DlgOptimizeReturn()
 
 bool DlgOptimizeReturn::hasPensionSplit() const
 {
-    return t1032Of(m_returnFile->self()) && t1032Of(m_returnFile->spouse());
+    return m_returnFile->self()->t1032() && m_returnFile->spouse()->t1032();
 }
 
 void DlgOptimizeReturn::showEvent(QShowEvent *)
@@ -126,8 +121,8 @@ void DlgOptimizeReturn::applySplit()
         theirs->setDonationAdjustment(m_totalDonation - m_donation1 - m_shares->fld_Donation_2.value());
         m_returnFile->recalculate(1, mine);
     }
-    T1032 *a = t1032Of(m_returnFile->self());
-    T1032 *b = t1032Of(m_returnFile->spouse());
+    T1032 *a = m_returnFile->self()->t1032();
+    T1032 *b = m_returnFile->spouse()->t1032();
     if (a && b) {
         a->setAmount(T1032::F_SplitAmount, m_pensionSplit);
         b->setAmount(T1032::F_SplitAmount, m_pensionSplit);

@@ -53,17 +53,12 @@ double donationsClaimed(IndividualTaxData *p)
     return sch9 ? sch9->donationsClaimed() : 0.0;
 }
 
-T1032 *t1032Of(IndividualTaxData *p)
-{
-    return dynamic_cast<T1032 *>(p->getForm(118, 0, false));
-}
-
 // The T1032 of the person who transfers the pension; false when both persons
 // have one and neither names its own person.
 bool pensionSource(CReturnFile &rf, T1032 *&source)
 {
-    T1032 *mine = t1032Of(rf.self());
-    T1032 *theirs = t1032Of(rf.spouse());
+    T1032 *mine = rf.self()->t1032();
+    T1032 *theirs = rf.spouse()->t1032();
     source = nullptr;
     auto transfers = [](T1032 *f) { return f && f->intValue(T1032::F_Role) == 0; };
     if (mine && theirs) {
@@ -310,8 +305,8 @@ void Form_Return::optimizeReturn()
         return;
 
     WaitCursor wait;
-    T1032 *mine = t1032Of(m_return->self());
-    T1032 *theirs = t1032Of(m_return->spouse());
+    T1032 *mine = m_return->self()->t1032();
+    T1032 *theirs = m_return->spouse()->t1032();
     outcome.bothT1032 = mine && theirs;
     outcome.familyBefore = familyBalance(*m_return);
     outcome.interestOrGains = anyShared(shares);

@@ -1,6 +1,5 @@
 #include "pensionsplitnote.h"
 #include "creturnfile.h"
-#include "formtypes.h"
 #include "individualtaxdata.h"
 #include "taxdata_t1032_new.h"
 #include <QCoreApplication>
@@ -12,7 +11,7 @@ using T1032 = TaxData_T1032_New;
 
 T1032 *t1032Of(IndividualTaxData *p)
 {
-    return p ? dynamic_cast<T1032 *>(p->getForm(FormType::T1032, 0, false)) : nullptr;
+    return p ? p->t1032() : nullptr;
 }
 
 QString nameOf(IndividualTaxData *p)

@@ -9,6 +9,7 @@
 #include "folderview.h"
 #include "form_return.h"
 #include "formentry.h"
+#include "formtypes.h"
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "returnbuilder.h"
@@ -94,7 +95,7 @@ bool shootPensionSplit(Form_Return &window, const QString &folder, const QString
     for (int i = 0; i < persons->count(); ++i) {
         persons->setCurrentIndex(i);
         settle();
-        FormEntry *t1032 = window.returnFile()->findFormEntry(118, 0, false);
+        FormEntry *t1032 = window.returnFile()->findFormEntry(FormType::T1032, 0, false);
         if (!t1032)
             continue;
         int category = 0;
@@ -135,12 +136,7 @@ bool takeShots(const QString &description, const QString &folder, const QString 
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QString page = tabs->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-        ok &= shot(window, QStringLiteral("%1/%2-t1-%3.png").arg(folder, theme, page));
-        auto *scroll = qobject_cast<QScrollArea *>(tabs->currentWidget());
-        if (scroll && scroll->verticalScrollBar()->maximum() > 0) {
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-            ok &= shot(window, QStringLiteral("%1/%2-t1-%3-end.png").arg(folder, theme, page));
-        }
+        ok &= shootPage(window, QStringLiteral("%1/%2-t1-%3").arg(folder, theme, page));
     }
     // the provincial tax form, the T183, the schedules and the statements the return holds
     for (int type : {24, 25, 96, 6, 7, 9, 11, 150, 148, 4, 125, 12, 101}) {
@@ -153,7 +149,7 @@ bool takeShots(const QString &description, const QString &folder, const QString 
         ok &= shot(window, QStringLiteral("%1/%2-form-%3.png").arg(folder, theme).arg(type));
     }
     // the T778, each of its pages (its children and payments first)
-    if (FormEntry *t778 = rf->findFormEntry(13, 0, false)) {
+    if (FormEntry *t778 = rf->findFormEntry(FormType::T778, 0, false)) {
         tree->selectItem(category, t778->id);
         settle();
         for (int i = 0; i < tabs->count(); ++i) {

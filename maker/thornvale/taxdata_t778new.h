@@ -115,8 +115,8 @@ public:
     double familyExpenses() const;
     // The payments counted on this form (line 67950, as the last calculation counted them).
     double ownPayments() const;
-    // The payments counted on this form for the child of a slot, and for no named child.
-    double countedFor(int slot) const;
+    // The payments counted on this form for no named child (those for each listed child are
+    // its row's D_Paid).
     double countedForNoChild() const;
     // A return saved before the table: its single amount becomes a payment for no named child.
     int serialise(int version, const CString &marker, MyDataStream &ar) override;
@@ -142,6 +142,7 @@ private:
     void listChildren();
     void countChildren();
     void countPayments();
+    double countedFor(int slot) const;
     double periodicFor(int weeks, int months) const;
     double partDClaim(double paid, double claimed, const Claimant &c, double partCLimit, bool supported) const;
     double higherIncomeClaim(double paid, const Claimant &c, double &partD) const;

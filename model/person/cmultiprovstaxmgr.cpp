@@ -293,18 +293,6 @@ CTaxData_Form *CMultiProvsTaxMgr::createWizardData()
     return m ? m->createWizardData() : nullptr;
 }
 
-bool CMultiProvsTaxMgr::releaseWizardData()
-{
-    bool all = true;
-    bool any = false;
-    BQ_FOR_EACH_LOADED(m)
-    {
-        any = true;
-        all = m->releaseWizardData() && all;
-    }
-    return any && all;
-}
-
 void CMultiProvsTaxMgr::applyWizardData() { BQ_FOR_EACH_LOADED(m) m->applyWizardData(); }
 void CMultiProvsTaxMgr::fillWizardData() { BQ_FOR_EACH_LOADED(m) m->fillWizardData(); }
 void CMultiProvsTaxMgr::calculateStagePart1(TaxData_T1New *t1) { BQ_FOR_EACH_LOADED(m) m->calculateStagePart1(t1); }

@@ -43,9 +43,6 @@ public:
     bool releaseForm(CTaxData_Form *form, bool flag);
     int prerequisiteForm(int formType);
     CTaxData_Form *createWizardData();
-    // Every loaded manager's wizard record released at once: only for a record no
-    // person holds (a person's goes back with its entry, through releaseForm).
-    bool releaseWizardData();
     void applyWizardData();
     void fillWizardData();
     void calculateStagePart1(TaxData_T1New *t1);

@@ -18,6 +18,7 @@ class SlipTotals;
 
 class CTaxData_Form;
 class TaxData_T1New;
+class TaxData_T1032_New;
 class CWizData_MedExp;
 class TaxData_TaxNote;
 class DependantInfoStruct;
@@ -90,6 +91,8 @@ public:
     CTaxData_Form *getForm(int type, int id, bool create);
     // The person's T1; null when there is none.
     TaxData_T1New *t1() const;
+    // The person's T1032 (the pension split election); null when there is none.
+    TaxData_T1032_New *t1032() const;
     bool hasForm(int type) const { return m_forms.countKey(type) > 0; }
     int countForms(int type) const { return m_forms.countKey(type); }
     int formCount(int type) const { return type == 0 ? m_forms.count() : countForms(type); }

@@ -6,6 +6,7 @@
 #include "formtables.h"
 #include "taxdata_lastyearamounts.h"
 #include "taxdata_rrspcontrib.h"
+#include "taxdata_t1032_new.h"
 #include "taxdata_t1new.h"
 #include "taxdata_taxnote.h"
 #include "taxdata_wizard_general.h"
@@ -66,6 +67,11 @@ TaxData_T1New *IndividualTaxData::t1() const
     if (ofType.size() != 1)
         return nullptr;
     return formAs<TaxData_T1New>(ofType.first()->object.get(), FormType::T1);
+}
+
+TaxData_T1032_New *IndividualTaxData::t1032() const
+{
+    return singleFormAs<TaxData_T1032_New>(FormType::T1032);
 }
 
 void IndividualTaxData::collectForms(int type, QList<FormEntry *> &list) const

@@ -23,11 +23,6 @@ double toCents(double v)
     return std::round(v * 100.0) / 100.0;
 }
 
-T1032 *t1032Of(IndividualTaxData *p)
-{
-    return formAs<T1032>(p->getForm(FormType::T1032, 0, false), FormType::T1032);
-}
-
 TaxData_Sch9 *sch9Of(IndividualTaxData *p)
 {
     return formAs<TaxData_Sch9>(p->getForm(FormType::Schedule9, 0, true), FormType::Schedule9);
@@ -149,8 +144,8 @@ void shareUnclaimedIncome(const DataShareAmtDlg &shares, Side &me, Side &partner
 // the split the return holds changes nothing found. True when both have a T1032.
 bool preparePensionSplit(CReturnFile &file, Side &me, Side &partner)
 {
-    me.t1032 = t1032Of(file.self());
-    partner.t1032 = t1032Of(file.spouse());
+    me.t1032 = file.self()->t1032();
+    partner.t1032 = file.spouse()->t1032();
     if (!me.t1032 || !partner.t1032)
         return false;
     if (me.t1032->intValue(T1032::F_Role) == 0)
@@ -272,8 +267,8 @@ void CReturnFile::optimize(const DataShareAmtDlg &shares)
 
 void CReturnFile::searchPensionSplit(double maximum, double &split, CReturnFile *accepted)
 {
-    T1032 *mine = t1032Of(self());
-    T1032 *theirs = t1032Of(spouse());
+    T1032 *mine = self()->t1032();
+    T1032 *theirs = spouse()->t1032();
     double mineBalance = 0.0, theirBalance = 0.0, total = 0.0;
     getBalances(mineBalance, theirBalance, total);
     split = gridSearch(0.0, maximum, split, total, [&](double x) {
@@ -310,8 +305,8 @@ void CReturnFile::searchDonationSplit(double low, double high, double joint, dou
 
 bool CReturnFile::setPensionSplit(double split)
 {
-    T1032 *mine = t1032Of(self());
-    T1032 *theirs = t1032Of(spouse());
+    T1032 *mine = self()->t1032();
+    T1032 *theirs = spouse()->t1032();
     if (!mine || !theirs)
         return false;
     for (T1032 *f : {mine, theirs}) {

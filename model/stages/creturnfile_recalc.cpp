@@ -265,12 +265,14 @@ void noteCareByChild(DependantInfoStruct &record, const IndividualTaxData *self,
             continue;
         deducted += t778->amount(S::F_Deduction);
         unnamed += t778->countedForNoChild();
-        for (int slot = 0; slot < record.count(); ++slot)
-            paid[slot] += t778->countedFor(slot);
         const FieldRowList &listed = t778->rows(S::ChildRows);
-        for (int r = 0; r < listed.count(); ++r)
-            if (!children.contains(int(listed.row(r).number(S::D_Slot))))
-                children.append(int(listed.row(r).number(S::D_Slot)));
+        for (int r = 0; r < listed.count(); ++r) {
+            const int slot = int(listed.row(r).number(S::D_Slot));
+            if (slot >= 0 && slot < paid.size())
+                paid[slot] += listed.row(r).number(S::D_Paid);
+            if (!children.contains(slot))
+                children.append(slot);
+        }
     }
     for (int slot : children)
         if (slot >= 0 && slot < paid.size())

@@ -585,7 +585,6 @@ void Stage2Steps::childCareExpenses()
     auto *t778 = m_p.singleFormAs<S>(FormType::T778);
     if (t778) {
         m_t->CalculateNetIncomeBeforeF23500();
-        t778->setDependants(m_p.dependants());
         t778->setAmount(S::F_NetIncome, m_t->netIncomeBeforeChildCare());
         t778->setAmount(S::F_EarnedIncome, m_p.workingIncome());
         const double family = m_p.dependants() ? m_p.dependants()->familyDisabilityClaim() : 0.0;

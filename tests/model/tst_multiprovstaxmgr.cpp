@@ -168,7 +168,6 @@ private slots:
         // nothing loaded: every fan-out answers 0 / false
         QCOMPARE(none.checkNetfileEligibility(), 0);
         QVERIFY(!none.isNonRefundableCreditAllUsed());
-        QVERIFY(!none.releaseWizardData());
         QCOMPARE(none.prerequisiteForm(24), 0);
         double v = -1;
         QVERIFY(!none.getProvincialValue(63855, v));
@@ -176,7 +175,6 @@ private slots:
         CMultiProvsTaxMgr mgr(0, nullptr);
         QVERIFY(mgr.getManager(9, false));   // keeps every default
         QVERIFY(mgr.isNonRefundableCreditAllUsed());   // the default answers true
-        QVERIFY(!mgr.releaseWizardData());   // a default makes the AND false
         QVERIFY(mgr.getManager(2, false));   // the warnings plug-in (province 2)
 
         // every, first answer: the default 0 of ON, then 42
@@ -194,8 +192,6 @@ private slots:
         mgr.setCurrentProvince(2);
         QVERIFY(mgr.getProvincialValue(11001, v));
         QCOMPARE(v, 22002.0);
-        // AND over every manager: ON's default makes it false
-        QVERIFY(!mgr.releaseWizardData());
     }
 
     // Every loaded plug-in adds its estimate to the summary, given the partner's first manager:

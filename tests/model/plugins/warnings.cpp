@@ -20,7 +20,6 @@ public:
     }
     void checkCoupledReturns(QStringList &messages, CProvincialTaxManager *) override { messages << QStringLiteral("couple"); }
     int calculateStagePart4(const ProvStageForms &) override { return 5; }
-    bool releaseWizardData() override { return true; }
     int prerequisiteForm(int type) override { return type + 1; }
     void getIncomeThresholds(QList<double> &amounts) override { amounts << 1000.0; }
     // adds 100, and 10 more when given the partner's manager
