@@ -94,7 +94,8 @@ private:
     int familyDependants(const TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
     double disabilityTransferred(const TaxData_T1New &t1, bool supplements) const;
     QVector<int> disabledChildrenClaimed(double transfer) const;
-    int impairedDependants(const TaxData_T1New &t1) const;
+    double familyDisabilityClaim(const TaxData_T1New &t1) const;
+    int disabledDependants(const TaxData_T1New &t1) const;
     void supplementLines(TaxData_ProvTax428 &form, const TaxData_T1New &t1) const;
     int eligibleDependantSlot(const TaxData_T1New &t1, const CTaxData_Form *sch5, double dependantNet) const;
     // The further credit lines (provincetaxmanager_lines.cpp).

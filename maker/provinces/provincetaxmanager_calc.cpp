@@ -146,7 +146,7 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     // age: a child under 19 with one counts on both lines (60969 and 60970); with none marked,
     // the children whose disability amounts the family's line 31800 claims hold
     const bool impaired = familyClaimant && m_provinceId == kOntario && depInfo();
-    form.setIntValue(F428::F_ImpairedDependants, impaired ? impairedDependants(t1) : 0);
+    form.setIntValue(F428::F_ImpairedDependants, impaired ? disabledDependants(t1) : 0);
 
     form.setAmount(F428::F_StudentLoanInterest, nonNegative(t1.amount(T1::F_31900)));
     form.setAmount(F428::F_ResidenceShare, t1.residenceShare());
@@ -224,15 +224,22 @@ double ProvinceTaxManager::disabilityTransferred(const TaxData_T1New &t1, bool s
     return cents(provincialChildren + base * adults);
 }
 
-// The dependants with an impairment Ontario's tax reduction counts: those marked infirm; with
-// none marked, the children the family's line 31800 claims hold (58480).
-int ProvinceTaxManager::impairedDependants(const TaxData_T1New &t1) const
+// The family's line 31800 claims: both spouses' as the recalculation notes them in the
+// dependants record, at least this return's own.
+double ProvinceTaxManager::familyDisabilityClaim(const TaxData_T1New &t1) const
 {
-    using namespace tax2024;
-    if (depInfo()->HasInfirmDependant())
+    const double own = t1.amount(T1::F_31800);
+    return depInfo() ? std::max(depInfo()->familyDisabilityClaim(), own) : own;
+}
+
+// The dependants with an impairment the family's lines count (Ontario's tax reduction, the
+// MB479's disability parts): those marked infirm; with none marked, the children the family's
+// line 31800 claims hold (58480).
+int ProvinceTaxManager::disabledDependants(const TaxData_T1New &t1) const
+{
+    if (depInfo() && depInfo()->HasInfirmDependant())
         return depInfo()->GetInfirmDependantsNumberNotUnderAge(-1);
-    const double claimed = std::max(depInfo()->familyDisabilityClaim(), t1.amount(T1::F_31800));
-    return disabledChildrenClaimed(claimed).size();
+    return disabledChildrenClaimed(familyDisabilityClaim(t1)).size();
 }
 
 // The children under 18 whose disability amount this return's line 31800 claims: those marked
@@ -484,24 +491,21 @@ double ProvinceTaxManager::bcSalesTaxCredit(const TaxData_T1New &t1, double adju
 namespace {
 
 // The household's parts of the Manitoba personal tax credit: the disabled dependants born in 2006
-// or earlier, the dependent children born in 2006 or later, and the disability amounts line 31800
-// transfers (one for each infirm dependant, at least one).
-void manitobaDependantParts(const DependantInfoStruct *deps, bool transfers, tax2024::ManitobaPersonalParts &parts)
+// or earlier, the dependent children born in 2006 or later, and the dependants whose disability
+// amounts the family's line 31800 claims.
+void manitobaDependantParts(const DependantInfoStruct *deps, int disabilityClaims,
+                            tax2024::ManitobaPersonalParts &parts)
 {
     namespace mb = tax2024::manitoba479;
-    int infirm = 0;
     for (int i = 0; deps && i < deps->count(); ++i) {
         const DependantInfo &d = deps->at(i);
-        if (d.relation == DependantInfo::None)
-            continue;
-        infirm += d.infirm ? 1 : 0;
-        if (!d.birthDate.isValid())
+        if (d.relation == DependantInfo::None || !d.birthDate.isValid())
             continue;
         parts.disabledDependants += d.infirm && d.birthDate.year() <= mb::kDependantBirthYear ? 1 : 0;
         parts.dependentChildren +=
             d.relation == DependantInfo::Child && d.birthDate.year() >= mb::kDependantBirthYear ? 1 : 0;
     }
-    parts.ageOrDisability += transfers ? std::max(1, infirm) : 0;
+    parts.ageOrDisability += disabilityClaims;
 }
 
 } // namespace
@@ -523,7 +527,9 @@ double ProvinceTaxManager::manitobaCredit(const TaxData_T1New &t1) const
     if (hasSpouse) // the spouse's disability amount is known where Schedule MB(S2) transfers it
         parts.ageOrDisability += (t1.IsSpouseAgeNotUnder65() ? 1 : 0) +
                                  (m_lastForm && m_lastForm->flag(F428::F_SpouseDisabled) ? 1 : 0);
-    manitobaDependantParts(depInfo(), isAmountEntered(t1.amount(T1::F_31800)), parts);
+    // either spouse's claim of line 31800 is for at least one dependant
+    const bool claimed = isAmountEntered(familyDisabilityClaim(t1));
+    manitobaDependantParts(depInfo(), claimed ? std::max(1, disabledDependants(t1)) : 0, parts);
     return tax2024::manitobaPersonalTaxCredit(parts, net + spouseNet);
 }
 

@@ -577,6 +577,12 @@ private slots:
         // Manitoba: 2 x 6,180 and the supplement typed 8,000, held to 2 x 3,605 = 7,210
         QTest::newRow("Manitoba, the supplement typed")
             << 3 << Lines{{"DisabilitySupplementClaimed", 8000}} << Lines{{"DisabilityTransferred", 19570.0}};
+        // Manitoba, nothing typed: 58480 2 x 6,180 (its supplement stays typed); the MB479 personal
+        // tax credit: 195 basic + 195 eligible dependant (30400) + 113 for each of
+        // the two children whose disability amount line 31800 claims + 26 for each dependent child
+        // born in 2006 or later = 668, less 1 % x 51,515 (515.15) = 152.85
+        QTest::newRow("Manitoba, the personal tax credit")
+            << 3 << Lines() << Lines{{"DisabilityTransferred", 12360.0}, {"47900", 152.85}};
     }
     void disabilityForTwoChildrenUnmarked()
     {
