@@ -131,6 +131,18 @@ bool TaxData_T778New::noteTyped(int field, bool cleared)
     return false;
 }
 
+CTaxData_Form::FieldView TaxData_T778New::fieldView(int field) const
+{
+    switch (field) {
+    case F_PartnerMark:
+    case F_PartnerNetIncome:
+    case F_OtherDeduction:
+        return isCoupledReturn() ? FieldView::ReadOnly : FieldView::AsCaptioned;
+    default:
+        return FieldView::AsCaptioned;
+    }
+}
+
 void TaxData_T778New::Calculate01()
 {
     listChildren();

@@ -105,6 +105,8 @@ public:
     // The deduction of the person whose return holds the form. Net incomes are compared
     // before the deduction: this person's (F_NetIncome) and the other supporting person's.
     void Calculate01() override;
+    // In a coupled return the other person's facts come from the other return: shown, not typed.
+    FieldView fieldView(int field) const override;
     // This person has the lower net income (or is the first of a couple on equal incomes),
     // or is single.
     bool isLowerIncome() const;

@@ -222,6 +222,7 @@ private slots:
     void lowerIncomeClaims_data();
     void lowerIncomeClaims();
     void claimFollowsTheIncomes();
+    void otherPersonsFactsTypedOnlyWhenSingle();
     void singleReturnComparesBeforeTheDeduction_data();
     void singleReturnComparesBeforeTheDeduction();
     void childrenFollowTheRecord_data();
@@ -322,6 +323,24 @@ void TestChildCare::claimFollowsTheIncomes()
     QCOMPARE(line(file->spouse(), T1::F_21400), 0.0);
     QCOMPARE(line(file->self(), T1::F_23600), 67350.0);
     QCOMPARE(line(file->spouse(), T1::F_23600), 79350.0);
+}
+
+// What the other return gives a couple's T778 is shown, not typed (the recalculation would
+// replace it); a single return types it.
+void TestChildCare::otherPersonsFactsTypedOnlyWhenSingle()
+{
+    using View = CTaxData_Form::FieldView;
+    std::unique_ptr<CReturnFile> coupled = couple(76000, 9000, 72000, kNoT778);
+    QVERIFY(coupled);
+    std::unique_ptr<CReturnFile> single =
+        built(family({person("Chidi", "046454286", 76000, 9000, QJsonObject{})}, {child("Ify", "2020-05-10")}));
+    QVERIFY(single && !single->isCoupled());
+    for (int field : {S::F_PartnerMark, S::F_PartnerNetIncome, S::F_OtherDeduction}) {
+        QCOMPARE(t778Of(coupled->self())->fieldView(field), View::ReadOnly);
+        QCOMPARE(t778Of(coupled->spouse())->fieldView(field), View::ReadOnly);
+        QCOMPARE(t778Of(single->self())->fieldView(field), View::AsCaptioned);
+    }
+    QCOMPARE(t778Of(coupled->self())->fieldView(S::F_PartCWeeks), View::AsCaptioned);
 }
 
 // A single return: the other supporting person's net income typed on the T778 against
