@@ -47,7 +47,7 @@ const Caption<RC269::Field> kRC269[] = {
      FieldCaption::Calculated},
     {RC269::F_CppRoom, "Part A: CPP the earnings would require (5.95 % of up to 68,500 over 3,500) less those claimed",
      0, nullptr, FieldCaption::Calculated},
-    {RC269::F_Credit, "Part A: contributions credited with the CPP contributions (line 30800)", 0, nullptr,
+    {RC269::F_Credit, "Part A: contributions credited, counted in line 33500 beside the CPP contributions", 0, nullptr,
      FieldCaption::Calculated},
     {RC269::F_51210, "Part B: contributions to the foreign employer pension plan (field 51210)", 0, nullptr, 0},
     {RC269::F_51220, "Part B: compensation for services rendered in Canada (field 51220)", 0, nullptr, 0},
@@ -55,7 +55,7 @@ const Caption<RC269::Field> kRC269[] = {
                                  "credit", 0, nullptr, FieldCaption::Calculated},
     {RC269::F_Limit, "Part B: limit, the lesser of 9 % of the compensation and 16,245 (half the money purchase "
                      "limit)", 0, nullptr, FieldCaption::Calculated},
-    {RC269::F_Deduction, "Deduction on line 20700", 0, nullptr, FieldCaption::Calculated},
+    {RC269::F_Deduction, "Part B: deduction", 0, nullptr, FieldCaption::Calculated},
     {RC269::F_Contributions, "", 0, nullptr, FieldCaption::Internal},
 };
 

@@ -60,7 +60,7 @@ const Caption<Sch13::Field> kSch13[] = {
     {Sch13::F_PremiumEarnings, "Earnings on which the premiums are payable (line 8)", 0, nullptr,
      FieldCaption::Calculated},
     {Sch13::F_Result, "EI premiums on self-employment and other eligible earnings (1.66 %, Quebec 1.32 %; lines "
-                      "31217 and 42120)", 0, nullptr, FieldCaption::Calculated, "42120"},
+                      "31217 and 42120)", 0, nullptr, FieldCaption::Calculated},
     {Sch13::F_53550, "Field 53550 (no line of the 2024 schedule; kept as typed)", 0, nullptr, 0},
     {Sch13::F_EIBenefits, "", 0, nullptr, FieldCaption::Internal},
     {Sch13::F_Switch, "", 0, nullptr, FieldCaption::Internal},

@@ -73,7 +73,7 @@ const Caption<T657::Field> kT657[] = {
     {T657::F_Period2Reserves, "Line 5: Period 2 reserves claimed on that property (form T2017)", 0, nullptr, C},
     {T657::F_QualifiedTaxableGains, "Line 8: taxable capital gains on qualified property", 0, nullptr, C},
     {T657::F_NetTaxableGains, "Line 9: taxable capital gains (Schedule 3 line 19900)", 0, nullptr, C},
-    {T657::F_T3Gains, "Line 10: capital gains from T3 slips (Schedule 3 lines 17599 and 17600), at half", 0,
+    {T657::F_T3Gains, "Capital gains from T3 slips (Schedule 3 lines 17599 and 17600; line 10 is half)", 0,
      nullptr, C},
     {T657::F_BusinessTransferDeduction, "Capital gains deduction for a qualifying business transfer (line 25395)",
      0, nullptr, C},

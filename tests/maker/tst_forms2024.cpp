@@ -90,6 +90,7 @@ private slots:
     void reserves();
     void reservesWithoutProperties_data();
     void reservesWithoutProperties();
+    void reservesCarriedForward();
 };
 
 void TestForms2024::medicalSupplement_data()
@@ -1237,6 +1238,34 @@ void TestForms2024::reservesWithoutProperties()
     QList<CString> texts;
     form.collectWarnings(texts);
     QCOMPARE(texts.size(), warnings);
+}
+
+// Next year's T2017 lists each property whose reserve was deducted, that reserve as the
+// one claimed the year before; a property with nothing left in reserve is dropped.
+void TestForms2024::reservesCarriedForward()
+{
+    using T = TaxData_T2017New;
+    T form;
+    FieldRecord &land = form.properties().append();
+    land.setText(T::C_Description, QStringLiteral("Land"));
+    land.setDate(T::C_DispositionDate, QDate(2024, 8, 1));
+    land.setNumber(T::C_Proceeds, 200000.0);
+    land.setNumber(T::C_Gain, 80000.0);
+    land.setNumber(T::C_AmountDue, 200000.0);
+    land.setNumber(T::C_Reserve, 80000.0);
+    FieldRecord &paid = form.properties().append();
+    paid.setDate(T::C_DispositionDate, QDate(2024, 2, 1));
+    paid.setNumber(T::C_Proceeds, 50000.0);
+    paid.setNumber(T::C_Gain, 10000.0);
+    form.Calculate01();
+    form.carryForward(false);
+    QCOMPARE(form.properties().count(), 1);
+    const FieldRecord &r = form.properties().row(0);
+    QCOMPARE(r.text(T::C_Description), QStringLiteral("Land"));
+    QCOMPARE(r.date(T::C_DispositionDate), QDate(2024, 8, 1));
+    COMPARE_CENTS(r.number(T::C_LastYearReserve), 64000.0);
+    COMPARE_CENTS(r.number(T::C_Reserve), 0.0);
+    COMPARE_CENTS(form.amount(T::F_ReserveLastYear), 64000.0);
 }
 
 BQ_TEST_MAIN_CORE(TestForms2024)
