@@ -139,7 +139,7 @@ bool takeShots(const QString &description, const QString &folder, const QString 
         ok &= shootPage(window, QStringLiteral("%1/%2-t1-%3").arg(folder, theme, page));
     }
     // the provincial tax form, the T183, the schedules and the statements the return holds
-    for (int type : {24, 25, 96, 6, 7, 9, 11, 150, 148, 4, 125, 12, 101}) {
+    for (int type : {24, 25, 96, 6, 7, 9, 11, 150, 148, 4, 125, 12, 101, 139, 109, 145, 138, 40, 32, 92, 37}) {
         FormEntry *form = rf->findFormEntry(type, 0, false);
         if (!form)
             continue;

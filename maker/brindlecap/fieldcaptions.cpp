@@ -314,6 +314,11 @@ QList<QPair<int, QString>> choiceList(const QString &name)
                 {6, QStringLiteral("Other mortgage foreclosures and conditional sales repossessions")},
                 {7, QStringLiteral("Personal-use property")},
                 {8, QStringLiteral("Listed personal property")}};
+    } else if (name == QLatin1String("reserveproperty")) {
+        // the kind of a T2017 property: the qualified property the capital gains deduction counts
+        list = {{0, QStringLiteral("Other capital property")},
+                {1, QStringLiteral("Qualified small business corporation shares")},
+                {2, QStringLiteral("Qualified farm or fishing property")}};
     } else if (name == QLatin1String("dentalbenefit")) {
         // T4 box 45: the CRA's codes of the dental care offered; 0 none given
         list = {{0, QString()},

@@ -140,7 +140,7 @@ const FormPrintInfo Global_FormsPrint_Info[214] = {
     {136, "RC267", "Employee Contributions to a United States Retirement Plan - Temporary Assignments", "rc267_2024.xml"},
     {137, "RC268", "Employee Contributions to a United States Retirement Plan - Cross-Border Commuters", "rc268_2024.xml"},
     {138, "RC269", "Employee Contributions to a Foreign Pension Plan or Social Security Arrangement - Non-United States Plans or Arrangements", "rc269_2024.xml"},
-    {139, "SCHEDULE_13", "Employment Insurance Maternity and Parental Benefits", "schedule_13_2024.xml"},
+    {139, "SCHEDULE_13", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "schedule_13_2024.xml"},
     {140, "UNUSED_140", "", ""},
     {141, "OBSOLETE_141", "Obsolete form", ""},
     {142, "UNUSED_142", "", ""},

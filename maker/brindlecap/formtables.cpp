@@ -128,7 +128,7 @@ constexpr FormInfo kForms[] = {
     {136, "RC267", "Employee Contributions to a United States Retirement Plan - Temporary Assignments", 0, ADD},
     {137, "RC268", "Employee Contributions to a United States Retirement Plan - Cross-Border Commuters", 0, ADD},
     {138, "RC269", "Employee Contributions to a Foreign Pension Plan or Social Security Arrangement - Non-United States Plans or Arrangements", 0, ADD},
-    {139, "Schedule 13", "Employment Insurance Maternity and Parental Benefits", 0, ADD},
+    {139, "Schedule 13", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", 0, ADD},
     {141, "Obsolete", "Obsolete form", 0, EXP | HID},
     {145, "RC359", "Tax on Excess Employees Profit Sharing Plan Amounts", 0, ADD},
     {147, "T2091(IND)", "Designation of a Property as a Principal Residence by an Individual", 0, ADD | MUL},

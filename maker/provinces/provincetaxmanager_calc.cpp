@@ -152,6 +152,7 @@ void ProvinceTaxManager::fillFacts(TaxData_ProvTax428 &form, const TaxData_T1New
     form.setAmount(F428::F_ResidenceShare, t1.residenceShare());
     form.setAmount(F428::F_CPP, t1.amount(T1::F_30800));
     form.setAmount(F428::F_CPPSelf, t1.amount(T1::F_31000));
+    form.setAmount(F428::F_ForeignSocialSecurity, t1.amount(T1::F_ForeignSocialSecurity));
     form.setAmount(F428::F_EI, t1.amount(T1::F_31200));
     form.setAmount(F428::F_EISelf, t1.amount(T1::F_31217));
     form.setAmount(F428::F_EligiblePension, nonNegative(t1.amount(T1::F_31400)));

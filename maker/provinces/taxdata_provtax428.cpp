@@ -70,7 +70,8 @@ tax2024::ProvincialInput TaxData_ProvTax428::provincialInput() const
     in.familyReductionClaimant = flag(F_FamilyClaimant);
     in.eligiblePensionIncome = amount(F_EligiblePension);
     in.employmentIncome = amount(F_EmploymentIncome);
-    in.cppEiAmounts = cents(amount(F_CPP) + amount(F_CPPSelf) + amount(F_EI) + amount(F_EISelf));
+    in.cppEiAmounts =
+        cents(amount(F_CPP) + amount(F_CPPSelf) + amount(F_EI) + amount(F_EISelf) + amount(F_ForeignSocialSecurity));
     double other = sumOf(*this, kEnteredBeforeTuition) + sumOf(*this, kEnteredFromTuition);
     if (hasTuitionFromChild(in.province))
         other += amount(F_TuitionFromChild);
@@ -234,6 +235,8 @@ const Row kRows[] = {
     {NU, {T428::F_YoungChildren, "Amount for young children less than 6 years of age", PartB, nullptr, C}},
     {ALL, {T428::F_CPP, "CPP or QPP contributions (from line 30800)", PartB, nullptr, C}},
     {ALL, {T428::F_CPPSelf, "CPP or QPP contributions on self-employment (from line 31000)", PartB, nullptr, C}},
+    {ALL, {T428::F_ForeignSocialSecurity, "Contributions to a foreign social security arrangement (form RC269)",
+           PartB, nullptr, C}},
     {ALL, {T428::F_EI, "EI premiums (from line 31200)", PartB, nullptr, C}},
     {ALL, {T428::F_EISelf, "EI premiums on self-employment (from line 31217)", PartB, nullptr, C}},
     {YT, {T428::F_EmploymentAmount, "Canada employment amount", PartB, nullptr, C}},

@@ -148,7 +148,9 @@ public:
         /* files of before where they are now worked are not counted */ \
         X(InfirmDependantsClaimed, Amount) \
         X(CaregiverClaimed, Amount) \
-        X(DisabilitySupplementClaimed, Amount)
+        X(DisabilitySupplementClaimed, Amount) \
+        /* contributions to a foreign social security arrangement credited with the CPP (RC269) */ \
+        X(ForeignSocialSecurity, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVTAX428_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.

@@ -1,7 +1,10 @@
 #include "forms2024.h"
 #include "federal2024.h"
+#include "payroll2024.h"
+#include "provincerates2024.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tax2024 {
 namespace forms {
@@ -137,6 +140,54 @@ double fuelChargeFarmCredit(double eligibleExpenses, int province)
     if (eligibleExpenses < kFuelChargeFarmMinimumExpenses)
         return 0.0;
     return cents(eligibleExpenses * kFuelChargeFarmRate);
+}
+
+SelfEmployedEiResult selfEmployedEiPremiums(double eligibleEarnings, double insurableEmployment,
+                                            double premiumsDeducted, bool quebec)
+{
+    SelfEmployedEiResult r;
+    const double maxPremium = quebec ? payroll::kEiMaxPremiumQuebec : payroll::kEiMaxPremium;
+    if (premiumsDeducted >= maxPremium)
+        return r;
+    r.insurableLeft = std::max(0.0, cents(payroll::kEiMaxInsurable - std::max(0.0, insurableEmployment)));
+    r.earnings = std::min(std::max(0.0, eligibleEarnings), r.insurableLeft);
+    const double rate = quebec ? payroll::kEiRateQuebec : payroll::kEiRate;
+    r.premiums = std::min(maxPremium, cents(r.earnings * rate));
+    return r;
+}
+
+double epspProvincialRate(int province)
+{
+    if (province == int(Province::QC))
+        return 0.0;
+    const ProvinceRates *p = provinceRates(province);
+    if (!p || p->bracketCount <= 0)
+        return kEpspNoProvinceRate;
+    double surtaxes = 0.0;
+    for (int i = 0; i < p->surtaxCount; ++i)
+        surtaxes += p->surtax[i].rate;
+    const double top = p->brackets[p->bracketCount - 1].rate * (1.0 + surtaxes);
+    return std::round(top * 10000.0) / 10000.0;
+}
+
+double foreignPlanDeductionLimit(double residentCompensation)
+{
+    return std::min(cents(std::max(0.0, residentCompensation) * kForeignPlanCompensationShare),
+                    cents(kMoneyPurchaseLimit * kForeignPlanLimitShare));
+}
+
+double foreignSocialSecurityRoom(double earnings, double cppClaimed)
+{
+    const double pensionable = std::min(std::max(0.0, earnings), payroll::kYmpe);
+    const double required = std::max(0.0, cents((pensionable - payroll::kBasicExemption) * (payroll::kCppBaseRate + payroll::kFirstAdditionalRate)));
+    return std::max(0.0, cents(required - std::max(0.0, cppClaimed)));
+}
+
+double mealsAndLodgingClaim(double meals, bool longHaulDriver, double lodging, double reimbursed)
+{
+    const double share = longHaulDriver ? kLongHaulMealsShare : kTransportMealsShare;
+    const double claim = cents(std::max(0.0, meals) * share) + std::max(0.0, lodging);
+    return std::max(0.0, cents(claim - std::max(0.0, reimbursed)));
 }
 
 } // namespace forms

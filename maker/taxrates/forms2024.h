@@ -167,5 +167,46 @@ constexpr double kNorthernNetIncomeShare = 0.2;
 constexpr double kNorthernStandardTravelAmount = 1200.0;
 constexpr int kNorthernNonMedicalTrips = 2;
 
+// Schedule 13 (2024): EI premiums on self-employment and other eligible earnings, for a
+// person who entered into an agreement for the EI special benefits. The earnings count up to
+// the maximum insurable earnings less the insurable employment earnings of the T4 slips, at the
+// employee rate (1.66 %, Quebec 1.32 %); nothing when the T4 premiums already reach the maximum.
+struct SelfEmployedEiResult
+{
+    double insurableLeft = 0.0;   // line 7: the maximum less the insurable employment earnings
+    double earnings = 0.0;        // line 8: the lesser of the eligible earnings and line 7
+    double premiums = 0.0;        // line 9 or 10: lines 31217 and 42120
+};
+SelfEmployedEiResult selfEmployedEiPremiums(double eligibleEarnings, double insurableEmployment,
+                                            double premiumsDeducted, bool quebec);
+
+// RC359 (2024): tax on excess EPSP amounts (Part XI.4): the excess times the highest federal
+// rate (33 %) and the province's highest rate with its surtaxes (Quebec nil; a person resident
+// in no province 16 %, 48 % of 33 % to the nearest half percent).
+constexpr double kEpspFederalRate = 0.33;
+constexpr double kEpspNoProvinceRate = 0.16;
+// The excess: the employer's contributions allocated to a specified employee (T4PS box 41)
+// over 20 % of the employment income from that employer.
+constexpr double kEpspEmploymentShare = 0.2;
+// The province's rate (province: the program's number, 11 Quebec), to the hundredth of a percent.
+double epspProvincialRate(int province);
+
+// RC269 (2024), Part B: contributions to a foreign employer pension plan deducted on line
+// 20700, at most 9 % of the compensation for services rendered in Canada and half of the
+// money purchase limit (32,490). Part A: contributions to a foreign social security
+// arrangement, credited as CPP contributions up to the CPP the earnings would have required
+// (pensionable earnings up to 68,500 over the 3,500 exemption at 5.95 %) less the CPP claimed.
+constexpr double kForeignPlanCompensationShare = 0.09;
+constexpr double kMoneyPurchaseLimit = 32490.0;
+constexpr double kForeignPlanLimitShare = 0.5;
+double foreignPlanDeductionLimit(double residentCompensation);
+double foreignSocialSecurityRoom(double earnings, double cppClaimed);
+
+// TL2 (2024): meals count at 50 %, those of a long-haul truck driver's eligible travel periods
+// at 80 %; lodging in full; less the reimbursements and allowances not included in income.
+constexpr double kTransportMealsShare = 0.5;
+constexpr double kLongHaulMealsShare = 0.8;
+double mealsAndLodgingClaim(double meals, bool longHaulDriver, double lodging, double reimbursed);
+
 } // namespace forms
 } // namespace tax2024

@@ -14,6 +14,8 @@ struct StatementIncomeLines
 };
 constexpr StatementIncomeLines kFarmingLines{9659, 9898, 9899};
 constexpr StatementIncomeLines kFishingLines{8299, 9368, 9369};
+// The line of a statement's net income (the owner's share).
+constexpr int kStatementNetIncome = 9946;
 
 // The fields of a farming or fishing statement (T2042, T2121, T1163, T1273) that
 // its field list takes after the owner's: the fiscal period, the percentage, gross
@@ -26,7 +28,7 @@ constexpr StatementIncomeLines kFishingLines{8299, 9368, 9369};
     X(GrossIncome, Amount.code((lines).grossIncome)) \
     X(Expenses, Amount.code((lines).expenses)) \
     X(NetIncomeBeforeAdj, Amount.code((lines).beforeAdjustments)) \
-    X(NetIncome, Amount.code(9946))
+    X(NetIncome, Amount.code(kStatementNetIncome))
 
 // Base of the statements of farming, fishing and rental activities: each keys
 // its own fields, and names its percentage, net income before adjustments and

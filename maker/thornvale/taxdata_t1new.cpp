@@ -551,7 +551,7 @@ void TaxData_T1New::CalculateField338AndField410_414()
     const double credits = sumOf(*this, {F_30000, F_30100, F_30300, F_30400, F_30425, F_30450, F_30500, F_30800,
                                          F_31000, F_31200, F_31205, F_31210, F_31215, F_31217, F_31220, F_31240, F_31260, F_31270,
                                          F_31285, F_31300, F_31350, F_31400, F_31600, F_31800, F_31900, F_32300,
-                                         F_32400, F_32600, F_33200});
+                                         F_32400, F_32600, F_33200, F_ForeignSocialSecurity});
     setAmount(F_33500, credits);
     setAmount(F_33800, tax2024::cents(credits * tax2024::fed::kLowestRate));
 
@@ -1025,6 +1025,8 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_AbatementBase, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_MinimumTaxExcess, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_T1172Tax, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_EpspTax, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_ForeignSocialSecurity, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_ForeignMailing, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_SharedInterest, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_SharedCapitalGain, "", 0, nullptr, FieldCaption::Internal},

@@ -442,7 +442,12 @@ public:
         /* the medical table (row list 0) is worked from the Medical Expenses page (1), or */ \
         /* is the T1's own (0): 1 once the page puts an amount into the return; -1 in a T1 */ \
         /* read from a file written before this field */ \
-        X(MedicalFromPage, Int.defaultValue(-1))
+        X(MedicalFromPage, Int.defaultValue(-1)) \
+        /* the RC359's tax on excess EPSP amounts that line 41800 holds beside what was typed */ \
+        X(EpspTax, Amount) \
+        /* contributions to a foreign social security arrangement credited with the CPP (RC269 */ \
+        /* Part A), in line 33500 */ \
+        X(ForeignSocialSecurity, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \

@@ -11,7 +11,11 @@ public:
         X(Trips, Int) \
         X(Meals, Amount) \
         X(Lodging, Amount) \
-        X(Deduction, Amount.code(22900))
+        X(Deduction, Amount.code(22900)) \
+        /* a long-haul truck driver's meals of eligible travel periods (80 %); reimbursements */ \
+        /* and allowances not included in income */ \
+        X(LongHaulDriver, Flag) \
+        X(Reimbursed, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_TL2_NEW_FIELDS) F_Count };
 
     TaxData_TL2_New();

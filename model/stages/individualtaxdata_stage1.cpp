@@ -145,6 +145,13 @@ int statementGrossLine(const FormEntry &e, double &gross)
             return T1::F_14099;
         }
         break;
+    case FormType::T1273:
+        // made by the province's plug-in: read by its line codes
+        if (f && f->kind() == CTaxData_Form::KindForm) {
+            gross = f->valueByCode(kFarmingLines.grossIncome);
+            return T1::F_14099;
+        }
+        break;
     case FormType::T2121:
         if (auto *fishing = formAs<TaxData_T2121New>(f, FormType::T2121)) {
             gross = fishing->amount(TaxData_T2121New::F_GrossIncome);
@@ -243,6 +250,7 @@ public:
     void partnerships();
     void deferredOptionsAndT2043();
     void rentalAndFarmingStatements();
+    void harmonizedFarmingStatements();
     void restrictedFarmLoss();
     void fishingAndBusinessStatements();
     void principalResidences();
@@ -490,13 +498,10 @@ void Stage1Steps::exemptIncome()
     m_t->setFlag(T1::F_NoCppBenefits, !nonZero(slip(S::T4APAmountA)) && !nonZero(slip(S::T4APAmountC)));
 }
 
-// EI benefits, remuneration and foreign income of the slips on their forms.
+// Remuneration and foreign income of the slips on their forms.
 void Stage1Steps::slipAmountsOnForms()
 {
     using S = SlipSlot::Slot;
-    auto *sch13 = m_p.singleFormAs<TaxData_Sch13>(FormType::Schedule13);
-    if (sch13 && !sch13->flag(TaxData_Sch13::F_Switch))
-        sch13->setAmount(TaxData_Sch13::F_EIBenefits, slip(S::T4EBox14WithBox22));
     if (auto *t1223 = m_p.singleFormAs<CTaxData_T1223>(FormType::T1223))
         t1223->setAmount(CTaxData_T1223::F_Remuneration, slip(S::T4Box14));
     m_t691 = m_p.singleFormAs<TaxData_T691New>(FormType::T691);
@@ -867,6 +872,22 @@ void Stage1Steps::rentalAndFarmingStatements()
 {
     for (const StatementSpec &spec : kRentalAndFarming)
         statements(spec);
+    harmonizedFarmingStatements();
+}
+
+// The T1273 of the provinces that run AgriStability themselves, calculated as the T1163
+// is: its net income (line 9946) to line 14100. The province's plug-in makes its class,
+// so it is read by its line codes.
+void Stage1Steps::harmonizedFarmingStatements()
+{
+    for (FormEntry *e : m_p.m_forms.withKey(FormType::T1273)) {
+        CTaxData_Form *f = e->object.get();
+        if (!f || f->kind() != CTaxData_Form::KindForm)
+            continue;
+        addCount(T1::F_FarmingSources, 1);
+        f->Calculate01();
+        addLine(T1::F_14100, f->valueByCode(kStatementNetIncome));
+    }
 }
 
 // The answer of the person stays as given.

@@ -26,6 +26,7 @@
 #include "taxdata_t1new.h"
 #include "taxdata_t2209_2036.h"
 #include "taxdata_t2038new.h"
+#include "taxdata_t2017new.h"
 #include "taxdata_t2048.h"
 #include "taxdata_t2204_new.h"
 #include "taxdata_t657new.h"
@@ -115,7 +116,7 @@ public:
     void explorationExpenses();
     void securityOptionBenefits();
     void employmentExpenses();
-    void excessFhsaAmounts();
+    void excessEpspAmounts();
     void clergyResidence();
     void selfEmploymentEarnings();
     void selfEmployedEiPremiums();
@@ -134,6 +135,7 @@ public:
     void splitIncome();
     void refundedRrspContributions();
     void foreignPlans();
+    void foreignPensionPlan();
     void netIncomeBeforeOtherDeductions();
     void mortgageForeclosures();
     void netIncomeBeforeChildCare();
@@ -152,6 +154,12 @@ public:
 
 private:
     using T1 = TaxData_T1New;
+    struct QualifiedGains
+    {
+        double period1 = 0.0, period1Reserves = 0.0, period2 = 0.0, period2Reserves = 0.0;
+        double taxableQualified = 0.0, taxableGains = 0.0, t3Gains = 0.0;
+    };
+    QualifiedGains qualifiedGains() const;
     double line(int f) const { return m_t->amount(f); }
     void setLine(int f, double value) { m_t->setAmount(f, value); }
     void addLine(int f, double value) { m_t->setAmount(f, m_t->amount(f) + value); }
@@ -288,14 +296,19 @@ void Stage2Steps::employmentExpenses()
     }
 }
 
-void Stage2Steps::excessFhsaAmounts()
+// The excess EPSP amount is deducted on line 22900 and taxed on line 41800 (federal and
+// provincial parts together); the tax replaces the part line 41800 held from the last pass.
+void Stage2Steps::excessEpspAmounts()
 {
+    double tax = 0.0;
     if (auto *rc359 = m_p.singleFormAs<TaxData_RC359>(FormType::RC359)) {
         rc359->setMainTaxProvince(m_p.m_province);
         rc359->Calculate01();
         addLine(T1::F_22900, rc359->amount(TaxData_RC359::F_ExcessAmount));
-        addLine(T1::F_23200, rc359->amount(TaxData_RC359::F_Tax));
+        tax = rc359->amount(TaxData_RC359::F_Tax);
     }
+    setLine(T1::F_41800, line(T1::F_41800) - line(T1::F_EpspTax) + tax);
+    setLine(T1::F_EpspTax, tax);
 }
 
 void Stage2Steps::clergyResidence()
@@ -320,17 +333,25 @@ void Stage2Steps::selfEmploymentEarnings()
     m_t->getSelfEmploymentIncomeForCPP(m_cppSE, m_qppSE);
 }
 
-// Schedule 13: EI premiums on self-employment, also handed to the T2204.
+// Schedule 13: EI premiums on self-employment and other eligible earnings, also handed to
+// the T2204.
 void Stage2Steps::selfEmployedEiPremiums()
 {
     m_t2204 = m_p.singleFormAs<TaxData_T2204_New>(FormType::T2204);
     auto *sch13 = m_p.singleFormAs<TaxData_Sch13>(FormType::Schedule13);
     double result = 0.0;
     if (sch13) {
+        using S = TaxData_Sch13;
         double input = 0.0;
         for (int f : {T1::F_13500, T1::F_13700, T1::F_13900, T1::F_14100, T1::F_14300, T1::F_12200})
             input += line(f);
-        sch13->setAmount(TaxData_Sch13::F_Input, input);
+        sch13->setAmount(S::F_Input, input);
+        // the premiums of the T4 slips: a resident of Quebec's without the PPIP premiums
+        const bool quebec = m_p.m_province == Province::Quebec;
+        sch13->setFlag(S::F_Quebec, quebec);
+        sch13->setAmount(S::F_54780, m_st.amount(SlipSlot::T4Box24));
+        sch13->setAmount(S::F_PremiumsDeducted,
+                         m_st.amount(SlipSlot::T4Box18) + (quebec ? 0.0 : m_st.amount(SlipSlot::T4Box55)));
         sch13->Calculate01();
         result = sch13->getResult();
         if (m_t2204 && !m_t2204->flag(TaxData_T2204_New::F_Switch1))
@@ -549,12 +570,22 @@ void Stage2Steps::foreignPlans()
         addLine(T1::F_20800, rc268->amount(TaxData_RC268New::F_Deduction));
     }
     setLine(T1::F_20600, rc268 ? rc268->amount(TaxData_RC268New::F_Contributions) : 0.0);
-    m_rc269 = m_p.singleFormAs<TaxData_RC269>(FormType::RC269);
+    foreignPensionPlan();
+}
+
+// RC269: the contributions typed on the form; the pension plan's deducted on line 20700
+// beside those of the slips, the social security arrangement's credited with the CPP.
+void Stage2Steps::foreignPensionPlan()
+{
+    using R = TaxData_RC269;
+    m_rc269 = m_p.singleFormAs<R>(FormType::RC269);
     if (m_rc269) {
-        m_rc269->setAmount(TaxData_RC269::F_Contributions, line(T1::F_20700));
+        m_rc269->setAmount(R::F_Earnings, line(T1::F_10100));
+        m_rc269->setAmount(R::F_CppClaimed, line(T1::F_30800) + line(T1::F_22215));
         m_rc269->Calculate01();
-        addLine(T1::F_20700, m_rc269->amount(TaxData_RC269::F_Deduction));
+        addLine(T1::F_20700, m_rc269->amount(R::F_Deduction));
     }
+    setLine(T1::F_ForeignSocialSecurity, m_rc269 ? m_rc269->amount(R::F_Credit) : 0.0);
 }
 
 void Stage2Steps::netIncomeBeforeOtherDeductions()
@@ -630,22 +661,48 @@ void Stage2Steps::netIncome()
     m_t->CalculateNetIncomeAfterCCT(true);
 }
 
-// Cumulative net investment loss: investment income against carrying charges and losses.
+// The gains on qualified property (small business corporation shares, farm or fishing
+// property) by period, with their reserves: what the capital gains deduction counts.
+Stage2Steps::QualifiedGains Stage2Steps::qualifiedGains() const
+{
+    QualifiedGains g;
+    if (const auto *sch3 = m_p.singleFormAs<TaxData_Sch3>(FormType::Schedule3)) {
+        using S = TaxData_Sch3;
+        g.period1 = sch3->amount(S::F_10684) + sch3->amount(S::F_10686);
+        g.period2 = sch3->amount(S::F_QualifiedSmallBusiness) + sch3->amount(S::F_FarmFishProperty);
+        g.taxableGains = sch3->amount(S::F_TaxableGain);
+        g.t3Gains = sch3->amount(S::F_17599) + sch3->amount(S::F_T3T5Gains);
+    }
+    if (const auto *t2017 = m_p.singleFormAs<TaxData_T2017New>(FormType::T2017))
+        t2017->qualifiedReserves(g.period1Reserves, g.period2Reserves);
+    const double qualified = g.period1 + g.period1Reserves + g.period2 - g.period2Reserves;
+    g.taxableQualified = std::max(0.0, tax2024::cents(qualified * tax2024::capitalgains::kInclusionRate));
+    return g;
+}
+
+// Cumulative net investment loss: the investment expenses and income of the return, added
+// to those of the years before.
 void Stage2Steps::investmentLoss()
 {
     m_t936 = m_p.singleFormAs<TaxData_T936New>(FormType::T936);
     if (!m_t936)
         return;
+    using C = TaxData_T936New;
     auto negPart = [](double x) { return x < 0.0 ? -x : 0.0; };
     auto posPart = [](double x) { return x > 0.0 ? x : 0.0; };
-    const double income = posPart(line(T1::F_12100)) + posPart(line(T1::F_12600)) + posPart(line(T1::F_12200))
-        + line(T1::F_12000);
-    double expenses = line(T1::F_22100) + line(T1::F_22400) + negPart(line(T1::F_12600))
-        + negPart(line(T1::F_12200)) + negPart(line(T1::F_12100));
-    if (line(T1::F_14100) < 0.0)
-        expenses += -line(T1::F_14100) * 0.5;
-    m_t936->setAmount(TaxData_T936New::F_InvestmentIncome, income);
-    m_t936->setAmount(TaxData_T936New::F_InvestmentExpenses, expenses);
+    // Part 1: carrying charges, rental and limited partnership losses, limited partnership
+    // losses of other years, half the exploration and development expenses
+    const double expenses = line(T1::F_22100) + negPart(line(T1::F_12600)) + negPart(line(T1::F_12200))
+        + posPart(line(T1::F_25100)) + posPart(line(T1::F_22400)) * 0.5;
+    // Part 2: dividends, interest, rental and limited partnership income
+    const double income = line(T1::F_12000) + line(T1::F_12100) + posPart(line(T1::F_12600))
+        + posPart(line(T1::F_12200));
+    const QualifiedGains g = qualifiedGains();
+    m_t936->setAmount(C::F_ReturnExpenses, tax2024::cents(expenses));
+    m_t936->setAmount(C::F_ReturnIncome, tax2024::cents(income));
+    m_t936->setAmount(C::F_NetCapitalLosses, line(T1::F_25300));
+    m_t936->setAmount(C::F_TaxableGains, g.taxableGains);
+    m_t936->setAmount(C::F_QualifiedTaxableGains, g.taxableQualified);
     m_t936->Calculate01();
 }
 
@@ -677,16 +734,27 @@ void Stage2Steps::businessTransferDeduction()
     setLine(T1::F_25395, t2048 ? t2048->amount(TaxData_T2048::F_Deduction) : 0.0);
 }
 
-// The capital gains deduction, on the gains the business transfer deduction leaves.
+// The capital gains deduction on the gains of qualified property, after the business
+// transfer deduction, the losses and the CNIL.
 void Stage2Steps::capitalGainsDeduction()
 {
-    auto *t657 = m_p.singleFormAs<TaxData_T657New>(FormType::T657);
+    using D = TaxData_T657New;
+    auto *t657 = m_p.singleFormAs<D>(FormType::T657);
     if (t657) {
-        t657->setAmount(TaxData_T657New::F_TaxableGains, qMax(0.0, line(T1::F_12700) - line(T1::F_25395)));
-        t657->setAmount(TaxData_T657New::F_CNIL, m_t936 ? m_t936->amount(TaxData_T936New::F_CNIL) : 0.0);
+        const QualifiedGains g = qualifiedGains();
+        t657->setAmount(D::F_Period1Gains, g.period1);
+        t657->setAmount(D::F_Period1Reserves, g.period1Reserves);
+        t657->setAmount(D::F_Period2Gains, g.period2);
+        t657->setAmount(D::F_Period2Reserves, g.period2Reserves);
+        t657->setAmount(D::F_NetTaxableGains, g.taxableGains);
+        t657->setAmount(D::F_T3Gains, g.t3Gains);
+        t657->setAmount(D::F_NetCapitalLosses, line(T1::F_25300));
+        t657->setAmount(D::F_ABIL, line(T1::F_21700));
+        t657->setAmount(D::F_BusinessTransferDeduction, line(T1::F_25395));
+        t657->setAmount(D::F_CNIL, m_t936 ? m_t936->amount(TaxData_T936New::F_CNIL) : 0.0);
         t657->Calculate01();
     }
-    setLine(T1::F_25400, t657 ? t657->amount(TaxData_T657New::F_Deduction) : 0.0);
+    setLine(T1::F_25400, t657 ? t657->amount(D::F_Deduction) : 0.0);
 }
 
 void Stage2Steps::northernResidents()
@@ -713,7 +781,7 @@ const StageStep<Stage2Steps> kStage2[] = {
     {"exploration and development expenses", &Stage2Steps::explorationExpenses},
     {"security option benefits", &Stage2Steps::securityOptionBenefits},
     {"employment expenses", &Stage2Steps::employmentExpenses},
-    {"excess FHSA amounts", &Stage2Steps::excessFhsaAmounts},
+    {"excess EPSP amounts", &Stage2Steps::excessEpspAmounts},
     {"clergy residence deduction", &Stage2Steps::clergyResidence},
     {"self-employment earnings for the CPP", &Stage2Steps::selfEmploymentEarnings},
     {"EI premiums on self-employment", &Stage2Steps::selfEmployedEiPremiums},

@@ -167,7 +167,7 @@ void TestFilingEligibility::eligibility_data()
     QTest::newRow("RC267 and RC269: NETFILE")
         << sin
         << QStringLiteral("\"forms\":[{\"type\":136,\"fields\":{\"Contributions\":500,\"RRSPRoom\":900}},"
-                          "{\"type\":138}],"
+                          "{\"type\":138,\"fields\":{\"Line51210\":400,\"Line51220\":60000}}],"
                           "\"slips\":[{\"type\":1,\"fields\":{\"Box14\":60000,\"Box20\":300}}]")
         << int(kNetFile) << texts({kForeignPlans});
     QTest::newRow("RC267 alone: NETFILE") << sin << QStringLiteral("\"forms\":[{\"type\":136,\"fields\":{\"Contributions\":500,\"RRSPRoom\":900}}]")

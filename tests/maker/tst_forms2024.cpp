@@ -4,14 +4,21 @@
 #include "ctaxdata_t1223.h"
 #include "ctaxdata_t2222.h"
 #include "mydatastream.h"
+#include "taxdata_rc269.h"
+#include "taxdata_rc359.h"
 #include "taxdata_sch10.h"
+#include "taxdata_sch13.h"
 #include "taxdata_sch7.h"
 #include "taxdata_sch8_14.h"
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1170.h"
 #include "taxdata_t1198.h"
+#include "taxdata_t2017new.h"
 #include "taxdata_t2048.h"
+#include "taxdata_t657new.h"
 #include "taxdata_t691new.h"
+#include "taxdata_t936new.h"
+#include "taxdata_tl2_new.h"
 #include "taxrates2024.h"
 
 namespace {
@@ -66,6 +73,24 @@ private slots:
     void rrspDeduction();
     void rrspStoredBeforePrpp_data();
     void rrspStoredBeforePrpp();
+    void selfEmployedEi_data();
+    void selfEmployedEi();
+    void epspTax_data();
+    void epspTax();
+    void foreignPlan_data();
+    void foreignPlan();
+    void capitalGainsDeduction_data();
+    void capitalGainsDeduction();
+    void cumulativeNetInvestmentLoss_data();
+    void cumulativeNetInvestmentLoss();
+    void cnilCarriedForward();
+    void mealsAndLodging_data();
+    void mealsAndLodging();
+    void reserves_data();
+    void reserves();
+    void reservesWithoutProperties_data();
+    void reservesWithoutProperties();
+    void reservesCarriedForward();
 };
 
 void TestForms2024::medicalSupplement_data()
@@ -795,6 +820,452 @@ void TestForms2024::rrspStoredBeforePrpp()
     QCOMPARE(read.amount(S::F_SpousalCurrent), spousal);
     QCOMPARE(read.amount(S::F_Transfers), transfers);
     QCOMPARE(read.intValue(S::F_Layout), int(S::kLayoutPRPP));
+}
+
+void TestForms2024::selfEmployedEi_data()
+{
+    QTest::addColumn<double>("selfEmployment");
+    QTest::addColumn<double>("fromT4WithPremiums");
+    QTest::addColumn<double>("f54493");
+    QTest::addColumn<double>("insurable");
+    QTest::addColumn<double>("premiumsDeducted");
+    QTest::addColumn<bool>("quebec");
+    QTest::addColumn<double>("premiums");
+    // line 7 = 63,200 - 30,000 = 33,200 < 40,000: 33,200 x 1.66 % = 551.12
+    QTest::newRow("reference example") << 40000.0 << 0.0 << 0.0 << 30000.0 << 498.0 << false << 551.12;
+    // the same in Quebec: 33,200 x 1.32 % = 438.24
+    QTest::newRow("Quebec rate") << 40000.0 << 0.0 << 0.0 << 30000.0 << 396.0 << true << 438.24;
+    // T4 insurable 60,000 leaves 3,200: 3,200 x 1.66 % = 53.12
+    QTest::newRow("employment leaves 3,200") << 50000.0 << 0.0 << 0.0 << 60000.0 << 996.0 << false << 53.12;
+    // no employment: 50,000 x 1.66 % = 830.00
+    QTest::newRow("self-employment alone") << 50000.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << 830.0;
+    // 70,000 is held to 63,200: 1,049.12
+    QTest::newRow("held to the maximum") << 70000.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << 1049.12;
+    // the T4 premiums already reach 1,049.12: nothing
+    QTest::newRow("premiums at the maximum") << 50000.0 << 0.0 << 0.0 << 10000.0 << 1049.12 << false << 0.0;
+    // 20,000 less 5,000 reported on a T4 with premiums, plus 54493 of 10,000: 25,000 x 1.66 % = 415.00
+    QTest::newRow("T4 income left out, 54493 added") << 20000.0 << 5000.0 << 10000.0 << 0.0 << 0.0 << false << 415.0;
+    QTest::newRow("a loss: nothing") << -8000.0 << 0.0 << 0.0 << 0.0 << 0.0 << false << 0.0;
+}
+
+// Schedule 13: the EI premiums on self-employment and other eligible earnings (lines 31217, 42120).
+void TestForms2024::selfEmployedEi()
+{
+    QFETCH(double, selfEmployment);
+    QFETCH(double, fromT4WithPremiums);
+    QFETCH(double, f54493);
+    QFETCH(double, insurable);
+    QFETCH(double, premiumsDeducted);
+    QFETCH(bool, quebec);
+    QFETCH(double, premiums);
+    using S = TaxData_Sch13;
+    S form;
+    form.setAmount(S::F_Input, selfEmployment);
+    form.setAmount(S::F_IncomeWithPremiums, fromT4WithPremiums);
+    form.setAmount(S::F_54493, f54493);
+    form.setAmount(S::F_54780, insurable);
+    form.setAmount(S::F_PremiumsDeducted, premiumsDeducted);
+    form.setFlag(S::F_Quebec, quebec);
+    form.Calculate01();
+    COMPARE_CENTS(form.getResult(), premiums);
+}
+
+void TestForms2024::epspTax_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("box41");
+    QTest::addColumn<double>("employmentIncome");
+    QTest::addColumn<double>("typedExcess");
+    QTest::addColumn<double>("excess");
+    QTest::addColumn<double>("tax");
+    // BC: 50,000 - 20 % x 100,000 = 30,000; 30,000 x (33 % + 20.5 %) = 16,050.00
+    QTest::newRow("BC, reference example") << 2 << 50000.0 << 100000.0 << 0.0 << 30000.0 << 16050.0;
+    // Ontario: 13.16 % x (1 + 20 % + 36 %) = 20.53 %; 10,000 x 53.53 % = 5,353.00
+    QTest::newRow("Ontario, typed excess") << 9 << 0.0 << 0.0 << 10000.0 << 10000.0 << 5353.0;
+    // 22,000 - 20 % x 60,000 = 10,000: the typed excess gives way to the worked one
+    QTest::newRow("Ontario, worked excess") << 9 << 22000.0 << 60000.0 << 4000.0 << 10000.0 << 5353.0;
+    // Quebec: the federal 33 % alone
+    QTest::newRow("Quebec") << 11 << 0.0 << 0.0 << 10000.0 << 10000.0 << 3300.0;
+    // Alberta's top rate 15 %: 10,000 x 48 %
+    QTest::newRow("Alberta") << 1 << 0.0 << 0.0 << 10000.0 << 10000.0 << 4800.0;
+    // 10,000 of box 41 is not over 20 % of 60,000: no excess
+    QTest::newRow("no excess") << 9 << 10000.0 << 60000.0 << 0.0 << 0.0 << 0.0;
+}
+
+// RC359: the excess EPSP amount and its tax (line 41800).
+void TestForms2024::epspTax()
+{
+    QFETCH(int, province);
+    QFETCH(double, box41);
+    QFETCH(double, employmentIncome);
+    QFETCH(double, typedExcess);
+    QFETCH(double, excess);
+    QFETCH(double, tax);
+    using R = TaxData_RC359;
+    R form;
+    form.setMainTaxProvince(province);
+    form.setAmount(R::F_AllocatedContributions, box41);
+    form.setAmount(R::F_EmploymentIncome, employmentIncome);
+    form.setAmount(R::F_ExcessAmount, typedExcess);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(R::F_ExcessAmount), excess);
+    COMPARE_CENTS(form.amount(R::F_Tax), tax);
+}
+
+void TestForms2024::foreignPlan_data()
+{
+    QTest::addColumn<double>("socialSecurity");
+    QTest::addColumn<double>("earnings");
+    QTest::addColumn<double>("cppClaimed");
+    QTest::addColumn<double>("planContributions");
+    QTest::addColumn<double>("compensation");
+    QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("deduction");
+    // no CPP claimed on 60,000: (60,000 - 3,500) x 5.95 % = 3,361.75 of room; 2,000 credited
+    QTest::newRow("Part A within the room") << 2000.0 << 60000.0 << 0.0 << 0.0 << 0.0 << 2000.0 << 0.0;
+    // 5,000 of social security: 3,361.75 credited, 1,638.25 to Part B; limit 9 % x 80,000 = 7,200
+    QTest::newRow("Part A over the room") << 5000.0 << 60000.0 << 0.0 << 0.0 << 80000.0 << 3361.75 << 1638.25;
+    // the CPP claimed uses the room: all of the 1,000 goes to Part B, with 5,000 of plan contributions
+    QTest::newRow("CPP claimed") << 1000.0 << 60000.0 << 3361.75 << 5000.0 << 100000.0 << 0.0 << 6000.0;
+    // 9 % x 50,000 = 4,500 < 16,245
+    QTest::newRow("9 % of the compensation") << 0.0 << 50000.0 << 0.0 << 10000.0 << 50000.0 << 0.0 << 4500.0;
+    // 9 % x 300,000 = 27,000: half the money purchase limit, 16,245, is lower
+    QTest::newRow("money purchase limit") << 0.0 << 300000.0 << 0.0 << 20000.0 << 300000.0 << 0.0 << 16245.0;
+    QTest::newRow("nothing typed") << 0.0 << 60000.0 << 3361.75 << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+// RC269: Part A credited with the CPP, Part B deducted on line 20700.
+void TestForms2024::foreignPlan()
+{
+    QFETCH(double, socialSecurity);
+    QFETCH(double, earnings);
+    QFETCH(double, cppClaimed);
+    QFETCH(double, planContributions);
+    QFETCH(double, compensation);
+    QFETCH(double, credit);
+    QFETCH(double, deduction);
+    using R = TaxData_RC269;
+    R form;
+    form.setAmount(R::F_51200, socialSecurity);
+    form.setAmount(R::F_Earnings, earnings);
+    form.setAmount(R::F_CppClaimed, cppClaimed);
+    form.setAmount(R::F_51210, planContributions);
+    form.setAmount(R::F_51220, compensation);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(R::F_Credit), credit);
+    COMPARE_CENTS(form.amount(R::F_Deduction), deduction);
+}
+
+void TestForms2024::capitalGainsDeduction_data()
+{
+    // gains of qualified property by period (with reserves), line 19900, the T3 gains, line
+    // 25300, the ABIL, the deductions of earlier years and the CNIL
+    QTest::addColumn<double>("period1");
+    QTest::addColumn<double>("period1Reserves");
+    QTest::addColumn<double>("period2");
+    QTest::addColumn<double>("period2Reserves");
+    QTest::addColumn<double>("taxableGains");
+    QTest::addColumn<double>("netCapitalLosses");
+    QTest::addColumn<double>("abil");
+    QTest::addColumn<double>("priorDeductions");
+    QTest::addColumn<double>("cnil");
+    QTest::addColumn<double>("annualLimit");
+    QTest::addColumn<double>("deduction");
+    // QSBC shares sold in March 2024, gain 300,000: line 8 = 150,000; least of 150,000, 150,000, 508,418
+    QTest::newRow("reference example") << 300000.0 << 0.0 << 0.0 << 0.0 << 150000.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                       << 150000.0 << 150000.0;
+    // the same with a CNIL of 20,000: cumulative gains limit 130,000
+    QTest::newRow("with a CNIL") << 300000.0 << 0.0 << 0.0 << 0.0 << 150000.0 << 0.0 << 0.0 << 0.0 << 20000.0
+                                 << 150000.0 << 130000.0;
+    // with an ABIL of 10,000: annual gains limit 140,000
+    QTest::newRow("with an ABIL") << 300000.0 << 0.0 << 0.0 << 0.0 << 150000.0 << 0.0 << 10000.0 << 0.0 << 0.0
+                                  << 140000.0 << 140000.0;
+    // only ordinary gains: line 8 nil, no deduction
+    QTest::newRow("no qualified property") << 0.0 << 0.0 << 0.0 << 0.0 << 10000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                           << 0.0;
+    // QSBC gain 40,000 (taxable 20,000) and other gains 20,000 (taxable 10,000): line 14 = 10,000;
+    // net capital losses of 25,000 claimed: 15,000 reduce the limit to 5,000
+    QTest::newRow("net capital losses over the other gains")
+        << 0.0 << 0.0 << 40000.0 << 0.0 << 30000.0 << 25000.0 << 0.0 << 0.0 << 0.0 << 5000.0 << 5000.0;
+    // net capital losses of 8,000 absorbed by the other gains of 10,000: the limit stays 20,000
+    QTest::newRow("net capital losses absorbed") << 0.0 << 0.0 << 40000.0 << 0.0 << 30000.0 << 8000.0 << 0.0 << 0.0
+                                                 << 0.0 << 20000.0 << 20000.0;
+    // other losses bring line 19900 to 12,000 below the qualified 20,000: line 12 = 12,000
+    QTest::newRow("other losses") << 0.0 << 0.0 << 40000.0 << 0.0 << 12000.0 << 0.0 << 0.0 << 0.0 << 0.0 << 12000.0
+                                  << 12000.0;
+    // a Period 2 gain of 100,000 less a 64,000 reserve: taxable 18,000
+    QTest::newRow("Period 2 reserve") << 0.0 << 0.0 << 100000.0 << 64000.0 << 18000.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                      << 18000.0 << 18000.0;
+    // a reserve of 2023 brought in (Period 1): 20,000 x 1/2
+    QTest::newRow("Period 1 reserve brought in") << 0.0 << 20000.0 << 0.0 << 0.0 << 10000.0 << 0.0 << 0.0 << 0.0
+                                                 << 0.0 << 10000.0 << 10000.0;
+    // 500,000 claimed before leaves 8,418 of Period 1 and 125,000 of Period 2
+    QTest::newRow("Period 1 limit nearly used") << 300000.0 << 0.0 << 0.0 << 0.0 << 150000.0 << 0.0 << 0.0
+                                                << 500000.0 << 0.0 << 150000.0 << 8418.0;
+    QTest::newRow("Period 2 limit nearly used") << 0.0 << 0.0 << 300000.0 << 0.0 << 150000.0 << 0.0 << 0.0
+                                                << 500000.0 << 0.0 << 150000.0 << 125000.0;
+}
+
+// T657: only the gains on qualified property count, within the three limits.
+void TestForms2024::capitalGainsDeduction()
+{
+    QFETCH(double, period1);
+    QFETCH(double, period1Reserves);
+    QFETCH(double, period2);
+    QFETCH(double, period2Reserves);
+    QFETCH(double, taxableGains);
+    QFETCH(double, netCapitalLosses);
+    QFETCH(double, abil);
+    QFETCH(double, priorDeductions);
+    QFETCH(double, cnil);
+    QFETCH(double, annualLimit);
+    QFETCH(double, deduction);
+    using D = TaxData_T657New;
+    D form;
+    form.setAmount(D::F_Period1Gains, period1);
+    form.setAmount(D::F_Period1Reserves, period1Reserves);
+    form.setAmount(D::F_Period2Gains, period2);
+    form.setAmount(D::F_Period2Reserves, period2Reserves);
+    form.setAmount(D::F_NetTaxableGains, taxableGains);
+    form.setAmount(D::F_NetCapitalLosses, netCapitalLosses);
+    form.setAmount(D::F_ABIL, abil);
+    form.setAmount(D::F_PriorDeductions, priorDeductions);
+    // the annual limits of earlier years at least the deductions claimed in them
+    form.setAmount(D::F_PriorAnnualGainsLimits, priorDeductions);
+    form.setAmount(D::F_CNIL, cnil);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(D::F_AnnualGainsLimit), annualLimit);
+    COMPARE_CENTS(form.amount(D::F_Deduction), deduction);
+}
+
+void TestForms2024::cumulativeNetInvestmentLoss_data()
+{
+    QTest::addColumn<double>("expenses");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<double>("priorExpenses");
+    QTest::addColumn<double>("priorIncome");
+    QTest::addColumn<double>("priorCnil");
+    QTest::addColumn<double>("cnil");
+    // reference example: 12,000 + 30,000 = 42,000 against 5,000 + 25,000 = 30,000
+    QTest::newRow("reference example") << 12000.0 << 5000.0 << 30000.0 << 25000.0 << 0.0 << 12000.0;
+    // only the CNIL of 2023 known: 10,000 less 5,000 of interest
+    QTest::newRow("the CNIL falls") << 0.0 << 5000.0 << 0.0 << 0.0 << 10000.0 << 5000.0;
+    // earlier income over expenses: 10,000 + 5,000 = 15,000 against 30,000, nil
+    QTest::newRow("earlier income exceeds") << 5000.0 << 0.0 << 10000.0 << 30000.0 << 0.0 << 0.0;
+    QTest::newRow("income over the loss") << 0.0 << 20000.0 << 0.0 << 0.0 << 10000.0 << 0.0;
+    QTest::newRow("expenses add") << 4000.0 << 1000.0 << 0.0 << 0.0 << 10000.0 << 13000.0;
+}
+
+// T936 Part 3: the loss to date, expenses less income of every year since 1988.
+void TestForms2024::cumulativeNetInvestmentLoss()
+{
+    QFETCH(double, expenses);
+    QFETCH(double, income);
+    QFETCH(double, priorExpenses);
+    QFETCH(double, priorIncome);
+    QFETCH(double, priorCnil);
+    QFETCH(double, cnil);
+    using C = TaxData_T936New;
+    C form;
+    form.setAmount(C::F_ReturnExpenses, expenses);
+    form.setAmount(C::F_ReturnIncome, income);
+    form.setAmount(C::F_PriorExpenses, priorExpenses);
+    form.setAmount(C::F_PriorIncome, priorIncome);
+    form.setAmount(C::F_PriorCNIL, priorCnil);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(C::F_CNIL), cnil);
+    // the same again: nothing builds up between calculations
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(C::F_CNIL), cnil);
+}
+
+// Next year's T936 opens with this year's totals (lines 16 and 19) and CNIL.
+void TestForms2024::cnilCarriedForward()
+{
+    using C = TaxData_T936New;
+    C form;
+    form.setAmount(C::F_ReturnExpenses, 12000.0);
+    form.setAmount(C::F_ReturnIncome, 5000.0);
+    form.setAmount(C::F_PriorExpenses, 30000.0);
+    form.setAmount(C::F_PriorIncome, 25000.0);
+    form.Calculate01();
+    form.carryForward(false);
+    COMPARE_CENTS(form.amount(C::F_PriorExpenses), 42000.0);
+    COMPARE_CENTS(form.amount(C::F_PriorIncome), 30000.0);
+    COMPARE_CENTS(form.amount(C::F_PriorCNIL), 12000.0);
+    COMPARE_CENTS(form.amount(C::F_ReturnExpenses), 0.0);
+}
+
+void TestForms2024::mealsAndLodging_data()
+{
+    QTest::addColumn<double>("meals");
+    QTest::addColumn<bool>("longHaul");
+    QTest::addColumn<double>("lodging");
+    QTest::addColumn<double>("reimbursed");
+    QTest::addColumn<double>("deduction");
+    // 4,000 x 50 % + 1,000
+    QTest::newRow("meals at half") << 4000.0 << false << 1000.0 << 0.0 << 3000.0;
+    // 150 meals x 23 = 3,450 x 80 % + 1,200
+    QTest::newRow("long-haul truck driver") << 3450.0 << true << 1200.0 << 0.0 << 3960.0;
+    // 100 meals x 23 = 2,300 x 50 %
+    QTest::newRow("bus driver") << 2300.0 << false << 0.0 << 0.0 << 1150.0;
+    // 3,000 less 500 reimbursed
+    QTest::newRow("reimbursed") << 4000.0 << false << 1000.0 << 500.0 << 2500.0;
+    QTest::newRow("reimbursed in full") << 1000.0 << false << 0.0 << 800.0 << 0.0;
+}
+
+// TL2: meals at 50 % (80 % for a long-haul truck driver), lodging in full, less reimbursements.
+void TestForms2024::mealsAndLodging()
+{
+    QFETCH(double, meals);
+    QFETCH(bool, longHaul);
+    QFETCH(double, lodging);
+    QFETCH(double, reimbursed);
+    QFETCH(double, deduction);
+    using T = TaxData_TL2_New;
+    T form;
+    form.setAmount(T::F_Meals, meals);
+    form.setFlag(T::F_LongHaulDriver, longHaul);
+    form.setAmount(T::F_Lodging, lodging);
+    form.setAmount(T::F_Reimbursed, reimbursed);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(T::F_Deduction), deduction);
+}
+
+void TestForms2024::reserves_data()
+{
+    // a property: date of disposition, proceeds, gain, payable after 2024, reserve of 2023,
+    // reserve claimed, to a child; the limit and the reserve deducted; warnings before filing
+    QTest::addColumn<QDate>("disposed");
+    QTest::addColumn<double>("proceeds");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("due");
+    QTest::addColumn<double>("lastYear");
+    QTest::addColumn<double>("claimed");
+    QTest::addColumn<bool>("toChild");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("deducted");
+    QTest::addColumn<int>("warnings");
+    // land sold in 2024, gain 80,000, nothing paid yet: 4/5 of 80,000; the 80,000 claimed is held
+    QTest::newRow("held to 4/5") << QDate(2024, 8, 1) << 200000.0 << 80000.0 << 200000.0 << 0.0 << 80000.0 << false
+                                 << 64000.0 << 64000.0 << 1;
+    // reference example: lesser of 100,000 x 300/400 = 75,000 and 80,000
+    QTest::newRow("part not yet due") << QDate(2024, 3, 1) << 400000.0 << 100000.0 << 300000.0 << 0.0 << 75000.0
+                                      << false << 75000.0 << 75000.0 << 0;
+    // the same property in its second year (a 2023 sale): lesser of 100,000 x 200/400 = 50,000
+    // and 60,000 and last year's 75,000
+    QTest::newRow("second year") << QDate(2023, 3, 1) << 400000.0 << 100000.0 << 200000.0 << 75000.0 << 50000.0
+                                 << false << 50000.0 << 50000.0 << 0;
+    // a 2021 sale: 20 % at most
+    QTest::newRow("fourth year") << QDate(2021, 3, 1) << 400000.0 << 100000.0 << 100000.0 << 25000.0 << 25000.0
+                                 << false << 20000.0 << 20000.0 << 1;
+    // after the fifth year nothing can stay in reserve
+    QTest::newRow("fifth year") << QDate(2020, 3, 1) << 400000.0 << 100000.0 << 100000.0 << 20000.0 << 20000.0
+                                << false << 0.0 << 0.0 << 1;
+    // a farm sold to a child: 90 % in the year of disposition
+    QTest::newRow("to a child") << QDate(2024, 5, 1) << 500000.0 << 100000.0 << 500000.0 << 0.0 << 90000.0 << true
+                                << 90000.0 << 90000.0 << 0;
+    // the reserve claimed is below the limit: it stands
+    QTest::newRow("below the limit") << QDate(2024, 8, 1) << 200000.0 << 80000.0 << 200000.0 << 0.0 << 30000.0 << false
+                                     << 64000.0 << 30000.0 << 0;
+    // no proceeds given: the 4/5 alone, and a point to confirm
+    QTest::newRow("proceeds missing") << QDate(2024, 8, 1) << 0.0 << 80000.0 << 0.0 << 0.0 << 60000.0 << false
+                                      << 64000.0 << 60000.0 << 1;
+}
+
+// T2017: each property's reserve held to its 2024 limit; the reserves of 2023 come back into income.
+void TestForms2024::reserves()
+{
+    QFETCH(QDate, disposed);
+    QFETCH(double, proceeds);
+    QFETCH(double, gain);
+    QFETCH(double, due);
+    QFETCH(double, lastYear);
+    QFETCH(double, claimed);
+    QFETCH(bool, toChild);
+    QFETCH(double, limit);
+    QFETCH(double, deducted);
+    QFETCH(int, warnings);
+    using T = TaxData_T2017New;
+    T form;
+    FieldRecord &r = form.properties().append();
+    r.setDate(T::C_DispositionDate, disposed);
+    r.setNumber(T::C_Proceeds, proceeds);
+    r.setNumber(T::C_Gain, gain);
+    r.setNumber(T::C_AmountDue, due);
+    r.setNumber(T::C_LastYearReserve, lastYear);
+    r.setNumber(T::C_Reserve, claimed);
+    r.setNumber(T::C_ToChild, toChild ? 1 : 0);
+    form.Calculate01();
+    COMPARE_CENTS(form.properties().row(0).number(T::C_Limit), limit);
+    COMPARE_CENTS(form.properties().row(0).number(T::C_AllowedReserve), deducted);
+    COMPARE_CENTS(form.amount(T::F_Deduction), deducted);
+    COMPARE_CENTS(form.amount(T::F_GainFromReserve), lastYear);
+    // the reserve claimed stays as typed
+    COMPARE_CENTS(form.properties().row(0).number(T::C_Reserve), claimed);
+    QList<CString> texts;
+    form.collectWarnings(texts);
+    QCOMPARE(texts.size(), warnings);
+}
+
+void TestForms2024::reservesWithoutProperties_data()
+{
+    QTest::addColumn<double>("lastYear");
+    QTest::addColumn<double>("thisYear");
+    QTest::addColumn<double>("deducted");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("within last year's") << 4000.0 << 1000.0 << 1000.0 << 0;
+    // a reserve on a property sold in 2024 needs its row: held to the 4,000 of 2023
+    QTest::newRow("over last year's") << 4000.0 << 9000.0 << 4000.0 << 1;
+    QTest::newRow("no reserve before") << 0.0 << 80000.0 << 0.0 << 1;
+}
+
+// Without properties listed, the typed totals stand, the reserve of 2024 held to that of 2023.
+void TestForms2024::reservesWithoutProperties()
+{
+    QFETCH(double, lastYear);
+    QFETCH(double, thisYear);
+    QFETCH(double, deducted);
+    QFETCH(int, warnings);
+    using T = TaxData_T2017New;
+    T form;
+    form.setAmount(T::F_ReserveLastYear, lastYear);
+    form.setAmount(T::F_ReserveThisYear, thisYear);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(T::F_GainFromReserve), lastYear);
+    COMPARE_CENTS(form.amount(T::F_Deduction), deducted);
+    COMPARE_CENTS(form.amount(T::F_ReserveThisYear), thisYear);
+    QList<CString> texts;
+    form.collectWarnings(texts);
+    QCOMPARE(texts.size(), warnings);
+}
+
+// Next year's T2017 lists each property whose reserve was deducted, that reserve as the
+// one claimed the year before; a property with nothing left in reserve is dropped.
+void TestForms2024::reservesCarriedForward()
+{
+    using T = TaxData_T2017New;
+    T form;
+    FieldRecord &land = form.properties().append();
+    land.setText(T::C_Description, QStringLiteral("Land"));
+    land.setDate(T::C_DispositionDate, QDate(2024, 8, 1));
+    land.setNumber(T::C_Proceeds, 200000.0);
+    land.setNumber(T::C_Gain, 80000.0);
+    land.setNumber(T::C_AmountDue, 200000.0);
+    land.setNumber(T::C_Reserve, 80000.0);
+    FieldRecord &paid = form.properties().append();
+    paid.setDate(T::C_DispositionDate, QDate(2024, 2, 1));
+    paid.setNumber(T::C_Proceeds, 50000.0);
+    paid.setNumber(T::C_Gain, 10000.0);
+    form.Calculate01();
+    form.carryForward(false);
+    QCOMPARE(form.properties().count(), 1);
+    const FieldRecord &r = form.properties().row(0);
+    QCOMPARE(r.text(T::C_Description), QStringLiteral("Land"));
+    QCOMPARE(r.date(T::C_DispositionDate), QDate(2024, 8, 1));
+    COMPARE_CENTS(r.number(T::C_LastYearReserve), 64000.0);
+    COMPARE_CENTS(r.number(T::C_Reserve), 0.0);
+    COMPARE_CENTS(form.amount(T::F_ReserveLastYear), 64000.0);
 }
 
 BQ_TEST_MAIN_CORE(TestForms2024)

@@ -291,6 +291,7 @@ private slots:
     void provincialWorkersBenefit();
     void workersBenefitDependants();
     void prppExemptIncomeForm();
+    void harmonizedFarmingGrossLine();
 
     void provincialCreditCases_data();
     void provincialCreditCases();
@@ -1049,6 +1050,19 @@ void TestReturns2024::prppExemptIncomeForm()
     QCOMPARE(rc383->amount(TaxData_RC383::F_58820), 1500.0);
     QCOMPARE(rc383->fieldTable().indexOfCode(22215), -1);
     QCOMPARE(file->self()->t1()->amount(TaxData_T1New::F_22215), 0.0);
+}
+
+// The T1273's gross farming income (30,000) is line 14099 beside its net income on 14100.
+void TestReturns2024::harmonizedFarmingGrossLine()
+{
+    std::unique_ptr<CReturnFile> file(
+        returnbuilder::build(describedReturn(QStringLiteral("873-on-t1273-farming-income.json"))));
+    QVERIFY(file);
+    returnbuilder::recalculate(*file);
+    const TaxData_T1New *t1 = file->self()->t1();
+    QCOMPARE(t1->amount(TaxData_T1New::F_14099), 30000.0);
+    QCOMPARE(t1->amount(TaxData_T1New::F_14100), 8000.0);
+    QCOMPARE(t1->intValue(TaxData_T1New::F_FarmingSources), 1);
 }
 
 BQ_TEST_MAIN_CORE(TestReturns2024)

@@ -262,7 +262,7 @@ private slots:
         const QStringList expected{
             "total income", "RRSP deduction", "FHSA deduction", "disability supports deduction", "moving expenses",
             "exploration and development expenses", "security option benefits", "employment expenses",
-            "excess FHSA amounts", "clergy residence deduction", "self-employment earnings for the CPP",
+            "excess EPSP amounts", "clergy residence deduction", "self-employment earnings for the CPP",
             "EI premiums on self-employment", "PPIP premiums", "CPP election", "CPP months", "CPP form choice",
             "RC381 inputs", "Schedule 8 inputs", "CPP forms", "EI overpayment", "CPP lines",
             "no CPP on self-employment", "exploration deduction again", "foreign tax credits", "split income",
