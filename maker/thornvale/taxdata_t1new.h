@@ -442,7 +442,16 @@ public:
         /* the medical table (row list 0) is worked from the Medical Expenses page (1), or */ \
         /* is the T1's own (0): 1 once the page puts an amount into the return; -1 in a T1 */ \
         /* read from a file written before this field */ \
-        X(MedicalFromPage, Int.defaultValue(-1))
+        X(MedicalFromPage, Int.defaultValue(-1)) \
+        /* the slips' part of a line the preparer may also type (T4 box 87 on 10105, T4E box 37 */ \
+        /* on 11905, T4 box 43 on 24400, T4E box 21 on 25600, T4 box 85 and T4A box 135 on */ \
+        /* 33099, T3 box 38 on 45600): the line holds what was typed plus this part */ \
+        X(SlipPart10105, Amount) \
+        X(SlipPart11905, Amount) \
+        X(SlipPart24400, Amount) \
+        X(SlipPart25600, Amount) \
+        X(SlipPart33099, Amount) \
+        X(SlipPart45600, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \
