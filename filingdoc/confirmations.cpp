@@ -19,7 +19,7 @@ using T1 = TaxData_T1New;
 
 enum FormType {
     Schedule2 = 3, Schedule5 = 6, Schedule7 = 7, Schedule11 = 11, T691 = 31, T936 = 32, CPT20 = 57,
-    Schedule6 = 119, Schedule12Multigenerational = 133, Schedule15 = 205, T1248ScheduleD = 207,
+    T2125Business = 125, T2125Commission = 131, Schedule6 = 119, Schedule12Multigenerational = 133, Schedule15 = 205, T1248ScheduleD = 207,
 };
 enum SlipType { SlipT4 = 1 };
 enum SlipTotalSlot { T4ABox135 = 209, T1204Slips = 308 };
@@ -86,6 +86,8 @@ struct Context
     int edition;
     double t4Box85 = 0.0;
     double t4aBox135 = 0.0;
+    double t4aSelfEmployment = 0.0;      // T4A boxes 020 and 048
+    double pastServiceNotDeducted = 0.0; // T4 boxes 74 and 75 beyond their limits
     int t1204Slips = 0;
 
     CTaxData_Form *form(int type) const { return singleForm(person, type); }
@@ -102,6 +104,8 @@ void readSlipTotals(Context &c)
     SlipTotals totals;
     c.person.addSlipsToTotals(totals);
     c.t4aBox135 = totals.amount(T4ABox135);
+    c.t4aSelfEmployment = totals.amount(SlipSlot::T4ABox20) + totals.amount(SlipSlot::T4ABox48);
+    c.pastServiceNotDeducted = totals.pre1990PastServiceNotDeducted();
     c.t1204Slips = totals.counter(T1204Slips);
     for (const FormEntry *e : c.person.slips().withKey(SlipT4))
         if (e->object)
@@ -354,6 +358,16 @@ bool confirmLaterForms(const Context &c)
         slipPoints << CString("Please confirm that medical expense is claimed for box 85 of T4 slip.");
     if (nonZero(c.t4aBox135))
         slipPoints << CString("Please confirm that medical expense is claimed for box 135 of T4A slip.");
+    if (nonZero(c.t4aSelfEmployment) && !c.has(T2125Business) && !c.has(T2125Commission))
+        slipPoints << CString(QStringLiteral("Boxes 020 and 048 of the T4A slips hold %1 of self-employment income, "
+                                             "which is not on line 13000: please report it on a form T2125 "
+                                             "(lines 13499 to 14300).")
+                                  .arg(c.t4aSelfEmployment, 0, 'f', 2));
+    if (nonZero(c.pastServiceNotDeducted))
+        slipPoints << CString(QStringLiteral("Boxes 74 and 75 of the T4 slips hold %1 of past service contributions "
+                                             "for 1989 or earlier years beyond what line 20700 takes this year "
+                                             "($3,500 less box 20): please confirm.")
+                                  .arg(c.pastServiceNotDeducted, 0, 'f', 2));
     if (c.t1204Slips >= 1)
         slipPoints << CString("Can you confirm that T2125 is completed properly to report government contract income "
                               "from T1204 tax slip?");

@@ -24,7 +24,46 @@ void employmentLines(PensionPlan plan, const PensionContributions &required, con
     l.line44800 = cents(firstPaid - firstCounted + secondPaid - secondCounted);
 }
 
+// The share of the required contributions that one plan's earnings bear.
+PensionContributions shareOf(const PensionContributions &c, double share)
+{
+    PensionContributions s;
+    s.base = c.base * share;
+    s.firstAdditional = c.firstAdditional * share;
+    s.secondAdditional = cents(c.secondAdditional * share);
+    return s;
+}
+
 } // namespace
+
+PensionPlanLines pensionPlanLinesOutsideQuebec(double cppEarnings, double qppEarnings,
+                                               const DeductedContributions &cppDeducted,
+                                               const DeductedContributions &qppDeducted,
+                                               double selfEmploymentEarnings, int months)
+{
+    const double cpp = std::max(0.0, cppEarnings), qpp = std::max(0.0, qppEarnings);
+    const double earnings = cpp + qpp;
+    // with no QPP earnings nor QPP deducted, the CPP alone as for any resident
+    if (qpp < 0.009 && qppDeducted.firstTier < 0.009 && qppDeducted.secondAdditional < 0.009) {
+        DeductedContributions all = cppDeducted;
+        return pensionPlanLines(false, earnings, all, selfEmploymentEarnings, months);
+    }
+    PensionPlanLines l = pensionPlanLines(false, earnings, DeductedContributions(), selfEmploymentEarnings, months);
+    PensionPlanLines c, q;
+    if (months > 0 && earnings > 0.0) {
+        employmentLines(PensionPlan::Cpp, shareOf(employeePensionContributions(PensionPlan::Cpp, earnings, months), cpp / earnings),
+                        cppDeducted, c);
+        employmentLines(PensionPlan::Qpp, shareOf(employeePensionContributions(PensionPlan::Qpp, earnings, months), qpp / earnings),
+                        qppDeducted, q);
+    } else {
+        employmentLines(PensionPlan::Cpp, PensionContributions(), cppDeducted, c);
+        employmentLines(PensionPlan::Qpp, PensionContributions(), qppDeducted, q);
+    }
+    l.line30800 = cents(c.line30800 + q.line30800);
+    l.line22215 = cents(c.line22215 + q.line22215);
+    l.line44800 = cents(c.line44800 + q.line44800);
+    return l;
+}
 
 PensionPlanLines pensionPlanLines(bool quebecPlan, double pensionableEarnings, const DeductedContributions &deducted,
                                   double selfEmploymentEarnings, int months)

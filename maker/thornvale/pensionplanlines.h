@@ -25,3 +25,13 @@ struct DeductedContributions
 // that count (12 for a full year; 0 when no contribution is required).
 PensionPlanLines pensionPlanLines(bool quebecPlan, double pensionableEarnings, const DeductedContributions &deducted,
                                   double selfEmploymentEarnings, int months);
+
+// A resident of a province other than Quebec whose T4 slips show contributions to both
+// plans: the earnings of each plan (cppEarnings, qppEarnings) take their share of what the
+// year's combined earnings require at that plan's rates, each plan's deductions count up
+// to its share and are split in its own ratio of base and first additional rates; the
+// contributions on self-employment are to the CPP.
+PensionPlanLines pensionPlanLinesOutsideQuebec(double cppEarnings, double qppEarnings,
+                                               const DeductedContributions &cppDeducted,
+                                               const DeductedContributions &qppDeducted,
+                                               double selfEmploymentEarnings, int months);

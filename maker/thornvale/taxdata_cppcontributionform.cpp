@@ -57,7 +57,13 @@ void TaxData_CppContributionForm::Calculate01()
         deducted.secondAdditional += amount(k.qpp2Contributions);
         selfEmployment += amount(k.selfEmploymentQpp);
     }
-    const PensionPlanLines l = pensionPlanLines(quebec, earnings, deducted, selfEmployment, contributionMonths());
+    // outside Quebec each plan's T4 earnings bear its own rates
+    const PensionPlanLines l = m_bothPlans && !quebec
+        ? pensionPlanLinesOutsideQuebec(amount(k.cppEarnings), amount(k.qppEarnings),
+                                        {amount(k.cppContributions), amount(k.cpp2Contributions)},
+                                        {amount(k.qppContributions), amount(k.qpp2Contributions)}, selfEmployment,
+                                        contributionMonths())
+        : pensionPlanLines(quebec, earnings, deducted, selfEmployment, contributionMonths());
     setAmount(k.base, l.line30800);
     setAmount(k.line22215, l.line22215);
     setAmount(k.line310, l.line31000);

@@ -27,13 +27,13 @@ public:
         X(Box57, Amount.code(57)) \
         X(Box58, Amount.code(58)) \
         X(Box59, Amount.code(59)) \
-        X(AmountA, Amount.code(60)) \
-        X(AmountB, Amount.code(61)) \
-        X(AmountC, Amount.code(62)) \
-        X(AmountD, Amount.code(63)) \
-        X(AmountE, Amount.code(64)) \
-        X(AmountF, Amount.code(65)) \
-        X(AmountG, Amount.code(66)) \
+        X(AmountA, Amount.code(22)) \
+        X(AmountB, Amount.code(24)) \
+        X(AmountC, Amount.code(31)) \
+        X(AmountD, Amount.code(33)) \
+        X(AmountE, Amount.code(35)) \
+        X(AmountF, Amount.code(37)) \
+        X(AmountG, Amount.code(38)) \
         X(Calc21, Amount.code(1021)) \
         X(Calc23, Amount.code(1023)) \
         X(Calc25, Amount.code(1025)) \
@@ -53,13 +53,13 @@ public:
         X(Calc57, Amount.code(1057)) \
         X(Calc58, Amount.code(1058)) \
         X(Calc59, Amount.code(1059)) \
-        X(CalcAmountA, Amount.code(1060)) \
-        X(CalcAmountB, Amount.code(1061)) \
-        X(CalcAmountC, Amount.code(1062)) \
-        X(CalcAmountD, Amount.code(1063)) \
-        X(CalcAmountE, Amount.code(1064)) \
-        X(CalcAmountF, Amount.code(1065)) \
-        X(CalcAmountG, Amount.code(1066)) \
+        X(CalcAmountA, Amount.code(1022)) \
+        X(CalcAmountB, Amount.code(1024)) \
+        X(CalcAmountC, Amount.code(1031)) \
+        X(CalcAmountD, Amount.code(1033)) \
+        X(CalcAmountE, Amount.code(1035)) \
+        X(CalcAmountF, Amount.code(1037)) \
+        X(CalcAmountG, Amount.code(1038)) \
         X(Switch1, Flag) \
         X(Switch2, Flag) \
         X(Switch3, Flag) \

@@ -53,24 +53,24 @@ public:
         X(Switch7, Flag) \
         X(Switch8, Flag) \
         X(Switch9, Flag) \
-        X(AmountA, Amount) \
-        X(AmountB, Amount) \
-        X(AmountC, Amount) \
+        X(AmountA, Amount.code(129)) \
+        X(AmountB, Amount.code(130)) \
+        X(AmountC, Amount.code(132)) \
         X(AmountD, Amount) \
         X(AmountE, Amount) \
-        X(AmountF, Amount) \
+        X(AmountF, Amount.code(134)) \
         X(AmountG, Amount) \
         X(AmountH, Amount) \
         X(AmountI, Amount) \
-        X(AmountJ, Amount) \
-        X(AmountK, Amount) \
+        X(AmountJ, Amount.code(117)) \
+        X(AmountK, Amount.code(133)) \
         X(AmountL, Amount) \
         X(AmountM, Amount) \
         X(AmountN, Amount) \
         X(AmountO, Amount) \
         X(AmountP, Amount) \
         X(AmountQ, Amount) \
-        X(AmountR, Amount) \
+        X(AmountR, Amount.code(194)) \
         X(AmountS, Amount) \
         /* appended fields */ \
         X(Box37, Amount.code(37)) \

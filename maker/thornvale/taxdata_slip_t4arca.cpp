@@ -31,7 +31,7 @@ const Caption<T4ARCA::Field, T4ARCA::CommonField> kT4ARCA[] = {
     {T4ARCA::F_Box17, "Box 17", 0, nullptr, 0},
     {T4ARCA::F_Box18, "Box 18", 0, nullptr, 0},
     {T4ARCA::F_Box20, "Box 20", 0, nullptr, 0},
-    {T4ARCA::F_Box22, "Box 22", 0, nullptr, 0},
+    {T4ARCA::F_Box22, "Income tax deducted", 0, nullptr, 0},
 };
 
 const CaptionRegistration kCaptions({

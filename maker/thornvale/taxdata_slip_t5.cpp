@@ -50,7 +50,7 @@ const Caption<T5::Field, T5::CommonField> kT5[] = {
     {T5::F_AmountC, "Box 21", 0, nullptr, 0},
     {T5::F_AmountD, "Box 35", 0, nullptr, 0},
     {T5::F_AmountE, "Box 36", 0, nullptr, 0},
-    {T5::F_Switch1, "Option 1", 0, nullptr, 0},
+    {T5::F_Switch1, "Box 17: royalties from your own work or invention (line 10400)", 0, nullptr, 0},
     {T5::F_Switch2, "Option 2", 0, nullptr, 0},
     // each claimant's share of the boxes
     {T5::F_Calc10, "", 0, nullptr, FieldCaption::Internal},

@@ -542,7 +542,8 @@ void TaxData_T1New::CalculateField338AndField410_414()
         }
     }
     if (anyRow) {
-        setAmount(F_33099, tax2024::cents(own));
+        // with the premiums of the slips (T4 box 85, T4A box 135)
+        setAmount(F_33099, tax2024::cents(own + amount(F_SlipPart33099)));
         setAmount(F_33199, tax2024::cents(others));
     }
     const double medical = qMax(0.0, tax2024::cents(amount(F_33099) - tax2024::medicalExpenseThreshold(net)));
@@ -708,7 +709,7 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_DDBranch, "Direct deposit: branch number", 4, nullptr, 0},
     {T1::F_DDAccount, "Direct deposit: account number", 4, nullptr, 0},
     {T1::F_10100, "Employment income", 1, nullptr, FieldCaption::Calculated},
-    {T1::F_10105, "Tax-exempt income for emergency services volunteers", 1, nullptr, 0},
+    {T1::F_10105, "Tax-exempt income for emergency services volunteers (with T4 box 87)", 1, nullptr, 0},
     {T1::F_10120, "Commissions included on line 10100", 1, nullptr, FieldCaption::Calculated},
     {T1::F_10130, "Wage-loss replacement contributions", 1, nullptr, 0},
     {T1::F_10400, "Other employment income", 1, nullptr, FieldCaption::Calculated},
@@ -719,7 +720,7 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_11600, "Elected split-pension amount", 1, nullptr, FieldCaption::Calculated},
     {T1::F_11700, "Universal child care benefit (UCCB)", 1, nullptr, FieldCaption::Calculated},
     {T1::F_11900, "Employment insurance (EI) and other benefits", 1, nullptr, FieldCaption::Calculated},
-    {T1::F_11905, "EI maternity and parental benefits, and PPIP benefits", 1, nullptr, 0},
+    {T1::F_11905, "EI maternity and parental benefits, and PPIP benefits (with T4E box 37)", 1, nullptr, 0},
     {T1::F_12000, "Taxable amount of dividends (eligible and other than eligible)",
      1, nullptr, FieldCaption::Calculated},
     {T1::F_12010, "Taxable amount of dividends other than eligible", 1, nullptr, FieldCaption::Calculated},
@@ -777,7 +778,7 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_23400, "Net income before adjustments", 2, nullptr, FieldCaption::Calculated},
     {T1::F_23500, "Social benefits repayment", 2, nullptr, FieldCaption::Calculated},
     {T1::F_23600, "Net income", 2, nullptr, FieldCaption::Calculated},
-    {T1::F_24400, "Canadian Armed Forces personnel and police deduction", 2, nullptr, 0},
+    {T1::F_24400, "Canadian Armed Forces personnel and police deduction (with T4 box 43)", 2, nullptr, 0},
     {T1::F_24900, "Security options deductions", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25000, "Other payments deduction", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25100, "Limited partnership losses of other years", 2, nullptr, 0},
@@ -789,7 +790,7 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_25395, "Capital gains deduction for qualifying business transfer", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25400, "Capital gains deduction", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25500, "Northern residents deductions", 2, nullptr, FieldCaption::Calculated},
-    {T1::F_25600, "Additional deductions (specify)", 2, nullptr, 0},
+    {T1::F_25600, "Additional deductions (specify; with T4E box 21)", 2, nullptr, 0},
     {T1::F_25700, "Total of lines 24400 to 25600", 2, nullptr, FieldCaption::Calculated},
     {T1::F_26000, "Taxable income", 2, nullptr, FieldCaption::Calculated},
     {T1::F_30000, "Basic personal amount", 3, nullptr, FieldCaption::Calculated},
@@ -823,7 +824,8 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_32400, "Tuition amount transferred from a child or grandchild", 3, nullptr, 0},
     {T1::F_32600, "Amounts transferred from your spouse or common-law partner",
      3, nullptr, FieldCaption::Calculated},
-    {T1::F_33099, "Medical expenses for self, spouse or common-law partner and dependent children under 18",
+    {T1::F_33099, "Medical expenses for self, spouse or common-law partner and dependent children under 18 (with "
+     "T4 box 85 and T4A box 135)",
      3, nullptr, 0},
     {T1::F_33199, "Allowable medical expenses for other dependants", 3, nullptr, 0},
     {T1::F_33200, "Allowable medical expenses", 3, nullptr, FieldCaption::Calculated},
@@ -864,7 +866,7 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_45350, "Canada training credit (CTC)", 4, nullptr, FieldCaption::Calculated},
     {T1::F_45355, "Multigenerational home renovation tax credit (MHRTC)", 4, nullptr, FieldCaption::Calculated},
     {T1::F_45400, "Refund of investment tax credit", 4, nullptr, FieldCaption::Calculated},
-    {T1::F_45600, "Part XII.2 tax credit", 4, nullptr, 0},
+    {T1::F_45600, "Part XII.2 tax credit (with T3 box 38)", 4, nullptr, 0},
     {T1::F_45700, "Employee and partner GST/HST rebate", 4, nullptr, FieldCaption::Calculated},
     {T1::F_AnnuityPensionIncome, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_46800, "Eligible educator school supply expenses", 4, nullptr, 0},
@@ -963,6 +965,12 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_MedicalSelfExpenses, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_MedicalSelfReimbursed, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_MedicalFromPage, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart10105, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart11905, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart24400, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart25600, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart33099, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_SlipPart45600, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_DaysInYear, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_DaysBeforeBankruptcy, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_ResidenceDays, "", 0, nullptr, FieldCaption::Internal},

@@ -447,7 +447,16 @@ public:
         X(EpspTax, Amount) \
         /* contributions to a foreign social security arrangement credited with the CPP (RC269 */ \
         /* Part A), in line 33500 */ \
-        X(ForeignSocialSecurity, Amount)
+        X(ForeignSocialSecurity, Amount) \
+        /* the slips' part of a line the preparer may also type (T4 box 87 on 10105, T4E box 37 */ \
+        /* on 11905, T4 box 43 on 24400, T4E box 21 on 25600, T4 box 85 and T4A box 135 on */ \
+        /* 33099, T3 box 38 on 45600): the line holds what was typed plus this part */ \
+        X(SlipPart10105, Amount) \
+        X(SlipPart11905, Amount) \
+        X(SlipPart24400, Amount) \
+        X(SlipPart25600, Amount) \
+        X(SlipPart33099, Amount) \
+        X(SlipPart45600, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \

@@ -230,6 +230,7 @@ CTaxData_Form *IndividualTaxData::applyMedicalRecord(CTaxData_Form *record)
     if (!t || !med)
         return nullptr;
     t->setAmount(T1::F_33099, med->amount(M::F_SelfExpenses));
+    t->setAmount(T1::F_SlipPart33099, 0.0);   // the slips' premiums are added again by the calculation
     t->setAmount(T1::F_MedicalSelfExpenses, med->amount(M::F_SelfExpenses));
     t->setAmount(T1::F_MedicalSelfReimbursed, med->amount(M::F_SelfReimbursed));
     applyDisabilitySupports(med->amount(M::F_DisabilitySupports));

@@ -119,7 +119,13 @@ void addT4(const TaxData_Slip_T4 &s, SlipTotals &t)
     t.add(SlipSlot::T4Box67, b67);
     t.add(SlipSlot::T4Box71, s.amount(S::F_Box71));
     t.add(SlipSlot::T4AmountJ, s.amount(S::F_AmountJ));
-    t.add(SlipSlot::T4SecurityOptionsDeductions, s.amount(S::F_Box39) + s.amount(S::F_Box41));
+    t.add(SlipSlot::T4SecurityOptionsDeductions,
+          s.amount(S::F_Box39) + s.amount(S::F_Box41) + s.amount(S::F_Box91) + s.amount(S::F_Box92));
+    t.add(SlipSlot::T4Box43, s.amount(S::F_Box43));
+    t.add(SlipSlot::T4Box74, s.amount(S::F_Box74));
+    t.add(SlipSlot::T4Box75, s.amount(S::F_Box75));
+    t.add(SlipSlot::T4Box77, s.amount(S::F_Box77));
+    t.add(SlipSlot::T4Box85, s.amount(S::F_Box85));
     t.add(SlipSlot::T4AmountK, s.amount(S::F_AmountK));
     if (sw4)
         t.add(SlipSlot::T4AmountKFourthSwitch, s.amount(S::F_AmountK));
@@ -176,6 +182,7 @@ void addT4A(const TaxData_Slip_T4A &s, SlipTotals &t, const Person &p)
     t.add(SlipSlot::T4AAmountF, a(S::F_AmountF));
     if (!s.flag(S::F_Switch7))
         t.add(SlipSlot::T4ABox30, a(S::F_Box30));
+    t.add(SlipSlot::T4ABox32, a(S::F_Box32));
     t.add(SlipSlot::T4ABox34, a(S::F_Box34));
     if (!s.flag(S::F_Switch8))
         t.add(SlipSlot::T4AAmountC, a(S::F_AmountC));
@@ -730,7 +737,7 @@ void IndividualTaxData::accumulateSlipTotals(SlipTotals &totals, RequiredFormSet
         require({FormType::Schedule9}, FormType::Schedule9);
     if (anyNonZero(t, {SlipSlot::T5Box11, SlipSlot::T5Box13, SlipSlot::T5Box14, SlipSlot::T5Box15, SlipSlot::T5Box17, SlipSlot::T5AmountA, SlipSlot::T5Box25}))
         require({FormType::Worksheet5000D1}, FormType::Worksheet5000D1);
-    if (anyNonZero(t, {SlipSlot::T5Box18}))
+    if (anyNonZero(t, {SlipSlot::T5Box18, SlipSlot::T5Box34}))
         require({FormType::Schedule3}, FormType::Schedule3);
     if (anyNonZero(t, {SlipSlot::T2202PartTimeMonths, SlipSlot::T2202FullTimeMonths, SlipSlot::T2202FeesWithPartTimeMonths, SlipSlot::T2202FeesWithoutPartTimeMonths}))
         require({FormType::Schedule11}, FormType::Schedule11);
@@ -752,9 +759,9 @@ void IndividualTaxData::accumulateSlipTotals(SlipTotals &totals, RequiredFormSet
         require({FormType::Worksheet5000D1}, FormType::Worksheet5000D1);
     if (anyNonZero(t, {SlipSlot::T4PSAmount1, SlipSlot::T4PSAmount2, SlipSlot::T4PSAmount3, SlipSlot::T4PSAmount4, SlipSlot::T4PSAmount5, SlipSlot::T4PSAmount6}))
         require({FormType::Worksheet5000D1}, FormType::Worksheet5000D1);
-    if (anyNonZero(t, {SlipSlot::T4PSAmount7}))
+    if (anyNonZero(t, {SlipSlot::T4PSAmount7, SlipSlot::T4PSAmount11}))
         require({FormType::Schedule3}, FormType::Schedule3);
-    if (anyNonZero(t, {SlipSlot::T4PSAmount12}))
+    if (anyNonZero(t, {SlipSlot::T4PSAmount10, SlipSlot::T4PSAmount12}))
         require({FormType::T2209}, FormType::T2209);
     if (t.hasExemptIncome())
         require({FormType::T90}, FormType::T90);

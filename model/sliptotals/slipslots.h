@@ -336,7 +336,13 @@ enum Slot : int {
     T4FHSABox34, // 329
     T4FHSABox36, // 330
     T4FHSABox38, // 331
-    T4SecurityOptionsDeductions, // 332: T4 boxes 39 and 41
+    T4SecurityOptionsDeductions, // 332: T4 boxes 39, 41, 91 and 92
+    T4Box43, // 333
+    T4Box77, // 334
+    T4Box74, // 335
+    T4Box75, // 336
+    T4Box85, // 337
+    T4ABox32, // 338
     Count
 };
 } // namespace SlipSlot

@@ -1,6 +1,7 @@
 #include "sliptotals.h"
 #include "utils.h"
 #include <QStringList>
+#include <algorithm>
 
 SlipTotals::SlipTotals()
 {
@@ -40,6 +41,25 @@ int SlipTotals::code11T4Count() const
 int SlipTotals::code11T4WithAmountCount() const
 {
     return counter(SlipSlot::T4SlipsQuebecWithoutBox16Others, 1);
+}
+
+namespace {
+// The yearly limit of the deduction for past service contributions for 1989 and earlier.
+constexpr double kPre1990PastServiceLimit = 3500.0;
+} // namespace
+
+double SlipTotals::pre1990PastServiceDeduction() const
+{
+    const double room = std::max(0.0, kPre1990PastServiceLimit - amount(SlipSlot::T4Box20));
+    const double whileContributor = std::min(std::max(0.0, amount(SlipSlot::T4Box74)), room);
+    const double whileNot = std::min(std::max(0.0, amount(SlipSlot::T4Box75)), room - whileContributor);
+    return whileContributor + whileNot;
+}
+
+double SlipTotals::pre1990PastServiceNotDeducted() const
+{
+    return std::max(0.0, amount(SlipSlot::T4Box74)) + std::max(0.0, amount(SlipSlot::T4Box75))
+        - pre1990PastServiceDeduction();
 }
 
 namespace {

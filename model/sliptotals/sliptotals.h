@@ -13,14 +13,14 @@ public:
     bool contains(int type) const { return find(type) != end(); }
 };
 
-// The totals of one person's slips: 333 positions, grouped by slip type, each an
+// The totals of one person's slips: 339 positions, grouped by slip type, each an
 // amount, a flag, three flags or one or two counters (see sliptotals_table.cpp).
 // A fresh record holds 0 everywhere but T5007Code3SmallestThirdAmount (1.0) and the third
 // flag of T4SecondSwitchByBox26PlaceEveryFirstSwitchSet (true).
 class SlipTotals
 {
 public:
-    static constexpr int kSlotCount = 333;
+    static constexpr int kSlotCount = SlipSlot::Count;
 
     enum SlotKind : std::uint8_t { Amount, Flag, Flags3, Counter, Counters2 };
     struct SlotSpec
@@ -60,6 +60,13 @@ public:
     // Number of T4 slips added, and of those not counted as Quebec slips without CPP.
     int code11T4Count() const;
     int code11T4WithAmountCount() const;
+
+    // The RPP past service contributions for 1989 and earlier years (T4 boxes 74 and 75)
+    // that line 20700 takes: box 74 up to $3,500 less the current service contributions
+    // (box 20), box 75 up to what that leaves less what box 74 took.
+    double pre1990PastServiceDeduction() const;
+    // What boxes 74 and 75 hold beyond that.
+    double pre1990PastServiceNotDeducted() const;
 
     // The summary tables; the T3 writer appends, the others replace the text.
     void toHtmlT3Table(CString &out) const;

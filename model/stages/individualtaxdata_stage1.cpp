@@ -238,6 +238,7 @@ public:
     void slipDonationsAndDeferredOptions();
     void dividendWorksheet();
     void otherSlipLines();
+    void typedLinesWithSlips();
     void prppContributions();
     void rc383();
     void accruedAnnuityIncome();
@@ -267,6 +268,7 @@ private:
     void addCount(int f, int n) { m_t->setIntValue(f, m_t->intValue(f) + n); }
     double slip(int slot) const { return m_st.amount(slot); }
     double slips(std::initializer_list<int> positions) const { return m_st.sum(positions); }
+    void typedLineWithSlips(int f, int slipPart, double fromSlips);
     // The person's form of the type, made when it is missing and `needed`.
     template <class F>
     F *formMadeWhen(FormType::Type type, bool needed)
@@ -413,20 +415,27 @@ void Stage1Steps::slipIncomeLines()
     setLine(T1::F_12010, slip(S::T3Box32) + slip(S::T5Box11));
     setLine(T1::F_10120, slip(S::T4Box42));
     setLine(T1::F_11300, slip(S::T4AOASBox18));
-    // T3 other income, and the part of the death benefits above the exemption
-    double otherIncome = slip(S::T3Box26LessAmountC) + slip(S::T3AmountA);
+    // T3 other income, lump-sum pension benefits (box 22) and foreign business income (box 24),
+    // and the part of the death benefits above the exemption
+    double otherIncome = slip(S::T3Box26LessAmountC) + slip(S::T3AmountA) + slip(S::T3AmountB);
     if (slip(S::T3AmountE) - kDeathBenefitExemption >= 0.009)
         otherIncome += slip(S::T3AmountE) - kDeathBenefitExemption;
     setLine(T1::F_13000, otherIncome);
-    // other employment income, with T4PS box 35
+    // other employment income, with T4PS box 35, postdoctoral fellowships (T4A box 210) and
+    // royalties from the person's own work or invention (T5 box 17)
     setLine(T1::F_10400, slips({S::T4ABox107, S::T4ABox104LessAmountD, S::T4ABox118, S::T4ABox119, S::T4ABox127,
-                                S::T4AAmountJ, S::T4AAmountO, S::T4AAmountQ, S::T4PSAmount8}));
+                                S::T4AAmountJ, S::T4AAmountO, S::T4AAmountQ, S::T4PSAmount8, S::T4ABox210,
+                                S::T5Box17FirstSwitch}));
+    // pensions, with the disability benefits of a pension plan (T4A box 125) and the
+    // qualifying pension income of the T3 slips (box 31)
     setLine(T1::F_11500, slips({S::T4ABox16, S::T4ABox24, S::T4AAmountK, S::T4AAmountR, S::T4RIFBox16FirstSwitchOr65,
-                                S::T4RIFBox20FirstSwitchOr65, S::T4RIFBox22SwitchOr65}));
+                                S::T4RIFBox20FirstSwitchOr65, S::T4RIFBox22SwitchOr65, S::T4ABox125, S::T3AmountC}));
     setLine(T1::F_11700, slip(S::RC62Box10));
     setLine(T1::F_11900, slip(S::T4EBox14Less18));
     m_t->setEiRepaymentBase(m_p.eiRepaymentBase());
-    setLine(T1::F_12100, slips({S::T5Box13, S::T5Box14, S::T5Box15, S::T3Box25}) + line(T1::F_SharedInterest));
+    // with other royalties (T5 box 17) and the T4PS slips' foreign non-business income (box 37)
+    setLine(T1::F_12100, slips({S::T5Box13, S::T5Box14, S::T5Box15, S::T5Box17, S::T3Box25, S::T4PSAmount10})
+                             + line(T1::F_SharedInterest));
     setLine(T1::F_12500, slip(S::T4ABox131));
     setLine(T1::F_12900, slips({S::T4RSPBox16FirstSwitch, S::T4RSPBox16, S::T4RSPBox18, S::T4RSPBox20, S::T4RSPBox22,
                                 S::T4RSPBox26, S::T4RSPBox28Positive, S::T4RSPBox34})
@@ -438,7 +447,11 @@ void Stage1Steps::slipIncomeLines()
     setLine(T1::F_14400, slip(S::T5007FirstAmount));
     setLine(T1::F_14500, slip(S::T5007SecondAmount));
     setLine(T1::F_14600, slip(S::T4AOASBox21));
-    setLine(T1::F_20700, slip(S::T4Box20));
+    // current service and past service contributions (T4 box 20, T4A box 032), and those for
+    // 1989 and earlier within their limits (T4 boxes 74 and 75)
+    setLine(T1::F_20700, slip(S::T4Box20) + slip(S::T4ABox32) + m_st.pre1990PastServiceDeduction());
+    // the pension adjustments of the slips (T4 box 52, T4A box 034)
+    setLine(T1::F_20600, slip(S::T4Box52) + slip(S::T4ABox34));
     setLine(T1::F_21200, slip(S::T4Box44) + line(T1::F_DuesPaid));
     m_t->setFlag(T1::F_T90Flag, m_st.hasExemptIncome());
 }
@@ -456,10 +469,15 @@ void Stage1Steps::slipInvestmentAmounts()
     }
     if (m_sch3) {
         // line 17600 takes the T3 slips, line 17400 the T5, T5013 and T4PS slips
-        m_sch3->setAmount(TaxData_Sch3::F_T3T5Gains, slip(S::T3Box21));
-        m_sch3->setAmount(TaxData_Sch3::F_T5013Gains, slip(S::T5Box18) + slip(S::T5013AmountT) + slip(S::T4PSAmount7));
-        m_sch3->setFlag(TaxData_Sch3::F_FromT3, nonZero(slip(S::T3Box21)));
-        m_sch3->setFlag(TaxData_Sch3::F_FromT5, nonZero(slip(S::T5Box18)));
+        // line 17600 less the insurance segregated fund capital losses (T3 box 37); line 17400
+        // with the capital gains dividends of both periods (T5 boxes 18 and 34) and the T4PS
+        // slips' foreign capital gains (box 38)
+        const double t3Gains = slip(S::T3Box21) - slip(S::T3AmountF);
+        const double t5Gains = slips({S::T5Box18, S::T5Box34, S::T5013AmountT, S::T4PSAmount7, S::T4PSAmount11});
+        m_sch3->setAmount(TaxData_Sch3::F_T3T5Gains, t3Gains);
+        m_sch3->setAmount(TaxData_Sch3::F_T5013Gains, t5Gains);
+        m_sch3->setFlag(TaxData_Sch3::F_FromT3, nonZero(t3Gains));
+        m_sch3->setFlag(TaxData_Sch3::F_FromT5, nonZero(slip(S::T5Box18) + slip(S::T5Box34)));
     }
     if (m_t936) {
         m_t936->setAmount(TaxData_T936New::F_InvestmentIncome,
@@ -494,7 +512,7 @@ void Stage1Steps::exemptIncome()
         t90->setAmount(TaxData_T90::F_OtherIncome, slip(S::T4APAmountGSecondSwitch));
     }
     setLine(T1::F_11400, slip(S::T4APAmountA));
-    setLine(T1::F_11410, slip(S::T4APAmountC));
+    setLine(T1::F_11410, slip(S::T4APAmountB));   // disability benefits (box 16), inside box 20
     m_t->setFlag(T1::F_NoCppBenefits, !nonZero(slip(S::T4APAmountA)) && !nonZero(slip(S::T4APAmountC)));
 }
 
@@ -634,18 +652,29 @@ void Stage1Steps::otherSlipLines()
 {
     using S = SlipSlot::Slot;
     setLine(T1::F_40427, m_t691 ? m_t691->amount(TaxData_T691New::F_CarryoverApplied) : 0.0);
+    // with the T4FHSA and T4A-RCA slips' (box 30, box 22); the Quebec tax of the T4A(OAS) and
+    // T4E slips (box 23) counts here for a person who does not live in Quebec
     setLine(T1::F_43700, slips({S::T4Box22, S::T4ABox22, S::T4AOASBox22, S::T4APAmountE, S::T4EBox22, S::T4RSPBox30,
-                                S::T4RIFBox28, S::NR4Amount2}));
-    // other income typed on the General Information page, with the slips'
-    double other = line(T1::F_13000) + slip(S::T3AmountC) + line(T1::F_OtherIncome);
+                                S::T4RIFBox28, S::NR4Amount2, S::T4FHSABox30, S::T4ARCAAmount7})
+                             + (m_p.m_province == Province::Quebec ? 0.0 : slips({S::T4AOASBox23, S::T4EBox23})));
+    // other income typed on the General Information page, with the slips'. T4A box 128 is
+    // inside box 016, box 135 is a medical expense, box 201 a repayment and boxes 020 and 048
+    // self-employment income: none is other income
+    double other = line(T1::F_13000) + line(T1::F_OtherIncome);
     if (slip(S::T4ABox106) > kDeathBenefitExemption)
         other += slip(S::T4ABox106) - kDeathBenefitExemption;
-    other += slips({S::T4ABox28, S::T4ABox30, S::T4ABox42, S::T4ABox109, S::T4AAmountA, S::T4AAmountB, S::T4AAmountF,
-                    S::T4AAmountC, S::T4ABox124SecondSelector0, S::T4ABox124SecondSelector1, S::T4ABox48,
-                    S::T4ABox128, S::T4AAmountL, S::T4ABox135, S::T4AAmountM, S::T4AAmountN, S::T4AAmountP,
-                    S::T4ABox197, S::T4ABox198, S::T4ABox200, S::T4ABox201, S::T4ABox203, S::T4ABox204,
-                    S::T4RIFBox16, S::T4RIFBox20, S::T4RIFBox22, S::T4ARCAAmount1});
+    other += slips({S::T4ABox18, S::T4ABox28, S::T4ABox30, S::T4ABox40, S::T4ABox42, S::T4ABox109, S::T4AAmountA,
+                    S::T4AAmountB, S::T4AAmountF, S::T4AAmountC, S::T4ABox124SecondSelector0,
+                    S::T4ABox124SecondSelector1, S::T4AAmountL, S::T4AAmountM, S::T4AAmountN, S::T4AAmountP,
+                    S::T4ABox197, S::T4ABox198, S::T4ABox199, S::T4ABox200, S::T4ABox202, S::T4ABox203,
+                    S::T4ABox204, S::T4ABox211, S::T4ABoxes197203SecondSwitch, S::T4RIFBox16, S::T4RIFBox18,
+                    S::T4RIFBox20, S::T4RIFBox22, S::T4ARCAAmount1});
+    // retiring allowances (T4 boxes 66, 67); annuities, variable pension benefits and PRPP
+    // payments of a person under 65 (T4A box 024, 133 and 194)
+    other += slips({S::T4Box66, S::T4Box67, S::T4ABox24Under65, S::T4AAmountKUnder65, S::T4AAmountRUnder65});
     setLine(T1::F_13000, other);
+    // the OAS overpayment recovered (T4A(OAS) box 20) and a negative RRIF box 22
+    addLine(T1::F_23200, slip(S::T4AOASBox20) + slip(S::T4RIFBox22NotPositiveSubtracted));
     for (FormEntry *e : m_p.m_slips.withKey(SlipType::T5)) {
         auto *t5 = slipAs<TaxData_Slip_T5>(e->object.get(), SlipType::T5);
         if (!t5 || !m_wsd1)
@@ -663,9 +692,11 @@ void Stage1Steps::otherSlipLines()
         using F = TaxData_T2209_2036;
         const double taxPaid = slip(S::T5Box16) + slip(S::T4PSAmount12);
         const auto add = [this](int f, double v) { m_t2209->setAmount(f, m_t2209->amount(f) + v); };
-        add(F::F_ForeignNonBusinessIncome, slip(S::T5Box15));
+        // with the T4PS slips' foreign non-business income (box 37) and its tax (box 39)
+        const double income = slip(S::T5Box15) + slip(S::T4PSAmount10);
+        add(F::F_ForeignNonBusinessIncome, income);
         add(F::F_ForeignTaxPaid, taxPaid);
-        add(F::F_ReportedIncome, slip(S::T5Box15));
+        add(F::F_ReportedIncome, income);
         add(F::F_ReportedTaxPaid, taxPaid);
     }
     setLine(T1::F_10100, std::max(line(T1::F_10100), slip(S::T4Box14) + slip(S::T4AmountJ)));
@@ -674,6 +705,30 @@ void Stage1Steps::otherSlipLines()
 // PRPP contributions on Schedule 7, made when a slip reports the member's: the current
 // year's (box 10) and the prior year's (box 11, January 1 to March 3, 2025) count as
 // the member's own; the employer's (box 12) go to line 20810.
+// A line the preparer may type that also takes an amount of the slips holds what was typed
+// (the line less the slips' part of the last calculation, not below 0) and the slips' part.
+void Stage1Steps::typedLineWithSlips(int f, int slipPart, double fromSlips)
+{
+    const double typed = std::max(0.0, line(f) - m_t->amount(slipPart));
+    m_t->setAmount(slipPart, fromSlips);
+    setLine(f, typed + fromSlips);
+}
+
+// The emergency services volunteers' exempt amount (T4 box 87), EI maternity and parental
+// benefits (T4E box 37), the Armed Forces and police deduction (T4 box 43), non-taxable tuition
+// assistance (T4E box 21), private health plan premiums (T4 box 85, T4A box 135) and the Part
+// XII.2 tax credit (T3 box 38), each with what the preparer typed on the line.
+void Stage1Steps::typedLinesWithSlips()
+{
+    using S = SlipSlot::Slot;
+    typedLineWithSlips(T1::F_10105, T1::F_SlipPart10105, slip(S::T4Box87));
+    typedLineWithSlips(T1::F_11905, T1::F_SlipPart11905, slip(S::T4EBox37));
+    typedLineWithSlips(T1::F_24400, T1::F_SlipPart24400, slip(S::T4Box43));
+    typedLineWithSlips(T1::F_25600, T1::F_SlipPart25600, slip(S::T4EBox21));
+    typedLineWithSlips(T1::F_33099, T1::F_SlipPart33099, slip(S::T4Box85) + slip(S::T4ABox135));
+    typedLineWithSlips(T1::F_45600, T1::F_SlipPart45600, slip(S::T3AmountG));
+}
+
 void Stage1Steps::prppContributions()
 {
     using S = SlipSlot::Slot;
@@ -1031,6 +1086,7 @@ const StageStep<Stage1Steps> kStage1[] = {
     {"slip donations and deferred options", &Stage1Steps::slipDonationsAndDeferredOptions},
     {"dividend worksheet", &Stage1Steps::dividendWorksheet},
     {"other slip lines", &Stage1Steps::otherSlipLines},
+    {"typed lines with slips", &Stage1Steps::typedLinesWithSlips},
     {"PRPP contributions", &Stage1Steps::prppContributions},
     {"RC383", &Stage1Steps::rc383},
     {"accrued annuity income", &Stage1Steps::accruedAnnuityIncome},

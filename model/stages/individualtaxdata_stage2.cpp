@@ -21,6 +21,9 @@
 #include "taxdata_sch3.h"
 #include "taxdata_sch7.h"
 #include "taxdata_sch8_14.h"
+#include "taxdata_slip_t4.h"
+#include "formcast.h"
+#include "formentry.h"
 #include "taxdata_t1206new.h"
 #include "taxdata_t1mnew.h"
 #include "taxdata_t1new.h"
@@ -67,6 +70,19 @@ void putCppInputs(F *f, const T1 &t, int months, int otherMonths, double cppSE, 
     f->setFlag(F::F_CPT30Needed, t.isCPT30AnswerNeeded(province));
     f->setFlag(F::F_Allow372, t.isField372Allowed(province));
     f->setFlag(F::F_Allow374, t.isField374Allowed(province));
+}
+
+// The pensionable earnings of the T4 slips that show QPP contributions and no CPP ones.
+double qppPaidEarnings(const IndividualTaxData &p)
+{
+    using S = TaxData_Slip_T4;
+    double total = 0.0;
+    for (const FormEntry *e : p.slips().withKey(SlipType::T4)) {
+        const auto *t4 = slipAs<S>(e->object.get(), SlipType::T4);
+        if (t4 && !t4->isCppQppExempt() && positive(t4->qppContributions()) && !positive(t4->amount(S::F_Box16)))
+            total += t4->pensionableEarnings();
+    }
+    return total;
 }
 
 // Schedule 10 for a resident of Quebec: PPIP premiums on the employment income of T4 slips
@@ -273,7 +289,8 @@ void Stage2Steps::securityOptionBenefits()
 // Every T777 (a commission employee's held to the commissions of the T4 slips) and every TL2.
 void Stage2Steps::employmentExpenses()
 {
-    setLine(T1::F_22900, 0.0);
+    // workers' compensation benefits repaid to the employer (T4 box 77), then the forms
+    setLine(T1::F_22900, m_st.amount(SlipSlot::T4Box77));
     for (FormEntry *e : m_p.m_forms.withKey(FormType::T777)) {
         auto *f = formAs<TaxData_T777New>(e->object.get(), FormType::T777);
         if (!f)
@@ -463,8 +480,17 @@ void Stage2Steps::cppForms()
     }
     if (m_rc381) {
         using R = TaxData_RC381;
-        m_rc381->setAmount(R::F_T4QppEarnings, m_p.cppExemptEarnings(tax2024::payroll::kYmpe));
-        m_rc381->setAmount(R::F_T4CppEarnings, m_p.cppPensionableEarnings());
+        const double exempt = m_p.cppExemptEarnings(tax2024::payroll::kYmpe);
+        if (m_p.m_province == Province::Quebec) {
+            m_rc381->setAmount(R::F_T4QppEarnings, exempt);
+            m_rc381->setAmount(R::F_T4CppEarnings, m_p.cppPensionableEarnings());
+        } else {
+            // outside Quebec the earnings of the slips that paid the QPP bear the QPP's rates, the
+            // others the CPP's
+            const double qpp = qppPaidEarnings(m_p);
+            m_rc381->setAmount(R::F_T4QppEarnings, qpp);
+            m_rc381->setAmount(R::F_T4CppEarnings, m_p.cppPensionableEarnings() - qpp + exempt);
+        }
         m_rc381->Calculate01();
     }
 }
@@ -569,7 +595,6 @@ void Stage2Steps::foreignPlans()
         rc268->Calculate01();
         addLine(T1::F_20800, rc268->amount(TaxData_RC268New::F_Deduction));
     }
-    setLine(T1::F_20600, rc268 ? rc268->amount(TaxData_RC268New::F_Contributions) : 0.0);
     foreignPensionPlan();
 }
 
@@ -712,7 +737,7 @@ void Stage2Steps::minimumTaxCarryover()
     setLine(T1::F_40427, t691 ? t691->amount(TaxData_T691New::F_CarryoverApplied) : 0.0);
 }
 
-// Line 24900: the deductions the T4 slips report (boxes 39 and 41); without them, the
+// Line 24900: the deductions the T4 slips report (boxes 39, 41, 91 and 92); without them, the
 // worksheet's half of the benefits.
 void Stage2Steps::securityOptionsDeductions()
 {

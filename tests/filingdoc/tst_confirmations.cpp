@@ -198,6 +198,8 @@ private slots:
     void typedLinesNowWorked_data();
     void typedLinesNowWorked();
     void declinedSlipWarning();
+    void slipAmountsNoLineTakes_data();
+    void slipAmountsNoLineTakes();
     void withoutT1();
     void spouseNetIncomeLeftBlank_data();
     void spouseNetIncomeLeftBlank();
@@ -645,6 +647,42 @@ void TestConfirmations::spouseNetIncomeLeftBlank()
     QVERIFY(confirm(*file, kEFile));
     QVERIFY(shown().contains(asked));
     QVERIFY(!shown().contains(notAsked));
+}
+
+
+// Fees for services (T4A box 048) are on no line without a T2125; past service contributions for
+// 1989 and earlier (T4 boxes 74, 75) beyond $3,500 less box 20 are not deducted this year.
+void TestConfirmations::slipAmountsNoLineTakes_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("expected");
+    const QString fees = QStringLiteral("Boxes 020 and 048 of the T4A slips hold 5000.00 of self-employment income, "
+                                        "which is not on line 13000: please report it on a form T2125 (lines 13499 "
+                                        "to 14300).");
+    QTest::newRow("T4A 048 without a T2125") << "\"slips\":[{\"type\":2,\"fields\":{\"48\":5000}}]" << fees;
+    QTest::newRow("T4A 048 with a T2125")
+        << "\"slips\":[{\"type\":2,\"fields\":{\"48\":5000}}],\"forms\":[{\"type\":125,\"fields\":"
+           "{\"GrossIncome\":5000}}]"
+        << QString();
+    // 3,500 less box 20 of 1,000 leaves 2,500 for box 74: 1,500 of it is not deducted
+    QTest::newRow("T4 74 over its limit")
+        << "\"slips\":[{\"type\":1,\"fields\":{\"14\":40000,\"20\":1000,\"74\":4000}}]"
+        << "Boxes 74 and 75 of the T4 slips hold 1500.00 of past service contributions for 1989 or earlier years "
+           "beyond what line 20700 takes this year ($3,500 less box 20): please confirm.";
+    QTest::newRow("T4 74 within its limit")
+        << "\"slips\":[{\"type\":1,\"fields\":{\"14\":40000,\"20\":1000,\"74\":2500}}]" << QString();
+}
+
+void TestConfirmations::slipAmountsNoLineTakes()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, expected);
+    std::unique_ptr<CReturnFile> file = build(person(members));
+    QVERIFY(file);
+    returnbuilder::recalculate(*file);
+    QVERIFY(confirm(*file, kEFile));
+    const QStringList asked = shown().filter(QRegularExpression(QStringLiteral("T2125|past service")));
+    QCOMPARE(asked, expected.isEmpty() ? QStringList() : QStringList{expected});
 }
 
 BQ_TEST_MAIN_CORE(TestConfirmations)
