@@ -133,7 +133,8 @@ struct Row
 const Row kRows[] = {
     // the home: rent (BC's renter's and MB's renters tax credits), property tax, school taxes (MB)
     {BC, {T479::F_RentPaid, "Rent paid in 2024", 0, nullptr, 0}},
-    {MB, {T479::F_RentPaid, "Rent paid in 2024 for your principal residence in Manitoba", 0, nullptr, 0}},
+    {MB, {T479::F_RentPaid, "Rent paid in 2024 for your principal residence in Manitoba", 0, nullptr,
+          FieldCaption::NoLine}},
     {BC, {T479::F_RentMonths, "Number of months in 2024 you paid rent for your principal residence in British Columbia",
           0, nullptr, 0}},
     {MB, {T479::F_RentMonthsMB, "Number of months in 2024 you paid that rent (blank: all 12)", 0, nullptr, 0}},
