@@ -134,10 +134,12 @@ constexpr RecordField k479Fields[] = {
     {W::F_RentPaid, TaxData_ProvCredits479::F_RentPaid},
     {W::F_PropertyTax, TaxData_ProvCredits479::F_PropertyTax},
     {W::F_RentMonths, TaxData_ProvCredits479::F_RentMonths},
+    {W::F_SchoolTaxes, TaxData_ProvCredits479::F_SchoolTaxes},
 };
 
 // The record's answers that go on a form of the province (all but the unused tuition).
-constexpr int kRecordFormFields[] = {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits, W::F_RentMonths};
+constexpr int kRecordFormFields[] = {W::F_RentPaid, W::F_PropertyTax, W::F_ApplyBenefits, W::F_RentMonths,
+                                     W::F_SchoolTaxes};
 
 template <size_t N>
 QList<RecordField> usedOf(int province, const RecordField (&fields)[N])

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 class TaxData_ProvTax428;
+class TaxData_ProvCredits479;
 struct BenefitFamily;
 namespace tax2024 { struct PerPersonLimit; }
 
@@ -114,6 +115,8 @@ private:
     void heldLineWarnings(const TaxData_ProvTax428 &form, const TaxData_T1New *t1, QStringList &texts) const;
     static void typedAmountWarnings(const TaxData_ProvTax428 &form, QStringList &texts);
     void amountsOnTheWrongFormWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
+    void workedElsewhereWarnings(const TaxData_ProvCredits479 &credits, const TaxData_ProvTax428 &form,
+                                 QStringList &texts) const;
     void typedLinesNowWorkedWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const;
     void claimTuition(TaxData_ProvTax428 &form);
     void foreignTaxCredit(TaxData_ProvTax428 &form, const ProvStageForms &forms);
@@ -124,8 +127,11 @@ private:
     double manitobaCredit(const TaxData_T1New &t1) const;
     double bcSalesTaxCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
     double territorySupplement(const TaxData_T1New &t1, double adjustedNetIncome) const;
-    // British Columbia's renter's tax credit (provincetaxmanager_renters.cpp).
+    // British Columbia's renter's tax credit and Manitoba's credits of the home
+    // (provincetaxmanager_renters.cpp).
     bool rentsForRentersCredit() const;
+    bool claimsSchoolTaxes() const;
+    double manitobaHomeCredits(const TaxData_T1New &t1, TaxData_ProvCredits479 &credits) const;
     void notePartnersRentersClaim(CProvincialTaxManager *partner);
     double bcRentersCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
     void rentersCreditChecks(QStringList &messages) const;
@@ -146,6 +152,7 @@ private:
     double m_provincialCredits = 0.0;
     bool m_calculated = false;
     bool m_partnerClaimsRent = false; // of a couple: the partner's 479 claims the renter's credit
+    bool m_partnerClaimsSchoolTaxes = false; // of a Manitoba couple: the partner's MB479 holds school taxes
     int m_taxFormType = -1; // the province's 428, -1 until looked up
     // the household record's slot of the dependant claimed on line 58160 (-1: none), found
     // with the facts of each calculation

@@ -369,7 +369,8 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
     m_lastForm = form;
     m_provincialTax = form->amount(F428::F_ProvincialTax);
     m_provincialCredits = calculateCredits(*t1, forms.t778);
-    m_provincialCredits = tax2024::cents(m_provincialCredits + form->amount(F428::F_VolunteerRefundCredit));
+    m_provincialCredits = tax2024::cents(m_provincialCredits + form->amount(F428::F_VolunteerRefundCredit) +
+                                         form->refundableTypedCredits());
     writeLines(t1);
 }
 
@@ -404,11 +405,19 @@ double ProvinceTaxManager::calculateCredits(const TaxData_T1New &t1, const CTaxD
     credits->setIntValue(C::F_Age, t1.GetAge());
     credits->setAmount(C::F_FamilyNetIncome,
                        cents(t1.amount(T1::F_23600) + (t1.HasSpouse() ? t1.amount(T1::F_SpouseNetIncome) : 0.0)));
+    // Ontario's seniors care at home credit on the ON428's allowable medical expenses (line 58769)
+    credits->setAmount(C::F_CareMedicalExpenses,
+                       ontario && m_lastForm ? cents(m_lastForm->amount(F428::F_Medical) +
+                                                     m_lastForm->amount(F428::F_MedicalOther))
+                                             : 0.0);
+    credits->setIntValue(C::F_ActivityChildren,
+                         depInfo() ? depInfo()->GetDepChildrenNumberBetweenAges(0, kChildMaxAge - 1) : 0);
     credits->Calculate01();
     const double renters = bcRentersCredit(t1, adjusted);
     credits->setAmount(C::F_RentersCredit, renters);
+    const double home = manitobaHomeCredits(t1, *credits);
     // the province's own credits worked from the return are part of the form's total
-    credits->setAmount(C::F_Total, cents(credits->amount(C::F_Total) + personal + renters));
+    credits->setAmount(C::F_Total, cents(credits->amount(C::F_Total) + personal + renters + home));
     return credits->amount(C::F_Total);
 }
 
@@ -602,6 +611,8 @@ void ProvinceTaxManager::exchangeStage4(CProvincialTaxManager *partner)
                                 theirs.amount(F428::F_Pension) + theirs.amount(F428::F_Disability) +
                                 theirs.amount(F428::F_ChildAmount);
     const double ownAmounts = theirs.amountsBeforeTuition() - transferable + theirs.amount(F428::F_Tuition);
+    s2->setAmount(S2::F_SpouseOwnAmounts,
+                  nonNegative(tax2024::cents(ownAmounts - theirs.amount(F428::F_BasicPersonal))));
     s2->setAmount(S2::F_SpouseCredits,
                   nonNegative(tax2024::cents(theirs.amount(F428::F_TaxOnIncome) / rates->lowestRate - ownAmounts)));
 }

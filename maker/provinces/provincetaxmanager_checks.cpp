@@ -103,29 +103,74 @@ void ProvinceTaxManager::typedLinesNowWorkedWarnings(const TaxData_ProvTax428 &f
     }
 }
 
-// A fitness or arts amount typed on the 479 (files of before) where the 428 now claims it: kept
-// in the file but not counted, so the preparer is told where it goes.
+// A row typed on the 479 (files of before) that the province's 2024 form does not count there:
+// kept in the file but not counted, so the preparer is told where it goes, or that no credit
+// takes it.
 void ProvinceTaxManager::amountsOnTheWrongFormWarnings(const TaxData_ProvTax428 &form, QStringList &texts) const
 {
     using C = TaxData_ProvCredits479;
-    struct Typed { int field; tax2024::TypedAmount line; const char *name; const char *code; };
-    static constexpr Typed kTyped[] = {{C::F_FitnessAmount, tax2024::TypedAmount::Fitness, "fitness amount", "58325"},
-                                       {C::F_ChildrenArts, tax2024::TypedAmount::Arts, "children's arts amount", "58326"}};
+    struct Typed { int field; int line; const char *name; const char *code; };
+    static constexpr Typed kTyped[] = {
+        {C::F_FitnessAmount, int(tax2024::TypedAmount::Fitness), "fitness amount", "58325"},
+        {C::F_ChildrenArts, int(tax2024::TypedAmount::Arts), "children's arts amount", "58326"},
+        {C::F_SpouseCredit, -1, "credit for the spouse or common-law partner", nullptr}};
     const auto province = static_cast<tax2024::Province>(m_provinceId);
     for (const CTaxData_Form *f : qAsConst(m_forms)) {
         const auto *credits = dynamic_cast<const C *>(f);
         if (!credits)
             continue;
+        const QString formOf479 = formName(credits->formType());
         for (const Typed &t : kTyped) {
             const double typed = credits->amount(t.field);
-            if (typed < 0.005 || !tax2024::provincialTypedAmountLimit(province, t.line))
+            if (typed < 0.005 || C::countsRow(m_provinceId, t.field))
                 continue;
-            texts << QStringLiteral("The %1 entered on form %2 (%3) is not counted there: enter it on line %4 of "
-                                    "form %5.")
-                         .arg(QLatin1String(t.name), formName(credits->formType()), QString::number(typed, 'f', 2),
-                              QLatin1String(t.code), formName(form.formType()));
+            const QString amount = QString::number(typed, 'f', 2);
+            if (t.line >= 0 && tax2024::provincialTypedAmountLimit(province, tax2024::TypedAmount(t.line)))
+                texts << QStringLiteral("The %1 entered on form %2 (%3) is not counted there: enter it on line %4 of "
+                                        "form %5.")
+                             .arg(QLatin1String(t.name), formOf479, amount, QLatin1String(t.code),
+                                  formName(form.formType()));
+            else
+                texts << QStringLiteral("The %1 entered on form %2 (%3) is not counted: the 2024 form has no such "
+                                        "credit.")
+                             .arg(QLatin1String(t.name), formOf479, amount);
         }
+        workedElsewhereWarnings(*credits, form, texts);
     }
+}
+
+// The amounts of the 479 that the 2024 form works from other lines: Ontario's seniors care at home
+// credit from the ON428's medical expenses, Manitoba's credits of a home from its school taxes; and
+// the activity fees that give nothing for want of a child in the dependants list.
+void ProvinceTaxManager::workedElsewhereWarnings(const TaxData_ProvCredits479 &credits, const TaxData_ProvTax428 &form,
+                                                 QStringList &texts) const
+{
+    using C = TaxData_ProvCredits479;
+    const QString formOf479 = formName(credits.formType());
+    const double care = credits.amount(C::F_CareExpenses);
+    if (care >= 0.005 && !C::countsRow(m_provinceId, C::F_CareExpenses))
+        texts << QStringLiteral("The medical expenses typed on form %1 for the Ontario seniors care at home tax credit "
+                                "(%2) are not counted: the credit is worked from the allowable medical expenses of "
+                                "form %3 (line 58769: %4). Please confirm the medical expenses on the return.")
+                     .arg(formOf479, QString::number(care, 'f', 2), formName(form.formType()),
+                          QString::number(credits.amount(C::F_CareMedicalExpenses), 'f', 2));
+    const double propertyTax = credits.amount(C::F_PropertyTax);
+    if (m_provinceId == static_cast<int>(tax2024::Province::MB) && propertyTax >= 0.005)
+        texts << QStringLiteral("The property tax entered on form %1 (%2) is not counted: its 2024 credits are worked "
+                                "from the school taxes of the property tax statement (line 61120).")
+                     .arg(formOf479, QString::number(propertyTax, 'f', 2));
+    const double fees = credits.amount(C::F_FitnessAmount) + credits.amount(C::F_ChildrenArts);
+    if (m_provinceId == static_cast<int>(tax2024::Province::SK) && fees >= 0.005 &&
+        credits.intValue(C::F_ActivityChildren) <= 0)
+        texts << QStringLiteral("The active families benefit fees entered on form %1 (%2) give no benefit: the "
+                                "dependants list has no child under 18.")
+                     .arg(formOf479, QString::number(fees, 'f', 2));
+    const double venture = credits.amount(C::F_VentureCapitalCredit) + credits.amount(C::F_VentureCapitalCredit2025);
+    if (m_provinceId == static_cast<int>(tax2024::Province::BC) && venture - tax2024::kBcVentureCapitalMax >= 0.005)
+        texts << QStringLiteral("The venture capital tax credit typed on form %1 (%2) is more than its 2024 maximum "
+                                "of %3: at most %3 is claimed.")
+                     .arg(formOf479, QString::number(venture, 'f', 2),
+                          QString::number(tax2024::kBcVentureCapitalMax, 'f', 2));
 }
 
 // A typed amount over its limit (for the persons the dependants list, where the limit is per
@@ -151,6 +196,17 @@ void ProvinceTaxManager::typedAmountWarnings(const TaxData_ProvTax428 &form, QSt
         if (t.perPerson)
             text += QStringLiteral(" Please confirm the dependants' birth dates and disabilities.");
         texts << text;
+    }
+    int count = 0;
+    const F::TypedCreditLine *lines = F::typedCreditLines(count);
+    for (int i = 0; i < count; ++i) {
+        const F::TypedCreditLine &l = lines[i];
+        const double typed = form.amount(l.field);
+        if (l.province != form.getMainTaxProvince() || l.maximum <= 0.0 || typed - l.maximum < 0.005)
+            continue;
+        texts << QStringLiteral("The %1 typed on form %2 (%3) is more than its 2024 maximum of %4: %4 is claimed.")
+                     .arg(QLatin1String(l.name), formName(form.formType()), QString::number(typed, 'f', 2),
+                          QString::number(l.maximum, 'f', 2));
     }
 }
 

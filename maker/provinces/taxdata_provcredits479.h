@@ -42,16 +42,56 @@ public:
         X(ChildCareDeduction, Amount) \
         X(ChildCareFamilyIncome, Amount) \
         X(ChildCareRate, Amount) \
-        X(ChildCareCredit, Amount.code(63050))
+        X(ChildCareCredit, Amount.code(63050)) \
+        /* Ontario: the allowable medical expenses of the ON428 (line 58769, filled in) that the */ \
+        /* seniors care at home credit is worked on (CareExpenses, typed in files of before, is */ \
+        /* kept and not counted); the political contributions made in 2024 (63110) and their */ \
+        /* credit, up to the Ontario tax; the expenses of Form T1221 (63220) and the focused */ \
+        /* flow-through share tax credit on them */ \
+        X(CareMedicalExpenses, Amount) \
+        X(PoliticalContributionsON, Amount.code(63110)) \
+        X(PoliticalCreditON, Amount) \
+        X(FlowThroughExpenses, Amount.code(63220)) \
+        X(FlowThroughCredit, Amount) \
+        /* NL, SK and YT: the credit worked from the activity fees typed (FitnessAmount; in SK */ \
+        /* ChildrenArts too), on the children under 18 of the dependants list (filled in) */ \
+        X(ActivityChildren, Int) \
+        X(ActivityCredit, Amount) \
+        /* Manitoba: the months of rent (blank: all twelve) and the renters tax credit; the school */ \
+        /* taxes and the education property tax credit advance of the statement, their total, its */ \
+        /* 50 %, the education property tax credit; the seniors' school tax rebate received and the */ \
+        /* school tax credit for homeowners 55 or older; the return works the credits */ \
+        X(RentMonthsMB, Int) \
+        X(RentersCreditMB, Amount) \
+        X(SchoolTaxes, Amount.code(61120)) \
+        X(SchoolTaxAdvance, Amount.code(61140)) \
+        X(SchoolTaxTotal, Amount.code(61160)) \
+        X(SchoolTaxShare, Amount) \
+        X(EducationPropertyCredit, Amount) \
+        X(SeniorsSchoolTaxRebate, Amount) \
+        X(SchoolTaxCreditBase, Amount.code(61200)) \
+        X(SchoolTaxCredit, Amount.code(61240)) \
+        /* British Columbia: the venture capital tax credit of the certificates for shares of 2024 */ \
+        /* (60490) and of the first 60 days of 2025 (60495), claimed up to 120,000 and the BC tax */ \
+        X(VentureCapitalCredit, Amount.code(60490)) \
+        X(VentureCapitalCredit2025, Amount.code(60495)) \
+        X(VentureCapitalClaimed, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITS479_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
     TaxData_ProvCredits479(int province, int formType);
 
-    // The credits entered, plus the cost of living credit in the territories that have one,
-    // Ontario's seniors' credits and CARE credit (on the age, incomes and deduction filled in
-    // from the return) and Nova Scotia's volunteer credit. The fitness and arts amounts count
-    // only where the 428 has no such line (Manitoba's fitness and arts, Yukon's arts are
-    // claimed on the 428).
+    // The credits the province's 2024 form has: the territories' cost of living credit, Ontario's
+    // seniors' credits, CARE, political contribution and focused flow-through credits (on the age,
+    // incomes, medical expenses and deduction filled in from the return), Nova Scotia's volunteer
+    // credit, the activity credits of NL, SK and YT, Nunavut's political contribution credit,
+    // British Columbia's venture capital credit and the other credits typed. A row the form has no
+    // credit for (the spouse's credit; fitness and arts outside NL, SK and YT) is kept, not counted.
     void Calculate01() override;
+    // True when the province's 2024 form counts the typed row: the credit for the spouse nowhere;
+    // the fitness amount in NL, SK and YT (their activity credits), the arts amount in SK.
+    static bool countsRow(int province, int field);
+
+private:
+    void nonRefundableCredits(int province);
 };

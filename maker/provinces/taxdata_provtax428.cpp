@@ -130,7 +130,78 @@ void TaxData_ProvTax428::Calculate01()
     tax = cents(tax - std::min(std::max(0.0, amount(F_ForeignCredit)), tax));
     tax = otherCredits(tax);
     tax = laterCredits(tax);
+    tax = investmentCredits(tax);
     setAmount(F_ProvincialTax, cents(tax + r.healthPremium));
+}
+
+namespace {
+using P = tax2024::Province;
+constexpr int id(P p) { return static_cast<int>(p); }
+const TaxData_ProvTax428::TypedCreditLine kTypedCredits[] = {
+    {id(P::AB), F::F_InvestorCreditAB, tax2024::kAbInvestorMax, false, "Alberta investor tax credit"},
+    {id(P::AB), F::F_StockSavingsCreditAB, 0.0, true, "Alberta stock savings plan tax credit"},
+    {id(P::BC), F::F_EsopCreditBC, 0.0, false, "employee share ownership plan tax credit"},
+    {id(P::BC), F::F_EvccCreditBC, 0.0, false, "employee venture capital corporation tax credit"},
+    {id(P::BC), F::F_MiningFlowThroughCreditBC, 0.0, false, "mining flow-through share tax credit"},
+    {id(P::BC), F::F_LoggingCreditBC, 0.0, false, "logging tax credit"},
+    {id(P::MB), F::F_LabourSponsoredCreditMB, 0.0, false, "labour-sponsored funds tax credit"},
+    {id(P::MB), F::F_VentureCapitalCreditMB, tax2024::kMbVentureCapitalMax, false,
+     "small business venture capital tax credit"},
+    {id(P::MB), F::F_MineralExplorationCreditMB, 0.0, false, "mineral exploration tax credit"},
+    {id(P::NB), F::F_LabourSponsoredCreditNB, 0.0, false, "labour-sponsored venture capital fund tax credit"},
+    {id(P::NB), F::F_SmallBusinessInvestorCreditNB, 0.0, false, "small business investor tax credit"},
+    {id(P::NB), F::F_SeniorsHomeRenovationCreditNB, 0.0, true, "seniors' home renovation tax credit"},
+    {id(P::NL), F::F_DirectEquityCreditNL, 0.0, false, "direct equity tax credit"},
+    {id(P::NL), F::F_VentureCapitalCreditNL, 0.0, false, "venture capital tax credit"},
+    {id(P::NL), F::F_ResortPropertyCreditNL, 0.0, false, "resort property investment tax credit"},
+    {id(P::NS), F::F_LabourSponsoredCreditNS, 0.0, false, "labour-sponsored venture capital tax credit"},
+    {id(P::NS), F::F_EquityCreditNS, 0.0, false, "equity tax credit"},
+    {id(P::NS), F::F_InnovationEquityCreditNS, 0.0, false, "innovation equity tax credit"},
+    {id(P::NS), F::F_VentureCapitalCreditNS, 0.0, false, "venture capital tax credit"},
+    {id(P::PE), F::F_EquityCreditPE, tax2024::kPeEquityMax, false, "equity tax credit"},
+    {id(P::SK), F::F_LabourSponsoredCreditSK, 0.0, false, "labour-sponsored venture capital tax credit"},
+    {id(P::SK), F::F_MineralExplorationCreditSK, 0.0, false, "mineral exploration tax credit"},
+    {id(P::YT), F::F_BusinessInvestmentCreditYT, tax2024::kYtBusinessInvestmentMax, false,
+     "small business investment tax credit"},
+    {id(P::YT), F::F_FirstNationsCreditYT, 0.0, false, "First Nations income tax credit"},
+};
+} // namespace
+
+const TaxData_ProvTax428::TypedCreditLine *TaxData_ProvTax428::typedCreditLines(int &count)
+{
+    count = int(sizeof kTypedCredits / sizeof kTypedCredits[0]);
+    return kTypedCredits;
+}
+
+double TaxData_ProvTax428::typedCredit(const TypedCreditLine &line) const
+{
+    const double typed = std::max(0.0, tax2024::cents(amount(line.field)));
+    return line.maximum > 0.0 ? std::min(typed, line.maximum) : typed;
+}
+
+double TaxData_ProvTax428::refundableTypedCredits() const
+{
+    double total = 0.0;
+    for (const TypedCreditLine &l : kTypedCredits)
+        if (l.refundable && l.province == getMainTaxProvince())
+            total += typedCredit(l);
+    return tax2024::cents(total);
+}
+
+// The province's investment, labour-sponsored, flow-through and venture credits (Part C), in the
+// form's order, each up to the tax left; their total claimed.
+double TaxData_ProvTax428::investmentCredits(double tax)
+{
+    double claimed = 0.0;
+    for (const TypedCreditLine &l : kTypedCredits) {
+        if (l.refundable || l.province != getMainTaxProvince())
+            continue;
+        const double used = std::min(tax, typedCredit(l));
+        claimed += used;
+        tax = tax2024::cents(tax - used);
+    }
+    setAmount(F_InvestmentCredits, tax2024::cents(claimed));
+    return tax;
 }
 
 // Part C credits after the foreign tax credit, each up to the tax left.
@@ -316,6 +387,10 @@ const Row kRows[] = {
     {NT, {T428::F_ContributionCredit, "Northwest Territories political contribution tax credit", PartC, nullptr, C}},
     {NS, {T428::F_AgeTaxCredit, "Age tax credit (65 or older, taxable income under 24,000)", PartC, nullptr, C}},
     {NU, {T428::F_VolunteerCredit, "Volunteer firefighters' tax credit", PartC, nullptr, C}},
+    {AB | BC | MB | NB | NL | NS | PE | SK | YT,
+     {T428::F_InvestmentCredits,
+      "Investment, labour-sponsored, flow-through and venture tax credits claimed (as typed below, up to the tax)",
+      PartC, nullptr, C}},
     {ON, {T428::F_HealthPremium, "Ontario health premium", PartC, nullptr, C}},
     {ALL, {T428::F_ProvincialTax, "Provincial or territorial tax", PartC, nullptr, C}},
     {PE, {T428::F_VolunteerRefundCredit,
@@ -376,6 +451,46 @@ const Row kRows[] = {
     {NU, {T428::F_DisabilitySupplementClaimed,
           "Supplement to the disability amount for a person under 18 (lines 58440 and 58480) as worked on the form",
           Entered, nullptr, 0}},
+    // the investment, labour-sponsored, flow-through and venture credits of Part C, as given
+    {AB, {T428::F_InvestorCreditAB, "Alberta investor tax credit (certificate; up to 60,000)", Entered, nullptr, 0}},
+    {BC, {T428::F_EsopCreditBC, "Employee share ownership plan tax credit (certificate)", Entered, nullptr,
+          0}},
+    {BC, {T428::F_EvccCreditBC, "Employee venture capital corporation tax credit (certificate)", Entered,
+          nullptr, 0}},
+    {BC, {T428::F_MiningFlowThroughCreditBC, "Mining flow-through share tax credit (Form T1231)", Entered, nullptr,
+          0}},
+    {BC, {T428::F_LoggingCreditBC, "British Columbia logging tax credit (as worked on its form)", Entered, nullptr, 0}},
+    {MB, {T428::F_LabourSponsoredCreditMB, "Labour-sponsored funds tax credit (slip T2C (MAN.))", Entered, nullptr,
+          0}},
+    {MB, {T428::F_VentureCapitalCreditMB,
+          "Small business venture capital tax credit for individuals (Form T1256-1; up to 120,000)", Entered, nullptr,
+          0}},
+    {MB, {T428::F_MineralExplorationCreditMB, "Mineral exploration tax credit (Form T1241)", Entered, nullptr, 0}},
+    {NB, {T428::F_LabourSponsoredCreditNB, "Labour-sponsored venture capital fund tax credit (slip)", Entered,
+          nullptr, 0}},
+    {NB, {T428::F_SmallBusinessInvestorCreditNB, "Small business investor tax credit (certificate)", Entered,
+          nullptr, 0}},
+    {NL, {T428::F_DirectEquityCreditNL, "Direct equity tax credit (certificate)", Entered, nullptr, 0}},
+    {NL, {T428::F_VentureCapitalCreditNL, "Venture capital tax credit (certificate)", Entered, nullptr, 0}},
+    {NL, {T428::F_ResortPropertyCreditNL, "Resort property investment tax credit (certificate)", Entered, nullptr,
+          0}},
+    {NS, {T428::F_LabourSponsoredCreditNS, "Labour-sponsored venture capital tax credit (slip)", Entered, nullptr,
+          0}},
+    {NS, {T428::F_EquityCreditNS, "Equity tax credit (certificate)", Entered, nullptr, 0}},
+    {NS, {T428::F_InnovationEquityCreditNS, "Innovation equity tax credit (certificate)", Entered, nullptr, 0}},
+    {NS, {T428::F_VentureCapitalCreditNS, "Venture capital tax credit (certificate)", Entered, nullptr, 0}},
+    {PE, {T428::F_EquityCreditPE, "Equity tax credit (certificate; up to 7,000)", Entered, nullptr, 0}},
+    {SK, {T428::F_LabourSponsoredCreditSK, "Labour-sponsored venture capital tax credit (slip T2C (SASK.))", Entered,
+          nullptr, 0}},
+    {SK, {T428::F_MineralExplorationCreditSK, "Mineral exploration tax credit (Form T1279)", Entered, nullptr, 0}},
+    {YT, {T428::F_BusinessInvestmentCreditYT, "Small business investment tax credit (certificate; up to 25,000)",
+          Entered, nullptr, 0}},
+    {YT, {T428::F_FirstNationsCreditYT, "Yukon First Nations income tax credit (Form YT432)", Entered, nullptr, 0}},
+    // refundable, to line 47900
+    {AB, {T428::F_StockSavingsCreditAB,
+          "Alberta stock savings plan tax credit (Form T89; Part D, refundable, to line 47900)", Entered, nullptr, 0}},
+    {NB, {T428::F_SeniorsHomeRenovationCreditNB,
+          "Seniors' home renovation tax credit (Schedule NB(S12); refundable, to line 47900)", Entered, nullptr, 0}},
     {SK, {T428::F_FirstResponderVolunteer,
           "You were a volunteer emergency medical first responder for at least 200 hours in 2024", Entered, nullptr,
           0}},

@@ -150,7 +150,37 @@ public:
         X(CaregiverClaimed, Amount) \
         X(DisabilitySupplementClaimed, Amount) \
         /* contributions to a foreign social security arrangement credited with the CPP (RC269) */ \
-        X(ForeignSocialSecurity, Amount)
+        X(ForeignSocialSecurity, Amount) \
+        /* typed as the slips, certificates and forms give them: the investment, labour-sponsored, */ \
+        /* flow-through and venture credits of Part C, each at its own line, which reduce the tax */ \
+        /* up to the tax left (their total claimed after them); Alberta's stock savings plan credit */ \
+        /* (Part D) and New Brunswick's seniors' home renovation credit (Schedule NB(S12)) are */ \
+        /* refundable, to line 47900 */ \
+        X(InvestorCreditAB, Amount) \
+        X(StockSavingsCreditAB, Amount) \
+        X(EsopCreditBC, Amount.code(60450)) \
+        X(EvccCreditBC, Amount.code(60470)) \
+        X(MiningFlowThroughCreditBC, Amount.code(68810)) \
+        X(LoggingCreditBC, Amount) \
+        X(LabourSponsoredCreditMB, Amount.code(60800)) \
+        X(VentureCapitalCreditMB, Amount.code(60850)) \
+        X(MineralExplorationCreditMB, Amount.code(60920)) \
+        X(LabourSponsoredCreditNB, Amount.code(61670)) \
+        X(SmallBusinessInvestorCreditNB, Amount) \
+        X(SeniorsHomeRenovationCreditNB, Amount) \
+        X(DirectEquityCreditNL, Amount) \
+        X(VentureCapitalCreditNL, Amount) \
+        X(ResortPropertyCreditNL, Amount) \
+        X(LabourSponsoredCreditNS, Amount) \
+        X(EquityCreditNS, Amount) \
+        X(InnovationEquityCreditNS, Amount) \
+        X(VentureCapitalCreditNS, Amount) \
+        X(EquityCreditPE, Amount.code(63500)) \
+        X(LabourSponsoredCreditSK, Amount) \
+        X(MineralExplorationCreditSK, Amount) \
+        X(BusinessInvestmentCreditYT, Amount.code(63810)) \
+        X(FirstNationsCreditYT, Amount.code(63860)) \
+        X(InvestmentCredits, Amount)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVTAX428_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
@@ -160,6 +190,23 @@ public:
     // come from other forms (CPP/EI, disability, tuition, transfers, medical,
     // caregiver); the provincial foreign tax credit is taken as entered.
     void Calculate01() override;
+
+    // A credit typed as its certificate, slip or form gives it: its province, its field, the most
+    // it may be a year (0: the form prints none), whether it is refundable (to line 47900) and
+    // its name.
+    struct TypedCreditLine
+    {
+        int province;
+        int field;
+        double maximum;
+        bool refundable;
+        const char *name;
+    };
+    static const TypedCreditLine *typedCreditLines(int &count);
+    // The typed credit of the line as claimed: up to its maximum.
+    double typedCredit(const TypedCreditLine &line) const;
+    // The refundable credits typed on the form of its province (to line 47900).
+    double refundableTypedCredits() const;
 
     // Credit amounts before tuition (lines 58040 to 58520), for the tuition schedule.
     double amountsBeforeTuition() const;
@@ -171,4 +218,5 @@ private:
     tax2024::ProvincialInput provincialInput() const;
     double otherCredits(double tax);
     double laterCredits(double tax);
+    double investmentCredits(double tax);
 };

@@ -45,7 +45,9 @@ bool TaxData_ProvWizard::usesField(int province, int field)
     case F_RentPaid:
         return province == Province::Ontario || province == Province::BritishColumbia || province == Province::Manitoba;
     case F_PropertyTax:
-        return province == Province::Ontario || province == Province::Manitoba;
+        return province == Province::Ontario;
+    case F_SchoolTaxes:
+        return province == Province::Manitoba;
     case F_ApplyBenefits:
         return province == Province::Ontario;
     case F_RentMonths:
@@ -75,6 +77,8 @@ const Caption<Provincial::Field> kProvincial[] = {
      0, nullptr, 0},
     {Provincial::F_RentMonths,
      "Number of months in 2024 you paid that rent (the renter's tax credit needs at least six)", 0,
+     nullptr, 0},
+    {Provincial::F_SchoolTaxes, "School taxes on your principal residence in 2024 (property tax statement)", 0,
      nullptr, 0},
 };
 const char *const kProvincialSections[] = {"Provincial Information"};

@@ -145,18 +145,42 @@ double lowIncomeFor(const ProvinceRates &p, const ProvincialInput &in, double ta
     }
     return 0.0;
 }
-// The province's share of the federal minimum tax carryover comes off the tax after the
-// dividend credit; its share of the federal minimum tax excess is added (in Ontario with
-// the surtax that the additional tax brings on the tax after credits).
+// The province's share of the federal minimum tax carryover (line 61540), up to the tax it
+// reduces.
+double carryoverFor(const ProvincialInput &in, double tax)
+{
+    const double factor = provincialMinimumTaxFactor(in.province);
+    return std::min(std::max(0.0, tax), cents(std::max(0.0, in.federalMinimumTaxCarryover) * factor));
+}
+
+// The minimum tax lines: the carryover comes off the tax after the dividend credit (where the
+// province has a surtax it came off before the surtax: surtaxLines); the province's share of the
+// federal minimum tax excess is added (in Ontario with the surtax that the additional tax brings
+// on the tax the surtax is worked on).
 double minimumTaxLines(const ProvinceRates &p, const ProvincialInput &in, double tax, ProvincialResult &r)
 {
     const double factor = provincialMinimumTaxFactor(p.province);
-    r.minimumTaxCarryover = std::min(tax, cents(std::max(0.0, in.federalMinimumTaxCarryover) * factor));
+    if (p.surtaxCount == 0) {
+        r.minimumTaxCarryover = carryoverFor(in, tax);
+        tax = cents(tax - r.minimumTaxCarryover);
+    }
     r.additionalMinimumTax = cents(std::max(0.0, in.federalMinimumTaxExcess) * factor);
-    if (r.additionalMinimumTax > 0.0 && p.surtaxCount > 0)
-        r.additionalMinimumTax = cents(r.additionalMinimumTax + surtaxFor(p, r.taxAfterCredits + r.additionalMinimumTax) -
-                                       r.surtax);
-    return cents(tax - r.minimumTaxCarryover + r.additionalMinimumTax);
+    if (r.additionalMinimumTax > 0.0 && p.surtaxCount > 0) {
+        const double surtaxBase = cents(r.taxAfterCredits - r.minimumTaxCarryover);
+        r.additionalMinimumTax =
+            cents(r.additionalMinimumTax + surtaxFor(p, surtaxBase + r.additionalMinimumTax) - r.surtax);
+    }
+    return cents(tax + r.additionalMinimumTax);
+}
+
+// The surtax (ON428): worked on the tax after the non-refundable credits less the minimum tax
+// carryover, which the form takes off first; the tax after the surtax and the dividend credit.
+double surtaxLines(const ProvinceRates &p, const ProvincialInput &in, ProvincialResult &r)
+{
+    r.minimumTaxCarryover = p.surtaxCount > 0 ? carryoverFor(in, r.taxAfterCredits) : 0.0;
+    const double base = cents(r.taxAfterCredits - r.minimumTaxCarryover);
+    r.surtax = surtaxFor(p, base);
+    return std::max(0.0, cents(base + r.surtax - r.dividendCredit));
 }
 
 // Part B: the credit amounts at the lowest rate, the donation and dividend credits.
@@ -238,11 +262,10 @@ ProvincialResult provincialTax(const ProvincialInput &in)
     r.taxOnIncome = taxOnBrackets(p.brackets, p.bracketCount, in.taxableIncome);
     creditLines(p, in, r);
 
-    // the form's order: the surtax on the tax after the non-refundable credits,
-    // then the dividend credit, then the low-income reduction (ON428 Part C)
+    // the form's order: the surtax on the tax after the non-refundable credits and the
+    // minimum tax carryover, then the dividend credit, then the low-income reduction (ON428 Part C)
     r.taxAfterCredits = taxAfterCredits(in, r);
-    r.surtax = surtaxFor(p, r.taxAfterCredits);
-    double tax = std::max(0.0, cents(r.taxAfterCredits + r.surtax - r.dividendCredit));
+    double tax = surtaxLines(p, in, r);
     tax = minimumTaxLines(p, in, tax, r);
     tax = lowIncomeLines(p, in, tax, r);
     if (p.healthPremium)
@@ -469,6 +492,33 @@ double manitobaPersonalTaxCredit(const ManitobaPersonalParts &parts, double fami
                           std::max(0, parts.disabledDependants) * mb::kDisabledDependantAmount +
                           std::max(0, parts.dependentChildren) * mb::kDependentChildAmount;
     return std::max(0.0, cents(credit - cents(std::max(0.0, familyNetIncome) * mb::kReductionRate)));
+}
+
+double manitobaRentersCredit(int months, bool age65OrOlder)
+{
+    namespace mb = manitoba479;
+    const int rented = std::min(std::max(0, months), mb::kMonthsInYear);
+    const double yearly = mb::kRentersMax + (age65OrOlder ? mb::kRentersSeniorMax : 0.0);
+    return cents(yearly * rented / mb::kMonthsInYear);
+}
+
+ManitobaSchoolTaxLines manitobaSchoolTaxLines(double schoolTaxes, double advance, double seniorsRebate, bool age55OrOlder,
+                                              double familyNetIncome)
+{
+    namespace mb = manitoba479;
+    ManitobaSchoolTaxLines l;
+    const double received = std::max(0.0, advance);
+    l.total = cents(std::max(0.0, schoolTaxes) + received);
+    l.share = cents(l.total * mb::kSchoolTaxShare);
+    l.educationCredit = std::min(l.share, mb::kEducationPropertyBasicCredit);
+    l.educationCreditClaimed = std::max(0.0, cents(l.educationCredit - received));
+    if (age55OrOlder && l.total > 0.0) {
+        const double over = std::max(0.0, familyNetIncome - mb::kSchoolTaxCreditBase);
+        l.schoolTaxBase = std::max(0.0, cents(mb::kSchoolTaxCreditMax - cents(over * mb::kSchoolTaxCreditRate)));
+        const double left = cents(l.share - l.educationCredit - std::max(0.0, seniorsRebate));
+        l.schoolTaxCredit = std::max(0.0, std::min(l.schoolTaxBase, left));
+    }
+    return l;
 }
 
 double bcSalesTaxCredit(bool hasSpouse, bool family, double adjustedFamilyNetIncome)

@@ -167,7 +167,44 @@ constexpr double kDisabledDependantAmount = 62.0;
 constexpr double kDependentChildAmount = 26.0;
 constexpr double kReductionRate = 0.01;
 constexpr int kDependantBirthYear = 2006;
+// MB479 (2024), renters tax credit: its 2024 lines and formula were not found; the form's
+// maximum for the year, 525 (300 more for a claimant 65 or older), is given by the months
+// rented (derived: a twelfth a month).
+constexpr double kRentersMax = 525.0;
+constexpr double kRentersSeniorMax = 300.0;
+constexpr int kRentersSeniorAge = 65;
+constexpr int kMonthsInYear = 12;
+// MB479 (2024), education property tax credit: 50 % of the school taxes of the principal
+// residence before the advance (61160 = school taxes 61120 + the advance 61140), up to the
+// basic credit 350 (the 2023 form's figure, medium; the higher amount of a claimant 65 or
+// older is not known), less the advance received.
+constexpr double kSchoolTaxShare = 0.50;
+constexpr double kEducationPropertyBasicCredit = 350.0;
+// MB479 (2024), school tax credit for homeowners 55 or older: 87.50, less 1 % of the family
+// net income over 15,000 (nil from 23,750), up to the school taxes the education property
+// tax credit and the seniors' school tax rebate leave (61200, 61240).
+constexpr double kSchoolTaxCreditMax = 87.50;
+constexpr double kSchoolTaxCreditBase = 15000.0;
+constexpr double kSchoolTaxCreditRate = 0.01;
+constexpr int kSchoolTaxCreditAge = 55;
 } // namespace manitoba479
+
+// The Manitoba renters tax credit of the months rented (0 to 12) in 2024.
+double manitobaRentersCredit(int months, bool age65OrOlder);
+// The MB479 lines of the school taxes of a homeowner: the total (61160), its 50 % share, the
+// education property tax credit before and after the advance, the school tax credit for
+// homeowners 55 or older before (61200) and after (61240) the taxes left.
+struct ManitobaSchoolTaxLines
+{
+    double total = 0.0;
+    double share = 0.0;
+    double educationCredit = 0.0;        // before the advance (line 31)
+    double educationCreditClaimed = 0.0; // less the advance (line 33)
+    double schoolTaxBase = 0.0;          // 61200
+    double schoolTaxCredit = 0.0;        // 61240
+};
+ManitobaSchoolTaxLines manitobaSchoolTaxLines(double schoolTaxes, double advance, double seniorsRebate, bool age55OrOlder,
+                                              double familyNetIncome);
 
 // The parts of the Manitoba personal tax credit, each a number of persons.
 struct ManitobaPersonalParts

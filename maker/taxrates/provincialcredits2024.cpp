@@ -253,6 +253,7 @@ constexpr PoliticalTiers kPoliticalTiers[] = {
     {Province::YT, {{400.0, 0.75}, {350.0, 0.50}, {525.0, kThird}}, 650.0},
     {Province::NT, {{100.0, 1.0}, {800.0, 0.50}, {0.0, 0.0}}, 500.0},
     {Province::NU, {{100.0, 1.0}, {800.0, 0.50}, {0.0, 0.0}}, 500.0},
+    {Province::ON, {{486.62, 0.75}, {1135.46, 0.50}, {2068.34, kThird}}, 1622.08},
 };
 
 constexpr double kPeVolunteerCredit = 1000.0;
@@ -325,6 +326,33 @@ double ontarioChildCareRate(double adjustedFamilyIncome)
 double ontarioChildCareCredit(double childCareDeduction, double adjustedFamilyIncome)
 {
     return cents(std::max(0.0, childCareDeduction) * ontarioChildCareRate(adjustedFamilyIncome));
+}
+
+double activityCredit(Province province, double fees, int children, double familyNetIncome)
+{
+    const double typed = std::max(0.0, fees);
+    switch (province) {
+    case Province::NL:
+        return cents(std::min(typed, kNlActivityMaxFees) * kNlActivityRate);
+    case Province::YT:
+        return cents(typed * kYtFitnessRate);
+    case Province::SK:
+        if (familyNetIncome > kSkActivityIncomeLimit)
+            return 0.0;
+        return cents(std::min(typed, kSkActivityPerChild * std::max(0, children)));
+    default:
+        return 0.0;
+    }
+}
+
+bool hasActivityCredit(Province province)
+{
+    return province == Province::NL || province == Province::SK || province == Province::YT;
+}
+
+double ontarioFlowThroughCredit(double expenses)
+{
+    return cents(std::max(0.0, expenses) * kOnFlowThroughRate);
 }
 
 double heldLineMaximum(Province province, HeldLine line)

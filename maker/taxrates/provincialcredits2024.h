@@ -114,8 +114,9 @@ double provincialOtherDependantMedicalMax(Province province);
 // where there is none): AB 75 % of the first 200, 50 % of the next 900, 33 1/3 % of the next 1,200
 // (1,000); BC, NL and PE 75 % of 100, 50 % of 450, 33 1/3 % of 600 (500); MB 75 % of 400, 50 % of
 // 350, 33 1/3 % of 1,575 (1,000); NS 75 % of 1,000 (750); SK and YT 75 % of 400, 50 % of 350,
-// 33 1/3 % of 525 (650); NT and NU 100 % of 100, 50 % of 800 (500). Claimed on the 428 (NU: the
-// NU479), each never more than the tax it reduces.
+// 33 1/3 % of 525 (650); NT and NU 100 % of 100, 50 % of 800 (500); ON 75 % of 486.62, 50 % of
+// 1,135.46, 33 1/3 % of 2,068.34 (1,622.08). Claimed on the 428 (NU: the NU479; ON: the ON479,
+// line 63110), each never more than the tax it reduces.
 double politicalContributionCredit(Province province, double contributions);
 double politicalContributionMaximum(Province province);
 
@@ -146,5 +147,35 @@ double refundableVolunteerCredit428(Province province);
 // province.
 enum class HeldLine { InfirmDependants, DisabilitySupplement };
 double heldLineMaximum(Province province, HeldLine line);
+
+// ==== Credits of the 479 worked from the fees typed (2024) ==================
+// NL479 physical activity tax credit: 17.4 % of the fees, at most 2,000 of them a family.
+// YT479 children's fitness tax credit (63800): 6.4 % of the fees.
+// SK479 active families benefit: the fees of the children's activities, at most 150 a child, for a
+// family net income up to 60,000.
+// Nil where the province's 479 has no such credit.
+double activityCredit(Province province, double fees, int children, double familyNetIncome);
+// True where the province's 479 works a credit from activity fees (NL, SK, YT).
+bool hasActivityCredit(Province province);
+constexpr double kNlActivityRate = 0.174;
+constexpr double kNlActivityMaxFees = 2000.0;
+constexpr double kYtFitnessRate = 0.064;
+constexpr double kSkActivityPerChild = 150.0;
+constexpr double kSkActivityIncomeLimit = 60000.0;
+
+// ON479 line 63220: the Ontario focused flow-through share tax credit, 5 % of the expenses of
+// Form T1221.
+double ontarioFlowThroughCredit(double expenses);
+constexpr double kOnFlowThroughRate = 0.05;
+
+// The largest credit a year of the investment and venture credits typed as their certificates
+// give them, where the form prints one: MB428 60850 small business venture capital 120,000; PE428
+// 63500 equity 7,000; YT428 63810 business investment 25,000; the AB investor tax credit 60,000;
+// BC479 venture capital (60490 and 60495 together) 120,000.
+constexpr double kMbVentureCapitalMax = 120000.0;
+constexpr double kPeEquityMax = 7000.0;
+constexpr double kYtBusinessInvestmentMax = 25000.0;
+constexpr double kAbInvestorMax = 60000.0;
+constexpr double kBcVentureCapitalMax = 120000.0;
 
 } // namespace tax2024

@@ -465,6 +465,42 @@ void TestConfirmations::typedProvincialAmounts_data()
     QTest::newRow("YT479 fitness amount stays a credit there")
         << int(Province::Yukon) << on479.arg(FormType::YT479).arg(QStringLiteral("FitnessAmount")).arg(150)
         << QString();
+    // a row of a file of before that the 2024 form has no credit for: kept, not counted, named
+    QTest::newRow("NS479 credit for the spouse")
+        << int(Province::NovaScotia) << on479.arg(FormType::NS479).arg(QStringLiteral("SpouseCredit")).arg(700)
+        << "The credit for the spouse or common-law partner entered on form NS479 (700.00) is not counted: the 2024 "
+           "form has no such credit.";
+    QTest::newRow("BC479 fitness amount")
+        << int(Province::BritishColumbia) << on479.arg(FormType::BC479).arg(QStringLiteral("FitnessAmount")).arg(1000)
+        << "The fitness amount entered on form BC479 (1000.00) is not counted: the 2024 form has no such credit.";
+    QTest::newRow("ON479 children's arts amount")
+        << int(Province::Ontario) << on479.arg(FormType::ON479).arg(QStringLiteral("ChildrenArts")).arg(500)
+        << "The children's arts amount entered on form ON479 (500.00) is not counted: the 2024 form has no such "
+           "credit.";
+    // the amounts the form now works from other lines
+    QTest::newRow("ON479 care at home expenses typed")
+        << int(Province::Ontario) << on479.arg(FormType::ON479).arg(QStringLiteral("CareExpenses")).arg(5000)
+        << "The medical expenses typed on form ON479 for the Ontario seniors care at home tax credit (5000.00) are "
+           "not counted: the credit is worked from the allowable medical expenses of form ON428 (line 58769: 0.00). "
+           "Please confirm the medical expenses on the return.";
+    QTest::newRow("MB479 property tax")
+        << int(Province::Manitoba) << on479.arg(FormType::MB479).arg(QStringLiteral("PropertyTax")).arg(2500)
+        << "The property tax entered on form MB479 (2500.00) is not counted: its 2024 credits are worked from the "
+           "school taxes of the property tax statement (line 61120).";
+    QTest::newRow("SK479 activity fees without a child")
+        << int(Province::Saskatchewan) << on479.arg(FormType::SK479).arg(QStringLiteral("FitnessAmount")).arg(300)
+        << "The active families benefit fees entered on form SK479 (300.00) give no benefit: the dependants list has "
+           "no child under 18.";
+    // a credit typed as its certificate gives it, over the form's maximum
+    QTest::newRow("PE428 equity tax credit over 7,000")
+        << int(Province::PrinceEdwardIsland) << "{\"type\":78,\"fields\":{\"EquityCreditPE\":9000}}"
+        << "The equity tax credit typed on form PE428 (9000.00) is more than its 2024 maximum of 7000.00: 7000.00 is "
+           "claimed.";
+    QTest::newRow("BC479 venture capital over 120,000")
+        << int(Province::BritishColumbia)
+        << "{\"type\":42,\"fields\":{\"VentureCapitalCredit\":100000,\"VentureCapitalCredit2025\":30000}}"
+        << "The venture capital tax credit typed on form BC479 (130000.00) is more than its 2024 maximum of "
+           "120000.00: at most 120000.00 is claimed.";
 }
 
 void TestConfirmations::typedProvincialAmounts()
@@ -474,7 +510,7 @@ void TestConfirmations::typedProvincialAmounts()
     QFETCH(QString, expected);
     QVERIFY(confirmProvincial(province, forms, true));
     QCOMPARE(shown().contains(expected), !expected.isEmpty());
-    const QRegularExpression warning(QStringLiteral("is more than its limit|is not counted there"));
+    const QRegularExpression warning(QStringLiteral("is more than its|not counted|give no benefit"));
     QCOMPARE(shown().filter(warning).size(), expected.isEmpty() ? 0 : 1);
 }
 

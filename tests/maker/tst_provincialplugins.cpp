@@ -410,6 +410,33 @@ private slots:
         // SK parent of an infirm child (10) whose disability amount is transferred (31800 9,872): 58480 the
         // SK 10,894 plus the supplement typed 12,000, held to 10,894; the child on 58210 (7,015):
         // (18,491 + 7,015 + 21,788) = 47,294 x 10.5 % = 4,965.87
+        // Part C credits typed as their slips and certificates give them, each up to the tax left.
+        // MB 60,000: 47,000 x 10.8 % (5,076.00) + 13,000 x 12.75 % (1,657.50) - 15,780 x 10.8 % (1,704.24)
+        // = 5,029.26; the family tax benefit 2,065 - 9 % x 60,000 < 0; labour-sponsored credit 1,000
+        QTest::newRow("MB labour-sponsored funds credit")
+            << 3 << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 1000.0}, {"42800", 4029.26}};
+        // PE 100,000: 32,656 x 9.65 % (3,151.30) + 31,657 x 13.63 % (4,314.85) + 35,687 x 16.65 % (5,941.89)
+        // = 13,408.04 - 1,302.75 = 12,105.29; the equity tax credit typed 9,000 is held to 7,000
+        QTest::newRow("PE equity credit held to 7,000")
+            << 10 << interest(100000) << Lines{{"EquityCreditPE", 9000}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 7000.0}, {"42800", 5105.29}};
+        // YT 20,000: 1,280.00 - 1,005.12 = 274.88; a First Nations income tax credit of 500 is held to it
+        QTest::newRow("YT First Nations credit up to the tax")
+            << 13 << interest(20000) << Lines{{"FirstNationsCreditYT", 500}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 274.88}, {"42800", 0.0}};
+        // refundable ones go to line 47900, the tax unchanged: AB 60,000 as above (3,811.50); NB's
+        // seniors' home renovation credit of NB(S12)
+        QTest::newRow("AB stock savings plan credit, refundable")
+            << 1 << interest(60000) << Lines{{"StockSavingsCreditAB", 300}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 0.0}, {"42800", 3811.50}, {"47900", 300.0}};
+        QTest::newRow("NB seniors' home renovation credit, refundable")
+            << 4 << interest(60000) << Lines{{"SeniorsHomeRenovationCreditNB", 1000}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 0.0}, {"47900", 1000.0}};
+        // a credit typed for another province on the form counts nowhere
+        QTest::newRow("MB line on an AB428 not counted")
+            << 1 << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
+            << Lines{{"InvestmentCredits", 0.0}, {"42800", 3811.50}};
         QTest::newRow("SK under-18 supplement held to 10,894")
             << 12 << with(interest(60000), {{"31800", 9872}}) << Lines{{"DisabilitySupplementClaimed", 12000}}
             << Lines() << 0 << 1 << Lines{{"DisabilityTransferred", 21788.0}, {"42800", 1493.00}};
@@ -689,8 +716,8 @@ private slots:
     // The Provincial Information record of each province: the fields its page shows are
     // those its forms take (the unused tuition wherever a provincial tuition schedule exists;
     // Ontario's ON-BEN the rent, the property tax and the request for the energy and property
-    // tax credit; the 479 of British Columbia the rent, of Manitoba the rent and the property
-    // tax), the form they go on is asked for when missing, and the record's answers go on it
+    // tax credit; the 479 of British Columbia the rent, of Manitoba the rent and the school
+    // taxes), the form they go on is asked for when missing, and the record's answers go on it
     // and come back from it.
     void provincialRecordByProvince_data()
     {
@@ -706,7 +733,7 @@ private slots:
             else if (province == Province::BritishColumbia)
                 QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "RentMonths"};
             else if (province == Province::Manitoba)
-                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "PropertyTax"};
+                QTest::newRow(name) << province << "479" << QStringList{"ProvUnusedTuition", "RentPaid", "SchoolTaxes"};
             else if (province == Province::Quebec)
                 QTest::newRow(name) << province << "" << QStringList();   // Quebec: no provincial forms
             else
@@ -736,6 +763,7 @@ private slots:
         record->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("2500"));
         record->setValueByKey(QStringLiteral("ApplyBenefits"), QStringLiteral("1"));
         record->setValueByKey(QStringLiteral("RentMonths"), QStringLiteral("12"));
+        record->setValueByKey(QStringLiteral("SchoolTaxes"), QStringLiteral("1400"));
         const int formType = formSuffix.isEmpty() ? 0 : formOfProvince(province, formSuffix.toLatin1().constData());
         double asked = -1.0;
         QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
@@ -754,12 +782,14 @@ private slots:
             QCOMPARE(form->valueByKey(QStringLiteral("RentPaid")).toDouble(), 18000.0);
             QCOMPARE(form->valueByKey(QStringLiteral("PropertyTax")).toDouble(), shown.contains("PropertyTax") ? 2500.0 : 0.0);
             QCOMPARE(form->valueByKey(QStringLiteral("RentMonths")).toDouble(), shown.contains("RentMonths") ? 12.0 : 0.0);
+            QCOMPARE(form->valueByKey(QStringLiteral("SchoolTaxes")).toDouble(), shown.contains("SchoolTaxes") ? 1400.0 : 0.0);
             if (shown.contains("ApplyBenefits"))
                 QCOMPARE(form->valueByKey(QStringLiteral("ApplyEnergyPropertyTax")).toDouble(), 1.0);
             // fill: the form back into the record
             form->setValueByKey(QStringLiteral("RentPaid"), QStringLiteral("12000"));
             form->setValueByKey(QStringLiteral("PropertyTax"), QStringLiteral("0"));
             form->setValueByKey(QStringLiteral("RentMonths"), QStringLiteral("8"));
+            form->setValueByKey(QStringLiteral("SchoolTaxes"), QStringLiteral("900"));
             if (shown.contains("ApplyBenefits"))
                 form->setValueByKey(QStringLiteral("ApplyEnergyPropertyTax"), QStringLiteral("0"));
         }
@@ -774,8 +804,193 @@ private slots:
             QCOMPARE(record->valueByKey(QStringLiteral("PropertyTax")).toDouble(), 0.0);
         if (shown.contains("RentMonths"))
             QCOMPARE(record->valueByKey(QStringLiteral("RentMonths")).toDouble(), 8.0);
+        if (shown.contains("SchoolTaxes"))
+            QCOMPARE(record->valueByKey(QStringLiteral("SchoolTaxes")).toDouble(), 900.0);
         if (shown.contains("ApplyBenefits"))
             QCOMPARE(record->valueByKey(QStringLiteral("ApplyBenefits")).toDouble(), 0.0);
+    }
+
+    // The credits of the 479 worked from what the 2024 forms take: Manitoba's renters tax credit
+    // (525, 300 more at 65, by the months rented: its formula was not found), education property
+    // tax credit (50 % of the school taxes up to 350, less the advance) and school tax credit for
+    // homeowners 55 or older; the activity credits of NL, SK and YT; Ontario's seniors care at home
+    // credit on the ON428's medical expenses (58769), political contribution credit (63110) and
+    // focused flow-through share credit (63220); British Columbia's venture capital credit. A row
+    // the form has no credit for counts nothing.
+    void credits479_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<Lines>("t1");
+        QTest::addColumn<Lines>("typed479");
+        QTest::addColumn<int>("children");    // aged 10
+        QTest::addColumn<Lines>("expected");  // "479:" lines of the 479, "42800", "47900"
+        auto interest = [](double amount, const char *born) {
+            return Lines{{"12100", amount}, {"23600", amount}, {"26000", amount}, {"MaritalStatus", 5},
+                         {"DateOfBirth", born}};
+        };
+        const int mb = 3, nl = 5, ns = 7, on = 9, sk = 12, yt = 13, bc = 2;
+        // MB, 40, 40,000, rent for the year: 525; the personal tax credit 195 - 1 % x 40,000 is nil
+        QTest::newRow("MB renter, months blank: the year")
+            << mb << interest(40000, "1984-06-01") << Lines{{"RentPaid", 12000}} << 0
+            << Lines{{"479:RentersCreditMB", 525.0}, {"47900", 525.0}};
+        // MB, 70, 30,000, 8 months: (525 + 300) x 8 / 12 = 550; personal 195 + 113 - 300 = 8
+        QTest::newRow("MB senior renter, 8 months")
+            << mb << interest(30000, "1954-03-01") << Lines{{"RentPaid", 9000}, {"RentMonthsMB", 8}} << 0
+            << Lines{{"479:RentersCreditMB", 550.0}, {"47900", 558.0}};
+        // MB, 40, 50,000, school taxes 800, no advance: total 800, 50 % = 400, up to 350
+        QTest::newRow("MB homeowner, no advance")
+            << mb << interest(50000, "1984-06-01") << Lines{{"SchoolTaxes", 800}} << 0
+            << Lines{{"479:SchoolTaxTotal", 800.0}, {"479:SchoolTaxShare", 400.0},
+                     {"479:EducationPropertyCredit", 350.0}, {"479:SchoolTaxCredit", 0.0}, {"47900", 350.0}};
+        // school taxes 1,500 after an advance of 350: total 1,850, 50 % = 925, 350 less the 350 received
+        QTest::newRow("MB homeowner with the advance")
+            << mb << interest(50000, "1984-06-01") << Lines{{"SchoolTaxes", 1500}, {"SchoolTaxAdvance", 350}} << 0
+            << Lines{{"479:SchoolTaxTotal", 1850.0}, {"479:SchoolTaxShare", 925.0},
+                     {"479:EducationPropertyCredit", 0.0}, {"47900", 0.0}};
+        // MB, 60, 18,000, school taxes 1,000: 50 % = 500, credit 350; 55 or older: 87.50 - 1 % x 3,000 =
+        // 57.50, within the 500 - 350 = 150 left; personal 195 - 180 = 15: 350 + 57.50 + 15
+        QTest::newRow("MB homeowner 60: school tax credit")
+            << mb << interest(18000, "1964-03-01") << Lines{{"SchoolTaxes", 1000}} << 0
+            << Lines{{"479:EducationPropertyCredit", 350.0}, {"479:SchoolTaxCreditBase", 57.50},
+                     {"479:SchoolTaxCredit", 57.50}, {"47900", 422.50}};
+        // a seniors' school tax rebate of 120 leaves 150 - 120 = 30 of the school taxes
+        QTest::newRow("MB homeowner 60 with the seniors' rebate")
+            << mb << interest(18000, "1964-03-01") << Lines{{"SchoolTaxes", 1000}, {"SeniorsSchoolTaxRebate", 120}}
+            << 0 << Lines{{"479:SchoolTaxCredit", 30.0}, {"47900", 395.0}};
+        // NL physical activity credit: 17.4 % of at most 2,000 of fees
+        QTest::newRow("NL activity fees 2,000")
+            << nl << interest(40000, "1984-06-01") << Lines{{"FitnessAmount", 2000}} << 1
+            << Lines{{"479:ActivityCredit", 348.0}, {"47900", 348.0}};
+        QTest::newRow("NL activity fees 3,000: 2,000 count")
+            << nl << interest(40000, "1984-06-01") << Lines{{"FitnessAmount", 3000}} << 1
+            << Lines{{"479:ActivityCredit", 348.0}, {"47900", 348.0}};
+        QTest::newRow("NL arts amount: no credit")
+            << nl << interest(40000, "1984-06-01") << Lines{{"ChildrenArts", 500}} << 1 << Lines{{"47900", 0.0}};
+        // YT children's fitness credit: 6.4 % of 1,000
+        QTest::newRow("YT fitness fees 1,000")
+            << yt << interest(40000, "1984-06-01") << Lines{{"FitnessAmount", 1000}} << 1
+            << Lines{{"479:ActivityCredit", 64.0}, {"47900", 64.0}};
+        // SK active families benefit: at most 150 a child, family net income up to 60,000
+        QTest::newRow("SK fees 500, one child")
+            << sk << interest(40000, "1984-06-01") << Lines{{"FitnessAmount", 500}} << 1
+            << Lines{{"479:ActivityCredit", 150.0}, {"47900", 150.0}};
+        QTest::newRow("SK fees 300 and arts 200, two children")
+            << sk << interest(40000, "1984-06-01") << Lines{{"FitnessAmount", 300}, {"ChildrenArts", 200}} << 2
+            << Lines{{"479:ActivityCredit", 300.0}, {"47900", 300.0}};
+        QTest::newRow("SK family income 70,000: none")
+            << sk << interest(70000, "1984-06-01") << Lines{{"FitnessAmount", 500}} << 1 << Lines{{"47900", 0.0}};
+        // no 2024 credit: BC's and ON's ended; no province has one for the spouse
+        QTest::newRow("BC fitness: no credit")
+            << bc << interest(100000, "1984-06-01") << Lines{{"FitnessAmount", 1000}} << 1 << Lines{{"47900", 0.0}};
+        QTest::newRow("ON arts: no credit")
+            << on << interest(60000, "1984-06-01") << Lines{{"ChildrenArts", 500}} << 1 << Lines{{"47900", 0.0}};
+        QTest::newRow("NS spouse credit: none")
+            << ns << interest(60000, "1984-06-01") << Lines{{"SpouseCredit", 700}} << 0 << Lines{{"47900", 0.0}};
+        // ON political contributions 1,000: 75 % x 486.62 (364.965) + 50 % x 513.38 (256.69) = 621.655,
+        // 621.66 to the cent
+        QTest::newRow("ON political 1,000")
+            << on << interest(60000, "1984-06-01") << Lines{{"PoliticalContributionsON", 1000}} << 0
+            << Lines{{"479:PoliticalCreditON", 621.66}, {"47900", 621.66}};
+        QTest::newRow("ON political 5,000: the maximum")
+            << on << interest(60000, "1984-06-01") << Lines{{"PoliticalContributionsON", 5000}} << 0
+            << Lines{{"479:PoliticalCreditON", 1622.08}, {"47900", 1622.08}};
+        // ON 14,000: 707.00 - 626.15 = 80.85, taken away by the tax reduction; no health premium: no tax left
+        QTest::newRow("ON political up to the Ontario tax")
+            << on << interest(14000, "1984-06-01") << Lines{{"PoliticalContributionsON", 1000}} << 0
+            << Lines{{"479:PoliticalCreditON", 0.0}, {"42800", 0.0}, {"47900", 0.0}};
+        // ON, 74, 30,000, medical expenses 10,000: 58769 = 10,000 - 3 % x 30,000 = 9,100; 25 % = 2,275,
+        // at most 1,500; family net income under 35,000
+        QTest::newRow("ON seniors care at home on 58769")
+            << on << with(interest(30000, "1950-03-01"), {{"33099", 10000}}) << Lines() << 0
+            << Lines{{"479:CareMedicalExpenses", 9100.0}, {"479:CareCredit", 1500.0}, {"47900", 1500.0}};
+        // the expenses typed on the ON479 in a file of before count nothing
+        QTest::newRow("ON seniors care at home, typed expenses")
+            << on << interest(30000, "1950-03-01") << Lines{{"CareExpenses", 20000}} << 0
+            << Lines{{"479:CareCredit", 0.0}, {"47900", 0.0}};
+        // ON focused flow-through share credit: 5 % of 10,000
+        QTest::newRow("ON flow-through 10,000")
+            << on << interest(60000, "1984-06-01") << Lines{{"FlowThroughExpenses", 10000}} << 0
+            << Lines{{"479:FlowThroughCredit", 500.0}, {"47900", 500.0}};
+        // BC 100,000: 47,937 x 5.06 % + 47,938 x 7.7 % + 4,125 x 10.5 % = 6,549.97 - 12,580 x 5.06 % (636.55)
+        // = 5,913.42; the venture capital credits 100,000 + 30,000, at most 120,000, are held to that tax
+        QTest::newRow("BC venture capital 5,000")
+            << bc << interest(100000, "1984-06-01") << Lines{{"VentureCapitalCredit", 5000}} << 0
+            << Lines{{"479:VentureCapitalClaimed", 5000.0}, {"42800", 5913.42}, {"47900", 5000.0}};
+        QTest::newRow("BC venture capital up to the tax")
+            << bc << interest(100000, "1984-06-01")
+            << Lines{{"VentureCapitalCredit", 100000}, {"VentureCapitalCredit2025", 30000}} << 0
+            << Lines{{"479:VentureCapitalClaimed", 5913.42}, {"47900", 5913.42}};
+    }
+    void credits479()
+    {
+        QFETCH(int, province);
+        QFETCH(Lines, t1);
+        QFETCH(Lines, typed479);
+        QFETCH(int, children);
+        QFETCH(Lines, expected);
+        DependantInfoStruct dependants;
+        dependants.AllocData(children);
+        for (int i = 0; i < children; ++i) {
+            dependants.at(i).relation = DependantInfo::Child;
+            dependants.at(i).birthDate = QDate(2014, 5, 1);
+        }
+        CMultiProvsTaxMgr mgr(0, &dependants);
+        TaxData_T1New return1;
+        const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        CTaxData_Form *form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
+        QVERIFY(form479);
+        const QString untyped = typeInto(*form479, typed479);
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
+        runStages(mgr, return1, nullptr);
+        const QString apart = differingLine(expected, return1, nullptr, form479);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    }
+
+    // The provincial Schedule 2 of a return not coupled works the part of the spouse's amounts the
+    // spouse needs from the spouse's taxable income typed, as the form does: that income less the
+    // basic personal amount and the spouse's own amounts. ON, 40,000 of interest, married: 2,020.00
+    // less 12,399 x 5.05 % (626.15) = 1,393.85, and the health premium 450.
+    void spouseTransferNotCoupled_data()
+    {
+        QTest::addColumn<Lines>("typedS2");
+        QTest::addColumn<double>("transferred");
+        QTest::addColumn<double>("tax");
+        const Lines amounts{{"Age", 6054}, {"Pension", 1714}};
+        // 60,000 leaves far more than the 7,768 of amounts: nothing transfers
+        QTest::newRow("spouse's taxable income 60,000")
+            << with(amounts, {{"SpouseTaxableIncome", 60000}}) << 0.0 << 1843.85;
+        // 15,000 - 12,399 = 2,601 needed: 5,167 transfers, (12,399 + 5,167) x 5.05 % = 887.08
+        QTest::newRow("spouse's taxable income 15,000")
+            << with(amounts, {{"SpouseTaxableIncome", 15000}}) << 5167.0 << 1582.92;
+        // and 300 of the spouse's own CPP and EI amounts: 2,301 needed, 5,467 transfers (902.23)
+        QTest::newRow("with the spouse's own amounts")
+            << with(amounts, {{"SpouseTaxableIncome", 15000}, {"SpouseOwnAmounts", 300}}) << 5467.0 << 1567.77;
+        // the credits used, typed as the spouse's return works them, stand: 7,000, 768 transfers (664.93)
+        QTest::newRow("credits used typed")
+            << with(amounts, {{"SpouseTaxableIncome", 15000}, {"SpouseCredits", 7000}}) << 768.0 << 1805.07;
+        // no income: everything transfers, 20,167 x 5.05 % = 1,018.43
+        QTest::newRow("spouse without income") << amounts << 7768.0 << 1451.57;
+    }
+    void spouseTransferNotCoupled()
+    {
+        QFETCH(Lines, typedS2);
+        QFETCH(double, transferred);
+        QFETCH(double, tax);
+        const int on = Province::Ontario;
+        CMultiProvsTaxMgr mgr(0, nullptr);
+        TaxData_T1New return1;
+        const Lines t1{{"12100", 40000}, {"23600", 40000}, {"26000", 40000}, {"MaritalStatus", 1},
+                       {"SpouseNetIncome", 60000}, {"DateOfBirth", "1960-03-01"}};
+        const QString refused = loadProvinceAndT1(mgr, on, return1, t1);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        CTaxData_Form *s2 = mgr.createProvincialForm(formOfProvince(on, "(S2)"), true);
+        QVERIFY(s2);
+        const QString untyped = typeInto(*s2, typedS2);
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
+        runStages(mgr, return1, nullptr);
+        QCOMPARE(s2->valueByCode(58640), transferred);
+        QCOMPARE(return1.amount(TaxData_T1New::F_42800), tax);
     }
 
     // British Columbia's renter's tax credit (BC479 line 60576, to line 47900): 400 less 2 % of

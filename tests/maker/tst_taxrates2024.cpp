@@ -873,6 +873,18 @@ private slots:
         on.taxableIncome = on.netIncome = 150000.0;
         on.federalMinimumTaxExcess = 20000.0;
         COMPARE_CENTS(provincialTax(on).additionalMinimumTax, 6734.0 + 3771.04);
+        // ON428 takes the carryover off before the surtax: interest 250,000 and a carryover of 5,000.
+        // Tax 2,598.02 + 4,707.49 + 5,257.03 + 8,512.00 + 3,948.00 = 25,022.54 - 12,399 x 5.05 % (626.15)
+        // = 24,396.39; carryover 33.67 % x 5,000 = 1,683.50 leaves 22,712.89; surtax 20 % x 17,158.89
+        // (3,431.78) + 36 % x 15,604.89 (5,617.76) = 9,049.54; 31,762.43 and the health premium 900
+        ProvincialInput carry;
+        carry.province = Province::ON;
+        carry.taxableIncome = carry.netIncome = 250000.0;
+        carry.federalMinimumTaxCarryover = 5000.0;
+        const ProvincialResult onCarry = provincialTax(carry);
+        COMPARE_CENTS(onCarry.minimumTaxCarryover, 1683.50);
+        COMPARE_CENTS(onCarry.surtax, 9049.54);
+        COMPARE_CENTS(onCarry.netTax, 32662.43);
     }
 
     void medicalThresholds_data()
@@ -1029,9 +1041,14 @@ private slots:
         QTest::newRow("NT 1,200: the maximum") << Province::NT << 1200.0 << 500.0;
         QTest::newRow("NU 300: 100 + 50 % x 200") << Province::NU << 300.0 << 200.0;
         QTest::newRow("NU 900: the maximum") << Province::NU << 900.0 << 500.0;
-        // New Brunswick's credit is its own line; Ontario's is on the ON479; Quebec none
+        // Ontario's (on the ON479, line 63110): 75 % of 486.62 (364.965), 50 % of the next 1,135.46,
+        // 33 1/3 % of the next 2,068.34, at most 1,622.08
+        QTest::newRow("ON 500: 364.965 + 50 % x 13.38") << Province::ON << 500.0 << 371.66;
+        QTest::newRow("ON 1,000: 364.965 + 50 % x 513.38") << Province::ON << 1000.0 << 621.66;
+        QTest::newRow("ON 2,000: 364.965 + 567.73 + 377.92 / 3") << Province::ON << 2000.0 << 1058.67;
+        QTest::newRow("ON 4,000: the maximum") << Province::ON << 4000.0 << 1622.08;
+        // New Brunswick's credit is its own line; Quebec none
         QTest::newRow("NB none here") << Province::NB << 500.0 << 0.0;
-        QTest::newRow("ON none here") << Province::ON << 500.0 << 0.0;
         QTest::newRow("QC none") << Province::QC << 500.0 << 0.0;
     }
 

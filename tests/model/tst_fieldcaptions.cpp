@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 // A caption row names its field by its class's enumerator: another class's, a bare
@@ -366,13 +367,17 @@ private slots:
         QCOMPARE(shownOnLine(*on428, "60970"), double(impaired));
     }
 
-    // A fitness or arts amount is typed on the 479 only where the province's 428 has no such
-    // line (MB fitness and arts, YT arts): on both it would be claimed twice.
+    // A fitness or arts amount is typed on the 479 only where the province's 2024 form works a
+    // credit from it (NL's physical activity credit, SK's active families benefit, YT's children's
+    // fitness credit), never where the province's 428 has the line (MB fitness and arts, YT arts):
+    // on both it would be claimed twice, and elsewhere no 2024 credit takes it.
     void typedAmountsOnOneForm()
     {
         using tax2024::TypedAmount;
-        const std::pair<const char *, TypedAmount> rows[] = {{"FitnessAmount", TypedAmount::Fitness},
-                                                             {"ChildrenArts", TypedAmount::Arts}};
+        const QSet<int> fitness{Province::NewfoundlandandLabrador, Province::Saskatchewan, Province::Yukon};
+        const QSet<int> arts{Province::Saskatchewan};
+        const std::tuple<const char *, TypedAmount, QSet<int>> rows[] = {
+            {"FitnessAmount", TypedAmount::Fitness, fitness}, {"ChildrenArts", TypedAmount::Arts, arts}};
         int forms = 0;
         for (int type = 1; type < kFormTableSize; ++type) {
             const FormInfo &info = Global_Forms_Info[type];
@@ -384,10 +389,12 @@ private slots:
             QVERIFY(object);
             const auto province = static_cast<tax2024::Province>(info.province);
             for (const auto &row : rows) {
-                const int field = object->fieldTable().indexOf(QLatin1String(row.first));
+                const int field = object->fieldTable().indexOf(QLatin1String(std::get<0>(row)));
                 const FieldSpec &spec = object->fieldTable().describedSpecs(CTaxData_Form::KindForm, type)[size_t(field)];
-                const bool on428 = tax2024::provincialTypedAmountLimit(province, row.second) != nullptr;
-                QVERIFY2(spec.internal == on428, qPrintable(QStringLiteral("%1 %2").arg(info.name, row.first)));
+                const bool on428 = tax2024::provincialTypedAmountLimit(province, std::get<1>(row)) != nullptr;
+                const QString name = QStringLiteral("%1 %2").arg(info.name, std::get<0>(row));
+                QVERIFY2(spec.internal == !std::get<2>(row).contains(info.province), qPrintable(name));
+                QVERIFY2(!on428 || spec.internal, qPrintable(name));
             }
         }
         QVERIFY(forms > 0);

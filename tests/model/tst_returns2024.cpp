@@ -348,6 +348,12 @@ void TestReturns2024::provincialCreditCases_data()
     QTest::newRow("NS spouse with 5,000") << "ns-couple-spouse5000" << "" << 0 << "42800" << 4047.16;
     QTest::newRow("NS spouse with 500") << "ns-couple-spouse500" << "" << 0 << "42800" << 3591.84;
     QTest::newRow("NS spouse with nil") << "ns-couple-spouse0" << "" << 0 << "42800" << 3547.89;
+    // MB renter, rent 12,000 of the year typed on the Provincial Information page: the renters tax credit
+    // 525 (the MB479 is made for it); the personal tax credit 195 - 1 % x 49,535 is nil
+    QTest::newRow("MB renters tax credit") << "mb-50k-renter" << "mb-50k" << 0 << "47900" << 525.00;
+    // MB homeowner of 62, school taxes 1,000 on the Provincial Information page: 50 % = 500, the education
+    // property tax credit 350; the school tax credit for homeowners 55 or older is nil at 49,535
+    QTest::newRow("MB education property tax credit") << "mb-50k-62-owner" << "mb-50k-62" << 0 << "47900" << 350.00;
     // PE single, 27,000, eligible for the disability amount: tax after credits 459.68; the
     // low-income reduction 350 - 5 % x (26,737.50 - 21,500) = 88.125 -> 86.75 (no disability part)
     QTest::newRow("PE disabled single") << "pe-single-27k-disabled" << "" << 0 << "42800" << 372.93;
