@@ -629,6 +629,12 @@ void TestCrossFormChecks::ownChecks_data()
     QTest::newRow("empty and zero numbers pass")
         << "\"forms\":[{\"type\":15,\"fields\":{\"SIN\":\"000000000\"}},{\"type\":21,\"fields\":{\"OwnerSIN\":\"\"}}]"
         << QStringList();
+    QTest::newRow("other deductions typed without their description")
+        << "\"t1\":{\"OtherDeductions\":1000}"
+        << QStringList{QStringLiteral("2 1: Line 23200 of T1: please specify the other deductions typed (their "
+                                      "description).")};
+    QTest::newRow("other deductions typed with their description")
+        << "\"t1\":{\"OtherDeductions\":1000,\"OtherDeductionsText\":\"Legal fees\"}" << QStringList();
     QTest::newRow("amount beyond a record's width")
         << "\"forms\":[{\"type\":12,\"fields\":{\"GrossRents\":10000000000}}]"
         << QStringList{QStringLiteral("2 12: The amount in \"Gross rents\" is out of range.")};
