@@ -508,6 +508,8 @@ void runCrossFormChecks(const Context &c)
     checkBenefitsAndPlans(c);
     checkPensionAndMinimumTax(c);
     checkBusinessForms(c);
+    checkTransferredAmounts(c);
+    checkClergyResidence(c);
 }
 
 } // namespace

@@ -211,6 +211,7 @@ void CTaxData_Form::noteEdited()
         m_flags |= FlagChangedAfterAutoFill;
 }
 
+QString CTaxData_Form::fieldNote(int) const { return QString(); }
 CTaxData_Form::FieldView CTaxData_Form::fieldView(int) const { return FieldView::AsCaptioned; }
 bool CTaxData_Form::rowListWorkedOut(int) const { return false; }
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }

@@ -58,6 +58,10 @@ public:
     // The field was typed, or emptied (cleared); true when that changed what the form
     // keeps of it.
     virtual bool noteTyped(int field, bool cleared);
+    // A note a page shows at a field the preparer types, flagged with the note as its tip
+    // (an amount typed over what the form allows, which its line holds to it); empty for
+    // none. The base has none.
+    virtual QString fieldNote(int field) const;
     // How a page shows a field of the object as it now stands: as its caption row says,
     // read-only, or not at all (a line of the other side of a joint form). The base shows
     // every field as captioned.

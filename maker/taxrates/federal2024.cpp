@@ -69,6 +69,22 @@ double federalDisabilityAmount(bool under18, double careExpensesClaimed)
     return cents(fed::kDisabilityAmount + std::max(0.0, fed::kDisabilitySupplement - over));
 }
 
+double labourSponsoredFundsCredit(double netCost)
+{
+    return std::min(fed::kLabourSponsoredMax, cents(std::max(0.0, netCost) * fed::kLabourSponsoredRate));
+}
+
+double trainingCreditLimitMax(int birthYear)
+{
+    int years = 0;
+    for (int year = fed::kTrainingLimitFirstYear; year <= fed::kTrainingLimitLastYear; ++year) {
+        const int age = year - birthYear;
+        if (birthYear <= 0 || (age >= fed::kTrainingMinAge && age <= fed::kTrainingMaxAge))
+            ++years;
+    }
+    return years * fed::kTrainingLimitYearly;
+}
+
 double medicalExpenseThreshold(double netIncome)
 {
     return std::min(fed::kMedicalThresholdMax, cents(std::max(0.0, netIncome) * fed::kMedicalRate));

@@ -37,6 +37,19 @@ constexpr double kDigitalNewsMax = 500.0;
 // Eligible educator school supply tax credit (line 46900): 25 % of at most 1,000 of supplies.
 constexpr double kEducatorSuppliesMax = 1000.0;
 constexpr double kEducatorSuppliesRate = 0.25;
+// Labour-sponsored funds tax credit (line 41400): 15 % of the net cost of the shares
+// (line 41300), at most 750.
+constexpr double kLabourSponsoredRate = 0.15;
+constexpr double kLabourSponsoredMax = 750.0;
+// Canada training credit: the limit grows by 250 for each year from 2019 the person was
+// 26 to 65 at its end; the 2024 return reads the years 2019 to 2023 (at most 1,250).
+constexpr double kTrainingLimitYearly = 250.0;
+constexpr int kTrainingLimitFirstYear = 2019;
+constexpr int kTrainingLimitLastYear = 2023;
+constexpr int kTrainingMinAge = 26;
+constexpr int kTrainingMaxAge = 65;
+// Tuition amount a student transfers to a parent or grandparent (line 32400), at most.
+constexpr double kTuitionTransferMax = 5000.0;
 
 constexpr double kDisabilityAmount = 9872.0;
 constexpr double kDisabilitySupplement = 5758.0;
@@ -99,6 +112,14 @@ double federalPensionAmount(double eligiblePensionIncome);
 // Line 31600: 9,872, plus the supplement for a person under 18 reduced by
 // child care and attendant care expenses over 3,373.
 double federalDisabilityAmount(bool under18 = false, double careExpensesClaimed = 0.0);
+
+// Line 41400: 15 % of the net cost of labour-sponsored fund shares (line 41300), at most 750.
+double labourSponsoredFundsCredit(double netCost);
+
+// The most a Canada training credit limit can hold on the 2024 return for a person born in
+// the year given: 250 for each year from 2019 to 2023 the person was 26 to 65 at its end
+// (1,250 when the year of birth is not known: 0 or less).
+double trainingCreditLimitMax(int birthYear);
 
 // Line 33200 threshold: lesser of 3 % of net income and 2,759.
 double medicalExpenseThreshold(double netIncome);

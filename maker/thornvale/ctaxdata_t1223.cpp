@@ -27,6 +27,12 @@ void CTaxData_T1223::Calculate01()
     setAmount(F_Deduction, tax2024::forms::clergyResidenceDeduction(in));
 }
 
+bool CTaxData_T1223::isEmployer(const QString &payer) const
+{
+    const QString employer = text(F_Employer).simplified();
+    return !employer.isEmpty() && employer.compare(payer.simplified(), Qt::CaseInsensitive) == 0;
+}
+
 // What the pages show of the fields: their captions, sections and choice lists; the line
 // beside a field is its code, unless a row names another or none.
 namespace {
@@ -34,7 +40,9 @@ using T1223 = CTaxData_T1223;
 
 // T1223 – Clergy residence deduction
 const Caption<T1223::Field> kT1223[] = {
-    {T1223::F_Remuneration, "Remuneration from the office or employment", 0, nullptr, FieldCaption::Calculated},
+    {T1223::F_Employer, "Name of the employer of the clergy office (Part A), as on its T4 slip", 0, nullptr, 0},
+    {T1223::F_Remuneration, "Remuneration from the office or employment (box 14 of that employer's T4 slips)",
+     0, nullptr, FieldCaption::Calculated},
     {T1223::F_ProvidedResidence, "Fair rental value of a residence provided", 0, nullptr, 0},
     {T1223::F_RentPaid, "Rent paid or fair rental value of the residence", 0, nullptr, 0},
     {T1223::F_Months, "Months of the year as a member of the clergy", 0, nullptr, 0},

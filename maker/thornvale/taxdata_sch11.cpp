@@ -34,7 +34,7 @@ void TaxData_Sch11::carryForward(bool)
 void TaxData_Sch11::Calculate01()
 {
     // the Canada training credit first: the fees it is claimed on earn no tuition amount
-    const double ctc = qMin(amount(F_TrainingCreditLimit), amount(F_EligibleTuition) * 0.5);
+    const double ctc = qMin(heldTrainingLimit(), amount(F_EligibleTuition) * 0.5);
     setAmount(F_TrainingCredit, flag(F_ClaimAllowed) ? tax2024::cents(qMax(0.0, ctc)) : 0.0);
     const double fees = qMax(0.0, tax2024::cents(amount(F_EligibleTuition) - amount(F_TrainingCredit)));
     const double available = tax2024::cents(amount(F_CarriedForward) + fees);
@@ -51,6 +51,32 @@ void TaxData_Sch11::Calculate01()
     setAmount(F_CarryForwardNext, tax2024::cents(available - claimed - amount(F_TransferClaimed)));
 }
 
+double TaxData_Sch11::heldTrainingLimit() const
+{
+    return qMin(qMax(0.0, amount(F_TrainingCreditLimit)), qMax(0.0, amount(F_TrainingLimitMax)));
+}
+
+QString TaxData_Sch11::fieldNote(int field) const
+{
+    if (field != F_TrainingCreditLimit || amount(F_TrainingCreditLimit) - heldTrainingLimit() < 0.005)
+        return QString();
+    return QStringLiteral("The credit is worked on %1: the limit grows by 250 for each year from 2019 to 2023 the "
+                          "person was 26 to 65.")
+        .arg(QString::number(heldTrainingLimit(), 'f', 2));
+}
+
+void TaxData_Sch11::collectWarnings(QList<CString> &warnings) const
+{
+    if (amount(F_TrainingCreditLimit) - heldTrainingLimit() < 0.005)
+        return;
+    warnings.append(CString(QStringLiteral("Schedule 11: the Canada training credit limit typed, %1, is more than the "
+                                           "250 for each year from 2019 to 2023 the person was 26 to 65 (%2), which "
+                                           "the credit is worked on. Please confirm the limit on the 2023 notice of "
+                                           "assessment.")
+                                .arg(QString::number(amount(F_TrainingCreditLimit), 'f', 2),
+                                     QString::number(heldTrainingLimit(), 'f', 2))));
+}
+
 // What the pages show of the fields: their captions, sections and choice lists; the line
 // beside a field is its code, unless a row names another or none.
 namespace {
@@ -62,7 +88,8 @@ const Caption<Sch11::Field> kSch11[] = {
     {Sch11::F_EligibleTuition, "Eligible tuition fees paid for 2024", 0, nullptr, 0},
     {Sch11::F_PartTimeMonths, "Months enrolled part-time", 0, nullptr, 0, "32010"},
     {Sch11::F_FullTimeMonths, "Months enrolled full-time", 0, nullptr, 0, "32020"},
-    {Sch11::F_TrainingCreditLimit, "Canada training credit limit from your 2023 notice of assessment", 0, nullptr, 0},
+    {Sch11::F_TrainingCreditLimit, "Canada training credit limit from your 2023 notice of assessment (at most 250 "
+                                   "for each year from 2019 to 2023 you were 26 to 65: 1,250)", 0, nullptr, 0},
     {Sch11::F_Entered, "Enter the amounts myself", 0, nullptr, FieldCaption::NoPrint},
     {Sch11::F_TrainingCredit, "Canada training credit", 0, nullptr, FieldCaption::Calculated},
     {Sch11::F_Available, "Total available tuition amounts", 0, nullptr, FieldCaption::Calculated},
@@ -78,6 +105,7 @@ const Caption<Sch11::Field> kSch11[] = {
     {Sch11::F_IncomeBase, "", 0, nullptr, FieldCaption::Internal},
     {Sch11::F_ClaimAllowed, "", 0, nullptr, FieldCaption::Internal},
     {Sch11::F_TaxBase, "", 0, nullptr, FieldCaption::Internal},
+    {Sch11::F_TrainingLimitMax, "", 0, nullptr, FieldCaption::Internal},
 };
 
 const CaptionRegistration kCaptions({

@@ -23,7 +23,10 @@ public:
         /* the months and fees are typed on the form rather than taken from the slips */ \
         X(Entered, Flag) \
         /* line 32700: the amount designated for transfer (F_Transferred), within this year's limit */ \
-        X(TransferClaimed, Amount.code(32700))
+        X(TransferClaimed, Amount.code(32700)) \
+        /* the most the training credit limit can hold on the 2024 return for the person's years */ \
+        /* of birth (250 for each year from 2019 the person was 26 to 65 at its end); not saved */ \
+        X(TrainingLimitMax, Amount.defaultValue(1250).transient())
     enum Field { BQ_FIELD_ENUMS(TAXDATA_SCH11_FIELDS) F_Count };
 
     TaxData_Sch11();
@@ -33,4 +36,9 @@ public:
     void carryForward(bool keepData) override;
     // The unused amount carried to next year.
     double getF59140() const { return amount(F_CarryForwardNext); }
+    // The training credit limit as typed, held to what the person's years allow.
+    double heldTrainingLimit() const;
+    QString fieldNote(int field) const override;
+    // A training credit limit typed over what the person's years allow.
+    void collectWarnings(QList<CString> &warnings) const override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "ctaxdata_form.h"
+#include <QVector>
 
 // Schedule 5: amounts for the spouse or common-law partner and dependants.
 class TaxData_Sch5 : public CTaxData_Form
@@ -50,4 +51,26 @@ public:
     bool keepsDefaultClaim();
     // Ticks the box or not, as the default.
     void setDefaultClaim(bool claim);
+
+    // The typed lines as the form allows them for the dependants of the Dependants page (the
+    // claimant's net income from F_OtherAmount), before proration: line 30400 for the eligible
+    // dependant (the one whose S.I.N. field 55295 gives, else the dependant who gives the most),
+    // the part of line 30425 for that dependant 18 or older and infirm, line 30450 for the other
+    // infirm dependants 18 or older, line 30500 at 2,616 for each infirm child under 18.
+    double heldEligibleDependant() const;
+    double heldDependantCaregiver() const;
+    double heldCaregiverAmount() const;
+    double heldCaregiverChild() const;
+    QString fieldNote(int field) const override;
+    // Each typed line over what the form allows the dependants of the Dependants page.
+    void collectWarnings(QList<CString> &warnings) const override;
+
+private:
+    // Some dependant is on the Dependants page.
+    bool dependantsListed() const;
+    // The most the form gives on a typed line; -1 for a field that is no typed line.
+    double formMaximum(int field) const;
+    // The dependants that may be the eligible dependant: the one of the S.I.N. typed, else every one.
+    QVector<int> eligibleDependantSlots() const;
+    double eligibleDependantAmountFor(int slot) const;
 };

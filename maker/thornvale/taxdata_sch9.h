@@ -15,7 +15,7 @@ public:
         X(DepreciableGifts, Amount.code(33700)) \
         X(Total, Amount.code(34500)) \
         X(Credit, Amount.code(34900)) \
-        /* taxable capital gains from the T1 */ \
+        /* taxable capital gains of the gifts of form T1170 (the limit adds 25 % of them) */ \
         X(CapitalGains, Amount) \
         /* taxable income (the 33 % tier); the gifts claimed this year within the limit */ \
         X(TaxableIncome, Amount) \

@@ -493,18 +493,6 @@ double TaxData_T1New::residenceShare() const
     return shouldProrateAsImmigrant() && days > 0 && resident > 0 && resident < days ? resident / days : 1.0;
 }
 
-// The typed credit amounts that have a fixed maximum are held to it.
-void TaxData_T1New::limitTypedAmounts()
-{
-    namespace fed = tax2024::fed;
-    const struct { int field; double max; } limits[] = {
-        {F_31220, fed::kVolunteerAmount}, {F_31240, fed::kVolunteerAmount},
-        {F_31270, fed::kHomeBuyersAmount}, {F_31350, fed::kDigitalNewsMax},
-        {F_46800, fed::kEducatorSuppliesMax}};
-    for (const auto &l : limits)
-        setAmount(l.field, qBound(0.0, amount(l.field), l.max));
-}
-
 // Schedule 1 Part B: the amounts worked out from the return (basic personal
 // amount with its reduction, age, Canada employment, disability, medical
 // expenses), the total 33500 and its credit 33800; and the political
@@ -518,10 +506,8 @@ void TaxData_T1New::CalculateField338AndField410_414()
     setAmount(F_30000, tax2024::cents(tax2024::federalBasicPersonalAmount(net) * share));
     setAmount(F_30100, IsAgeNotUnder65() ? tax2024::cents(tax2024::federalAgeAmount(net) * share) : 0.0);
     setAmount(F_31260, tax2024::canadaEmploymentAmount(amount(F_10100) + amount(F_10400)));
-    limitTypedAmounts();
-    if (isDisabled())
-        // under 18: the supplement is reduced by the disability supports claimed (line 21500)
-        setAmount(F_31600, tax2024::cents(tax2024::federalDisabilityAmount(IsAgeUnder18(), amount(F_21500)) * share));
+    holdTypedLines();
+    holdDisabilityAmount();
 
     // medical expenses: row 0 the person, the spouse and children under 18; the
     // other rows one other dependant each (M_Other1 the dependant's net income)
@@ -773,6 +759,10 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_22400, "Exploration and development expenses", 2, nullptr, FieldCaption::Calculated},
     {T1::F_22900, "Other employment expenses", 2, nullptr, FieldCaption::Calculated},
     {T1::F_23100, "Clergy residence deduction", 2, nullptr, FieldCaption::Calculated},
+    {T1::F_OtherDeductions, "Other deductions typed (line 23200 adds those the forms give)", 2, nullptr, 0, "23200"},
+    {T1::F_OtherDeductionsText, "Other deductions typed: their description (specify)", 2, nullptr, 0, "23200"},
+    {T1::F_RdspRepayment, "Repayment of RDSP income included in income (line 23200 adds it)", 2, nullptr, 0,
+     "23200"},
     {T1::F_23200, "Other deductions (specify)", 2, nullptr, FieldCaption::Calculated},
     {T1::F_23300, "Total deductions", 2, nullptr, FieldCaption::Calculated},
     {T1::F_23400, "Net income before adjustments", 2, nullptr, FieldCaption::Calculated},
@@ -783,10 +773,13 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_25000, "Other payments deduction", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25100, "Limited partnership losses of other years", 2, nullptr, 0},
     {T1::F_25200, "Non-capital losses of other years", 2, nullptr, 0},
-    {T1::F_NetCapitalLossClaim, "Net capital losses of other years claimed (up to the taxable capital gains of 2024)",
+    {T1::F_NetCapitalLossClaim, "Net capital losses of other years claimed, each year's loss as adjusted to the 2024 "
+                                "inclusion rate (a loss of before 2001 multiplied by its adjustment factor; up to the "
+                                "taxable capital gains of 2024)",
      2, nullptr, 0},
     {T1::F_25300, "Net capital losses of other years", 2, nullptr, FieldCaption::Calculated},
     {T1::F_NetCapitalLossClaimTaken, "", 0, nullptr, FieldCaption::Internal},
+    {T1::F_ClaimsTaken, "", 0, nullptr, FieldCaption::Internal},
     {T1::F_25395, "Capital gains deduction for qualifying business transfer", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25400, "Capital gains deduction", 2, nullptr, FieldCaption::Calculated},
     {T1::F_25500, "Northern residents deductions", 2, nullptr, FieldCaption::Calculated},
@@ -809,15 +802,23 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_31200, "EI premiums through employment", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31217, "EI premiums on self-employment and other eligible earnings",
      3, nullptr, FieldCaption::Calculated},
-    {T1::F_31220, "Volunteer firefighters' amount (VFA)", 3, nullptr, 0},
-    {T1::F_31240, "Search and rescue volunteers' amount (SRVA)", 3, nullptr, 0},
+    {T1::F_Claim31220, "Volunteer firefighters' amount claimed (at most 6,000; not beside line 31240 or the "
+                       "exemption of honoraria of line 10105)", 3, nullptr, 0, "31220"},
+    {T1::F_31220, "Volunteer firefighters' amount (VFA)", 3, nullptr, FieldCaption::Calculated},
+    {T1::F_Claim31240, "Search and rescue volunteers' amount claimed (at most 6,000; not beside line 31220 or the "
+                       "exemption of honoraria of line 10105)", 3, nullptr, 0, "31240"},
+    {T1::F_31240, "Search and rescue volunteers' amount (SRVA)", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31260, "Canada employment amount", 3, nullptr, FieldCaption::Calculated},
-    {T1::F_31270, "Home buyers' amount", 3, nullptr, 0},
+    {T1::F_Claim31270, "Home buyers' amount claimed (at most 10,000)", 3, nullptr, 0, "31270"},
+    {T1::F_31270, "Home buyers' amount", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31285, "Home accessibility expenses", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31300, "Adoption expenses", 3, nullptr, FieldCaption::Calculated},
-    {T1::F_31350, "Digital news subscription expenses", 3, nullptr, 0},
+    {T1::F_Claim31350, "Digital news subscription expenses claimed (at most 500)", 3, nullptr, 0, "31350"},
+    {T1::F_31350, "Digital news subscription expenses", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31400, "Pension income amount", 3, nullptr, FieldCaption::Calculated},
-    {T1::F_31600, "Disability amount for self", 3, nullptr, 0},
+    {T1::F_Claim31600, "Disability amount for self claimed without the disability mark (at most 9,872, with the "
+                       "supplement under 18; with the mark the line is worked out)", 3, nullptr, 0, "31600"},
+    {T1::F_31600, "Disability amount for self", 3, nullptr, FieldCaption::Calculated},
     {T1::F_31800, "Disability amount transferred from a dependant", 3, nullptr, 0},
     {T1::F_31900, "Interest paid on your student loans", 3, nullptr, 0},
     {T1::F_32300, "Your tuition, education, and textbook amounts", 3, nullptr, FieldCaption::Calculated},
@@ -842,7 +843,9 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_40900, "Total federal political contributions", 3, nullptr, 0},
     {T1::F_41000, "Federal political contribution tax credit", 3, nullptr, FieldCaption::Calculated},
     {T1::F_41200, "Investment tax credit", 3, nullptr, FieldCaption::Calculated},
-    {T1::F_41400, "Labour-sponsored funds tax credit - allowable credit", 3, nullptr, 0},
+    {T1::F_41300, "Net cost of shares of a provincially registered labour-sponsored fund", 3, nullptr, 0},
+    {T1::F_41400, "Labour-sponsored funds tax credit - allowable credit (15 % of line 41300, at most 750)",
+     3, nullptr, FieldCaption::Calculated},
     {T1::F_41600, "Total of lines 41000 to 41400", 3, nullptr, FieldCaption::Calculated},
     {T1::F_41700, "Federal tax less those credits", 3, nullptr, FieldCaption::Calculated},
     {T1::F_41500, "Advanced Canada workers benefit (ACWB)", 3, nullptr, FieldCaption::Calculated},
@@ -869,7 +872,8 @@ const Caption<T1::Field> kT1Rows[] = {
     {T1::F_45600, "Part XII.2 tax credit (with T3 box 38)", 4, nullptr, 0},
     {T1::F_45700, "Employee and partner GST/HST rebate", 4, nullptr, FieldCaption::Calculated},
     {T1::F_AnnuityPensionIncome, "", 0, nullptr, FieldCaption::Internal},
-    {T1::F_46800, "Eligible educator school supply expenses", 4, nullptr, 0},
+    {T1::F_Claim46800, "Eligible educator school supply expenses claimed (at most 1,000)", 4, nullptr, 0, "46800"},
+    {T1::F_46800, "Eligible educator school supply expenses", 4, nullptr, FieldCaption::Calculated},
     {T1::F_46900, "Eligible educator school supply tax credit", 4, nullptr, FieldCaption::Calculated},
     {T1::F_47555, "Canadian journalism labour tax credit", 4, nullptr, 0},
     {T1::F_47556, "Return of fuel charge proceeds to farmers tax credit", 4, nullptr, 0},

@@ -456,7 +456,23 @@ public:
         X(SlipPart24400, Amount) \
         X(SlipPart25600, Amount) \
         X(SlipPart33099, Amount) \
-        X(SlipPart45600, Amount)
+        X(SlipPart45600, Amount) \
+        /* ---- lines typed and held to the 2024 form: what the preparer claims on each (the line */ \
+        /* holds what the form allows), and whether a T1 read from a file written before these */ \
+        /* fields took the lines' amounts into them; the other deductions of line 23200 typed beside */ \
+        /* those of the forms, their description and the RDSP income repaid (line 23200 adds it); */ \
+        /* the net cost of labour-sponsored fund shares (line 41400 is worked from it) */ \
+        X(Claim31220, Amount) \
+        X(Claim31240, Amount) \
+        X(Claim31270, Amount) \
+        X(Claim31350, Amount) \
+        X(Claim31600, Amount) \
+        X(Claim46800, Amount) \
+        X(ClaimsTaken, Flag) \
+        X(OtherDeductions, Amount) \
+        X(OtherDeductionsText, Text) \
+        X(RdspRepayment, Amount) \
+        X(41300, Amount.code(41300))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T1NEW_FIELDS) F_Count };
     // Columns of the per-dependant medical table (12 rows).
 #define TAXDATA_T1NEW_MEDICAL_COLUMNS(X, K) \
@@ -626,6 +642,19 @@ public:
     bool spouseNetIncomeGiven() const { return flag(F_SpouseNetIncomeTyped) || isAmountEntered(amount(F_SpouseNetIncome)); }
     bool isLeftBlank(int field) const override;
     bool noteTyped(int field, bool cleared) override;
+    // A line typed over what the 2024 form allows: its claim field says what the line holds.
+    QString fieldNote(int field) const override;
+    // Line 23200 typed without its description.
+    int validate(int edition, QList<CString> &messages) override;
+    // Each line typed over what the 2024 form allows, which the line holds to it.
+    void collectWarnings(QList<CString> &warnings) const override;
+
+    // The net income Schedule 6 reads (the adjusted net income of the Canada workers benefit):
+    // line 23600 with the UCCB and RDSP income (lines 11700, 12500) taken out and their
+    // repayments (line 21300, the RDSP income repaid on line 23200) added back.
+    double cwbAdjustedNetIncome() const;
+    // The other deductions of line 23200 the preparer types: the amount and the RDSP income repaid.
+    double typedOtherDeductions() const;
 
     // Calculation steps, called in the order of the calculation stages: total,
     // net and taxable income, the credits of Schedule 1, federal tax on the 2024
@@ -646,7 +675,13 @@ public:
     double CalculateAgeAmount(bool eligible, double netIncome, int days, int daysInYear,
                               double maxAmount, double threshold, double rate) const;
     void CalculateLine314ByWorkSheet();
-    void limitTypedAmounts();
+    // The typed lines of the 2024 form that have a maximum or a rule (31220, 31240, 31270, 31350,
+    // 46800, 41400 from the net cost of line 41300): each line holds what its claim allows. A T1
+    // read from a file written before the claims had fields of their own takes the lines in first.
+    void holdTypedLines();
+    // Line 31600: worked out with the disability mark; without it, the amount typed held to the
+    // same figure.
+    void holdDisabilityAmount();
     // The part of the year a newcomer or emigrant was resident (1 for everyone else).
     double residenceShare() const;
     void CalculateField338AndField410_414();
@@ -668,6 +703,9 @@ public:
 private:
     // Line 23500 on a net income before adjustments (line 23400).
     double socialBenefitsRepaymentOn(double beforeAdjustments) const;
+    void takeOldTypedLines();
+    // Why the claim's line holds less than typed (the 2024 form's rule); empty when it holds it all.
+    QString heldLineRule(int claim) const;
 
     double m_eiRepaymentBase = 0.0;
 };

@@ -19,6 +19,7 @@ class SlipTotals;
 class CTaxData_Form;
 class TaxData_T1New;
 class TaxData_T1032_New;
+class CTaxData_T1223;
 class CWizData_MedExp;
 class TaxData_TaxNote;
 class DependantInfoStruct;
@@ -327,6 +328,8 @@ public:
     double eiRepaymentBase() const;
     // Employment expenses of the T777 forms of a commission employee (part of line 22900).
     double commissionEmployeeExpenses() const;
+    // Box 14 of the T4 slips of the clergy office the T1223 names.
+    double clergyRemuneration(const CTaxData_T1223 &t1223) const;
     int adjustForeignTaxCredits();
     void calculateForeignTaxCredits();
     void copyForeignTaxCreditResults();

@@ -472,8 +472,7 @@ void IndividualTaxData::setDefaultAnswers()
 
 double IndividualTaxData::adjustedNetIncome(const TaxData_T1New &t) const
 {
-    double net = t.amount(T1::F_23600) + t.amount(T1::F_21300) + t.amount(T1::F_23200) - t.amount(T1::F_11700)
-        - t.amount(T1::F_12500);
+    double net = t.cwbAdjustedNetIncome();
     if (t.HasSpouse())
         net += t.getSpouseNetIncForSpouseCredit(false);
     return net;

@@ -9,14 +9,6 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Brackenquill Warning Message");
 
-// Net income adjusted as Schedule 6 does, for one spouse.
-double adjustedNetIncome(const TaxData_T1New &t)
-{
-    using T1 = TaxData_T1New;
-    return t.amount(T1::F_23600) + t.amount(T1::F_21300) + t.amount(T1::F_23200) - t.amount(T1::F_11700)
-        - t.amount(T1::F_12500);
-}
-
 double workingIncome(const IndividualTaxData &p, const TaxData_T1New &t)
 {
     return t.amount(TaxData_T1New::F_10100) + t.amount(TaxData_T1New::F_10400) + p.totalSelfEmploymentIncome();
@@ -122,7 +114,7 @@ bool CReturnFile::suggestsSchedule6() const
     const double working = workingIncome(*self(), *mine) + workingIncome(*spouse(), *theirs);
     if (threshold > working)
         return false;
-    return adjustedNetIncome(*mine) + adjustedNetIncome(*theirs) <= limit;
+    return mine->cwbAdjustedNetIncome() + theirs->cwbAdjustedNetIncome() <= limit;
 }
 
 int CReturnFile::checkNetfileEligibility(quint8 edition, QList<CString> &messages)

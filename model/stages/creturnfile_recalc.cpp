@@ -94,7 +94,7 @@ void copyCwbAdjustments(const T1 &from, T1 &to)
     to.setAmount(T1::F_SpouseUCCB, from.amount(T1::F_11700));
     to.setAmount(T1::F_SpouseRDSPIncome, from.amount(T1::F_12500));
     to.setAmount(T1::F_SpouseUCCBRepayment, from.amount(T1::F_21300));
-    to.setAmount(T1::F_SpouseOtherDeductions, from.amount(T1::F_23200));
+    to.setAmount(T1::F_SpouseOtherDeductions, from.amount(T1::F_RdspRepayment));
 }
 
 // Each T2205 of owner moves its attributed income to the partner (the contributor).
@@ -382,7 +382,7 @@ void fillSch6FromPartner(TaxData_Sch6 &sch6, bool partnerHasSch6, const Individu
     sch6.setAmount(S::F_IncomePairB, selfEmployed);
     if (!partnerHasSch6) {
         sch6.setAmount(S::F_SpouseWorkingIncome, employment + selfEmployed);
-        sch6.setAmount(S::F_SpouseNetIncome, theirs.netIncome());
+        sch6.setAmount(S::F_SpouseNetIncome, theirs.cwbAdjustedNetIncome());
     }
 }
 

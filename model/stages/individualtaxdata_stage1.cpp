@@ -45,6 +45,7 @@
 #include "taxdata_taxnote.h"
 #include "taxdata_t936new.h"
 #include "taxdata_ws_d1.h"
+#include "taxrates2024.h"
 #include <algorithm>
 
 namespace {
@@ -374,8 +375,11 @@ void Stage1Steps::linesFromZero()
 {
     for (int f : {T1::F_10100, T1::F_10120, T1::F_10400, T1::F_11500, T1::F_12100, T1::F_12200, T1::F_12600,
                   T1::F_12700, T1::F_13000, T1::F_13500, T1::F_13700, T1::F_13900, T1::F_14100, T1::F_14300,
-                  T1::F_20700, T1::F_21200, T1::F_22100, T1::F_23200, T1::F_43700, T1::F_31205})
+                  T1::F_20700, T1::F_21200, T1::F_22100, T1::F_43700, T1::F_31205})
         setLine(f, 0.0);
+    // line 23200 starts from what the preparer types; the forms add theirs in stage 2
+    setLine(T1::F_23200, m_t->typedOtherDeductions());
+    m_t->holdTypedLines();
     int infirm18 = 0, children = 0, infirmAll = 0;
     if (DependantInfoStruct *d = m_p.m_dependants) {
         infirm18 = d->GetInfirmDependantsNumberNotUnderAge(18);
@@ -516,12 +520,23 @@ void Stage1Steps::exemptIncome()
     m_t->setFlag(T1::F_NoCppBenefits, !nonZero(slip(S::T4APAmountA)) && !nonZero(slip(S::T4APAmountC)));
 }
 
+double IndividualTaxData::clergyRemuneration(const CTaxData_T1223 &t1223) const
+{
+    double total = 0.0;
+    for (const FormEntry *e : m_slips.withKey(SlipType::T4))
+        if (const auto *t4 = slipAs<TaxData_Slip_T4>(e->object.get(), SlipType::T4))
+            if (t1223.isEmployer(t4->text(TaxData_Slip_T4::F_Payer)))
+                total += t4->amount(TaxData_Slip_T4::F_Box14);
+    return tax2024::cents(total);
+}
+
 // Remuneration and foreign income of the slips on their forms.
 void Stage1Steps::slipAmountsOnForms()
 {
     using S = SlipSlot::Slot;
     if (auto *t1223 = m_p.singleFormAs<CTaxData_T1223>(FormType::T1223))
-        t1223->setAmount(CTaxData_T1223::F_Remuneration, slip(S::T4Box14));
+        t1223->setAmount(CTaxData_T1223::F_Remuneration,
+                         t1223->employerNamed() ? m_p.clergyRemuneration(*t1223) : slip(S::T4Box14));
     m_t691 = m_p.singleFormAs<TaxData_T691New>(FormType::T691);
     if (m_t691) {
         m_t691->setAmount(TaxData_T691New::F_ForeignIncome, slip(S::T3Box25) + slip(S::T5Box15));

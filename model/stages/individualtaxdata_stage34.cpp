@@ -113,10 +113,11 @@ void Stage3Steps::schedule5()
     sch5->setAmount(S::F_SpouseUCCB, m_t->amount(T1::F_SpouseUCCB));
     sch5->Calculate01();
     m_t->setAmount(T1::F_30300, sch5->amount(S::F_SpouseAmount));
-    m_t->setAmount(T1::F_30400, sch5->prorated(sch5->amount(S::F_EligibleDependant)));
-    m_t->setAmount(T1::F_30450, sch5->prorated(sch5->amount(S::F_CaregiverAmount)));
+    // the typed lines as the form allows them for the dependants of the Dependants page
+    m_t->setAmount(T1::F_30400, sch5->prorated(sch5->heldEligibleDependant()));
+    m_t->setAmount(T1::F_30450, sch5->prorated(sch5->heldCaregiverAmount()));
     m_t->setAmount(T1::F_30425, tax2024::cents(sch5->amount(S::F_SpouseCaregiver)
-                                               + sch5->prorated(sch5->amount(S::F_DependantCaregiver))));
+                                               + sch5->prorated(sch5->heldDependantCaregiver())));
 }
 
 // The credits claimed before tuition (Schedule 12's line from the previous pass).
@@ -149,6 +150,8 @@ void Stage3Steps::schedule11()
     sch11->setAmount(S::F_IncomeBase, qMax(0.0, base));
     // the training credit of line 45350, whatever the province
     sch11->setFlag(S::F_ClaimAllowed, m_t->isClaimAllowed(Province::None, 45350));
+    const QDate birth = m_t->dateOfBirth();
+    sch11->setAmount(S::F_TrainingLimitMax, tax2024::trainingCreditLimitMax(birth.isValid() ? birth.year() : 0));
     sch11->setAmount(S::F_CreditsBefore, creditsBeforeTuition());
     sch11->Calculate01();
     m_t->setAmount(T1::F_32300, sch11->amount(S::F_ClaimedAmount));
@@ -306,7 +309,9 @@ void Stage4Steps::donations()
         m_t->setAmount(T1::F_34900, 0.0);
         return;
     }
-    sch9->setAmount(S::F_CapitalGains, m_t->amount(T1::F_12700));
+    // the gain form T1170 reports, at the year's inclusion rate
+    sch9->setAmount(S::F_CapitalGains,
+                    tax2024::cents(m_t->amount(T1::F_T1170Amount) * m_t->amount(T1::F_InclusionRate) / 100.0));
     sch9->setFlag(S::F_Deceased, m_t->IsDeceased());
     sch9->setAmount(S::F_NetIncome, m_t->amount(T1::F_23600));
     sch9->setAmount(S::F_TaxableIncome, m_t->amount(T1::F_26000));
@@ -320,7 +325,7 @@ void Stage4Steps::t1FlagsAndMedicalExpenses()
     m_t->setFlag(T1::F_DeceasedFlag, m_t->IsDeceased());
     m_t->setFlag(T1::F_Under18Flag, m_t->IsAgeUnder18());
     m_t->setFlag(T1::F_SpouseInfoFlag, m_p.hasSpouseInformation());
-    m_t->setAmount(T1::F_30500, m_sch5 ? m_sch5->amount(TaxData_Sch5::F_CaregiverChild) : 0.0);
+    m_t->setAmount(T1::F_30500, m_sch5 ? m_sch5->heldCaregiverChild() : 0.0);
     m_t->setAmount(T1::F_33200, m_t->amount(T1::F_33099) + m_t->amount(T1::F_33199));
 }
 
@@ -600,9 +605,7 @@ void Stage4Steps::workersBenefitInputs()
     m_sch6->setIntValue(W::F_Dependants, dependants ? dependants->GetDepChildrenNumberBetweenAges(0, 18) : 0);
     m_sch6->setAmount(W::F_WorkingIncome, m_t->amount(T1::F_10100) + m_t->amount(T1::F_10400)
                                               + m_t->amount(T1::F_SelfEmploymentTotal));
-    m_sch6->setAmount(W::F_AdjustedNetIncome, m_t->amount(T1::F_23600) + m_t->amount(T1::F_21300)
-                                                  + m_t->amount(T1::F_23200) - m_t->amount(T1::F_11700)
-                                                  - m_t->amount(T1::F_12500));
+    m_sch6->setAmount(W::F_AdjustedNetIncome, m_t->cwbAdjustedNetIncome());
     m_sch6->setAmount(W::F_SpouseNetIncome, m_t->amount(T1::F_SpouseNetIncome) - m_t->amount(T1::F_SpouseUCCB));
     m_sch6->setAmount(W::F_IncomePairA, m_t->amount(T1::F_23600));
     m_sch6->setAmount(W::F_IncomePairB, m_t->amount(T1::F_23600));

@@ -10,6 +10,7 @@
 #include "taxdata_slip_t4.h"
 #include "taxdata_t1new.h"
 #include "taxdata_t778new.h"
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -197,6 +198,8 @@ private slots:
     void heldProvincialLines();
     void typedLinesNowWorked_data();
     void typedLinesNowWorked();
+    void heldFederalLines_data();
+    void heldFederalLines();
     void declinedSlipWarning();
     void slipAmountsNoLineTakes_data();
     void slipAmountsNoLineTakes();
@@ -586,6 +589,74 @@ void TestConfirmations::heldProvincialLines()
     QVERIFY(confirmProvincial(province, forms, true));
     const QStringList held = shown().filter(QStringLiteral("2024 maximum of"));
     QCOMPARE(held, expected.isEmpty() ? QStringList() : QStringList{expected});
+}
+
+// A federal line typed over what the 2024 form allows (the T1's lines, Schedule 5's for the
+// Dependants page, Schedule 11's training credit limit) is held there and confirmed before filing.
+void TestConfirmations::heldFederalLines_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("dependants");
+    QTest::addColumn<QStringList>("expected");
+    const QString t1Line = QStringLiteral("Line %1 of T1 (%2): %3 is typed, the line claims %4 (%5). Please confirm "
+                                          "the amount.");
+    QTest::newRow("31220 and 31240 of 6,000 each")
+        << "\"t1\":{\"31220\":6000,\"31240\":6000}" << QString()
+        << QStringList{t1Line.arg(QStringLiteral("31240"), QStringLiteral("search and rescue volunteers' amount"),
+                                  QStringLiteral("6000.00"), QStringLiteral("0.00"),
+                                  QStringLiteral("only one of lines 31220 and 31240 is claimed"))};
+    QTest::newRow("31270 over 10,000")
+        << "\"t1\":{\"Claim31270\":12000}" << QString()
+        << QStringList{t1Line.arg(QStringLiteral("31270"), QStringLiteral("home buyers' amount"),
+                                  QStringLiteral("12000.00"), QStringLiteral("10000.00"),
+                                  QStringLiteral("at most 10,000 on the 2024 form"))};
+    QTest::newRow("31600 without the disability mark")
+        << "\"t1\":{\"31600\":20000}" << QString()
+        << QStringList{t1Line.arg(QStringLiteral("31600"), QStringLiteral("disability amount for self"),
+                                  QStringLiteral("20000.00"), QStringLiteral("9872.00"),
+                                  QStringLiteral("at most the amount the disability mark gives"))};
+    QTest::newRow("at the maximums") << "\"t1\":{\"31350\":500,\"46800\":1000,\"31220\":6000}" << QString()
+                                     << QStringList();
+    const QString lee = QStringLiteral("[{\"firstName\":\"Lee\",\"birthDate\":\"2015-05-05\",\"infirm\":true}]");
+    QTest::newRow("30500 over one infirm child")
+        << "\"forms\":[{\"type\":6,\"fields\":{\"CaregiverChild\":10000}}]" << lee
+        << QStringList{QStringLiteral(
+               "Schedule 5, line 30500 (Canada caregiver amount for infirm children under 18): 10000.00 is typed, the "
+               "form gives at most 2616.00 for the dependants on the Dependants page, and the line claims 2616.00. "
+               "Please confirm the amount and the Dependants page.")};
+    QTest::newRow("30400 with no dependant listed")
+        << "\"forms\":[{\"type\":6,\"fields\":{\"EligibleDependant\":15705}}]" << QString()
+        << QStringList{QStringLiteral(
+               "Schedule 5, line 30400 (amount for an eligible dependant) is claimed, but no dependant is on the "
+               "Dependants page: the line is held to the most the form gives for one dependant. Please enter the "
+               "dependant on the Dependants page.")};
+    QTest::newRow("training credit limit over 1,250")
+        << "\"forms\":[{\"type\":11,\"fields\":{\"EligibleTuition\":20000,\"TrainingCreditLimit\":9000}}]"
+        << QString()
+        << QStringList{QStringLiteral(
+               "Schedule 11: the Canada training credit limit typed, 9000.00, is more than the 250 for each year from "
+               "2019 to 2023 the person was 26 to 65 (1250.00), which the credit is worked on. Please confirm the "
+               "limit on the 2023 notice of assessment.")};
+}
+
+void TestConfirmations::heldFederalLines()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, dependants);
+    QFETCH(QStringList, expected);
+    QJsonObject description = person(members, "1980-04-12", 5);
+    if (!dependants.isEmpty())
+        description.insert(QStringLiteral("dependants"), QJsonDocument::fromJson(dependants.toUtf8()).array());
+    std::unique_ptr<CReturnFile> file = build(description);
+    QVERIFY(file);
+    returnbuilder::recalculate(*file);
+    QVERIFY(confirm(*file, kEFile));
+    QStringList held;
+    for (const QString &text : shown())
+        if (text.contains(QLatin1String("the line claims")) || text.contains(QLatin1String("Dependants page"))
+            || text.startsWith(QLatin1String("Schedule 11:")))
+            held << text;
+    QCOMPARE(held, expected);
 }
 
 // 58200 and 58400 typed in a file of before, where the program now works them from the net income

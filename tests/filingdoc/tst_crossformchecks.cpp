@@ -77,6 +77,11 @@ const char *const kRow16 = "Tax payer was married or living with common-law part
 const char *const kRow17 =
     "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's S.I.N.";
 const char *const kRow18 = "According to dependant information, you entered more children for field 30500.";
+// Kai, 9, with no child care: 9,872 + 5,758 = 15,630.
+const char *const kDisabilityOverOneChild =
+    "Line 31800 of T1 (31260.00) is more than the disability amounts the dependants on the Dependants page can "
+    "transfer (15630.00: 9,872 each, with the supplement for a dependant under 18 less the child care deducted for "
+    "that dependant over 3,373). Please correct the line, or the dependants and their infirmity mark.";
 const char *const kMarkDisabledChildren =
     "Line 31800 claims the disability amount of a dependant, but no dependant is marked infirm on the Dependants "
     "page. Please mark each child (or other dependant) whose disability amount is claimed: the child care "
@@ -267,6 +272,8 @@ private slots:
     void wrongSinReportedOnce();
     void calculatedIndicators_data();
     void calculatedIndicators();
+    void dependantsAndClergyOffice_data();
+    void dependantsAndClergyOffice();
     void childCareOfACouple_data();
     void childCareOfACouple();
 };
@@ -316,9 +323,10 @@ void TestCrossFormChecks::rows_data()
     QTest::newRow("born on the last day of 2024")
         << "\"birthDate\":\"2024-12-31\",\"dependants\":[{\"firstName\":\"Zoe\",\"birthDate\":\"2024-12-31\"}]"
         << QStringList();
+    // two children's amounts for one child: Validate names that too
     QTest::newRow("31800 with no dependant marked")
         << "\"t1\":{\"31800\":31260},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\"}]"
-        << texts({kMarkDisabledChildren});
+        << texts({kMarkDisabledChildren, kDisabilityOverOneChild});
     QTest::newRow("31800 with the child marked")
         << "\"t1\":{\"31800\":15630},\"dependants\":[{\"firstName\":\"Kai\",\"birthDate\":\"2015-04-04\","
            "\"infirm\":true}]"
@@ -621,6 +629,12 @@ void TestCrossFormChecks::ownChecks_data()
     QTest::newRow("empty and zero numbers pass")
         << "\"forms\":[{\"type\":15,\"fields\":{\"SIN\":\"000000000\"}},{\"type\":21,\"fields\":{\"OwnerSIN\":\"\"}}]"
         << QStringList();
+    QTest::newRow("other deductions typed without their description")
+        << "\"t1\":{\"OtherDeductions\":1000}"
+        << QStringList{QStringLiteral("2 1: Line 23200 of T1: please specify the other deductions typed (their "
+                                      "description).")};
+    QTest::newRow("other deductions typed with their description")
+        << "\"t1\":{\"OtherDeductions\":1000,\"OtherDeductionsText\":\"Legal fees\"}" << QStringList();
     QTest::newRow("amount beyond a record's width")
         << "\"forms\":[{\"type\":12,\"fields\":{\"GrossRents\":10000000000}}]"
         << QStringList{QStringLiteral("2 12: The amount in \"Gross rents\" is out of range.")};
@@ -744,6 +758,76 @@ void TestCrossFormChecks::calculatedIndicators()
     const QStringList messages = crossFormMessages(groups);
     qDeleteAll(groups);
     QCOMPARE(messages.contains(QString::fromUtf8(kRow109)), fishingT4 && t2121Count == 0);
+}
+
+// Lines 31800 and 32400 against what the Dependants page can give, and the clergy office of
+// the T1223 among the T4 slips, after a recalculation (the care deducted for each child).
+void TestCrossFormChecks::dependantsAndClergyOffice_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("expected");   // the message the case gives, or empty
+    QTest::addColumn<QString>("absent");     // a message the case must not give
+    const QString disability = QStringLiteral(
+        "Line 31800 of T1 (%1) is more than the disability amounts the dependants on the Dependants page can "
+        "transfer (%2: 9,872 each, with the supplement for a dependant under 18 less the child care deducted for "
+        "that dependant over 3,373). Please correct the line, or the dependants and their infirmity mark.");
+    const QString tuition = QStringLiteral("Line 32400 of T1 (%1) is more than the 5,000 each student child or "
+                                           "grandchild on the Dependants page can transfer (%2). Please correct the "
+                                           "line or the Dependants page.");
+    const QString zoe = QStringLiteral("\"dependants\":[{\"firstName\":\"Zoe\",\"birthDate\":\"2015-03-03\"}],");
+    const QString care = QStringLiteral("\"slips\":[{\"type\":1,\"fields\":{\"Province\":9,\"Box14\":60000}}],"
+                                        "\"forms\":[{\"type\":13,\"rows\":[{\"Child\":\"Zoe\",\"Amount\":4550}]}],");
+    // Zoe, 9, with 4,550 of care deducted: 9,872 + 5,758 - (4,550 - 3,373 = 1,177) = 14,453
+    QTest::newRow("31800 over a child's amount less the care deducted")
+        << zoe + care + "\"t1\":{\"31800\":15630}" << disability.arg(QStringLiteral("15630.00"), QStringLiteral("14453.00"))
+        << QString();
+    QTest::newRow("31800 at the child's amount") << zoe + care + "\"t1\":{\"31800\":14453}" << QString()
+                                                 << disability.arg(QStringLiteral("14453.00"), QStringLiteral("14453.00"));
+    QTest::newRow("31800 without a dependant") << "\"t1\":{\"31800\":9872}"
+                                               << disability.arg(QStringLiteral("9872.00"), QStringLiteral("0.00"))
+                                               << QString();
+    QTest::newRow("32400 without a dependant") << "\"t1\":{\"32400\":5000}"
+                                               << tuition.arg(QStringLiteral("5000.00"), QStringLiteral("0.00"))
+                                               << QString();
+    QTest::newRow("32400 of one student") << zoe + "\"t1\":{\"32400\":5000}" << QString()
+                                          << tuition.arg(QStringLiteral("5000.00"), QStringLiteral("5000.00"));
+    const QString twoEmployers = QStringLiteral(
+        "\"slips\":[{\"type\":1,\"fields\":{\"Payer\":\"St. Andrew's Church\",\"Box14\":6000}},"
+        "{\"type\":1,\"fields\":{\"Payer\":\"Acme Ltd\",\"Box14\":54000}}],");
+    const QString noEmployer = QStringLiteral(
+        "Form T1223: the return holds several T4 slips. Please enter the name of the employer of the clergy office "
+        "(Part A) as its T4 slip gives it: the deduction is worked on that office's remuneration only.");
+    QTest::newRow("T1223 without its employer beside two T4 slips")
+        << twoEmployers + "\"forms\":[{\"type\":103,\"fields\":{\"RentPaid\":15000}}]" << noEmployer << QString();
+    QTest::newRow("T1223 naming an employer of no T4 slip")
+        << twoEmployers + "\"forms\":[{\"type\":103,\"fields\":{\"Employer\":\"St. Mary's\",\"RentPaid\":15000}}]"
+        << QStringLiteral("Form T1223: no T4 slip names the employer \"St. Mary's\" of the clergy office, so its "
+                          "remuneration is 0. Please enter the name as its T4 slip gives it.")
+        << noEmployer;
+    QTest::newRow("T1223 naming the church, letter case aside")
+        << twoEmployers + "\"forms\":[{\"type\":103,\"fields\":{\"Employer\":\" st. andrew's  church\",\"RentPaid\":15000}}]"
+        << QString() << noEmployer;
+}
+
+void TestCrossFormChecks::dependantsAndClergyOffice()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+    QString error;
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(personReturn(members), &error));
+    QVERIFY2(file, qPrintable(error));
+    returnbuilder::recalculate(*file);
+    QList<ValidationMessageGroup *> groups;
+    file->self()->checkForFiling(kNetfile, groups);
+    const QStringList messages = crossFormMessages(groups);
+    qDeleteAll(groups);
+    if (!expected.isEmpty())
+        QVERIFY2(messages.contains(expected), qPrintable(messages.join(QLatin1Char('\n'))));
+    if (!absent.isEmpty())
+        QVERIFY2(!messages.contains(absent), qPrintable(messages.join(QLatin1Char('\n'))));
+    for (const QString &m : messages)
+        QVERIFY2(!m.startsWith(QLatin1String("Form T1223")) || m == expected, qPrintable(m));
 }
 
 BQ_TEST_MAIN_CORE(TestCrossFormChecks)

@@ -95,6 +95,18 @@ QString description(const QString &name)
             .arg(kSingle)
             .arg(QLatin1String(kT4Of80000));
     }
+    if (name == QLatin1String("held lines")) {
+        // Typed over the 2024 form: 31220 and 31240 6,000 each (one of the two: 31220 6,000,
+        // 31240 nil); Schedule 5 line 30500 10,000 for one infirm child under 18 on the
+        // Dependants page (2,616 x 1 = 2,616).
+        return QStringLiteral("{\"dependants\":[{\"firstName\":\"Lee\",\"birthDate\":\"2015-05-05\","
+                              "\"infirm\":true}],\"persons\":[{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\","
+                              "\"sin\":\"130692544\",\"birthDate\":\"1980-04-12\",\"province\":9,"
+                              "\"maritalStatus\":%1,\"slips\":[%2],\"t1\":{\"31220\":6000,\"31240\":6000},"
+                              "\"forms\":[{\"type\":6,\"fields\":{\"CaregiverChild\":10000}}]}]}")
+            .arg(kSingle)
+            .arg(QLatin1String(kT4Of80000));
+    }
     // T2091: gain 800,000 - 400,000 - 20,000 = 380,000; exemption 380,000 x (1 + 5) / 15 =
     // 152,000; gain 228,000 on Schedule 3 line 15800; 19900 = 228,000 x 50 % = 114,000 = 12700.
     // Line 17900: the second box (designated for some years only).
@@ -189,6 +201,9 @@ void TestFiledFigures::documentAndBarcode_data()
     row("spousal RRSP: deduction", "spousal RRSP", "20800", "5000.00", "20800500000");
     row("educator: supplies held to 1,000", "educator", "46800", "1000.00", "46800100000");
     row("educator: credit 25 % of 1,000", "educator", "46900", "250.00", "4690025000");
+    row("held lines: one volunteer amount", "held lines", "31220", "6000.00", "31220600000");
+    row("held lines: not the other", "held lines", "31240", absent, none);
+    row("held lines: caregiver amount for one infirm child", "held lines", "30500", "2616.00", "30500261600");
     row("T2091: gain on Schedule 3", "T2091", "15800", "228000.00", "1580022800000");
     row("T2091: taxable capital gain", "T2091", "12700", "114000.00", "1270011400000");
     row("T2091: designation box", "T2091", "17900", "2", "179002");

@@ -71,6 +71,29 @@ private slots:
         QVERIFY(t.fieldTable().isTransient(T1::F_SpecialRecordMarker));
     }
 
+    // A T1 of a file written before the claims had their fields holds the typed amounts on the
+    // lines: the first recalculation takes them in (31600 only without the disability mark; the
+    // credit of 41400 as the net cost that gives it), then each line holds what the form allows.
+    void typedLinesOfAnOlderFile()
+    {
+        T1 t;
+        t.setAmount(T1::F_31270, 12000.0);
+        t.setAmount(T1::F_31600, 3000.0);
+        t.setAmount(T1::F_41400, 500.0);
+        t.holdTypedLines();
+        t.holdDisabilityAmount();
+        QCOMPARE(t.amount(T1::F_Claim31270), 12000.0);
+        QCOMPARE(t.amount(T1::F_31270), 10000.0);
+        QCOMPARE(t.amount(T1::F_Claim31600), 3000.0);
+        QCOMPARE(t.amount(T1::F_31600), 3000.0);       // within the 9,872 the mark gives
+        QCOMPARE(t.amount(T1::F_41300), 3333.33);       // 500 / 15 %
+        QCOMPARE(t.amount(T1::F_41400), 500.0);
+        // taken once: a line written afterwards is the program's, not a claim
+        t.setAmount(T1::F_31350, 400.0);
+        t.holdTypedLines();
+        QCOMPARE(t.amount(T1::F_31350), 0.0);
+    }
+
     // Schedules 7 and 11 file their amounts under the 2024 forms' line codes: the
     // contributions of the year at 24500 (not HBP withdrawals at 24700), the HBP repayment
     // at 24600, the tuition transferred at 32700 (32400 is the T1's transfer from a child).
@@ -111,9 +134,10 @@ private slots:
         sch9.setAmount(S::F_TaxableIncome, 10000.0);
         sch9.setPlan(0.0, true);
         sch9.Calculate01();
-        QCOMPARE(sch9.amount(S::F_Allowable), 7500.0);
+        // gifts 300 + 8,000 = 8,300; limit 75 % x 10,000 + 25 % x line 33700's 1,200 = 7,800
+        QCOMPARE(sch9.amount(S::F_Allowable), 7800.0);
         const QString text = filingText(sch9);
-        QVERIFY2(text.contains(QLatin1String("<t1:Line34000>7500.00<")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("<t1:Line34000>7800.00<")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("<t1:Line33700>1200.00<")), qPrintable(text));
     }
 

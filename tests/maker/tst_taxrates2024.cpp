@@ -96,6 +96,16 @@ private slots:
         QTest::newRow("oas under threshold") << "oas" << 90000.0 << 8500.0 << 0.0;
         QTest::newRow("oas 100,000") << "oas" << 100000.0 << 8500.0 << 1350.45;   // 15 % x 9,003
         QTest::newRow("oas all repaid") << "oas" << 200000.0 << 8500.0 << 8500.0;
+        // labour-sponsored funds credit on the shares' net cost (line 41300)
+        QTest::newRow("labour-sponsored 4,000") << "labour" << 4000.0 << 0.0 << 600.0;   // 15 % x 4,000
+        QTest::newRow("labour-sponsored 8,000") << "labour" << 8000.0 << 0.0 << 750.0;   // 1,200, at most 750
+        // most the Canada training credit limit holds in 2024, by year of birth: 250 for each
+        // year from 2019 to 2023 the person was 26 to 65 at its end
+        QTest::newRow("training born 1980") << "training" << 1980.0 << 0.0 << 1250.0; // 39 to 43: 5 years
+        QTest::newRow("training born 1995") << "training" << 1995.0 << 0.0 << 750.0;  // 26 in 2021: 2021 to 2023
+        QTest::newRow("training born 1998") << "training" << 1998.0 << 0.0 << 0.0;    // 25 in 2023
+        QTest::newRow("training born 1956") << "training" << 1956.0 << 0.0 << 750.0;  // 63 to 65 in 2019 to 2021
+        QTest::newRow("training birth unknown") << "training" << 0.0 << 0.0 << 1250.0;
     }
     void federalAmounts()
     {
@@ -118,6 +128,8 @@ private slots:
             {"creditOther", [](double a, double) { return federalOtherDividendCredit(a); }},
             {"abatement", [](double a, double) { return quebecAbatement(a); }},
             {"oas", [](double a, double b) { return oasRecovery(a, b); }},
+            {"labour", [](double a, double) { return labourSponsoredFundsCredit(a); }},
+            {"training", [](double a, double) { return trainingCreditLimitMax(int(a)); }},
         };
         QFETCH(QString, what);
         QFETCH(double, a);

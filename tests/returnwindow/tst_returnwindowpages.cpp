@@ -651,6 +651,33 @@ private slots:
         QCOMPARE(edit->property("inputMessage").toString().isEmpty(), !flagged);
     }
 
+    // A line typed over what the 2024 form allows: the line holds the maximum, and the field
+    // typed is flagged with what the line holds as its tip; typed within it, the flag goes.
+    void typedOverMaximumFlagged()
+    {
+        Form_Return &w = window();
+        BaseTaxPage *credits = pageTitled(w, QStringLiteral("Credits"));
+        QVERIFY(credits);
+        auto *claim = qobject_cast<QLineEdit *>(credits->editorFor(QStringLiteral("Claim31270")));
+        QVERIFY(claim);
+        claim->clear();
+        QTest::keyClicks(claim, QStringLiteral("12000"));
+        QTest::keyClick(claim, Qt::Key_Enter);
+        settle();
+        QCOMPARE(person().t1()->amount(TaxData_T1New::F_Claim31270), 12000.0);
+        QCOMPARE(person().t1()->amount(TaxData_T1New::F_31270), 10000.0);
+        QCOMPARE(BaseTaxPage::fieldState(claim), QStringLiteral("flagged"));
+        QCOMPARE(BaseTaxPage::inputMessage(claim),
+                 QStringLiteral("Line 31270 holds 10000.00 of the 12000.00 typed: at most 10,000 on the 2024 form."));
+        claim->clear();
+        QTest::keyClicks(claim, QStringLiteral("8000"));
+        QTest::keyClick(claim, Qt::Key_Enter);
+        settle();
+        QCOMPARE(person().t1()->amount(TaxData_T1New::F_31270), 8000.0);
+        QCOMPARE(BaseTaxPage::fieldState(claim), QStringLiteral("valid"));
+        QVERIFY(BaseTaxPage::inputMessage(claim).isEmpty());
+    }
+
     // An editor's state follows its input, and the page's style sheet gives
     // each state its ground: refused input red, a flagged S.I.N. amber, what
     // the program works out grey; mended input is plain again.

@@ -399,7 +399,7 @@ void BaseTaxPage::setEditorText(QWidget *editor, const FieldSpec &spec, int fiel
         if (spec.sin || (spec.birthDate && !spec.calculated))
             checkEditor(line, spec);
         else if (!spec.calculated)
-            mark(line, QString(), false);
+            mark(line, m_data->fieldNote(field), false);
     }
 }
 
