@@ -667,13 +667,13 @@ private slots:
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path());
         QCOMPARE(fetched.number(), 106);
-        QCOMPARE(fetched.reason, QStringLiteral("%1 cannot be replaced: Is a directory")
-                                     .arg(QDir::toNativeSeparators(folderAtXml ? xml : pdf)));
-        QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("2"));
         if (folderAtXml)
             QCOMPARE(contents(pdf), oldPdf);
         else
             QCOMPARE(contents(xml), oldXml);
+        QCOMPARE(fetched.reason, QStringLiteral("%1 cannot be replaced: Is a directory")
+                                     .arg(QDir::toNativeSeparators(folderAtXml ? xml : pdf)));
+        QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("2"));
         QVERIFY(QFileInfo(folderAtXml ? xml : pdf).isDir());
         const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
         QCOMPARE(QDir(pdfDir.path()).entryList(all), QStringList{QStringLiteral("t1_clientletter_own.pdf")});
