@@ -1,4 +1,5 @@
 #include "fileassociation.h"
+#include "installlayout.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +198,9 @@ QString mimePackage()
 
 bool write(const QString &programPath, const QString &iconPath, bool refreshCaches)
 {
+    // an install's own entry serves its program: one of the user's would hide it
+    if (QDir::isAbsolutePath(programPath) && !InstallLayout::desktopEntryOf(QFileInfo(programPath).path()).isEmpty())
+        return true;
     const QString base = dataHome();
     bool all = true;
     bool changed = false;

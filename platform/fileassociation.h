@@ -20,7 +20,8 @@ constexpr const char *IconName = "application-x-brackenquill2024";
 // Writes the association for the program at programPath, with the icon read
 // from iconPath (any file Qt can open, resources included). Failures are
 // ignored; returns true when every file is in place. refreshCaches runs the
-// desktop's cache tools when a file changed.
+// desktop's cache tools when a file changed. A program that runs from an install
+// bringing its own desktop entry gets none from here: nothing is written.
 bool write(const QString &programPath, const QString &iconPath, bool refreshCaches = true);
 
 // The texts written, for the program at programPath.

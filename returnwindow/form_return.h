@@ -1,4 +1,5 @@
 #pragma once
+#include "clientletter.h"
 #include "cstring.h"
 #include "filestamp.h"
 #include "filingrecorder.h"
@@ -165,19 +166,12 @@ public:
                            const QString &firstName, const QString &pdfFile);
     void querySignatureStatus(int formType);
     void sendFormForESignature(int formType);
-    // How a fetch of the customized client letter ended, with why it failed
-    // (none for a failed log-in, which has said why itself).
-    enum class ClientLetterCode {
-        Current = 0,         // the template on disk is current, or the service has none
-        LoginFailed = 99,
-        Downloaded = 100,
-        NotFetched = 106,    // the query or a download failed, or was cancelled
-        Unreadable = 111,    // the service's answer could not be read
-        NoCredentials = 112,
-    };
-    using ClientLetterResult = ServiceResult<ClientLetterCode>;
+    // How a fetch of the customized client letter ended (clientletter.h), with
+    // why it failed (none for a failed log-in, which has said why itself).
+    using ClientLetterCode = ::ClientLetterCode;
+    using ClientLetterResult = ::ClientLetterResult;
     // The folders are made (owner-only) when missing; what an earlier download
-    // left is removed first.
+    // left is removed first. The PDF and the XML are replaced together or not at all.
     ClientLetterResult fetchCustomizedClientLetter(const QString &pdfFolder, const QString &xmlFolder);
     // Removes what a failed or interrupted download of the template left in its folders.
     static void removeClientLetterLeftovers(const QString &pdfFolder, const QString &xmlFolder);
@@ -308,8 +302,6 @@ private:
     QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);
     // printing (form_return_print.cpp)
     void fetchClientLetterOnce();
-    ClientLetterResult storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml, const QString &pdfPath,
-                                         const QString &xmlPath);
     void warnOfDamagedClientLetter();
     QString pdfOutputFolder() const;
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);

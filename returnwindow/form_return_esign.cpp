@@ -13,15 +13,11 @@
 #include "formtables.h"
 #include "messages.h"
 #include "pdfcheck.h"
-#include "privatefile.h"
 #include "serviceprogressdlg.h"
 #include "settingsseam.h"
 #include "taxdata_t183new.h"
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace {
 const char kWebAddress[] = "https://www.vantrel.ca";
@@ -50,8 +46,6 @@ const char kCannotLogin[] =
     "Cannot login into vantrel, please check vantrel email/password setting in preference";
 const char kSentUnanswered[] = "The request was cancelled before the e-signature service answered: the document "
                                "may not have been sent, and nothing was stored.";
-const char kPdfName[] = "t1_clientletter_own.pdf";
-const char kXmlName[] = "t1_clientletter_own.xml";
 
 // Runs exchange with the e-signature service under a progress dialog over
 // window; false when the user cancelled it.
@@ -64,65 +58,6 @@ bool runExchange(QWidget *window, const QString &text, const std::function<void(
 QString operationFailed(const QString &why)
 {
     return withReason(QCoreApplication::translate("Form_Return", kOperationFailed), why);
-}
-
-// What the template's exchange brought: the log-in, the offer and, when the
-// offer is wanted, its files.
-struct TemplateFetch
-{
-    ESignResult login{ESignCode::LoginFailed};
-    ClientLetterTemplate offered;
-    bool wanted = false;
-    TemplateFile pdf;
-    TemplateFile xml;
-};
-
-// On the worker: a template is wanted when it is newer than the stored
-// version, or when the PDF on disk is not whole.
-TemplateFetch fetchTemplate(const ESignatureClient &client, int storedVersion, bool wholeOnDisk)
-{
-    TemplateFetch f;
-    QString token;
-    f.login = client.login(token);
-    if (!f.login.is(ESignCode::Ok))
-        return f;
-    f.offered = client.latestClientLetter(token);
-    if (!f.offered.result.is(ESignCode::Ok) || !f.offered.offered)
-        return f;
-    f.wanted = storedVersion < f.offered.version || !wholeOnDisk;
-    if (!f.wanted)
-        return f;
-    f.pdf = client.fetchTemplateFile(f.offered.pdfUrl);
-    if (f.pdf.result.is(ESignCode::Ok))
-        f.xml = client.fetchTemplateFile(f.offered.xmlUrl);
-    return f;
-}
-
-// Why the template's XML is refused: not well-formed, without an element, or
-// with a document type declaration (which could name files for the report
-// engine to read); "" when it is fit.
-QString xmlRefusal(const QByteArray &bytes)
-{
-    QXmlStreamReader xml(bytes);
-    bool hasElement = false;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            return QCoreApplication::translate("Form_Return", "%1 holds a document type declaration (<!DOCTYPE>), "
-                                                              "which is refused")
-                .arg(QLatin1String(kXmlName));
-        hasElement = hasElement || token == QXmlStreamReader::StartElement;
-    }
-    if (!hasElement || xml.hasError())
-        return QCoreApplication::translate("Form_Return", "%1 came incomplete or damaged").arg(QLatin1String(kXmlName));
-    return QString();
-}
-
-// Why a template file that did not come was not fetched.
-QString notDownloaded(const char *name, const TemplateFile &file)
-{
-    return QCoreApplication::translate("Form_Return", "%1 could not be downloaded (%2)")
-        .arg(QLatin1String(name), file.result.reason.isEmpty() ? QStringLiteral("no answer") : file.result.reason);
 }
 
 } // namespace
@@ -279,12 +214,7 @@ void Form_Return::sendFormForESignature(int formType)
 
 void Form_Return::removeClientLetterLeftovers(const QString &pdfFolder, const QString &xmlFolder)
 {
-    for (const QString &path : {pdfFolder + QDir::separator() + QLatin1String(kPdfName),
-                                xmlFolder + QDir::separator() + QLatin1String(kXmlName)}) {
-        // the template's own temporaries, and what an earlier download left beside it
-        removeStaleTemporaries(path);
-        removeStaleTemporaries(path + QStringLiteral(".download"), true);
-    }
+    ClientLetter::removeLeftovers(pdfFolder, xmlFolder);
 }
 
 Form_Return::ClientLetterResult Form_Return::fetchCustomizedClientLetter(const QString &pdfFolder,
@@ -296,61 +226,25 @@ Form_Return::ClientLetterResult Form_Return::fetchCustomizedClientLetter(const Q
         qInfo().noquote() << "cannot get vantrel token:" << 112;
         return ClientLetterCode::NoCredentials;
     }
-    const QString pdfPath = pdfFolder + QDir::separator() + QLatin1String(kPdfName);
-    const QString xmlPath = xmlFolder + QDir::separator() + QLatin1String(kXmlName);
+    const QString pdfPath = ClientLetter::pdfPath(pdfFolder);
+    const QString xmlPath = ClientLetter::xmlPath(xmlFolder);
     const int stored = userSetting("CustomizedClientLetter_Ver").toInt();
     // a template on disk that is not whole is fetched again, whatever its version
     const bool wholeOnDisk = isWholePdfFile(pdfPath);
     const ESignatureClient client = ESignatureClient::fromSettings();
-    TemplateFetch fetched;
+    ClientLetter::Fetched fetched;
     if (!runExchange(this, tr("Fetching the customized client letter from the e-signature service ..."),
-                     [&] { fetched = fetchTemplate(client, stored, wholeOnDisk); }))
+                     [&] { fetched = ClientLetter::fetch(client, stored, wholeOnDisk); }))
         return {ClientLetterCode::NotFetched,
                 tr("the download was cancelled; the client letter on disk was not changed")};
     if (tellLoginFailure(fetched.login)) {
         qInfo().noquote() << "cannot get vantrel token:" << fetched.login.number();
         return ClientLetterCode::LoginFailed;
     }
-    const ClientLetterTemplate &offered = fetched.offered;
-    if (offered.result.is(ESignCode::NoAnswer))
-        return {ClientLetterCode::NotFetched,
-                tr("the service did not answer the request for it (%1)")
-                    .arg(offered.result.reason.isEmpty() ? QStringLiteral("no answer") : offered.result.reason)};
-    if (offered.result.is(ESignCode::Unreadable))
-        return {ClientLetterCode::Unreadable, tr("the service's answer could not be read")};
-    if (!offered.offered || !fetched.wanted)
-        return ClientLetterCode::Current;
-    qInfo().noquote() << "tempVer:" << offered.version;
-    const ClientLetterResult result = storeClientLetter(fetched.pdf, fetched.xml, pdfPath, xmlPath);
+    if (fetched.wanted)
+        qInfo().noquote() << "tempVer:" << fetched.offered.version;
+    const ClientLetterResult result = ClientLetter::settle(fetched, pdfPath, xmlPath);
     if (result.is(ClientLetterCode::Downloaded))
-        settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), offered.version);
+        settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), fetched.offered.version);
     return result;
-}
-
-// Makes the template's folders, then puts its PDF and XML in their places only
-// when both came whole (each file through the checked replacement of
-// privatefile.h): 100, or 106 with why, the files on disk as they were.
-Form_Return::ClientLetterResult Form_Return::storeClientLetter(const TemplateFile &pdf, const TemplateFile &xml,
-                                                               const QString &pdfPath, const QString &xmlPath)
-{
-    for (const QString &folder : {QFileInfo(pdfPath).path(), QFileInfo(xmlPath).path()}) {
-        if (!makePrivateFolder(folder))
-            return {ClientLetterCode::NotFetched,
-                    tr("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder))};
-    }
-    if (!pdf.result.is(ESignCode::Ok))
-        return {ClientLetterCode::NotFetched, notDownloaded(kPdfName, pdf)};
-    if (!isWholePdf(pdf.bytes))
-        return {ClientLetterCode::NotFetched, tr("%1 came incomplete or damaged").arg(QLatin1String(kPdfName))};
-    if (!xml.result.is(ESignCode::Ok))
-        return {ClientLetterCode::NotFetched, notDownloaded(kXmlName, xml)};
-    const QString refusal = xmlRefusal(xml.bytes);
-    if (!refusal.isEmpty())
-        return {ClientLetterCode::NotFetched, refusal};
-    for (const auto &file : {qMakePair(pdfPath, pdf.bytes), qMakePair(xmlPath, xml.bytes)}) {
-        if (!writeFileWhole(file.first, file.second))
-            return {ClientLetterCode::NotFetched,
-                    tr("%1 cannot be replaced").arg(QDir::toNativeSeparators(file.first))};
-    }
-    return ClientLetterCode::Downloaded;
 }

@@ -126,7 +126,7 @@ void Form_Return::fetchClientLetterOnce()
 // standard letter, and the template is fetched again at the next print.
 void Form_Return::warnOfDamagedClientLetter()
 {
-    const QString path = QString(config().PDFPATH) + QDir::separator() + QStringLiteral("t1_clientletter_own.pdf");
+    const QString path = ClientLetter::pdfPath(config().PDFPATH);
     if (!QFileInfo::exists(path) || isWholePdfFile(path))
         return;
     const QString shown = QDir::toNativeSeparators(path);

@@ -3,19 +3,24 @@
 //
 //   bqprintprobe [--set KEY=VALUE]... [--user KEY=VALUE]... [--loads N] [--jobs N]
 //                [--spouse] [--kind K] [--category C] [--form ID] [--mask M]
-//                [--out FOLDER] [--pdf NAME] [--timing] [return.r24]
+//                [--out FOLDER] [--pdf NAME] [--client-letter] [--timing] [return.r24]
 //
 // The configuration keys (JAVACLASSPATH, PDFPATH, JVMPATH, ...) are the program's:
 // its defaults beside this tool and its gr_path.ini files; --set replaces one.
 // Prints "load <code>" per load, "vms <count>" and "job <code> <pdf name>" per job;
-// with --timing also "time <milliseconds>" after each load and job.
+// with --timing also "time <milliseconds>" after each load and job. --client-letter
+// first fetches the customized client letter as the print command does ("letter <code>").
 // Exit status 0 when every load and job succeeded, 1 when one failed (no PDF made
-// by that job), 2 for an unknown option. --help prints the usage and exits 0.
+// by that job) or the client letter was not fetched, 2 for an unknown option.
+// --help prints the usage and exits 0.
 #include "cjavabridge.h"
+#include "clientletter.h"
 #include "ct1appconfig.h"
+#include "pdfcheck.h"
 #include "settingsseam.h"
 #include "tabwndapp.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStandardPaths>
@@ -32,7 +37,19 @@ public:
     QHash<QString, QString> config;
     QHash<QString, QString> user;
     CT1AppConfig program;
-    QString userSetting(const QString &name) const override { return user.value(name); }
+    // without --out nor a RetPdfPath, the PDF goes to the current folder
+    QString userSetting(const QString &name) const override
+    {
+        if (name == QLatin1String("RetPdfPath") && !user.contains(name))
+            return QDir::currentPath();
+        return user.value(name);
+    }
+    // the template's version, for this run only
+    bool setUserInt(const QString &name, int value) override
+    {
+        user.insert(name, QString::number(value));
+        return true;
+    }
     QString configValue(const QString &key) const override
     {
         return config.contains(key) ? config.value(key) : program.valueText(key);
@@ -75,7 +92,7 @@ int createdVmCount()
 const char kUsage[] =
     "usage: bqprintprobe [--set KEY=VALUE]... [--user KEY=VALUE]... [--loads N] [--jobs N]\n"
     "                    [--spouse] [--kind K] [--category C] [--form ID] [--mask M]\n"
-    "                    [--out FOLDER] [--pdf NAME] [--timing] [return.r24]\n"
+    "                    [--out FOLDER] [--pdf NAME] [--client-letter] [--timing] [return.r24]\n"
     "Loads the report engine as the program does (its defaults and gr_path.ini files;\n"
     "--set replaces a configuration key, --user a user setting) and prints the return.\n"
     "  --loads N      load the engine N times (1)\n"
@@ -83,11 +100,17 @@ const char kUsage[] =
     "  --spouse       print the spouse's return (a return without a spouse: no PDF, status 1)\n"
     "  --kind K, --category C, --form ID, --mask M   the job's print kind, category,\n"
     "                 form and print mask (M may be written 0x...)\n"
-    "  --out FOLDER   where the PDF goes\n"
+    "  --out FOLDER   where the PDF goes (else RetPdfPath by --user, else the current folder)\n"
     "  --pdf NAME     the name printed for a job until the engine names its PDF\n"
+    "  --client-letter  first fetch the customized client letter from the e-signature\n"
+    "                 service (VantrelServer) into PDFPATH and XMLPATH, as the print\n"
+    "                 command does (--user VantrelEmail, VantrelPswd and\n"
+    "                 CustomizedClientLetter_Ver); prints \"letter <code>\" (100 fetched,\n"
+    "                 0 current, else failed: status 1)\n"
     "  --timing       also print \"time <milliseconds>\" after each load and job\n"
     "Prints \"load <code>\" per load, \"vms <count>\" and \"job <code> <pdf name>\" per job.\n"
-    "Exit status: 0 all done, 1 a load or job failed (no PDF made), 2 an unknown option.\n";
+    "Exit status: 0 all done, 1 a load or job failed (no PDF made) or the client letter\n"
+    "was not fetched, 2 an unknown option.\n";
 
 bool splitPair(const QString &text, QHash<QString, QString> &into)
 {
@@ -106,6 +129,7 @@ struct Request
     bool spouse = false;
     bool timing = false;
     bool help = false;
+    bool clientLetter = false;
     int kind = 0, category = 0, form = 0, mask = 0;
     QString out, returnFile;
     CString pdfName;
@@ -123,6 +147,8 @@ bool parseArguments(QStringList args, Request &q, ProbeSettings &settings)
             q.spouse = true;
         else if (a == QLatin1String("--timing"))
             q.timing = true;
+        else if (a == QLatin1String("--client-letter"))
+            q.clientLetter = true;
         else if (a == QLatin1String("--set") && hasValue && splitPair(args.first(), settings.config))
             args.removeFirst();
         else if (a == QLatin1String("--user") && hasValue && splitPair(args.first(), settings.user))
@@ -153,6 +179,33 @@ bool parseArguments(QStringList args, Request &q, ProbeSettings &settings)
     if (q.jobs == 0 && !q.returnFile.isEmpty())
         q.jobs = 1;
     return true;
+}
+
+// Fetches the client letter as the print command does; false when it failed.
+bool fetchClientLetter(const ProbeSettings &settings)
+{
+    const QString pdfFolder = settings.configValue(QStringLiteral("PDFPATH"));
+    const QString xmlFolder = settings.configValue(QStringLiteral("XMLPATH"));
+    ClientLetter::removeLeftovers(pdfFolder, xmlFolder);
+    const ESignatureClient client = ESignatureClient::fromSettings();
+    ClientLetterResult result = ClientLetterCode::NoCredentials;
+    QString why;
+    if (client.hasCredentials()) {
+        const int stored = settings.userSetting(QStringLiteral("CustomizedClientLetter_Ver")).toInt();
+        const QString pdfPath = ClientLetter::pdfPath(pdfFolder);
+        const ClientLetter::Fetched fetched = ClientLetter::fetch(client, stored, isWholePdfFile(pdfPath));
+        result = fetched.login.is(ESignCode::Ok) ? ClientLetter::settle(fetched, pdfPath, ClientLetter::xmlPath(xmlFolder))
+                                                 : ClientLetterResult(ClientLetterCode::LoginFailed, fetched.login.reason);
+        if (result.is(ClientLetterCode::Downloaded))
+            settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), fetched.offered.version);
+    }
+    QTextStream(stdout) << "letter " << result.number() << '\n';
+    const bool fetchedOrCurrent = result.is(ClientLetterCode::Downloaded) || result.is(ClientLetterCode::Current);
+    if (!fetchedOrCurrent)
+        QTextStream(stderr) << "bqprintprobe: the customized client letter was not downloaded (code " << result.number()
+                            << ")" << (result.reason.isEmpty() ? QString() : QStringLiteral(": ") + result.reason)
+                            << '\n';
+    return fetchedOrCurrent;
 }
 
 // Runs the loads and then the jobs; the number of them that failed.
@@ -210,7 +263,8 @@ int main(int argc, char *argv[])
     }
     readProgramConfig(settings.program);
     setSettingsSource(&settings);
-    const int failed = runRequest(request);
+    int failed = request.clientLetter && !fetchClientLetter(settings) ? 1 : 0;
+    failed += runRequest(request);
     setSettingsSource(nullptr);
     return failed == 0 ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #include "ct1appconfig.h"
+#include "installlayout.h"
 #include "serverdefaults.h"
 #include "qwebclient.h"
 #include "tlsw3client.h"
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 CT1AppConfig::CT1AppConfig()
 {
@@ -57,14 +59,19 @@ CT1AppConfig::CT1AppConfig()
 
 CT1AppConfig::~CT1AppConfig() = default;
 
-void CT1AppConfig::setDefaultPaths(const QString &appFolder, const QString &userDataFolder)
+void CT1AppConfig::setDefaultPaths(const QString &appFolder, const QString &userDataFolder, const QString &localFolder)
 {
     HTMLPATH = appFolder + QStringLiteral("/help");
     EFILEXML_TEMPLATE_PATH = appFolder + QStringLiteral("/bin");
-    BFORM_XMLPATH = appFolder + QStringLiteral("/BFormxml");
     installBaseFolder = QDir::toNativeSeparators(QDir::cleanPath(appFolder + QStringLiteral("/../")));
-    PDFPATH = installBaseFolder + QStringLiteral("/pdf");
-    XMLPATH = installBaseFolder + QStringLiteral("/xml");
+    // what the program writes there (the downloaded client-letter template, the
+    // report engine's form files) stays beside its folder only where it may
+    // write: an installed program keeps it in the user's local data folder
+    const bool beside = InstallLayout::mayWriteBeside(appFolder);
+    const QString written = beside ? QString(installBaseFolder) : QDir::toNativeSeparators(localFolder);
+    BFORM_XMLPATH = beside ? appFolder + QStringLiteral("/BFormxml") : written + QStringLiteral("/BFormxml");
+    PDFPATH = written + QStringLiteral("/pdf");
+    XMLPATH = written + QStringLiteral("/xml");
     // the Java class path is separated by ':' here
     JAVACLASSPATH = installBaseFolder + QStringLiteral("/bin/itext13.jar:") + installBaseFolder + QStringLiteral("/bin/mr.jar");
     RetPath = QDir::toNativeSeparators(userDataFolder + QStringLiteral("/data"));
@@ -129,7 +136,7 @@ CString CT1AppConfig::tddServiceSecret(const QString &softwareCode) const
 
 void CT1AppConfig::load(const QString &appFolder, const QString &userDataFolder, const QString &runFolder)
 {
-    setDefaultPaths(appFolder, userDataFolder);
+    setDefaultPaths(appFolder, userDataFolder, QFileInfo(runFolder).path());
     readConfigFile((runFolder + QStringLiteral("/gr_path.ini")).toUtf8().toStdString());
     readConfigFile((appFolder + QStringLiteral("/gr_path.ini")).toUtf8().toStdString());
     applyServerDefaults();

@@ -12,11 +12,15 @@ public:
     ~CT1AppConfig() override;
 
     // Folder defaults; run before the files are read so that a file overrides them.
-    void setDefaultPaths(const QString &appFolder, const QString &userDataFolder);
+    // The folders the program writes (PDFPATH, XMLPATH, BFORM_XMLPATH) lie beside
+    // the application folder, or in localFolder (the local data folder, which holds
+    // the run folder) when the program runs from an install or may not write there.
+    void setDefaultPaths(const QString &appFolder, const QString &userDataFolder, const QString &localFolder);
     // Servers, software codes and the Auto-fill table of the mode; after both files.
     void applyServerDefaults();
     // The start-up order: folder defaults, gr_path.ini of the run folder, then of
     // the application folder (read second, so it wins), then the server defaults.
+    // The run folder lies in the local data folder.
     void load(const QString &appFolder, const QString &userDataFolder, const QString &runFolder);
 
     // gr_path.ini keys

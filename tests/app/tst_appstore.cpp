@@ -564,6 +564,46 @@ private slots:
         QVERIFY(c.PrintLogo && c.PrintHeader && !c.MODEDEBUG && !c.Allow2nd);
     }
 
+    // What the program writes (the downloaded client-letter template, the
+    // report engine's form files) stays beside its folder only where it may
+    // write there; an installed program, or one in a folder it cannot write,
+    // keeps it in the local data folder (that of the run folder), and reads
+    // its own files where they are.
+    void writtenFoldersBesideOnlyWhereTheProgramMayWrite_data()
+    {
+        QTest::addColumn<QString>("programFolder");   // below the test's folder
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("build folder") << "build/bin" << false << true;
+        QTest::newRow("install (cmake --install)") << "usr/lib/brackenquill/bin" << false << false;
+        QTest::newRow("folder made read-only") << "opt/bq/bin" << true << false;
+    }
+    void writtenFoldersBesideOnlyWhereTheProgramMayWrite()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, beside);
+        if (readOnly && geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser (an install is recognised by its layout)");
+        const QString app = dir() + "/" + programFolder;
+        const QString base = QFileInfo(app).path();
+        QVERIFY(QDir().mkpath(app));
+        if (programFolder.startsWith("usr/"))
+            QVERIFY(QDir().mkpath(dir() + "/usr/share/brackenquill/help"));
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::ExeOwner));
+        CT1AppConfig c;
+        c.load(app, dir() + "/docs", dir() + "/local/run");
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString written = beside ? base : dir() + "/local";
+        QCOMPARE(QString(c.PDFPATH), written + "/pdf");
+        QCOMPARE(QString(c.XMLPATH), written + "/xml");
+        QCOMPARE(QString(c.BFORM_XMLPATH), beside ? app + "/BFormxml" : written + "/BFormxml");
+        QCOMPARE(QString(c.HTMLPATH), app + "/help");
+        QCOMPARE(QString(c.JAVACLASSPATH), base + "/bin/itext13.jar:" + base + "/bin/mr.jar");
+        QCOMPARE(QString(c.RetPath), dir() + "/docs/data");
+    }
+
     void applicationFolderFileWins()
     {
         QDir().mkpath(dir() + "/app");

@@ -1,6 +1,8 @@
 #include "bqtest.h"
 #include "fileassociation.h"
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,6 +182,48 @@ private slots:
             QVERIFY2(modeOf(base + QLatin1Char('/') + file) == 0644, qPrintable(file));
         for (const QString &folder : associationFolders(base))
             QVERIFY2(modeOf(folder) == 0755, qPrintable(folder));
+    }
+
+    // A program run from an install (cmake --install: <prefix>/lib/brackenquill/bin
+    // beside <prefix>/share/brackenquill) that brings its own desktop entry gets no
+    // entry of the user's, which would hide it and outlive the program; from an
+    // install without one, or from elsewhere, the user's entry is written.
+    void noUserEntryBesideTheInstallsOwn_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<bool>("installedEntry");
+        QTest::addColumn<bool>("userEntry");
+        QTest::newRow("install with its entry") << "usr/lib/brackenquill/bin" << true << false;
+        QTest::newRow("install without an entry") << "usr/lib/brackenquill/bin" << false << true;
+        QTest::newRow("build folder") << "build/bin" << true << true;
+    }
+    void noUserEntryBesideTheInstallsOwn()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(bool, installedEntry);
+        QFETCH(bool, userEntry);
+        QTemporaryDir root(bqtest::isolatedHome().path() + QStringLiteral("/installXXXXXX"));
+        QVERIFY(root.isValid());
+        const QString prefix = root.filePath(QStringLiteral("usr"));
+        QVERIFY(QDir().mkpath(root.filePath(programFolder)));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/brackenquill/help")));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/applications")));
+        const QString installed = prefix + QStringLiteral("/share/applications/brackenquill2024.desktop");
+        if (installedEntry)
+            QVERIFY(writeBytes(installed, "[Desktop Entry]\nExec=\"brackenquill\" %u\n"));
+        const QString base = root.filePath(QStringLiteral("home/.local/share"));
+        const QString icon = root.filePath(QStringLiteral("icon.png"));
+        QVERIFY(writeBytes(icon, "PNGDATA"));
+
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base));
+        const QString program = root.filePath(programFolder) + QStringLiteral("/brackenquill");
+        QVERIFY(FileAssociation::write(program, icon, false));
+        qputenv("XDG_DATA_HOME", oldHome);
+        for (const QString &file : associationFiles())
+            QCOMPARE(QFileInfo::exists(base + QLatin1Char('/') + file), userEntry);
+        if (installedEntry)
+            QCOMPARE(bytesOf(installed), QByteArray("[Desktop Entry]\nExec=\"brackenquill\" %u\n"));
     }
 
     void localPathFromArgument_data()

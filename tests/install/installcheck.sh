@@ -4,19 +4,36 @@
 # program's folder only, the installed program started through its link in usr/bin
 # calculating a return of every province with its plug-ins in batch mode as the built
 # program does, and the report engine found from the program's folder (bqprintprobe,
-# installed beside it, prints a return).
+# installed beside it, prints a return). Installed under umask 077, its folders are
+# 0755, its files 0644 and its programs 0755. The installed program writes no desktop
+# entry of the user's beside the install's own, and, its prefix made read-only, keeps
+# the client letter it downloads (from the stand-in e-signature service) in the user's
+# data folder and prints it from there, the install unchanged.
 #   installcheck.sh CMAKE BUILD_DIR "ProvAB ProvBC ..."   (the plug-ins by province number)
 set -euo pipefail
 cmake=$1 build=$2 plugins=$3
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+fakes=
+cleanup() {
+  if [ -n "$fakes" ]; then
+    kill "$fakes" 2>/dev/null || true
+    wait "$fakes" 2>/dev/null || true
+  fi
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 root=$work/root
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log"
-DESTDIR=$root "$cmake" --install "$build" --prefix /usr --component printprobe >>"$work/install.log"
+# a user's umask that lets no one else read: the install sets its modes itself (the
+# staging folder, DESTDIR, is the packager's)
+mkdir -m 755 "$root"
+(umask 077
+ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log"
+ DESTDIR=$root "$cmake" --install "$build" --prefix /usr --component printprobe >>"$work/install.log")
 
 prog=$root/usr/lib/brackenquill/bin
 share=$root/usr/share
@@ -59,15 +76,28 @@ for f in "$prog"/*; do
   [ "$runpath" = '$ORIGIN' ] || fail "$(basename "$f") has the library path '$runpath', not \$ORIGIN"
 done
 
+# ---- the modes: folders 0755, files 0644 (shared libraries and plug-ins too), programs 0755
+while IFS= read -r -d '' f; do
+  if [ -d "$f" ]; then want=755
+  elif [[ $f != *.so ]] && readelf -h "$f" >/dev/null 2>&1; then want=755
+  else want=644; fi
+  mode=$(stat -c %a "$f")
+  [ "$mode" = "$want" ] || fail "${f#"$root"} has the mode $mode under umask 077, not $want"
+done < <(find "$root" -mindepth 1 ! -type l -print0)
+
 # ---- the installed program, started through its link, in a home of its own
 home=$work/home
 mkdir -p "$home/.runtime"
 chmod 700 "$home/.runtime"
-run() {
-  env -u LD_LIBRARY_PATH HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" \
+# runs a program with HOME and the XDG folders in the home given
+run_in() {
+  local h=$1
+  shift
+  env -u LD_LIBRARY_PATH HOME="$h" XDG_CONFIG_HOME="$h/.config" XDG_DATA_HOME="$h/.local/share" \
+    XDG_CACHE_HOME="$h/.cache" XDG_STATE_HOME="$h/.local/state" XDG_RUNTIME_DIR="$h/.runtime" \
     QT_QPA_PLATFORM=offscreen "$@"
 }
+run() { run_in "$home" "$@"; }
 # a single person of each province (its number: the plug-in's place in the list) with a T4
 returns=$work/returns
 mkdir -p "$returns"
@@ -85,6 +115,9 @@ done
 mkdir -p "$work/installed" "$work/built"
 (cd "$work/installed" && run "$root/usr/bin/brackenquill" printresult "$returns/" "$returns/list.txt") \
   || fail "the installed program's batch calculation ended with status $?"
+# the install's own desktop entry serves it: none of the user's to hide it or outlive it
+userentries=$(cd "$home" && find . \( -path '*/applications/*' -o -path '*/mime/packages/*' -o -path '*/icons/*' \) -type f)
+[ -z "$userentries" ] || fail "the installed program wrote the user's desktop files beside the install's own: $userentries"
 (cd "$work/built" && run "$build/bin/brackenquill" printresult "$returns/" "$returns/list.txt")
 for p in $plugins; do
   grep -A1 -x "$p.r24" "$work/installed/taxresult.txt" | grep -q '^\[Total Income\]=50000.00 ' \
@@ -101,6 +134,49 @@ probe=$(run "$prog/bqprintprobe" --kind 1 --out "$work/pdf" "$returns/$first.r24
 grep -q '^load 0$' <<<"$probe" || fail "the installed report engine did not load: $probe"
 pdf=$(sed -n 's/^job 0 //p' <<<"$probe")
 [ -n "$pdf" ] && [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "no PDF printed by the installed report engine: $probe"
+
+# ---- the client letter, fetched and printed by the installed program from a prefix its user
+# cannot write: read-only, and, when the test runs as root (whom file modes do not bind), the
+# fetch and the print run as the user nobody
+chmod -R a-w "$root"
+snapshot() { (cd "$root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort); }
+snapshot >"$work/install.before"
+mkfifo "$work/fakes.fifo"
+"$build/bin/bqfakeservers" >"$work/fakes.fifo" 2>"$work/fakes.log" &
+fakes=$!
+# its lines, up to the last one it prints once every server listens
+while IFS= read -r line; do
+  echo "$line" >>"$work/fakes.ini"
+  case $line in '# a listener'*) break ;; esac
+done <"$work/fakes.fifo"
+grep -q '^VantrelServer=' "$work/fakes.ini" || { echo "FAIL: the stand-in services did not start: $(cat "$work/fakes.log")"; exit 1; }
+letterhome=$work/letterhome
+data=$letterhome/.local/share/Brackenquill/brackenquill2024
+mkdir -p "$data/run" "$letterhome/.runtime" "$work/letterpdf"
+chmod 700 "$letterhome/.runtime"
+cp "$(sed -n 's/^TestCAFile=//p' "$work/fakes.ini")" "$letterhome/ca.pem"
+{ echo "MODEDEBUG=1"; echo "TestCAFile=$letterhome/ca.pem"; grep '^VantrelServer=' "$work/fakes.ini"; } \
+  >"$data/run/gr_path.ini"
+cp "$returns/$first.r24" "$letterhome/letter.r24"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  chown -R 65534:65534 "$letterhome" "$work/letterpdf"
+  chmod 711 "$work"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+letter=$(run_in "$letterhome" env JAVA_TOOL_OPTIONS=-XX:-UsePerfData "${as_user[@]}" "$prog/bqprintprobe" \
+  --client-letter --user VantrelEmail=preparer@example.com --user VantrelPswd=s3cret --mask 0x24 \
+  --out "$work/letterpdf" "$letterhome/letter.r24" 2>&1) || fail "the installed program's fetch and print failed: $letter"
+grep -q '^letter 100$' <<<"$letter" || fail "the installed program did not download the client letter: $letter"
+for f in pdf/t1_clientletter_own.pdf xml/t1_clientletter_own.xml; do
+  [ -f "$data/$f" ] || fail "the downloaded $f is not in the user's data folder: $(cd "$letterhome" && find . -type f)"
+done
+pdf=$(sed -n 's/^job 0 //p' <<<"$letter")
+printed=$([ -n "$pdf" ] && pdftotext "$pdf" - 2>&1 || true)
+grep -q 'Client letter of the preparer' <<<"$printed" \
+  || fail "the installed program did not print the downloaded client letter: $letter"
+snapshot | cmp -s - "$work/install.before" \
+  || fail "the install changed: $(snapshot | diff "$work/install.before" - | head -20)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures; the install:"

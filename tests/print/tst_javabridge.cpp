@@ -4,6 +4,7 @@
 #include "probe.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 class TestJavaBridge : public QObject
@@ -165,6 +166,20 @@ private slots:
         QCOMPARE(calls(r.pdfNames.at(0)),
                  QStringLiteral("init\ndo /pdf\nif /xml\nfolder %1\nmask 0\nprepare\nint\nfor\nkind 1\nread return.r24\n"
                                 "write 1 0 0\n").arg(pref));
+    }
+
+    // Without --out nor a RetPdfPath the probe prints into the current folder:
+    // the engine is never handed an empty folder (which would put the PDF in /).
+    void noFolderMeansTheCurrentOne()
+    {
+        const QString here = QFileInfo(folder(QStringLiteral("current"))).canonicalFilePath();
+        QStringList args = engineArgs(QStringLiteral(BQ_ENGINE_BASIC_JAR), QString()).mid(0, 6);
+        args << QStringLiteral("--set") << QStringLiteral("PrintHeader=0") << QStringLiteral("return.r24");
+        const probe::Result r = probe::run(args, {}, 120000, here);
+        QVERIFY2(r.finished, qPrintable(r.output));
+        QCOMPARE(r.jobs, QList<int>({0}));
+        QCOMPARE(r.pdfNames.at(0), here + QStringLiteral("/probe.pdf"));
+        QVERIFY(calls(r.pdfNames.at(0)).contains(QStringLiteral("\nfolder %1\n").arg(here)));
     }
 
     void longClassPath()

@@ -643,6 +643,79 @@ private slots:
         QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("0"));
     }
 
+    // The PDF and the XML are replaced together or not at all: with a folder
+    // at one's name the other is not replaced either (no new PDF beside the old
+    // XML), nothing of the download is left, the version stays, and the message
+    // keeps the system's reason.
+    void clientLetterPairReplacedTogether_data()
+    {
+        QTest::addColumn<bool>("folderAtXml");
+        QTest::newRow("a folder at the XML's name") << true;
+        QTest::newRow("a folder at the PDF's name") << false;
+    }
+    void clientLetterPairReplacedTogether()
+    {
+        QFETCH(bool, folderAtXml);
+        QTemporaryDir pdfDir, xmlDir;
+        const QString pdf = pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf"));
+        const QString xml = xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml"));
+        const QByteArray oldPdf = VantrelFake::letterPdf("Old letter"), oldXml = "<clientletter version=\"2\"/>";
+        QVERIFY(folderAtXml ? writeFile(pdf, oldPdf) : QDir().mkpath(pdf + QStringLiteral("/inside")));
+        QVERIFY(folderAtXml ? QDir().mkpath(xml + QStringLiteral("/inside")) : writeFile(xml, oldXml));
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("2");
+
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        const Form_Return::ClientLetterResult fetched = w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path());
+        QCOMPARE(fetched.number(), 106);
+        if (folderAtXml)
+            QCOMPARE(contents(pdf), oldPdf);
+        else
+            QCOMPARE(contents(xml), oldXml);
+        QCOMPARE(fetched.reason, QStringLiteral("%1 cannot be replaced: Is a directory")
+                                     .arg(QDir::toNativeSeparators(folderAtXml ? xml : pdf)));
+        QCOMPARE(m_settings.user.value(QStringLiteral("CustomizedClientLetter_Ver")), QStringLiteral("2"));
+        QVERIFY(QFileInfo(folderAtXml ? xml : pdf).isDir());
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(pdfDir.path()).entryList(all), QStringList{QStringLiteral("t1_clientletter_own.pdf")});
+        QCOMPARE(QDir(xmlDir.path()).entryList(all), QStringList{QStringLiteral("t1_clientletter_own.xml")});
+        QCOMPARE(QDir(folderAtXml ? xml : pdf).entryList(all), QStringList{QStringLiteral("inside")});
+    }
+
+    // A link at a template file's name is replaced by the new file: the file it
+    // led to is neither written nor changed in mode, and nothing is left beside it.
+    void clientLetterLinkIsReplacedNotFollowed_data()
+    {
+        QTest::addColumn<bool>("linkAtPdf");
+        QTest::newRow("a link at the PDF's name") << true;
+        QTest::newRow("a link at the XML's name") << false;
+    }
+    void clientLetterLinkIsReplacedNotFollowed()
+    {
+        QFETCH(bool, linkAtPdf);
+        QTemporaryDir pdfDir, xmlDir, elsewhere;
+        const QString pdf = pdfDir.filePath(QStringLiteral("t1_clientletter_own.pdf"));
+        const QString xml = xmlDir.filePath(QStringLiteral("t1_clientletter_own.xml"));
+        const QString theirs = elsewhere.filePath(QStringLiteral("notes.txt"));
+        QVERIFY(writeFile(theirs, "a file of the user's"));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(theirs, readable));
+        QVERIFY(QFile::link(theirs, linkAtPdf ? pdf : xml));
+        QVERIFY(linkAtPdf ? writeFile(xml, "<clientletter version=\"2\"/>")
+                          : writeFile(pdf, VantrelFake::letterPdf("Old letter")));
+        m_settings.user[QStringLiteral("CustomizedClientLetter_Ver")] = QStringLiteral("2");
+
+        Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
+        QCOMPARE(w.fetchCustomizedClientLetter(pdfDir.path(), xmlDir.path()).number(), 100);
+        QCOMPARE(contents(theirs), QByteArray("a file of the user's"));
+        QCOMPARE(QFile::permissions(theirs) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readable);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes.txt")});
+        for (const QString &path : {pdf, xml})
+            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+        QCOMPARE(contents(pdf), VantrelFake::letterPdf("Client letter of the preparer"));
+        QVERIFY(contents(xml).contains("<page n=\"1\"/>"));
+    }
+
     // A service that answers an exchange with a redirect, to another port or
     // to plain http: the exchange fails naming the redirect, the other server
     // (which would answer as the service) receives nothing, nothing is stored.
