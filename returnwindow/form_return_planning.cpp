@@ -225,7 +225,7 @@ bool Form_Return::confirmFormsLeftBehind(int newProvince, bool both)
                      .arg(l.person.isEmpty() ? tr("(no name)") : l.person, provinceName(l.province),
                           l.forms.join(QStringLiteral(", ")));
     const QString text =
-        tr("Moving to %1 removes these forms of the province left, and everything typed on them goes with them:\n\n"
+        tr("Moving to %1 removes these forms of the province left behind, with everything typed on them:\n\n"
            "%2\n\nPress OK to change the province, or Cancel to keep the return as it is.")
             .arg(provinceName(newProvince), lines.join(QLatin1Char('\n')));
     return gMsgQuestion(text, MsgButton::Ok | MsgButton::Cancel, MsgButton::Cancel, this) == MsgButton::Ok;

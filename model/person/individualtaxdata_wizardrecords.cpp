@@ -417,6 +417,8 @@ void IndividualTaxData::refreshWizardRecords(bool)
         refreshLastYearRecord(r);
     if (CTaxData_Form *r = findWizardData(WizardRecord::RrspContributions, false))
         refreshRrspRecord(r);
+    // the T1 keeps who the dependant of each slot is, as the file will hold it
+    keepDependantIds();
 }
 
 void IndividualTaxData::refreshDependantRecord(CTaxData_Form *record)

@@ -337,8 +337,8 @@ private slots:
         w.changeProvince();
         const ScriptedMessages::Shown asked = m_messages.shown().value(0);
         QCOMPARE(asked.kind, QStringLiteral("question"));
-        QVERIFY2(asked.text.startsWith(QLatin1String("Moving to Ontario removes these forms of the province left, and "
-                                                     "everything typed on them goes with them:\n\nAnn Roy (Nova Scotia): "
+        QVERIFY2(asked.text.startsWith(QLatin1String("Moving to Ontario removes these forms of the province left "
+                                                     "behind, with everything typed on them:\n\nAnn Roy (Nova Scotia): "
                                                      "NS428")),
                  qPrintable(asked.text));
         QVERIFY2(asked.text.contains(QLatin1String("the Provincial Information page")), qPrintable(asked.text));
