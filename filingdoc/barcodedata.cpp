@@ -51,6 +51,15 @@ CString format(const char *pattern, long long v)
     return s;
 }
 
+// The whole numbers a nine-character item holds ("%09d": a minus sign takes one).
+constexpr double kNineDigitsMost = 999999999.0;
+constexpr double kNineDigitsLeast = -99999999.0;
+
+bool fitsNineDigits(double v)
+{
+    return std::isfinite(v) && std::trunc(v) <= kNineDigitsMost && std::trunc(v) >= kNineDigitsLeast;
+}
+
 // "%09d" of a whole number that must fit nine characters.
 CString nineDigits(double v)
 {
@@ -216,17 +225,20 @@ void fillClosingItems(const T1 &t, T1ReturnBarcodeFixedData &r)
 
 // The magnitude of an amount in whole units of 1/scale dollar, truncated: the
 // amount is taken to the millionth first, so 4.35 gives 435 cents and not the
-// 434 of its binary form.
+// 434 of its binary form. The amount is at most the largest a line takes.
 long long wholeUnits(double amount, long long scale)
 {
     const long long millionths = std::llround(std::fabs(amount) * 1e6);
     return millionths / (1000000 / scale);
 }
 
-// "code" and the units, or "code&" and the units of a negative amount.
+// "code" and the units, or "code&" and the units of a negative amount; nothing for
+// an amount no line takes (its units would not be the amount).
 CString unitsEntry(int code, double amount, long long scale)
 {
     CString s;
+    if (!fitsLineEntry(amount))
+        return s;
     s.sprintf2023(amount < 0 ? "%d&%lld" : "%d%lld", code, wholeUnits(amount, scale));
     return s;
 }
@@ -239,9 +251,9 @@ QByteArray lineEntry(int code, const NetfileWrittenCode &w)
     case 2: s = unitsEntry(code, w.amount, 100); break;
     case 3: s.sprintf2023("%d%d", code, w.number); break;
     case 4: s = CString(QString::number(code) + w.text); break;
-    default: return QByteArray();
+    default: break;
     }
-    return toBarcodeBytes(s);
+    return s.isEmpty() ? QByteArray() : toBarcodeBytes(s);
 }
 
 // A barcode collector run by fill, then its entries and "-EOD" appended to the block.
@@ -541,6 +553,35 @@ void appendLineAmounts(const WrittenCodes &written, CMemoryBlock &block)
         block.Append(entry);
         first = false;
     }
+}
+
+bool fitsLineEntry(double amount)
+{
+    return std::isfinite(amount) && std::fabs(amount) <= CTaxData_Form::kLargestAmount;
+}
+
+QStringList barcodeItemsThatDoNotFit(IndividualTaxData &person)
+{
+    QStringList items;
+    const T1 *t = t1Of(person);
+    if (!t || !isBarcodeEligible(person))
+        return items;
+    auto check = [&items](const char *name, double v) {
+        if (!fitsNineDigits(v))
+            items << QStringLiteral("%1 (%2)").arg(QLatin1String(name), QString::number(v, 'f', 2));
+    };
+    if (t->CanClaimSpouse()) {
+        check("the spouse's net income", t->amount(T1::F_SpouseNetIncome));
+        check("the spouse's universal child care benefit", t->amount(T1::F_SpouseUCCB));
+        check("the spouse's universal child care benefit repayment", t->amount(T1::F_SpouseUCCBRepayment));
+    }
+    if (t->IsBankrupt()) {
+        check("the net income after the bankruptcy", double(wholeBankruptAmount(t->amount(T1::F_PostBankruptNetIncome))));
+        if (person.province() == Manitoba)
+            check("the Manitoba amount of the bankruptcy",
+                  double(wholeBankruptAmount(t->amount(T1::F_ManitobaBankruptAmount))));
+    }
+    return items;
 }
 
 // ---- SFD blocks

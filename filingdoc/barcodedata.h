@@ -2,6 +2,7 @@
 #include "netfilegenobjparamstru.h"
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 class CMemoryBlock;
 class CTaxData_T5013;
@@ -42,8 +43,14 @@ bool writeSfdBlock(IndividualTaxData &person, const SfdStatement &statement, CMe
 void fillT1BarcodeFixedData(IndividualTaxData &person, T1ReturnBarcodeFixedData &record);
 // Appends the whole T1 block text; nothing without a T1.
 void writeT1BarcodeBlock(IndividualTaxData &person, CMemoryBlock &block);
-// The line entries in ascending code order, "-" between two entries.
+// The line entries in ascending code order, "-" between two entries; an amount no line
+// takes (fitsLineEntry false) is left out, never written as another figure.
 void appendLineAmounts(const QMap<int, NetfileWrittenCode> &written, CMemoryBlock &block);
+bool fitsLineEntry(double amount);
+// The amounts of the person's T1 record too large (or too far below zero) for their
+// nine-character items, each named with its amount; empty when all fit or the person
+// gets no barcode. The record holds the nearest figure it can: the validation names them.
+QStringList barcodeItemsThatDoNotFit(IndividualTaxData &person);
 
 // The common fill of the simple forms (T777, TL2, T2091).
 void fillSfdHeader(IndividualTaxData &person, SFDBarcodeFixedData &record);

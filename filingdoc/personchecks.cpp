@@ -1,4 +1,5 @@
 #include "personchecks.h"
+#include "barcodedata.h"
 #include "cpostcodeinfo.h"
 #include "dependantinfostruct.h"
 #include "filingformat.h"
@@ -471,6 +472,17 @@ void checkChildCareSelection(const Context &c)
                       "The checkbox selection for who has higher net income in form T778 is wrongfully selected.");
 }
 
+// The printed return's barcode holds some of the T1's amounts in nine characters: one
+// too large for its item is named, the figure to verify.
+void checkBarcodeItems(const Context &c)
+{
+    const QStringList items = barcodeItemsThatDoNotFit(c.person);
+    if (!items.isEmpty())
+        c.messages.append(CString(QStringLiteral("These amounts are too large for the barcode of the printed return, "
+                                                 "which holds at most 999,999,999 for each: %1. Please verify them.")
+                                      .arg(items.join(QStringLiteral(", ")))));
+}
+
 // ---- the provinces' own checks
 
 void checkProvinces(const Context &c)
@@ -503,6 +515,7 @@ void runCrossFormChecks(const Context &c)
     checkSchedule13(c);
     checkAgeAndResidenceCredits(c);
     checkChildCareSelection(c);
+    checkBarcodeItems(c);
     checkProvinces(c);
     checkInvestmentForms(c);
     checkBenefitsAndPlans(c);

@@ -237,6 +237,8 @@ public slots:
     void on_comboBox_currentIndexChanged(int index);
 
 private:
+    // Names the forms a change of province removes; false when the user keeps the return.
+    bool confirmFormsLeftBehind(int newProvince, bool both);
     void setLeftPaneWidth(int left, int total);
     int neededLeftPaneWidth() const;
     // province, couple and what-if: the tree rebuilt and the current person's T1 opened

@@ -11,6 +11,7 @@
 #include "dlgtaxplanning.h"
 #include "folderview.h"
 #include "formentry.h"
+#include "formtables.h"
 #include "individualtaxdata.h"
 #include "messages.h"
 #include "pensionsplitnote.h"
@@ -193,6 +194,8 @@ void Form_Return::changeProvince()
         gMsgInformation(tr("Tax Province is not supported!"), this);
         return;
     }
+    if (!confirmFormsLeftBehind(newProvince, both))
+        return;
     {
         WaitCursor wait;
         // the old province's forms go away with their pages
@@ -208,6 +211,24 @@ void Form_Return::changeProvince()
     modifiedChanged();
     gMsgInformation(tr("Tax return file is changed to the new province, you need to save file the confirm the changes."),
                     this);
+}
+
+// The forms a change of province removes, named before it: Cancel keeps everything.
+bool Form_Return::confirmFormsLeftBehind(int newProvince, bool both)
+{
+    const QList<CReturnFile::LeftBehind> left = m_return->formsLeftBehind(newProvince, both);
+    if (left.isEmpty())
+        return true;
+    QStringList lines;
+    for (const CReturnFile::LeftBehind &l : left)
+        lines << tr("%1 (%2): %3")
+                     .arg(l.person.isEmpty() ? tr("(no name)") : l.person, provinceName(l.province),
+                          l.forms.join(QStringLiteral(", ")));
+    const QString text =
+        tr("Moving to %1 removes these forms of the province left behind, with everything typed on them:\n\n"
+           "%2\n\nPress OK to change the province, or Cancel to keep the return as it is.")
+            .arg(provinceName(newProvince), lines.join(QLatin1Char('\n')));
+    return gMsgQuestion(text, MsgButton::Ok | MsgButton::Cancel, MsgButton::Cancel, this) == MsgButton::Ok;
 }
 
 void Form_Return::deCoupleReturn()

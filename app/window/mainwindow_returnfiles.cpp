@@ -620,14 +620,38 @@ void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
     // The source files stay as they are: the coupled return opens without a file.
     const int selfBefore = first->self()->maritalStatus();
     const int spouseBefore = second->self()->maritalStatus();
-    first->coupleWith(*second);
+    CReturnFile::CoupledDependants brought;
+    first->coupleWith(*second, &brought);
     first->recalculate(-1, nullptr);
-    const QString changes = maritalStatusChanges(*first, selfBefore, spouseBefore);
+    QStringList said{maritalStatusChanges(*first, selfBefore, spouseBefore), dependantsBrought(*first, brought)};
+    said.removeAll(QString());
+    const QString changes = said.join(QStringLiteral("\n\n"));
     m_window->openReturnPage(-1, nullptr, first.release());
     if (!changes.isEmpty()) {
         wait.release();
         gMsgInformation(changes, m_window);
     }
+}
+
+// The dependants the spouse's return brought into the coupled return, and those the
+// record had no room for; empty when it brought none.
+QString MainWindowReturnFiles::dependantsBrought(const CReturnFile &coupled,
+                                                 const CReturnFile::CoupledDependants &brought)
+{
+    QString spouse;
+    coupled.spouse()->getTaxpayerText(17, spouse);
+    spouse = spouse.trimmed().isEmpty() ? tr("the spouse's return") : tr("%1's return").arg(spouse.trimmed());
+    QStringList parts;
+    if (!brought.added.isEmpty())
+        parts << tr("Dependants added from %1, with their medical expenses and child care payments:\n%2")
+                     .arg(spouse, brought.added.join(QLatin1Char('\n')));
+    if (!brought.notAdded.isEmpty())
+        parts << tr("Dependants of %1 that could not be added (the Dependants page holds %2): their medical "
+                    "expenses were left out, and their child care payments count nothing (Validate names them):\n%3")
+                     .arg(spouse)
+                     .arg(DependantInfoStruct::kSlots)
+                     .arg(brought.notAdded.join(QLatin1Char('\n')));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 // Coupling makes both persons married or common-law: the persons whose status

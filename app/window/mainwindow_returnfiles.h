@@ -1,4 +1,5 @@
 #pragma once
+#include "creturnfile.h"
 #include "returnfiles.h"
 #include <QCoreApplication>
 #include <QString>
@@ -47,6 +48,7 @@ public:
     static int writeNotFiledReport(const QStringList &paths, const QString &reportPath, int &unreadable);
 
     static QString maritalStatusChanges(const CReturnFile &coupled, int selfBefore, int spouseBefore);
+    static QString dependantsBrought(const CReturnFile &coupled, const CReturnFile::CoupledDependants &brought);
 
 private:
     void showOpenFailure(int code, const QString &path, const QString &reason);

@@ -233,12 +233,22 @@ struct TaxDataItem
     const std::string *sin;
 };
 
+// One notice as read: its place among the items, the person's record (none: the
+// item could not be read) and the asked S.I.N. it is for (none: no one asked).
+struct NoticeItem
+{
+    size_t index;
+    std::unique_ptr<NOATaxDataOnePerson> record;
+    const std::string *sin;
+};
+
 // Why the items cannot be stored: two (or more) of them for one asked S.I.N.,
 // which the reply leaves ambiguous; "" when each S.I.N. has one item at most.
-QString ambiguousItems(const std::vector<TaxDataItem> &items)
+template <class Item>
+QString ambiguousItems(const std::vector<Item> &items)
 {
     std::map<std::string, int> count;
-    for (const TaxDataItem &one : items)
+    for (const Item &one : items)
         if (one.sin)
             ++count[*one.sin];
     for (const auto &c : count) {
@@ -394,26 +404,45 @@ TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     const QString noticeFolder = currentTddConfig().noaFolder;
     QDir().mkpath(noticeFolder);
 
-    ImportStore store(storageOpener());
+    // every notice is read and matched before any is stored
+    std::vector<NoticeItem> read;
     for (size_t i = 0; i < items.size(); ++i) {
-        const int number = int(i) + 1;
         reportProgress(85, 0);
-        NOATaxDataOnePerson record(noticeFolder, m_taxYearNumber);
-        if (record.parseNotice(items[i]) < 0) {
+        NoticeItem one{i, std::make_unique<NOATaxDataOnePerson>(noticeFolder, m_taxYearNumber), nullptr};
+        if (one.record->parseNotice(items[i]) >= 0) {
+            const std::string id = lowerCase(one.record->taxpayerId);
+            const auto match = std::find_if(digests.begin(), digests.end(),
+                                            [&id](const auto &d) { return d.first == id; });
+            if (match != digests.end())
+                one.sin = &match->second;
+        } else {
+            one.record.reset();
+        }
+        read.push_back(std::move(one));
+    }
+    const QString ambiguous = ambiguousItems(read);
+    if (!ambiguous.isEmpty()) {
+        logLine(log, "two notices for one S.I.N., nothing stored\n");
+        imported.result = {TddImportCode::TwoItemsForOneSin, ambiguous};
+        return imported;
+    }
+
+    ImportStore store(storageOpener());
+    for (const NoticeItem &one : read) {
+        const int number = int(one.index) + 1;
+        if (!one.record) {
             ++imported.skipped;
             logLine(log, "item %d has no identifier, skipped\n", number);
             continue;
         }
-        const std::string id = lowerCase(record.taxpayerId);
-        const auto match = std::find_if(digests.begin(), digests.end(),
-                                        [&id](const auto &d) { return d.first == id; });
-        if (match == digests.end()) {
+        if (!one.sin) {
             ++imported.skipped;
             logLine(log, "skipping %d\n", number);
             continue;
         }
         reportProgress(90, 0);
-        const std::string &sin = match->second;
+        NOATaxDataOnePerson &record = *one.record;
+        const std::string &sin = *one.sin;
         if (!record.hasNotice) {
             const QString summary = QString::fromUtf8(record.summaryText.c_str());
             const QString text = summary.isEmpty()
@@ -425,7 +454,7 @@ TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
             if (m_sink)
                 m_sink->addNoaMessage(sin, CString(text));
         }
-        std::string itemDocument = noaItemDocument(reply, doc, items, i);
+        std::string itemDocument = noaItemDocument(reply, doc, items, one.index);
         AutoFillStorage *storage = store.get();
         const StoreResult saved = storage ? storeNotice(*storage, record, log, sin.c_str(), itemDocument)
                                           : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));

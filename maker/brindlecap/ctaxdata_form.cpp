@@ -153,8 +153,7 @@ int CTaxData_Form::WriteFreeData(int, NetfileGenObjParamStru &context) const
 
 namespace {
 
-// The largest amount a filing record holds (13 characters with the cents).
-constexpr double kMaxAmount = 9999999999.99;
+constexpr double kMaxAmount = CTaxData_Form::kLargestAmount;
 
 // The summaries the program keeps of the T1 (never shown) copy its identity.
 bool isT1Summary(int kind, int type)

@@ -19,6 +19,9 @@ public:
     // The flags word is stored whole in the file: a file written before a flag
     // existed reads it clear.
     enum Flag : quint32 { FlagAutoFill = 0x1, FlagChangedAfterAutoFill = 0x2 };
+    // The largest amount a line takes: what a filing record holds (13 characters with the
+    // cents), and a barcode's line entry.
+    static constexpr double kLargestAmount = 9999999999.99;
 
     CTaxData_Form(const FieldTable &table, int kind, int formType);
     CTaxData_Form(const CTaxData_Form &) = delete;

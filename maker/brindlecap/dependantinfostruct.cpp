@@ -6,7 +6,7 @@
 bool DependantInfo::operator==(const DependantInfo &o) const
 {
     return firstName == o.firstName && lastName == o.lastName && sin == o.sin && birthDate == o.birthDate
-        && relation == o.relation && infirm == o.infirm && netIncome == o.netIncome;
+        && relation == o.relation && infirm == o.infirm && netIncome == o.netIncome && id == o.id;
 }
 
 void DependantInfoStruct::AllocData(int count)
@@ -161,27 +161,64 @@ QString nameKey(const QString &text)
 }
 } // namespace
 
-int DependantInfoStruct::childNamed(const QString &name) const
+QVector<int> DependantInfoStruct::childrenNamed(const QString &name) const
 {
+    QVector<int> found;
     const QString key = nameKey(name);
     if (key.isEmpty())
-        return -1;
-    int found = -1;
-    for (int pass = 0; pass < 2 && found < 0; ++pass) {
+        return found;
+    for (int pass = 0; pass < 2 && found.isEmpty(); ++pass) {
         // the whole name first, then the first name alone
         for (int i = 0; i < count(); ++i) {
             const DependantInfo &d = m_slots[size_t(i)];
             if (d.relation != DependantInfo::Child)
                 continue;
             const QString candidate = pass == 0 ? d.firstName + QLatin1Char(' ') + d.lastName : d.firstName;
-            if (nameKey(candidate) != key)
-                continue;
-            if (found >= 0)
-                return -1;
-            found = i;
+            if (nameKey(candidate) == key)
+                found.append(i);
         }
     }
     return found;
+}
+
+int DependantInfoStruct::childNamed(const QString &name) const
+{
+    const QVector<int> found = childrenNamed(name);
+    return found.size() == 1 ? found.first() : -1;
+}
+
+void DependantInfoStruct::assignIds()
+{
+    for (const DependantInfo &d : m_slots)
+        noteIdInUse(d.id);
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        DependantInfo &d = m_slots[i];
+        if (!d.isUsed()) {
+            d.id = 0;
+            continue;
+        }
+        bool taken = d.id <= 0;
+        for (size_t j = 0; j < i && !taken; ++j)
+            taken = m_slots[j].id == d.id;
+        if (taken)
+            d.id = newId();
+    }
+}
+
+int DependantInfoStruct::slotOfId(int id) const
+{
+    if (id <= 0)
+        return -1;
+    for (int i = 0; i < count(); ++i)
+        if (m_slots[size_t(i)].id == id && m_slots[size_t(i)].isUsed())
+            return i;
+    return -1;
+}
+
+bool DependantInfoStruct::samePerson(const DependantInfo &a, const DependantInfo &b)
+{
+    return nameKey(a.firstName) == nameKey(b.firstName) && nameKey(a.lastName) == nameKey(b.lastName)
+        && a.birthDate == b.birthDate;
 }
 
 QString DependantInfoStruct::childName(int slot) const

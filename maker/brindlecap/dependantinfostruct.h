@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <vector>
 
 class MyDataStream;
@@ -17,6 +18,9 @@ struct DependantInfo
     int relation = None;
     bool infirm = false;
     double netIncome = 0.0;
+    // Who the dependant is, whatever its name or date of birth becomes: unique in the
+    // return file (0: none yet). Rows of forms that belong to a dependant name it so.
+    int id = 0;
 
     bool isUsed() const { return relation != None || !firstName.isEmpty() || !lastName.isEmpty() || birthDate.isValid(); }
     // Age at the end of the tax year.
@@ -44,7 +48,11 @@ public:
 
     // Reads or writes the record; false on a damaged stream.
     bool serilize(int version, MyDataStream &ar);
-    void copyFrom(const DependantInfoStruct &other) { m_slots = other.m_slots; }
+    void copyFrom(const DependantInfoStruct &other)
+    {
+        m_slots = other.m_slots;
+        m_lastId = other.m_lastId;
+    }
     bool operator==(const DependantInfoStruct &other) const;
     bool operator!=(const DependantInfoStruct &other) const { return !(*this == other); }
 
@@ -71,6 +79,22 @@ public:
     // The name a form shows for the dependant of a slot: the first name, with the last name
     // when another child of the record has the same first name.
     QString childName(int slot) const;
+    // The slots of the children a name fits ("Zoe", or "Zoe Roy"; letter case and spaces
+    // aside): those of the whole name, else those of the first name.
+    QVector<int> childrenNamed(const QString &name) const;
+
+    // Identities: every used slot holds one of its own, kept in the return file; an id is
+    // never handed out twice in a file (nor one a form still names, once noted).
+    // Gives each used slot without one (or sharing one) a new id, and clears the id of an
+    // empty slot.
+    void assignIds();
+    // The slot of the dependant of an id; -1 when none holds it (removed, or 0).
+    int slotOfId(int id) const;
+    // An id named elsewhere (a form's row) is never handed out again.
+    void noteIdInUse(int id) { m_lastId = std::max(m_lastId, id); }
+    int newId() { return ++m_lastId; }
+    // The same person: first name, last name and date of birth (letter case and spaces aside).
+    static bool samePerson(const DependantInfo &a, const DependantInfo &b);
 
     // What the recalculation works out for the family's dependants, kept in memory only
     // (neither stored, copied nor compared): the family's line 31800 claims (both spouses'),
@@ -83,6 +107,7 @@ public:
 private:
     std::vector<DependantInfo> m_slots;
     std::vector<int> m_removed;
+    int m_lastId = 0;
     double m_familyDisabilityClaim = 0.0;
     QVector<double> m_careDeducted;
 };

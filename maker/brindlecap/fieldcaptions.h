@@ -20,7 +20,9 @@ struct FieldCaption
     // NoPrint: shown on the page, left out of the client copy (a secret, or a
     // switch of the program's own that is no line of the form). BirthDate: a date
     // of birth, flagged when it is after the tax year. ChildName: a text naming a
-    // child of the dependants record; its cell offers their names. NoLine (written in
+    // child of the dependants record; its cell offers their names (with a row field of
+    // the key and "Id", the cell chooses the child, whose identity that field keeps,
+    // and the text is the name shown). NoLine (written in
     // a class's rows only): the field's code is no line of this page.
     enum Flag : unsigned { Calculated = 1u << 0, Internal = 1u << 1, Sin = 1u << 2, NoPrint = 1u << 3,
                            BirthDate = 1u << 4, ChildName = 1u << 5, NoLine = 1u << 6 };

@@ -1092,6 +1092,7 @@ const Caption<T1::DependantMedicalColumn> kT1DependantMedical[] = {
     {T1::D_Expenses, "Medical expenses paid", 0, nullptr, FieldCaption::Calculated},
     {T1::D_Reimbursed, "Part reimbursed", 0, nullptr, FieldCaption::Calculated},
     {T1::D_Other2, "", 0, nullptr, FieldCaption::Internal},
+    {T1::D_DependantId, "", 0, nullptr, FieldCaption::Internal},
 };
 
 const CaptionRegistration kCaptions(

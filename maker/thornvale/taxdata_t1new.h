@@ -484,12 +484,14 @@ public:
     enum MedicalColumn { BQ_PREFIXED_ENUMS(M_, TAXDATA_T1NEW_MEDICAL_COLUMNS) M_ColumnCount };
     static constexpr int kMedicalRows = 12;
     // Row list 1: each dependant's medical expenses as typed, one row per slot of the
-    // family's dependants (row list 0 holds the lines they go to).
+    // family's dependants (row list 0 holds the lines they go to); appended, the
+    // dependant's identity in the return file, kept here when the file is written.
 #define TAXDATA_T1NEW_DEPENDANT_MEDICAL_COLUMNS(X, K) \
         X(Name, Text) \
         X(Expenses, Amount) \
         X(Reimbursed, Amount) \
-        X(Other2, Amount)
+        X(Other2, Amount) \
+        X(DependantId, Int)
     enum DependantMedicalColumn { BQ_PREFIXED_ENUMS(D_, TAXDATA_T1NEW_DEPENDANT_MEDICAL_COLUMNS) D_ColumnCount };
     static constexpr int kDependantMedicalList = 1;
 

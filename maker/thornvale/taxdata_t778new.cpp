@@ -6,6 +6,7 @@
 #include "taxrates2024.h"
 #include "utils.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 
@@ -86,6 +87,31 @@ double twoThirds(double v)
 QString money(double v)
 {
     return QString::number(v, 'f', 2);
+}
+
+// The payment is for a named child (its identity, or a name alone).
+bool namesChild(const FieldRecord &p)
+{
+    return int(p.number(S::C_ChildId)) > 0 || !p.text(S::C_Child).simplified().isEmpty();
+}
+
+// Why a payment's child cannot be told: gone from the record, or a name alone that fits
+// several children ("" when its child is known or it names none).
+QString unknownChild(const FieldRecord &p, const DependantInfoStruct &record)
+{
+    const int id = int(p.number(S::C_ChildId));
+    const QString name = p.text(S::C_Child).simplified();
+    if (id > 0)
+        return record.slotOfId(id) < 0 ? QStringLiteral("who is not on the Dependants page") : QString();
+    const QVector<int> fits = record.childrenNamed(name);
+    if (fits.size() < 2)
+        return QString();
+    QStringList names;
+    for (int slot : fits)
+        names << (record.at(slot).firstName + QLatin1Char(' ') + record.at(slot).lastName).simplified();
+    return QStringLiteral("a name that fits %1 children on the Dependants page (%2)")
+        .arg(fits.size())
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -220,13 +246,12 @@ void TaxData_T778New::countPayments()
     FieldRowList &payments = rows(PaymentRows);
     for (int r = 0; r < payments.count(); ++r) {
         FieldRecord &p = payments.row(r);
-        const QString name = p.text(C_Child).simplified();
-        const int slot = record && !name.isEmpty() ? record->childNamed(name) : -1;
+        const int slot = childSlotOf(p);
         const int line = slot >= 0 ? lineOf(slot) : 0;
         p.setNumber(C_Slot, line > 0 ? slot : -1);
         const double paid = std::max(0.0, tax2024::cents(p.number(C_Amount)));
         double counted = paid;
-        if (record && !name.isEmpty() && line == 0)
+        if (record && namesChild(p) && line == 0)
             counted = 0.0;
         const int weeks = std::clamp(int(p.number(C_Weeks)), 0, kMaxWeeks);
         if (weeks > 0 && counted > 0.0) {
@@ -239,6 +264,53 @@ void TaxData_T778New::countPayments()
     setAmount(F_Payments, tax2024::cents(total));
     for (int r = 0; r < children.count(); ++r)
         rows(ChildRows).row(r).setNumber(D_Paid, countedFor(int(children.row(r).number(D_Slot))));
+}
+
+// The slot of the payment's child (-1: none on the Dependants page). A row named by its name
+// alone takes the identity of the one child the name fits; the name shown follows the child.
+int TaxData_T778New::childSlotOf(FieldRecord &p) const
+{
+    const DependantInfoStruct *record = dependants();
+    if (!record)
+        return -1;
+    const int id = int(p.number(C_ChildId));
+    if (id <= 0) {
+        const int slot = record->childNamed(p.text(C_Child));
+        if (slot >= 0 && record->at(slot).id > 0) {
+            p.setNumber(C_ChildId, record->at(slot).id);
+            p.setText(C_Child, record->childName(slot));
+        }
+        return slot;
+    }
+    const int slot = record->slotOfId(id);
+    if (slot >= 0)
+        p.setText(C_Child, record->childName(slot));
+    return slot;
+}
+
+QVector<int> TaxData_T778New::childIds() const
+{
+    QVector<int> ids;
+    const FieldRowList &payments = rows(PaymentRows);
+    for (int r = 0; r < payments.count(); ++r)
+        if (const int id = int(payments.row(r).number(C_ChildId)); id > 0)
+            ids.append(id);
+    return ids;
+}
+
+void TaxData_T778New::renameChildIds(const QMap<int, int> &ids, const std::function<int()> &unknown)
+{
+    QMap<int, int> renamed = ids;
+    FieldRowList &payments = rows(PaymentRows);
+    for (int r = 0; r < payments.count(); ++r) {
+        FieldRecord &p = payments.row(r);
+        const int id = int(p.number(C_ChildId));
+        if (id <= 0)
+            continue;
+        if (!renamed.contains(id))
+            renamed.insert(id, unknown());
+        p.setNumber(C_ChildId, renamed.value(id));
+    }
 }
 
 double TaxData_T778New::ownPayments() const
@@ -376,6 +448,24 @@ void TaxData_T778New::claim()
     setAmount(F_Deduction, tax2024::cents(std::max(0.0, deduction)));
 }
 
+int TaxData_T778New::validate(int edition, QList<CString> &messages)
+{
+    const int before = messages.size();
+    CTaxData_Form::validate(edition, messages);
+    const FieldRowList &payments = rows(PaymentRows);
+    for (int r = 0; r < payments.count() && dependants(); ++r) {
+        const FieldRecord &p = payments.row(r);
+        const QString why = unknownChild(p, *dependants());
+        if (why.isEmpty() || !isAmountEntered(p.number(C_Amount)))
+            continue;
+        messages.append(CString(QStringLiteral("Form T778 lists a payment of %1 for \"%2\", %3, so it is not "
+                                               "deducted. Choose the payment's child in its Child cell, or remove "
+                                               "the payment.")
+                                    .arg(money(p.number(C_Amount)), p.text(C_Child).simplified(), why)));
+    }
+    return messages.size() - before;
+}
+
 void TaxData_T778New::collectWarnings(QList<CString> &warnings) const
 {
     const int children = std::max(0, intValue(F_ChildrenUnder7)) + std::max(0, intValue(F_ChildrenOther))
@@ -391,7 +481,9 @@ void TaxData_T778New::collectWarnings(QList<CString> &warnings) const
     for (int r = 0; r < payments.count() && dependants(); ++r) {
         const FieldRecord &p = payments.row(r);
         const QString name = p.text(C_Child).simplified();
-        if (!name.isEmpty() && int(p.number(C_Slot)) < 0 && isAmountEntered(p.number(C_Amount)))
+        // a child gone or a name that fits several is named by the validation
+        if (namesChild(p) && int(p.number(C_Slot)) < 0 && isAmountEntered(p.number(C_Amount))
+            && unknownChild(p, *dependants()).isEmpty())
             warnings.append(CString(QStringLiteral("Form T778 lists a payment of %1 for \"%2\", who is not an eligible "
                                                    "child on the Dependants page (a child born in 2008 or later, or "
                                                    "an infirm child), so it is not deducted. Please correct the "
@@ -527,7 +619,7 @@ const char *const kT778Sections[] = {"Part A - Children and payments", "Part B -
                                      "Parts C and D - Higher income and school"};
 // T778 Part A: the payments, and the family's eligible children.
 const Caption<T778::Column> kT778Payments[] = {
-    {T778::C_Child, "Child (the first name on the Dependants page; blank: no named child)", 0, nullptr,
+    {T778::C_Child, "Child (chosen from the Dependants page; blank: no named child)", 0, nullptr,
      FieldCaption::ChildName},
     {T778::C_Amount, "Amount paid", 0, nullptr, 0},
     {T778::C_Payee, "Paid to (an organisation, or the individual's name)", 0, nullptr, 0},
@@ -535,6 +627,7 @@ const Caption<T778::Column> kT778Payments[] = {
     {T778::C_Weeks, "Weeks at a boarding school or overnight camp", 0, nullptr, 0},
     {T778::C_Counted, "Amount counted", 0, nullptr, FieldCaption::Calculated},
     {T778::C_Slot, "", 0, nullptr, FieldCaption::Internal},
+    {T778::C_ChildId, "", 0, nullptr, FieldCaption::Internal},
 };
 const Caption<T778::ChildColumn> kT778Children[] = {
     {T778::D_Name, "Eligible child", 0, nullptr, FieldCaption::Calculated},

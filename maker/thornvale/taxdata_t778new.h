@@ -1,5 +1,8 @@
 #pragma once
 #include "ctaxdata_form.h"
+#include <QMap>
+#include <QVector>
+#include <functional>
 
 // T778: child care expenses deduction. Part A lists the payments, each for a child of the
 // dependants record (the form's table), and the family's eligible children; Part B counts them
@@ -73,10 +76,13 @@ public:
         X(OtherPartDMonths, Int) \
         X(OtherProvince, Int)
     enum Field { BQ_FIELD_ENUMS(TAXDATA_T778NEW_FIELDS) F_Count };
-    // Part A, one row per payment: the child (a name of the dependants record; empty: no named
-    // child), the amount, the payee (an organisation, or an individual's name and S.I.N.), the
-    // weeks at a boarding school or overnight camp the payment is for; the amount counted and
-    // the child's slot in the record (-1: none), worked out.
+    // Part A, one row per payment: the child, the amount, the payee (an organisation, or an
+    // individual's name and S.I.N.), the weeks at a boarding school or overnight camp the
+    // payment is for; the amount counted and the child's slot in the record (-1: none), worked
+    // out. The child is the dependant of ChildId (its identity in the return file); Child is
+    // its name as shown. A row naming a child by its name alone (a return saved before the
+    // identities, a tool) takes the identity of the one child the name fits; empty and 0: a
+    // payment for no named child.
 #define TAXDATA_T778NEW_COLUMNS(X, K) \
         X(Child, Text) \
         X(Amount, Amount) \
@@ -84,7 +90,8 @@ public:
         X(PayeeSIN, Text) \
         X(Weeks, Int) \
         X(Counted, Amount) \
-        X(Slot, Int.defaultValue(-1.0))
+        X(Slot, Int.defaultValue(-1.0)) \
+        X(ChildId, Int)
     enum Column { BQ_COLUMN_ENUMS(TAXDATA_T778NEW_COLUMNS) C_ColumnCount };
     // Part A, the family's eligible children, kept by the program from the dependants record:
     // the name, the date of birth, the Part B line (1 under 7, 2 the disability amount claimed,
@@ -127,6 +134,14 @@ public:
     bool noteTyped(int field, bool cleared) override;
     // Payments without an eligible child, a count typed over the record's, Part C without weeks.
     void collectWarnings(QList<CString> &warnings) const override;
+    // A payment whose child is no longer on the Dependants page, or whose name fits several
+    // children: it counts nothing until its child is chosen.
+    int validate(int edition, QList<CString> &messages) override;
+    // The identities the payments name (0 left out).
+    QVector<int> childIds() const;
+    // Each payment's identity through the map (an identity not in it: a new one from
+    // unknown): the payments of a return brought into another file.
+    void renameChildIds(const QMap<int, int> &ids, const std::function<int()> &unknown);
 
 private:
     // A supporting person's facts for Parts C and D: earned income, the net income compared,
@@ -144,6 +159,7 @@ private:
     void listChildren();
     void countChildren();
     void countPayments();
+    int childSlotOf(FieldRecord &payment) const;
     double countedFor(int slot) const;
     double periodicFor(int weeks, int months) const;
     double partDClaim(double paid, double claimed, const Claimant &c, double partCLimit, bool supported) const;

@@ -205,6 +205,19 @@ void IndividualTaxData::setProvince(int oldProvince, int newProvince)
             findFormEntry(rows.rows[i].type, 0, true);
 }
 
+QStringList IndividualTaxData::formsLeftBehind(int newProvince) const
+{
+    QStringList names;
+    if (m_province <= Province::None || m_province == newProvince)
+        return names;
+    for (const FormEntry *e : m_forms)
+        if (e->object && getFormProv(e->type) == m_province && !names.contains(formName(e->type)))
+            names.append(formName(e->type));
+    if (m_wizardData.firstWithKey(WizardRecord::Provincial))
+        names.append(QStringLiteral("the Provincial Information page"));
+    return names;
+}
+
 void IndividualTaxData::setCoupled(bool coupled)
 {
     m_coupled = coupled;

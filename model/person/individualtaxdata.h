@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,14 @@ public:
     bool equals(const IndividualTaxData &other) const;
     bool differs(const IndividualTaxData &other) const { return !equals(other); }
     void setProvince(int oldProvince, int newProvince);
+    // What a move to newProvince takes away with what was typed on it: the names of the
+    // forms of the person's province (in list order), and its Provincial Information page.
+    QStringList formsLeftBehind(int newProvince) const;
+    // The dependants' identities kept in the T1's rows of the family's dependants (one a
+    // slot, with the dependant's name): written before the return file is; read, the id
+    // of the slot's dependant (0 when the row holds none, or names another).
+    void keepDependantIds();
+    int keptDependantId(int slot, const DependantInfo &d) const;
     void setCoupled(bool coupled);
     // Hands out the next entry id.
     int nextEntryId() { return m_nextEntryId++; }
@@ -521,6 +530,7 @@ private:
     // A row of the dependants record as the shared record keeps it.
     static DependantInfo dependantOf(const FieldRecord &row);
     int removedSlot(const std::vector<DependantInfo> &next) const;
+    void keepIdentities(std::vector<DependantInfo> &next, int removed) const;
     // A dependant's medical row taken out, the later ones moved up.
     void removeMedicalRow(int slot);
     CTaxData_Form *applyRrspRecord(CTaxData_Form *record);

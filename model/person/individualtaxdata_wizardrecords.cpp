@@ -156,8 +156,11 @@ CTaxData_Form *IndividualTaxData::applyDependantRecord(CTaxData_Form *record)
             next[size_t(i)] = dependantOf(deps->slot(i));
         followDependantRemovals();
         const int removed = removedSlot(next);
+        keepIdentities(next, removed);
         for (int i = 0; i < D::kSlots; ++i)
             m_dependants->at(i) = next[size_t(i)];
+        // a dependant typed in a new row gets its identity
+        m_dependants->assignIds();
         // a removed dependant's medical expenses go with it, for both spouses
         if (removed >= 0) {
             m_dependants->noteRemoved(removed);
@@ -202,22 +205,45 @@ DependantInfo IndividualTaxData::dependantOf(const FieldRecord &r)
     return d;
 }
 
+namespace {
+// The same dependant facts, whatever the identities say (a row of a page not yet
+// refreshed holds none).
+bool sameFacts(DependantInfo a, DependantInfo b)
+{
+    a.id = b.id = 0;
+    return a == b;
+}
+} // namespace
+
 // The slot taken out when the new slots are the shared ones with one dependant
 // removed and the later ones moved up; -1 for any other change.
 int IndividualTaxData::removedSlot(const std::vector<DependantInfo> &next) const
 {
     const int n = qMin(m_dependants->count(), int(next.size()));
     int k = 0;
-    while (k < n && m_dependants->at(k) == next[size_t(k)])
+    while (k < n && sameFacts(m_dependants->at(k), next[size_t(k)]))
         ++k;
     if (k >= n || !m_dependants->at(k).isUsed())
         return -1;
     for (int i = k; i < n; ++i) {
         const DependantInfo moved = i + 1 < m_dependants->count() ? m_dependants->at(i + 1) : DependantInfo();
-        if (moved != next[size_t(i)])
+        if (!sameFacts(moved, next[size_t(i)]))
             return -1;
     }
     return k;
+}
+
+// A page row is the dependant of the slot it comes from (the one after it when a dependant
+// before it was removed), as its medical row is: it keeps that dependant's identity.
+void IndividualTaxData::keepIdentities(std::vector<DependantInfo> &next, int removed) const
+{
+    for (int i = 0; i < int(next.size()); ++i) {
+        if (next[size_t(i)].id > 0)
+            continue;
+        const int from = removed >= 0 && i >= removed ? i + 1 : i;
+        if (from < m_dependants->count() && m_dependants->at(from).isUsed())
+            next[size_t(i)].id = m_dependants->at(from).id;
+    }
 }
 
 // The Medical Expenses page into the return: the T1 keeps what the page typed (the
@@ -305,6 +331,38 @@ void IndividualTaxData::keepTypedMedicalRows(T1 &t, const M &med) const
     }
 }
 
+void IndividualTaxData::keepDependantIds()
+{
+    T1 *t = t1();
+    if (!t || !m_dependants)
+        return;
+    bool any = false;
+    for (int i = 0; i < m_dependants->count(); ++i)
+        any = any || m_dependants->at(i).isUsed();
+    if (!any && !t->hasDependantMedical())
+        return;
+    // a T1 read from a file written before the rows gives them its medical lines first
+    if (!t->hasDependantMedical())
+        takeMedicalLines(*t);
+    t->ensureDependantMedicalRows();
+    for (int i = 0; i < T1::kMedicalRows; ++i) {
+        const DependantInfo d = i < m_dependants->count() ? m_dependants->at(i) : DependantInfo();
+        FieldRecord &row = t->dependantMedical(i);
+        row.setText(T1::D_Name, d.isUsed() ? (d.firstName + QLatin1Char(' ') + d.lastName).trimmed() : QString());
+        row.setNumber(T1::D_DependantId, d.isUsed() ? d.id : 0);
+    }
+}
+
+int IndividualTaxData::keptDependantId(int slot, const DependantInfo &d) const
+{
+    const T1 *t = t1();
+    if (!t || slot < 0 || slot >= T1::kMedicalRows || slot >= t->rows(T1::kDependantMedicalList).count())
+        return 0;
+    const FieldRecord &row = t->dependantMedical(slot);
+    const QString name = (d.firstName + QLatin1Char(' ') + d.lastName).trimmed();
+    return row.text(T1::D_Name).simplified() == name.simplified() ? int(row.number(T1::D_DependantId)) : 0;
+}
+
 // Form T929 takes the disability supports expenses (line 21500 is its deduction);
 // it is made only for an amount to put on it.
 void IndividualTaxData::applyDisabilitySupports(double expenses)
@@ -360,6 +418,8 @@ void IndividualTaxData::refreshWizardRecords(bool)
         refreshLastYearRecord(r);
     if (CTaxData_Form *r = findWizardData(WizardRecord::RrspContributions, false))
         refreshRrspRecord(r);
+    // the T1 keeps who the dependant of each slot is, as the file will hold it
+    keepDependantIds();
 }
 
 void IndividualTaxData::refreshDependantRecord(CTaxData_Form *record)

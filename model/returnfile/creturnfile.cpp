@@ -94,10 +94,11 @@ bool CReturnFile::isCoupled() const
     return spouse()->hasForm(FormType::ProvincialCredits);
 }
 
-int CReturnFile::coupleWith(const CReturnFile &other)
+int CReturnFile::coupleWith(const CReturnFile &other, CoupledDependants *brought)
 {
     spouse()->clear();
     spouse()->copyFrom(*other.self());
+    bringDependants(other.dependants(), brought);
     self()->setCoupled(true);
     spouse()->setCoupled(true);
 
@@ -115,17 +116,37 @@ int CReturnFile::coupleWith(const CReturnFile &other)
     return 1;
 }
 
+QList<IndividualTaxData *> CReturnFile::movers(bool both) const
+{
+    QList<IndividualTaxData *> persons;
+    if (both && isCoupled())
+        persons << self() << spouse();
+    else if (IndividualTaxData *p = currentPerson())
+        persons << p;
+    return persons;
+}
+
+QList<CReturnFile::LeftBehind> CReturnFile::formsLeftBehind(int newProvince, bool both) const
+{
+    QList<LeftBehind> left;
+    for (const IndividualTaxData *p : movers(both)) {
+        const QStringList forms = p->formsLeftBehind(newProvince);
+        if (forms.isEmpty())
+            continue;
+        QString name;
+        p->getTaxpayerText(17, name);
+        left.append({name.trimmed(), p->province(), forms});
+    }
+    return left;
+}
+
 int CReturnFile::setProvince(int newProvince, bool both)
 {
     if (!CMultiProvsTaxMgr::canLoadProvince(newProvince))
         return -1;
-    QList<IndividualTaxData *> movers;
-    if (both && isCoupled())
-        movers << self() << spouse();
-    else if (IndividualTaxData *p = currentPerson())
-        movers << p;
+    const QList<IndividualTaxData *> persons = movers(both);
     int moved = 0;
-    for (IndividualTaxData *p : qAsConst(movers)) {
+    for (IndividualTaxData *p : persons) {
         if (p->province() == newProvince)
             continue;
         p->setProvince(p->province(), newProvince);

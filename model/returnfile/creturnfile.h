@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class IndividualTaxData;
@@ -72,13 +73,32 @@ public:
     int mode() const { return m_mode; }
 
     bool isCoupled() const;
-    // Makes other's self this file's spouse and reconciles the marital status; returns 1.
-    int coupleWith(const CReturnFile &other);
+    // The dependants a coupling brought from the other return, and those the record
+    // had no slot left for (names).
+    struct CoupledDependants
+    {
+        QStringList added;
+        QStringList notAdded;
+    };
+    // Makes other's self this file's spouse and reconciles the marital status; the other
+    // return's dependants this file lacks come with it (at most the record's slots), with
+    // the spouse's medical rows and child care payments for them. Returns 1; other is not
+    // changed.
+    int coupleWith(const CReturnFile &other, CoupledDependants *brought = nullptr);
     // Moves the current person, or both persons of a coupled return, to the new
     // province, each leaving its own old province's forms behind. Returns the
     // number of persons moved (0 when nobody lives elsewhere), or -1 when the
     // province's calculator cannot be loaded: then nothing changes.
     int setProvince(int newProvince, bool both);
+    // Of each person setProvince would move: the full name, the province left and the
+    // forms left behind with what was typed on them (IndividualTaxData::formsLeftBehind).
+    struct LeftBehind
+    {
+        QString person;
+        int province;
+        QStringList forms;
+    };
+    QList<LeftBehind> formsLeftBehind(int newProvince, bool both) const;
     // The older form: each person leaves its own old province, whatever oldProvince says.
     int setProvince(int oldProvince, int newProvince, bool both)
     {
@@ -222,9 +242,16 @@ public:
     int serializeSettings(int edition, MyDataStream &ar);
 
 private:
+    // The persons a change of province moves: both of a couple, else the current one.
+    QList<IndividualTaxData *> movers(bool both) const;
     // mode: a ReplacingFile::Mode
     int write(const QString &path, int edition, QString *error, FileStamp *written, int mode);
     bool askPassword() const;
+    // The dependants' identities: read from the persons' Dependants pages, kept into them
+    // before writing (creturnfile_dependants.cpp).
+    void takeDependantIds();
+    void keepDependantIds();
+    void bringDependants(const DependantInfoStruct &theirs, CoupledDependants *brought);
     int refuseDamaged(MyDataStream &ar) const;
 
     int m_mode;

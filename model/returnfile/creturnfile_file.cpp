@@ -218,6 +218,8 @@ int CReturnFile::serialize(int edition, MyDataStream &ar)
             return kDamaged;
         }
     }
+    if (ar.IsStoring())
+        keepDependantIds();
     try {
         const int selfResult = me->serialize(edition, ar);
         if (selfResult == kProvinceRefused) {
@@ -256,6 +258,7 @@ int CReturnFile::serialize(int edition, MyDataStream &ar)
         // each block has completed its person for this year as it was read
         if (m_dependants.count() < DependantInfoStruct::kSlots)
             m_dependants.AllocData(DependantInfoStruct::kSlots);
+        takeDependantIds();
     }
 
     bool coupled = isCoupled();

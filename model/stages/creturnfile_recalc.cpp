@@ -453,6 +453,8 @@ const char *const kExchangeTrace[kStages] = {"exchange 0", "exchange 1", "exchan
 int CReturnFile::recalculate(int kind, void *editedItem)
 {
     Q_UNUSED(kind)
+    // a dependant put into the record whole (a tool, an import) gets its identity
+    m_dependants.assignIds();
     const bool coupled = isCoupled();
     const bool spouseCurrent = m_current == kSpouse;
     IndividualTaxData *current = spouseCurrent ? spouse() : self();

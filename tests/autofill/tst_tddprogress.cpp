@@ -556,20 +556,32 @@ private slots:
         QCOMPARE(storedRows(mode == 1 ? "tb_taxdata" : "tb_taxnoa").size(), 0);
     }
 
-    // A reply with two items for one asked person is ambiguous: refused by
-    // name, and nothing of it stored, the other person's item neither.
+    // A reply with two items (tax data, or notices) for one asked person is
+    // ambiguous: refused by name, and nothing of it stored, the other person's
+    // item neither, nor a notice's message shown.
+    void twoItemsForOnePersonStoreNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Auto-fill") << 1 << "tb_taxdata";
+        QTest::newRow("Express NOA") << 2 << "tb_taxnoa";
+    }
+
     void twoItemsForOnePersonStoreNothing()
     {
+        QFETCH(int, mode);
+        QFETCH(QString, table);
         TddServicesFake::Options options;
         options.answer = Answer::Twice;
         m_fake->setOptions(options);
-        const Outcome o = run(1, {"046454286", "130692544"});
+        const Outcome o = run(mode, {"046454286", "130692544"});
         QVERIFY(o.closed);
         QCOMPARE(o.saved, -6);
         QCOMPARE(o.failure,
                  QStringLiteral("the reply holds 2 items for the S.I.N. ending in 4286, which is ambiguous: nothing "
                                 "was stored"));
-        QCOMPARE(storedRows("tb_taxdata").size(), 0);
+        QCOMPARE(storedRows(table.toLatin1().constData()).size(), 0);
+        QVERIFY(o.messages.empty());
     }
 
     // A notice reply with a long note before its items: each person's row

@@ -17,6 +17,7 @@
 #include "returnbuilder.h"
 #include "sfdbarcodefixeddata.h"
 #include "t1returnbarcodefixeddata.h"
+#include "validationmessagegroup.h"
 #include "taxdata_t1new.h"
 #include "ctaxdata_t5013.h"
 #include "taxdata_t2042new.h"
@@ -163,6 +164,10 @@ private slots:
     void entriesWithoutTheirObject();
     void lineEntries_data();
     void lineEntries();
+    void lineEntryTooLargeIsLeftOut_data();
+    void lineEntryTooLargeIsLeftOut();
+    void amountTooLargeForItsItem_data();
+    void amountTooLargeForItsItem();
     void fixturesRoundTrip();
     void hostileReturnsReload_data();
     void hostileReturnsReload();
@@ -682,6 +687,82 @@ void TestBarcodeData::lineEntries()
     QByteArray first = expected;
     first.replace(0, 5, "10100");
     QCOMPARE(block.bytes(), first + "-" + expected + "-48900AB12C");
+}
+
+// An amount larger than a line takes (9,999,999,999.99) is no entry of the block: its
+// units would wrap (10^15 wrote 15000922337203685477), and the validation names it.
+void TestBarcodeData::lineEntryTooLargeIsLeftOut_data()
+{
+    QTest::addColumn<int>("entryType");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("dollars of 10^15") << 1 << 1e15;
+    QTest::newRow("cents of 10^15") << 2 << 1e15;
+    QTest::newRow("a cent past the largest") << 2 << 10000000000.0;
+    QTest::newRow("a loss past the largest") << 1 << -1e13;
+    QTest::newRow("infinite") << 2 << std::numeric_limits<double>::infinity();
+}
+
+void TestBarcodeData::lineEntryTooLargeIsLeftOut()
+{
+    QFETCH(int, entryType);
+    QFETCH(double, amount);
+    QMap<int, NetfileWrittenCode> written;
+    NetfileWrittenCode big;
+    big.entryType = entryType;
+    big.amount = amount;
+    written.insert(10100, big);
+    NetfileWrittenCode fits;
+    fits.entryType = 2;
+    fits.amount = 500.0;
+    written.insert(15000, fits);
+    CMemoryBlock block;
+    appendLineAmounts(written, block);
+    QCOMPARE(block.bytes(), QByteArray("1500050000"));
+}
+
+// A return holding an amount too large for its barcode item: the barcode never holds another
+// figure for it, and the validation names the amount.
+void TestBarcodeData::amountTooLargeForItsItem_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("named");        // in the validation's messages
+    QTest::addColumn<int>("recordAt");         // a nine-character item of the record (-1: none)
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("T4 box 14 of 10^15")
+        << "\"maritalStatus\":5,\"slips\":[{\"type\":1,\"fields\":{\"Province\":9,\"Box14\":1e15}}]"
+        << "The amount in \"Employment income\" is out of range." << -1 << QByteArray();
+    // the filing record holds 1,500,000,000; the record's nine characters do not
+    QTest::newRow("the spouse's net income past nine digits")
+        << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":1500000000}"
+        << "These amounts are too large for the barcode of the printed return, which holds at most 999,999,999 "
+           "for each: the spouse's net income (1500000000.00). Please verify them."
+        << 348 << QByteArray("999999999");
+}
+
+void TestBarcodeData::amountTooLargeForItsItem()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, named);
+    QFETCH(int, recordAt);
+    QFETCH(QByteArray, record);
+    std::unique_ptr<CReturnFile> file = built(members);
+    QVERIFY(file);
+    const Written w(*file->self());
+    QVERIFY(w.whole);
+    const QList<QByteArray> entries = w.t1.mid(T1ReturnBarcodeFixedData::kWidth).split('-');
+    for (const QByteArray &entry : entries)
+        QVERIFY2(!entry.contains("92233720"), entry.constData());
+    if (recordAt >= 0)
+        QCOMPARE(w.t1.mid(recordAt, 9), record);
+    QList<ValidationMessageGroup *> groups;
+    QString name;
+    file->checkForFiling(1, groups, name, false, false);
+    QStringList messages;
+    for (const ValidationMessageGroup *g : groups)
+        for (const CString &m : g->messages)
+            messages << m;
+    qDeleteAll(groups);
+    QVERIFY2(messages.contains(named), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 
 // Every fixture return, saved and reloaded, reads back whole and unchanged.

@@ -161,12 +161,14 @@ void applyStep(std::unique_ptr<CReturnFile> &file, const QString &step)
     const QStringList words = step.split(QLatin1Char(' '));
     DependantInfoStruct &record = file->dependants();
     if (words.first() == QLatin1String("add")) {
+        // "add Name date", or "add First Last date"
+        const bool lastGiven = words.size() > 3;
         for (int i = 0; i < record.count(); ++i) {
             if (record.at(i).isUsed())
                 continue;
             record.at(i).firstName = words.at(1);
-            record.at(i).lastName = QStringLiteral("Okafor");
-            record.at(i).birthDate = QDate::fromString(words.at(2), Qt::ISODate);
+            record.at(i).lastName = lastGiven ? words.at(2) : QStringLiteral("Okafor");
+            record.at(i).birthDate = QDate::fromString(words.last(), Qt::ISODate);
             record.at(i).relation = DependantInfo::Child;
             break;
         }
@@ -229,6 +231,11 @@ private slots:
     void childrenFollowTheRecord();
     void paymentsByChild_data();
     void paymentsByChild();
+    void paymentNamesItsChild_data();
+    void paymentNamesItsChild();
+    void couplingBringsTheSpouseChildren_data();
+    void couplingBringsTheSpouseChildren();
+    void couplingLeavesOutWhatTheRecordCannotHold();
     void olderSingleAmountIsOnePayment();
     void typedCountStaysTyped();
     void disabilityAmountDecidesTheLimit_data();
@@ -499,6 +506,183 @@ void TestChildCare::paymentsByChild()
     returnbuilder::recalculate(reopened);
     QCOMPARE(returnbuilder::calculatedLines(reopened), returnbuilder::calculatedLines(*file));
     QVERIFY(!t778Of(reopened.self())->differs(*form));
+}
+
+// A payment is for its child, the dependant whose identity the return file keeps: a payment
+// naming its child by the name alone (a file written before the identities) takes, when read,
+// the one child the name fits. A name that fits two children, or a payment whose child was
+// removed, counts nothing, and Validate names it. An Ontario single parent at 34,000 (2/3:
+// 22,666.67) paying 6,500 for Zoe Brandt (born 2020, under 7: 8,000).
+void TestChildCare::paymentNamesItsChild_data()
+{
+    QTest::addColumn<QJsonArray>("dependants");
+    QTest::addColumn<QString>("paidFor");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<double>("deduction");
+    QTest::addColumn<QString>("validation");
+    const QJsonObject brandt{{"firstName", "Zoe"}, {"lastName", "Brandt"}, {"birthDate", "2020-03-14"}};
+    const QJsonObject kane{{"firstName", "Zoe"}, {"lastName", "Kane"}, {"birthDate", "2013-09-02"}};
+    const QString notDeducted = QStringLiteral(", so it is not deducted. Choose the payment's child in its Child "
+                                               "cell, or remove the payment.");
+    // the least of 6,500, 13,000 (8,000 + Zoe Kane's 5,000) and 22,666.67
+    QTest::newRow("one Zoe when read, another added") << QJsonArray{brandt} << "Zoe"
+                                                       << QStringList{"add Zoe Kane 2013-09-02", "reopen"} << 6500.0
+                                                       << QString();
+    QTest::newRow("two Zoes when read")
+        << QJsonArray{brandt, kane} << "Zoe" << QStringList() << 0.0
+        << "Form T778 lists a payment of 6500.00 for \"Zoe\", a name that fits 2 children on the Dependants page "
+           "(Zoe Brandt, Zoe Kane)" + notDeducted;
+    QTest::newRow("her sister removed") << QJsonArray{kane, brandt} << "Zoe Brandt"
+                                        << QStringList{"remove 0", "reopen"} << 6500.0 << QString();
+    QTest::newRow("the child removed")
+        << QJsonArray{brandt, kane} << "Zoe Brandt" << QStringList{"remove 0", "reopen"} << 0.0
+        << "Form T778 lists a payment of 6500.00 for \"Zoe Brandt\", who is not on the Dependants page"
+               + notDeducted;
+}
+
+void TestChildCare::paymentNamesItsChild()
+{
+    QFETCH(QJsonArray, dependants);
+    QFETCH(QString, paidFor);
+    QFETCH(QStringList, steps);
+    QFETCH(double, deduction);
+    QFETCH(QString, validation);
+    const QJsonObject self = withT778Rows(person("Maya", "046454286", 34000, kNoT778, {}, kSingle),
+                                          {QJsonObject{{"Child", paidFor}, {"Amount", 6500}}});
+    // the file as one written before the identities holds it: the payment's child by its name
+    QString error;
+    std::unique_ptr<CReturnFile> written(returnbuilder::build(family({self}, dependants), &error));
+    QVERIFY2(written, qPrintable(error));
+    auto file = std::make_unique<CReturnFile>();
+    QCOMPARE(returnfixture::read(returnfixture::write(*written), *file), 0);
+    returnbuilder::recalculate(*file);
+    for (const QString &step : steps) {
+        applyStep(file, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(line(file->self(), T1::F_21400), deduction);
+    auto *form = const_cast<S *>(t778Of(file->self()));
+    QVERIFY(form);
+    QList<CString> messages;
+    form->validate(1, messages);
+    QCOMPARE(messages.isEmpty() ? QString() : QString(messages.first()), validation);
+    QCOMPARE(messages.size(), validation.isEmpty() ? 0 : 1);
+    // told once: not as a child the Dependants page lacks among the confirmations
+    QCOMPARE(warningsOf(file->self()), QStringList());
+}
+
+// Coupling brings the children of the spouse's return that the first return lacks (the same
+// first name, last name and date of birth are one child), with the spouse's medical expenses
+// and child care payments for them: the couple is the same facts built at once, and the
+// spouse's return is not changed. Ontario: Chidi at 62,000, Ada at 30,000 paying 6,500 for Ify
+// (2020-05-10) and 4,650 for Obi (2022-09-01), 900 of medical expenses for Obi. Ada's net
+// income is the lower: two children under 7, a limit of 16,000, within 2/3 of 30,000 (20,000):
+// her line 21400 is 11,150.
+void TestChildCare::couplingBringsTheSpouseChildren_data()
+{
+    QTest::addColumn<QJsonArray>("first");    // the first return's dependants
+    QTest::addColumn<QJsonArray>("second");   // the spouse's return's
+    QTest::addColumn<QJsonArray>("couple");   // the couple's, built at once
+    QTest::addColumn<QStringList>("added");
+    const QJsonObject ify = child("Ify", "2020-05-10");
+    const QJsonObject obi = child("Obi", "2022-09-01");
+    QTest::newRow("the first return lists none") << QJsonArray{} << QJsonArray{obi, ify} << QJsonArray{obi, ify}
+                                                 << QStringList{"Obi Okafor", "Ify Okafor"};
+    QTest::newRow("one child on both") << QJsonArray{ify} << QJsonArray{obi, ify} << QJsonArray{ify, obi}
+                                       << QStringList{"Obi Okafor"};
+    QTest::newRow("both on both, in another order")
+        << QJsonArray{ify, obi} << QJsonArray{obi, ify} << QJsonArray{ify, obi} << QStringList();
+}
+
+namespace {
+// Ada's return: the payments for Ify and Obi, and 900 of medical expenses for Obi, on the
+// row of Obi's slot in the record given.
+QJsonObject adaWithChildren(const QJsonArray &dependants)
+{
+    QJsonObject ada = withT778Rows(person("Ada", "130692544", 30000, kNoT778),
+                                   {QJsonObject{{"Child", "Ify"}, {"Amount", 6500}},
+                                    QJsonObject{{"Child", "Obi"}, {"Amount", 4650}}});
+    QJsonArray medical;
+    for (const QJsonValue &d : dependants)
+        medical.append(d.toObject().value(QStringLiteral("firstName")).toString() == QLatin1String("Obi")
+                           ? QJsonObject{{"Expenses", 900}}
+                           : QJsonObject{});
+    ada.insert(QStringLiteral("wizard"), QJsonArray{QJsonObject{{"type", 4}, {"rows", medical}}});
+    return ada;
+}
+
+// A return as the program opens it: written and read back, then recalculated.
+std::unique_ptr<CReturnFile> opened(const QJsonObject &description)
+{
+    std::unique_ptr<CReturnFile> made = built(description);
+    auto file = std::make_unique<CReturnFile>();
+    if (made && returnfixture::read(returnfixture::write(*made), *file) == 0) {
+        returnbuilder::recalculate(*file);
+        return file;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestChildCare::couplingBringsTheSpouseChildren()
+{
+    QFETCH(QJsonArray, first);
+    QFETCH(QJsonArray, second);
+    QFETCH(QJsonArray, couple);
+    QFETCH(QStringList, added);
+    std::unique_ptr<CReturnFile> mine = opened(family({person("Chidi", "046454286", 62000, kNoT778)}, first));
+    std::unique_ptr<CReturnFile> theirs = opened(family({adaWithChildren(second)}, second));
+    QVERIFY(mine && theirs);
+    CReturnFile before;
+    before.assign(*theirs);
+    CReturnFile::CoupledDependants brought;
+    QCOMPARE(mine->coupleWith(*theirs, &brought), 1);
+    returnbuilder::recalculate(*mine);
+    QCOMPARE(brought.added, added);
+    QCOMPARE(brought.notAdded, QStringList());
+    QVERIFY(!theirs->differsFrom(before));
+
+    std::unique_ptr<CReturnFile> same = built(
+        family({person("Chidi", "046454286", 62000, kNoT778), adaWithChildren(couple)}, couple));
+    QVERIFY(same);
+    QCOMPARE(line(mine->spouse(), T1::F_21400), 11150.0);
+    QCOMPARE(line(same->spouse(), T1::F_21400), 11150.0);
+    QCOMPARE(returnbuilder::calculatedLines(*mine), returnbuilder::calculatedLines(*same));
+    // and so once saved and read back
+    CReturnFile reopened;
+    QCOMPARE(returnfixture::read(returnfixture::write(*mine), reopened), 0);
+    returnbuilder::recalculate(reopened);
+    QCOMPARE(returnbuilder::calculatedLines(reopened), returnbuilder::calculatedLines(*same));
+}
+
+// The record holds 12 dependants: a child of the spouse's return beyond them is named as not
+// added, and the spouse's payment for that child counts nothing and is named by Validate.
+void TestChildCare::couplingLeavesOutWhatTheRecordCannotHold()
+{
+    QJsonArray eleven;
+    for (int i = 1; i <= 11; ++i)
+        eleven.append(QJsonObject{{"firstName", QStringLiteral("Kid%1").arg(i)}, {"lastName", "Okafor"},
+                                  {"birthDate", "2005-01-01"}, {"relation", "other"}});
+    std::unique_ptr<CReturnFile> mine = opened(family({person("Chidi", "046454286", 62000, kNoT778)}, eleven));
+    const QJsonArray two{child("Obi", "2022-09-01"), child("Ify", "2020-05-10")};
+    std::unique_ptr<CReturnFile> theirs = opened(family({adaWithChildren(two)}, two));
+    QVERIFY(mine && theirs);
+    CReturnFile::CoupledDependants brought;
+    mine->coupleWith(*theirs, &brought);
+    returnbuilder::recalculate(*mine);
+    QCOMPARE(brought.added, QStringList{"Obi Okafor"});
+    QCOMPARE(brought.notAdded, QStringList{"Ify Okafor"});
+    // Obi's 4,650 alone counts (one child under 7: 8,000)
+    QCOMPARE(line(mine->spouse(), T1::F_21400), 4650.0);
+    auto *form = const_cast<S *>(t778Of(mine->spouse()));
+    QVERIFY(form);
+    QList<CString> messages;
+    form->validate(1, messages);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(QString(messages.first()).startsWith(QLatin1String("Form T778 lists a payment of 6500.00 for \"Ify\", "
+                                                                "who is not on the Dependants page")),
+             qPrintable(QString(messages.first())));
 }
 
 // A T778 saved before the table holds one amount: it reads as one payment for no named child

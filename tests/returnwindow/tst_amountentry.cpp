@@ -475,7 +475,7 @@ private slots:
     }
 
     // The T778's payments: the child's cell offers the children of the Dependants page, and the
-    // payment typed for a child counts for that child.
+    // payment is for the child chosen, whatever the child's name becomes.
     void childCellOffersTheChildren()
     {
         Form_Return &w = showWindow();
@@ -484,6 +484,7 @@ private slots:
         record.at(0).birthDate = QDate(2020, 5, 10);
         record.at(0).relation = DependantInfo::Child;
         record.at(1).firstName = QStringLiteral("Obi");
+        record.at(1).lastName = QStringLiteral("Okafor");
         record.at(1).birthDate = QDate(2014, 3, 3);
         record.at(1).relation = DependantInfo::Child;
         w.addFormOfType(kT778);
@@ -498,22 +499,55 @@ private slots:
         const QRect cell = table->visualItemRect(table->item(0, rows->columnOf(QStringLiteral("Child"))));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        auto *line = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
-        QVERIFY(line && line->completer());
+        auto *combo = qobject_cast<QComboBox *>(table->indexWidget(table->currentIndex()));
+        QVERIFY(combo);
+        combo->hidePopup();
         QStringList offered;
-        for (int i = 0; i < line->completer()->model()->rowCount(); ++i)
-            offered << line->completer()->model()->index(i, 0).data().toString();
-        QCOMPARE(offered, (QStringList{QStringLiteral("Ify"), QStringLiteral("Obi")}));
-        QTest::keyClicks(line, QStringLiteral("Obi"));
-        QTest::keyClick(line, Qt::Key_Enter);
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        QCOMPARE(offered, (QStringList{QStringLiteral("(no named child)"), QStringLiteral("Ify"), QStringLiteral("Obi")}));
+        combo->setCurrentIndex(2);
+        rows->commitEditor();
         settle();
         table->item(0, rows->columnOf(QStringLiteral("Amount")))->setText(QStringLiteral("700"));
         table->item(0, rows->columnOf(QStringLiteral("Weeks")))->setText(QStringLiteral("2"));
         settle();
         // an overnight camp of 2 weeks for Obi (line 3): at most 125 a week
         const CTaxData_Form *t778 = w.returnFile()->findFormEntry(kT778, 0, false)->object.get();
-        QCOMPARE(t778->rows(0).row(0).text(0), QStringLiteral("Obi"));
+        const FieldRecord &payment = t778->rows(0).row(0);
+        QCOMPARE(payment.text(0), QStringLiteral("Obi"));
+        QCOMPARE(int(payment.number(payment.table().indexOf(QStringLiteral("ChildId")))), record.at(1).id);
         QCOMPARE(t778->valueByKey(QStringLiteral("Payments")).toDouble(), 250.0);
+        // another child named Obi: the payment stays this Obi's, shown by the whole name
+        record.at(2).firstName = QStringLiteral("Obi");
+        record.at(2).lastName = QStringLiteral("Kane");
+        record.at(2).birthDate = QDate(2016, 1, 8);
+        record.at(2).relation = DependantInfo::Child;
+        w.returnFile()->recalculate(-1, nullptr);
+        rows->syncData();
+        QCOMPARE(table->item(0, rows->columnOf(QStringLiteral("Child")))->text(), QStringLiteral("Obi Okafor"));
+        QCOMPARE(t778->valueByKey(QStringLiteral("Payments")).toDouble(), 250.0);
+    }
+
+    // An amount larger than a line takes (and a barcode item holds) is refused where it is
+    // typed, with the largest named; the line keeps its amount.
+    void amountTooLargeRefused()
+    {
+        showSlip(kT4);
+        QLineEdit *line = editor("Box14");
+        QVERIFY(line);
+        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(4, line->height() / 2));
+        QTest::keyClicks(line, QStringLiteral("1000000000000000"));
+        QVERIFY2(BaseTaxPage::inputMessage(line).contains(QStringLiteral("at most 9,999,999,999.99")),
+                 qPrintable(BaseTaxPage::inputMessage(line)));
+        m_window->openPages().value(0)->commitPage();
+        QCOMPARE(stored("Box14"), 50000.0);
+        // the largest is taken
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("9999999999.99"));
+        QVERIFY(BaseTaxPage::inputMessage(line).isEmpty());
+        m_window->openPages().value(0)->commitPage();
+        QCOMPARE(stored("Box14"), 9999999999.99);
     }
 
     // On a 1280 x 800 screen every page of the T1 and of a slip shows its

@@ -256,8 +256,10 @@ private slots:
             wz->findChild<QAbstractButton *>(both ? "fld_ChgBoth_0" : "fld_ChgBoth_1")->click();
             finishWizard(wz);
         });
+        // the forms left behind are named first: OK goes on
+        m_messages.scriptAnswer(MsgButton::Ok);
         w.changeProvince();
-        QTEST(m_messages.texts().value(0), "message");
+        QTEST(m_messages.texts().value(m_messages.texts().size() - 1), "message");
         QTEST(r->self()->province(), "selfAfter");
         QTEST(r->spouse()->province(), "spouseAfter");
         // each person keeps only its own province's forms
@@ -266,7 +268,7 @@ private slots:
                 QVERIFY2(getFormProv(e->type) == 0 || getFormProv(e->type) == p->province(),
                          qPrintable(formTypes(p).join(' ')));
         QCOMPARE(hasForm(r->spouse(), kBC428), r->spouse()->province() == kBritishColumbia);
-        const bool changed = m_messages.texts().value(0) != QStringLiteral("Tax return province is not changed!");
+        const bool changed = m_messages.texts().last() != QStringLiteral("Tax return province is not changed!");
         QCOMPARE(w.currentForm(), r->self()->getForm(changed ? 1 : kON428, 0, false));
         QVERIFY(w.formTabs()->count() > 0);
     }
@@ -289,6 +291,7 @@ private slots:
             wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kAlberta);
             finishWizard(wz);
         });
+        m_messages.scriptAnswer(MsgButton::Ok);
         w.changeProvince();
         QCOMPARE(r->self()->province(), kAlberta);
         QCOMPARE(r->self()->getForm(FormType::T1273, 0, false), t1273);
@@ -303,6 +306,53 @@ private slots:
         CTaxData_Form *read = saved->self()->getForm(FormType::T1273, 0, false);
         QVERIFY(read);
         QCOMPARE(read->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
+    }
+
+    // Before the change, the confirmation names the forms of the province left and says that
+    // what was typed on them goes: Cancel keeps the return as it is (a Nova Scotia return's
+    // 428 with its "dependants lived with you" mark), OK moves it.
+    void changeProvinceNamesTheFormsRemoved_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("provinceAfter");
+        QTest::newRow("Cancel") << int(MsgButton::Cancel) << int(Province::NovaScotia);
+        QTest::newRow("OK") << int(MsgButton::Ok) << kOntario;
+    }
+    void changeProvinceNamesTheFormsRemoved()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, provinceAfter);
+        Form_Return w(nullptr, newReturn(false, Province::NovaScotia), nullptr, nullptr, 1, -1, 12);
+        CReturnFile *r = w.returnFile();
+        CTaxData_Form *ns428 = r->self()->getForm(FormType::NS428, 0, false);
+        QVERIFY(ns428);
+        QVERIFY(ns428->setValueByKey("DependantsLivedWithYou", "1"));
+        const QStringList before = formTypes(r->self());
+        const bool modifiedBefore = w.isModified();
+        onModal([](QWidget *wz) {
+            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kOntario);
+            finishWizard(wz);
+        });
+        m_messages.scriptAnswer(answer);
+        w.changeProvince();
+        const ScriptedMessages::Shown asked = m_messages.shown().value(0);
+        QCOMPARE(asked.kind, QStringLiteral("question"));
+        QVERIFY2(asked.text.startsWith(QLatin1String("Moving to Ontario removes these forms of the province left "
+                                                     "behind, with everything typed on them:\n\nAnn Roy (Nova Scotia): "
+                                                     "NS428")),
+                 qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QLatin1String("the Provincial Information page")), qPrintable(asked.text));
+        QCOMPARE(r->self()->province(), provinceAfter);
+        if (answer == MsgButton::Cancel) {
+            QCOMPARE(m_messages.shown().size(), 1);
+            QCOMPARE(formTypes(r->self()), before);
+            QCOMPARE(r->self()->getForm(FormType::NS428, 0, false), ns428);
+            QCOMPARE(ns428->valueByKey("DependantsLivedWithYou"), QStringLiteral("1"));
+            QCOMPARE(w.isModified(), modifiedBefore);
+        } else {
+            QVERIFY(!hasForm(r->self(), FormType::NS428));
+            QVERIFY(w.isModified());
+        }
     }
 
     // A province whose plug-in is not in the library folder is refused.

@@ -1,7 +1,9 @@
 #include "fieldvalidator.h"
+#include "ctaxdata_form.h"
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
+#include <cmath>
 
 FieldValidator::FieldValidator(Kind kind, QObject *parent) : QValidator(parent), m_kind(kind) {}
 
@@ -90,13 +92,23 @@ bool FieldValidator::refusesNegative(const QString &text) const
     return plain.startsWith(QLatin1Char('-'));
 }
 
+bool FieldValidator::exceedsLargest(const QString &text) const
+{
+    if (m_kind != Amount)
+        return false;
+    bool ok = false;
+    const double v = normalised(Amount, text).toDouble(&ok);
+    return ok && std::fabs(v) > CTaxData_Form::kLargestAmount;
+}
+
 QValidator::State FieldValidator::validate(QString &input, int &pos) const
 {
     if (m_kind == Date)
         runOnDateDigits(input, pos);
     const State state = validateForm(input, pos);
-    // a number below zero is kept so that the editor can say why, never stored
-    return state != Invalid && refusesNegative(input) ? Intermediate : state;
+    // a number below zero, or larger than a line takes, is kept so that the editor can
+    // say why, never stored
+    return state != Invalid && (refusesNegative(input) || exceedsLargest(input)) ? Intermediate : state;
 }
 
 QValidator::State FieldValidator::validateForm(QString &input, int &) const
@@ -171,6 +183,8 @@ QString FieldValidator::problem(const QString &text) const
 {
     if (refusesNegative(text))
         return tr("This line cannot be negative: enter the amount without a minus sign");
+    if (exceedsLargest(text))
+        return tr("An amount is at most 9,999,999,999.99: the CRA's records and the barcode hold no more");
     if (m_kind == Date) {
         const QString missing = missingDate(text);
         if (!missing.isEmpty())

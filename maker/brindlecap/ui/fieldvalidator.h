@@ -26,6 +26,8 @@ public:
     // The flag of a date of birth after the tax year; empty for any other date.
     static QString lateBirthDate(const QDate &date);
     bool refusesNegative(const QString &text) const;
+    // An amount larger than a line takes (CTaxData_Form::kLargestAmount): refused.
+    bool exceedsLargest(const QString &text) const;
     // The value to store for acceptable text: an amount or integer without
     // separators, a S.I.N. as its nine digits.
     static QString normalised(Kind kind, const QString &text);

@@ -181,6 +181,8 @@ public:
                 combo->addItem(choice.second, choice.first);
             return combo;
         }
+        if (c.childId >= 0)
+            return childChoice(parent);
         auto *line = new QLineEdit(parent);
         if (c.caption->flags & FieldCaption::ChildName)
             offerChildNames(line);
@@ -231,6 +233,31 @@ protected:
     }
 
 private:
+    // The children of the object's dependants record by name (a name two share with its
+    // date of birth), each with its identity; first, no named child.
+    QWidget *childChoice(QWidget *parent) const
+    {
+        auto *combo = new CT1ComboBox(parent);
+        combo->addItem(RowListEditor::tr("(no named child)"), 0);
+        const DependantInfoStruct *record = m_owner->data() ? m_owner->data()->dependants() : nullptr;
+        for (int i = 0; record && i < record->count(); ++i) {
+            const DependantInfo &d = record->at(i);
+            if (d.relation != DependantInfo::Child || d.id <= 0 || record->childName(i).isEmpty())
+                continue;
+            const QString name = record->childName(i);
+            bool shared = false;
+            for (int j = 0; j < record->count(); ++j)
+                shared = shared || (j != i && record->at(j).relation == DependantInfo::Child && record->childName(j) == name);
+            combo->addItem(shared ? QStringLiteral("%1 (born %2)").arg(name, d.birthDate.toString(Qt::ISODate)) : name,
+                           d.id);
+        }
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->hasFocus())
+                combo->showPopup();
+        });
+        return combo;
+    }
+
     // The names of the children of the object's dependants record, offered as the cell opens.
     void offerChildNames(QLineEdit *line) const
     {
@@ -274,8 +301,12 @@ RowListEditor::RowListEditor(CTaxData_Form *data, const RowListCaptions &caption
     for (int i = 0; i < captions.count; ++i) {
         const FieldCaption &caption = captions.columns[i];
         const int field = rowTable.indexOf(QLatin1String(caption.key));
-        if (field >= 0 && !(caption.flags & FieldCaption::Internal))
-            m_columns.append({field, rowTable.spec(field).kind, &caption});
+        if (field >= 0 && !(caption.flags & FieldCaption::Internal)) {
+            Column column{field, rowTable.spec(field).kind, &caption};
+            if (caption.flags & FieldCaption::ChildName)
+                column.childId = rowTable.indexOf(QLatin1String(caption.key) + QLatin1String("Id"));
+            m_columns.append(column);
+        }
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -519,6 +550,9 @@ void RowListEditor::setCell(int row, int column)
     } else if (c.caption->choices) {
         item->setData(Qt::UserRole, int(record.number(c.field)));
         item->setText(choiceLabel(c.caption->choices, int(record.number(c.field))));
+    } else if (c.childId >= 0) {
+        item->setData(Qt::UserRole, int(record.number(c.childId)));
+        item->setText(record.valueText(c.field));
     } else {
         item->setText(c.kind == FieldKind::Amount ? QString::number(record.number(c.field), 'f', 2)
                                                   : record.valueText(c.field));
@@ -608,8 +642,11 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
         return 0;
     FieldRecord &record = rows.row(item->row());
     const QString before = record.valueText(c.field);
+    const double childBefore = c.childId >= 0 ? record.number(c.childId) : 0.0;
     if (c.kind == FieldKind::Flag) {
         record.setNumber(c.field, item->checkState() == Qt::Checked ? 1 : 0);
+    } else if (c.childId >= 0) {
+        writeChild(record, c, item->data(Qt::UserRole).toInt());
     } else if (c.caption->choices) {
         record.setNumber(c.field, item->data(Qt::UserRole).toInt());
     } else {
@@ -635,7 +672,18 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
         }
     }
     showStored(item);
-    return record.valueText(c.field) != before ? 1 : 0;
+    const bool childChanged = c.childId >= 0 && record.number(c.childId) != childBefore;
+    return record.valueText(c.field) != before || childChanged ? 1 : 0;
+}
+
+void RowListEditor::writeChild(FieldRecord &record, const Column &c, int id) const
+{
+    const DependantInfoStruct *dependants = m_data->dependants();
+    const int slot = dependants && id > 0 ? dependants->slotOfId(id) : -1;
+    if (id > 0 && slot < 0)
+        return;   // a child gone since the cell opened: the row stays as it was
+    record.setNumber(c.childId, slot >= 0 ? id : 0);
+    record.setText(c.field, slot >= 0 ? dependants->childName(slot) : QString());
 }
 
 void RowListEditor::showStored(QTableWidgetItem *item)

@@ -34,6 +34,9 @@ public:
         int field;                   // index in the list's row table
         FieldKind kind;
         const FieldCaption *caption;
+        // a child's name: the row field holding the child's identity, chosen in the cell
+        // from the dependants record (-1: the name is typed)
+        int childId = -1;
         bool editable() const;
     };
 
@@ -82,6 +85,8 @@ private:
     void cellChanged(QTableWidgetItem *item);
     // Writes the cell into its row: 1 changed, 0 unchanged, -1 refused.
     int writeCell(QTableWidgetItem *item);
+    // The child chosen in a child's cell: its identity, and its name as shown.
+    void writeChild(FieldRecord &record, const Column &c, int id) const;
     // Shows the row's stored value in the cell again.
     void showStored(QTableWidgetItem *item);
     void markCell(QTableWidgetItem *item, const QString &message, bool refused);

@@ -213,6 +213,8 @@ private slots:
                 wz->findChild<CT1ComboBox *>(QStringLiteral("fld_NewTaxProv"))->SetCurSelData(kAlberta);
                 finishWizard(wz);
             });
+            // the forms left behind are named first: OK goes on
+            static_cast<ScriptedMessages *>(messageHandler())->scriptAnswer(MsgButton::Ok);
             action(w, "actionChange_Tax_Province")->trigger();
         }) << false << false;
         QTest::newRow("Optimize, Set T1032 and Close") << Command([](MainWindow &w, Form_Return *) {
