@@ -47,7 +47,8 @@ void TaxData_ProvCredits479::Calculate01()
     setAmount(F_ChildCareRate, ontario ? cents(100.0 * ontarioChildCareRate(amount(F_ChildCareFamilyIncome))) : 0.0);
     setAmount(F_ChildCareCredit, childCare);
     setAmount(F_Total, cents(costOfLiving + amount(F_TransitCredit) + amount(F_CareCredit) + amount(F_SpouseCredit) +
-                             typedAmounts + amount(F_OtherCredits) + amount(F_VolunteerCredit) + childCare));
+                             typedAmounts + amount(F_OtherCredits) + amount(F_VolunteerCredit) + childCare +
+                             amount(F_CommunityEnterpriseRefund) + amount(F_EmployeeShareRefund)));
     // NU479: the political contribution credit, up to the tax the cost of living credit leaves
     const double taxLeft =
         std::max(0.0, cents(amount(F_TerritorialTax) - costOfLiving - amount(F_CreditsWorkedOutside)));
@@ -83,6 +84,9 @@ using T479 = TaxData_ProvCredits479;
     {T479::F_ChildCareFamilyIncome, "", 0, nullptr, FieldCaption::Internal}, \
     {T479::F_ChildCareRate, "", 0, nullptr, FieldCaption::Internal}, \
     {T479::F_ChildCareCredit, "", 0, nullptr, FieldCaption::Internal}
+#define BQ_479_SHARE_CREDIT_INTERNAL_ROWS \
+    {T479::F_CommunityEnterpriseRefund, "", 0, nullptr, FieldCaption::Internal}, \
+    {T479::F_EmployeeShareRefund, "", 0, nullptr, FieldCaption::Internal}
 #define BQ_479_TERRITORY_ROWS \
     {T479::F_CostOfLiving, "Cost of living tax credit", 0, nullptr, FieldCaption::Calculated}, \
     {T479::F_TransitCosts, "", 0, nullptr, FieldCaption::Internal}, \
@@ -121,6 +125,7 @@ const Caption<T479::Field> kON479[] = {
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 // BC479 – British Columbia credits: the common rows and the renter's tax credit
 const Caption<T479::Field> kBC479[] = {
@@ -148,6 +153,7 @@ const Caption<T479::Field> kBC479[] = {
     {T479::F_PoliticalCredit, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_TerritorialTax, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 // NL479, NT479 and SK479 – the common rows and the territories' credits
 const Caption<T479::Field> kT479[] = {
@@ -160,6 +166,7 @@ const Caption<T479::Field> kT479[] = {
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 // NS479 – Nova Scotia credits: the common rows and the volunteer credit
 const Caption<T479::Field> kNS479[] = {
@@ -173,6 +180,7 @@ const Caption<T479::Field> kNS479[] = {
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 // NU479 – Nunavut credits: the common rows and the political contribution tax credit
 const Caption<T479::Field> kNU479[] = {
@@ -187,6 +195,7 @@ const Caption<T479::Field> kNU479[] = {
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 // MB479 – Manitoba credits: its fitness and arts amounts are on the MB428
 const Caption<T479::Field> kMB479[] = {
@@ -194,6 +203,12 @@ const Caption<T479::Field> kMB479[] = {
     {T479::F_FitnessAmount, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_ChildrenArts, "", 0, nullptr, FieldCaption::Internal},
     BQ_479_OTHER_ROWS,
+    {T479::F_CommunityEnterpriseRefund,
+     "Manitoba community enterprise development tax credit (refundable part, form T224 / T1256)", 0, nullptr,
+     FieldCaption::Calculated},
+    {T479::F_EmployeeShareRefund,
+     "Manitoba employee share purchase tax credit (refundable part, form T225 / T1256-2)", 0, nullptr,
+     FieldCaption::Calculated},
     BQ_479_TERRITORY_ROWS,
     {T479::F_VolunteerCredit, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_PoliticalContributions, "", 0, nullptr, FieldCaption::Internal},
@@ -217,6 +232,7 @@ const Caption<T479::Field> kYT479[] = {
     {T479::F_CreditsWorkedOutside, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentMonths, "", 0, nullptr, FieldCaption::Internal},
     {T479::F_RentersCredit, "", 0, nullptr, FieldCaption::Internal},
+    BQ_479_SHARE_CREDIT_INTERNAL_ROWS,
 };
 
 const CaptionRegistration kCaptions({

@@ -42,7 +42,11 @@ public:
         X(ChildCareDeduction, Amount) \
         X(ChildCareFamilyIncome, Amount) \
         X(ChildCareRate, Amount) \
-        X(ChildCareCredit, Amount.code(63050))
+        X(ChildCareCredit, Amount.code(63050)) \
+        /* Manitoba: the refundable parts of the community enterprise development (T224, form */ \
+        /* T1256) and employee share purchase (T225, form T1256-2) credits; the return works them */ \
+        X(CommunityEnterpriseRefund, Amount.code(61484)) \
+        X(EmployeeShareRefund, Amount.code(61490))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITS479_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.

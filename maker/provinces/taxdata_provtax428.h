@@ -148,7 +148,16 @@ public:
         /* files of before where they are now worked are not counted */ \
         X(InfirmDependantsClaimed, Amount) \
         X(CaregiverClaimed, Amount) \
-        X(DisabilitySupplementClaimed, Amount)
+        X(DisabilitySupplementClaimed, Amount) \
+        /* Manitoba: the credits of forms T224 (T1256) and T225 (T1256-2) left for the MB428 */ \
+        /* (facts), the Manitoba tax before each (line 6 of T1256, line 7 of T1256-2) and the */ \
+        /* community enterprise development and employee share purchase credits claimed */ \
+        X(CommunityEnterpriseAvailable, Amount) \
+        X(TaxBeforeCommunityEnterprise, Amount) \
+        X(CommunityEnterpriseCredit, Amount.code(60830)) \
+        X(EmployeeShareAvailable, Amount) \
+        X(TaxBeforeEmployeeShare, Amount) \
+        X(EmployeeShareCredit, Amount.code(60860))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVTAX428_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
@@ -169,4 +178,5 @@ private:
     tax2024::ProvincialInput provincialInput() const;
     double otherCredits(double tax);
     double laterCredits(double tax);
+    double manitobaShareCredits(double tax);
 };
