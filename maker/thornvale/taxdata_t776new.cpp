@@ -55,6 +55,22 @@ void TaxData_T776New::Calculate01()
     setAmount(F_NetIncome, roundToCent((before - cca) * share));
 }
 
+void TaxData_T776New::collectWarnings(QList<CString> &warnings) const
+{
+    TaxData_StatementForm::collectWarnings(warnings);
+    const double typed = qMax(0.0, amount(F_CCA));
+    const double claimed = intValue(F_CCAKind) == OwnCCA ? amount(F_CCAClaimed)
+                                                         : (amount(F_Percentage) > 0.0
+                                                                ? amount(F_CCAClaimed) * 100.0 / amount(F_Percentage)
+                                                                : typed);
+    if (typed - claimed >= 0.005)
+        warnings.append(CString(QStringLiteral("Form T776: the capital cost allowance of %1 typed is more than the "
+                                               "rental income left for it: %2 is claimed, as it may not make or "
+                                               "increase a rental loss. Please confirm the allowance.")
+                                    .arg(QString::number(typed, 'f', 2),
+                                         QString::number(amount(F_CCAClaimed), 'f', 2))));
+}
+
 // What the pages show of the fields: their captions, sections and choice lists; the line
 // beside a field is its code, unless a row names another or none.
 namespace {

@@ -45,4 +45,6 @@ public:
     TaxData_T776New();
 
     void Calculate01() override;
+    // With the expense rows' points, a capital cost allowance held to the rental income.
+    void collectWarnings(QList<CString> &warnings) const override;
 };

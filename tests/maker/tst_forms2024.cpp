@@ -1214,6 +1214,11 @@ void TestForms2024::rentalCapitalCostAllowance()
     COMPARE_CENTS(form.amount(R::F_NetIncomeBeforeAdj), 10000.0);
     COMPARE_CENTS(form.amount(R::F_CCAClaimed), claimed);
     COMPARE_CENTS(form.amount(R::F_NetIncome), net);
+    // an allowance held to the income is named before filing
+    QList<CString> warnings;
+    form.collectWarnings(warnings);
+    const bool held = kind == R::OwnCCA ? cca - claimed >= 0.005 : cca - 2 * claimed >= 0.005;
+    QCOMPARE(warnings.size(), held ? 1 : 0);
 }
 
 BQ_TEST_MAIN_CORE(TestForms2024)
