@@ -46,6 +46,24 @@ bool setFields(FieldRecord &record, const QJsonObject &fields, const QString &wh
     return true;
 }
 
+// A row just typed, refused as its page refuses it (a personal part larger than its expense,
+// a line the table does not take).
+bool rowTaken(const CTaxData_Form &object, const FieldRecord &record, const QString &where, QString *error)
+{
+    const int row = object.rows(0).count() - 1;
+    for (int column = 0; column < record.table().count(); ++column) {
+        if (!FieldTable::isNumeric(record.table().spec(column).kind))
+            continue;
+        const QString refusal = object.rowValueRefusal(0, row, column, record.number(column));
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("%1: row %2: %3").arg(where).arg(row + 1).arg(refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool setObject(CTaxData_Form *object, const QJsonObject &entry, const QString &where, QString *error)
 {
     if (!setFields(object->fields(), entry.value(QStringLiteral("fields")).toObject(), where, error, object))
@@ -59,9 +77,11 @@ bool setObject(CTaxData_Form *object, const QJsonObject &entry, const QString &w
         return false;
     }
     object->rows(0).clear();
-    for (const QJsonValue &row : rows)
-        if (!setFields(object->rows(0).append(), row.toObject(), where, error))
+    for (const QJsonValue &row : rows) {
+        FieldRecord &record = object->rows(0).append();
+        if (!setFields(record, row.toObject(), where, error) || !rowTaken(*object, record, where, error))
             return false;
+    }
     return true;
 }
 

@@ -213,6 +213,7 @@ void CTaxData_Form::noteEdited()
 QString CTaxData_Form::fieldNote(int) const { return QString(); }
 CTaxData_Form::FieldView CTaxData_Form::fieldView(int) const { return FieldView::AsCaptioned; }
 bool CTaxData_Form::rowListWorkedOut(int) const { return false; }
+QString CTaxData_Form::rowValueRefusal(int, int, int, double) const { return QString(); }
 void CTaxData_Form::setDependants(DependantInfoStruct *dependants) { m_dependants = dependants; }
 
 void CTaxData_Form::fillForTestPrint()

@@ -73,6 +73,10 @@ public:
     // True while the program works a row list out from other entries: its table then
     // takes no typing. The base works none out.
     virtual bool rowListWorkedOut(int list) const;
+    // Why a value typed into a cell of a row list cannot be taken, by the form's own rules on
+    // its rows (a personal part larger than its expense, a line that is not one of the list's);
+    // empty when it can. The row holds the cell's earlier value. The base refuses nothing.
+    virtual QString rowValueRefusal(int list, int row, int column, double value) const;
 
     int kind() const { return m_kind; }
     quint16 formType() const { return m_formType; }

@@ -338,6 +338,10 @@ QList<QPair<int, QString>> choiceList(const QString &name)
                 {2, QStringLiteral("Commission")},
                 {3, QStringLiteral("Farming")},
                 {4, QStringLiteral("Fishing")}};
+    } else if (name == QLatin1String("ccakind")) {
+        // whose capital cost allowance a T776's field holds
+        list = {{0, QStringLiteral("The whole property's (your percentage of ownership is taken of it)")},
+                {1, QStringLiteral("Your own claim as a co-owner, on your share of the capital cost (line 9936)")}};
     } else if (name == QLatin1String("t1013level")) {
         // the T1013's levels of authorization
         list = {{1, QStringLiteral("Level 1: review the client's information")},

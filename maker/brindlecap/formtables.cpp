@@ -21,7 +21,7 @@ constexpr FormInfo kForms[] = {
     {5, "Unused", "Unused form", 0, EXP | HID},
     {6, "Schedule 5", "Amounts for Spouse or Common-Law Partner and Dependants", 0, ADD | DEP},
     {7, "Schedule 7", "RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", 0, ADD},
-    {8, "Schedule 8 (old)", "Canada Pension Plan Contributions and Overpayment (former layout)", 0, ADD},
+    {8, "Schedule 8 (old)", "Canada Pension Plan Contributions and Overpayment (former layout)", 0, 0},
     {9, "Schedule 9", "Donations and Gifts", 0, ADD},
     {10, "Schedule 10", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", 0, ADD},
     {11, "Schedule 11", "Federal Tuition, Education, and Textbook Amounts and Canada Training Credit", 0, ADD},

@@ -135,6 +135,9 @@ private:
     void notePartnersRentersClaim(CProvincialTaxManager *partner);
     double bcRentersCredit(const TaxData_T1New &t1, double adjustedNetIncome) const;
     void rentersCreditChecks(QStringList &messages) const;
+    // Manitoba's T224 and T225 (provincetaxmanager_sharecredits.cpp).
+    double manitobaShareCreditFacts(TaxData_ProvTax428 &form, const ProvStageForms &forms);
+    void giveShareCreditForms(const TaxData_ProvTax428 &form, const ProvStageForms &forms) const;
     void writeLines(TaxData_T1New *t1) const;
     double provincialBenefits(const TaxData_T1New &t1, const ProvBenefitFacts &facts, bool childBenefits,
                               CProvincialTaxManager *partner) const;

@@ -358,6 +358,7 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
         form = m_worksheet;
     }
     fillFacts(*form, *t1, forms);
+    const double shareCreditRefunds = manitobaShareCreditFacts(*form, forms);
     double transfer = 0.0;
     if (auto *s2 = ownForm<TaxData_ProvSch2>()) {
         s2->Calculate01();
@@ -366,9 +367,13 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
     form->setAmount(F428::F_SpouseTransfer, transfer);
     claimTuition(*form);
     foreignTaxCredit(*form, forms);
+    giveShareCreditForms(*form, forms);
     m_lastForm = form;
     m_provincialTax = form->amount(F428::F_ProvincialTax);
     m_provincialCredits = calculateCredits(*t1, forms.t778);
+    // the MB479 counts the refundable parts itself
+    if (!ownForm<TaxData_ProvCredits479>())
+        m_provincialCredits = tax2024::cents(m_provincialCredits + shareCreditRefunds);
     m_provincialCredits = tax2024::cents(m_provincialCredits + form->amount(F428::F_VolunteerRefundCredit) +
                                          form->refundableTypedCredits());
     writeLines(t1);
@@ -575,7 +580,8 @@ void ProvinceTaxManager::foreignTaxCredit(TaxData_ProvTax428 &form, const ProvSt
         nonNegative(form.amount(F428::F_ProvincialTax) - form.amount(F428::F_HealthPremium) +
                     form.amount(F428::F_FoodDonationCreditBC) + form.amount(F428::F_FoodDonationCredit) +
                     form.amount(F428::F_PoliticalCredit) + form.amount(F428::F_VolunteerCredit) +
-                    form.amount(F428::F_ContributionCredit) + form.amount(F428::F_AgeTaxCredit));
+                    form.amount(F428::F_ContributionCredit) + form.amount(F428::F_AgeTaxCredit) +
+                    form.amount(F428::F_CommunityEnterpriseCredit) + form.amount(F428::F_EmployeeShareCredit));
     double credit = 0.0;
     for (const Part &p : parts)
         credit += std::min(p.left, tax2024::cents(provincialTax * p.share));

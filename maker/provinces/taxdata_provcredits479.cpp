@@ -86,7 +86,8 @@ void TaxData_ProvCredits479::Calculate01()
               activityCredit(province, fees, intValue(F_ActivityChildren), amount(F_FamilyNetIncome)));
     const double refundable = costOfLiving + amount(F_TransitCredit) + amount(F_CareCredit) + amount(F_OtherCredits) +
                               amount(F_VolunteerCredit) + childCare + amount(F_FlowThroughCredit) +
-                              amount(F_ActivityCredit);
+                              amount(F_ActivityCredit) +
+                              amount(F_CommunityEnterpriseRefund) + amount(F_EmployeeShareRefund);
     setAmount(F_Total, cents(refundable));
     nonRefundableCredits(provinceId);
 }
@@ -159,6 +160,11 @@ const Row kRows[] = {
     {MB, {T479::F_SchoolTaxCredit,
           "School tax credit for homeowners (up to the school taxes the credits and the rebate leave)", 0, nullptr,
           Calc}},
+    {MB, {T479::F_CommunityEnterpriseRefund,
+          "Manitoba community enterprise development tax credit (refundable part, form T224 / T1256)", 0, nullptr,
+          Calc}},
+    {MB, {T479::F_EmployeeShareRefund,
+          "Manitoba employee share purchase tax credit (refundable part, form T225 / T1256-2)", 0, nullptr, Calc}},
     {ALL, {T479::F_Age, "Age on December 31, 2024", 0, nullptr, Calc}},
     // the activity fees: NL's physical activity credit, SK's active families benefit, YT's fitness credit
     {NL, {T479::F_FitnessAmount, "Physical activity tax credit – eligible fees (up to 2,000 a family)", 0, nullptr,

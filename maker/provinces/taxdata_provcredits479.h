@@ -75,7 +75,11 @@ public:
         /* (60490) and of the first 60 days of 2025 (60495), claimed up to 120,000 and the BC tax */ \
         X(VentureCapitalCredit, Amount.code(60490)) \
         X(VentureCapitalCredit2025, Amount.code(60495)) \
-        X(VentureCapitalClaimed, Amount)
+        X(VentureCapitalClaimed, Amount) \
+        /* Manitoba: the refundable parts of the community enterprise development (T224, form */ \
+        /* T1256) and employee share purchase (T225, form T1256-2) credits; the return works them */ \
+        X(CommunityEnterpriseRefund, Amount.code(61484)) \
+        X(EmployeeShareRefund, Amount.code(61490))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVCREDITS479_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.

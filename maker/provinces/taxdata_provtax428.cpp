@@ -130,6 +130,7 @@ void TaxData_ProvTax428::Calculate01()
     tax = cents(tax - std::min(std::max(0.0, amount(F_ForeignCredit)), tax));
     tax = otherCredits(tax);
     tax = laterCredits(tax);
+    tax = manitobaShareCredits(tax);
     tax = investmentCredits(tax);
     setAmount(F_ProvincialTax, cents(tax + r.healthPremium));
 }
@@ -250,6 +251,23 @@ double TaxData_ProvTax428::laterCredits(double tax)
     const double age = std::min(tax, ageTaxCredit(province, flag(F_Age65), amount(F_TaxableIncome)));
     setAmount(F_AgeTaxCredit, age);
     return cents(tax - age);
+}
+
+// Manitoba's community enterprise development credit (line 60830), then its employee share
+// purchase credit (line 60860): the credits their forms leave for the MB428, each up to the
+// tax left. Elsewhere the facts are 0.
+double TaxData_ProvTax428::manitobaShareCredits(double tax)
+{
+    using tax2024::cents;
+    const auto claim = [this, &tax](int available, int before, int claimed) {
+        setAmount(before, tax);
+        const double used = std::min(tax, std::max(0.0, amount(available)));
+        setAmount(claimed, used);
+        tax = cents(tax - used);
+    };
+    claim(F_CommunityEnterpriseAvailable, F_TaxBeforeCommunityEnterprise, F_CommunityEnterpriseCredit);
+    claim(F_EmployeeShareAvailable, F_TaxBeforeEmployeeShare, F_EmployeeShareCredit);
+    return tax;
 }
 
 // The pages of each province's form: one list of rows, each shown for the provinces of
@@ -386,6 +404,12 @@ const Row kRows[] = {
     {YT, {T428::F_ContributionCredit, "Yukon political contribution tax credit", PartC, nullptr, C}},
     {NT, {T428::F_ContributionCredit, "Northwest Territories political contribution tax credit", PartC, nullptr, C}},
     {NS, {T428::F_AgeTaxCredit, "Age tax credit (65 or older, taxable income under 24,000)", PartC, nullptr, C}},
+    {MB, {T428::F_CommunityEnterpriseCredit,
+          "Manitoba community enterprise development tax credit (non-refundable part, form T224 / T1256)", PartC,
+          nullptr, C}},
+    {MB, {T428::F_EmployeeShareCredit,
+          "Manitoba employee share purchase tax credit (non-refundable part, form T225 / T1256-2)", PartC, nullptr,
+          C}},
     {NU, {T428::F_VolunteerCredit, "Volunteer firefighters' tax credit", PartC, nullptr, C}},
     {AB | BC | MB | NB | NL | NS | PE | SK | YT,
      {T428::F_InvestmentCredits,
@@ -525,6 +549,10 @@ const Row kRows[] = {
     {ALL, {T428::F_FederalSpouseAmount, "", PartB, nullptr, I}},
     {ALL, {T428::F_SpouseDisabled, "", PartB, nullptr, I}},
     {ALL, {T428::F_FirefighterClaimed, "", PartB, nullptr, I}},
+    {ALL, {T428::F_CommunityEnterpriseAvailable, "", PartB, nullptr, I}},
+    {ALL, {T428::F_TaxBeforeCommunityEnterprise, "", PartB, nullptr, I}},
+    {ALL, {T428::F_EmployeeShareAvailable, "", PartB, nullptr, I}},
+    {ALL, {T428::F_TaxBeforeEmployeeShare, "", PartB, nullptr, I}},
     // typed in files of before, where the line is now worked: kept, not counted
     {ALL, {T428::F_CaregiverClaimed, "", PartB, nullptr, I}},
     {ALL, {T428::F_AdoptionClaimed, "", PartB, nullptr, I}},

@@ -180,7 +180,16 @@ public:
         X(MineralExplorationCreditSK, Amount) \
         X(BusinessInvestmentCreditYT, Amount.code(63810)) \
         X(FirstNationsCreditYT, Amount.code(63860)) \
-        X(InvestmentCredits, Amount)
+        X(InvestmentCredits, Amount) \
+        /* Manitoba: the credits of forms T224 (T1256) and T225 (T1256-2) left for the MB428 */ \
+        /* (facts), the Manitoba tax before each (line 6 of T1256, line 7 of T1256-2) and the */ \
+        /* community enterprise development and employee share purchase credits claimed */ \
+        X(CommunityEnterpriseAvailable, Amount) \
+        X(TaxBeforeCommunityEnterprise, Amount) \
+        X(CommunityEnterpriseCredit, Amount.code(60830)) \
+        X(EmployeeShareAvailable, Amount) \
+        X(TaxBeforeEmployeeShare, Amount) \
+        X(EmployeeShareCredit, Amount.code(60860))
     enum Field { BQ_FIELD_ENUMS(TAXDATA_PROVTAX428_FIELDS) F_Count };
 
     // One class serves every province: province is the maker, formType its form.
@@ -219,4 +228,5 @@ private:
     double otherCredits(double tax);
     double laterCredits(double tax);
     double investmentCredits(double tax);
+    double manitobaShareCredits(double tax);
 };

@@ -60,6 +60,10 @@ struct PpipResult
 // the net self-employment income, within the maximum the employment leaves.
 PpipResult ppipPremiums(double insurableEmployment, double otherEmployment, double selfEmployment);
 
+// T1206 (2024): split income is taxed at the top federal rate (line 8), less the dividend tax
+// credit on its dividends and the disability amounts at the lowest rate for its minimum.
+constexpr double kSplitIncomeRate = 0.33;
+
 // T691 (2024): alternative minimum tax.
 constexpr double kAmtRate = 0.205;            // federal minimum tax rate
 constexpr double kAmtExemption = 173205.0;    // basic exemption

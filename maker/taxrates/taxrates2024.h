@@ -4,6 +4,7 @@
 #include "capitalgains2024.h"
 #include "federal2024.h"
 #include "forms2024.h"
+#include "investmentcredits2024.h"
 #include "money2024.h"
 #include "payroll2024.h"
 #include "provincial2024.h"

@@ -25,6 +25,8 @@ struct ProvStageForms
     CTaxData_Form *t2017 = nullptr;  // reserves on dispositions (form 37)
     CTaxData_Form *form156 = nullptr; // the provincial form only the plug-ins read
     CTaxData_Form *t778 = nullptr;    // child care expenses (Ontario's CARE credit)
+    CTaxData_Form *t224 = nullptr;    // Manitoba's community enterprise development credit (form 173)
+    CTaxData_Form *t225 = nullptr;    // Manitoba's employee share purchase credit (form 174)
     QList<CTaxData_Form *> *foreignTaxCredits = nullptr;
     QStringList *messages = nullptr;
 };

@@ -30,6 +30,10 @@ using T1229 = CTaxData_T1229;
 const Caption<T1229::Field> kT1229[] = {
     {T1229::F_Expenses, "Resource expenses and depletion allowance claimed", 0, nullptr, 0},
     {T1229::F_Deduction, "Exploration and development expenses", 0, nullptr, FieldCaption::Calculated},
+    {T1229::F_MiningExpenditures, "Part IV: flow-through mining expenditures eligible for the investment tax credit "
+                                  "(T2038(IND))", 0, nullptr, 0},
+    {T1229::F_CriticalMineralExpenditures, "Part IV: flow-through critical mineral mining expenditures eligible for "
+                                           "the investment tax credit (T2038(IND))", 0, nullptr, 0},
 };
 
 const CaptionRegistration kCaptions({

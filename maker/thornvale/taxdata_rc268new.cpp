@@ -29,7 +29,8 @@ using RC268 = TaxData_RC268New;
 // RC268 – Employee contributions to a United States retirement plan – cross-border commuters
 const Caption<RC268::Field> kRC268[] = {
     {RC268::F_Contributions, "Contributions to the United States retirement plan", 0, nullptr, 0},
-    {RC268::F_RRSPRoom, "Unused RRSP deduction room available", 0, nullptr, FieldCaption::Calculated},
+    {RC268::F_RRSPRoom, "RRSP deduction limit left after the RRSP deduction (line 20800)", 0, nullptr,
+     FieldCaption::Calculated},
     {RC268::F_Deduction, "Deduction on line 20700", 0, nullptr, FieldCaption::Calculated},
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "ctaxdata_form.h"
 
-// Schedule 8: Canada Pension Plan contributions and overpayment.
+// Schedule 8 in its former layout (type 8): kept only as older returns hold it, with no 2024
+// arithmetic and nothing that reaches the return; the 2024 contributions are worked on
+// Schedule 8 (type 150) or form RC381. The import of a prior year drops it.
 class TaxData_Sch8 : public CTaxData_Form
 {
 public:
@@ -16,4 +18,8 @@ public:
     TaxData_Sch8();
 
     void Calculate01() override;
+    // Amounts typed on it reach no line: named before filing.
+    void collectWarnings(QList<CString> &warnings) const override;
+    // Writes no records: none of its lines is filed for 2024.
+    int ConvertToNetfile(int mode, NetfileGenObjParamStru &context) override;
 };

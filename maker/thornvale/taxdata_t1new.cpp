@@ -564,12 +564,12 @@ void TaxData_T1New::CalculateFedTax1stStep()
                                       + tax2024::federalOtherDividendCredit(other)));
 }
 
-// Line 40400 without the split income deducted at line 23200, plus the tax on
-// split income (line 40424).
+// Line 40400: the tax on taxable income (which the split income deducted at line 23200
+// has left) plus the tax on split income (line 40424).
 void TaxData_T1New::CalculateField404()
 {
-    const double ordinary = qMax(0.0, amount(F_26000) - (flag(F_SplitIncomeFlag) ? amount(F_23200) : 0.0));
-    setAmount(F_40400, tax2024::cents(tax2024::federalTaxOnIncome(ordinary) + amount(F_40424)));
+    const double taxable = qMax(0.0, amount(F_26000));
+    setAmount(F_40400, tax2024::cents(tax2024::federalTaxOnIncome(taxable) + amount(F_40424)));
 }
 
 // Line 40600: federal tax after the foreign tax credit (line 40500).

@@ -11,15 +11,20 @@ const FieldTable &formFields()
     return table;
 }
 
+// Part 4's expense lines; capital cost allowance is one of them.
+constexpr ExpenseRowRule kFarmExpenses{TaxData_StatementForm::C_Code, TaxData_StatementForm::C_Amount, -1,
+                                       kFarmExpensesFirst, kFarmExpensesLast, 0, 0, true, "T2042"};
+
 } // namespace
 
 TaxData_T2042New::TaxData_T2042New() : TaxData_StatementForm(formFields(), FormType::T2042, incomeExpenseRows())
 {
+    setExpenseRows(&kFarmExpenses, F_Expenses);
 }
 
 void TaxData_T2042New::Calculate01()
 {
-    calculateNetIncome(amount(F_GrossIncome), amount(F_Expenses));
+    calculateNetIncome(amount(F_GrossIncome), expenses());
 }
 
 // What the pages show of the fields: their captions, sections and choice lists; the line
@@ -35,7 +40,7 @@ const Caption<T2042::Field> kT2042[] = {
     {T2042::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
     {T2042::F_Percentage, "Your percentage of the business", 0, nullptr, 0},
     {T2042::F_GrossIncome, "Gross farming income", 0, nullptr, 0},
-    {T2042::F_Expenses, "Total farm expenses", 0, nullptr, 0},
+    {T2042::F_Expenses, "Total farm expenses (the expense rows' total when the table holds any)", 0, nullptr, 0},
     {T2042::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 0, nullptr, FieldCaption::Calculated},
     {T2042::F_NetIncome, "Net income (loss)", 0, nullptr, FieldCaption::Calculated},
     STATEMENT_IDENTITY_CAPTIONS(T2042, 0)
@@ -43,7 +48,7 @@ const Caption<T2042::Field> kT2042[] = {
     {T2042::F_Address, "Farm address", 0, nullptr, 0},
     {T2042::F_Postcode, "Postal code of the farm", 0, nullptr, 0},
 };
-// One row per income or expense line
+// One row per expense line
 const Caption<T2042::Column> kStatementLines[] = {STATEMENT_LINE_COLUMN_CAPTIONS(T2042)};
 
 const CaptionRegistration kCaptions(
@@ -51,7 +56,7 @@ const CaptionRegistration kCaptions(
         {CTaxData_Form::KindForm, FormType::T2042, formFields, captionRows(kT2042)},
     },
     {
-        {CTaxData_Form::KindForm, FormType::T2042, 0, "Income and expense details", 0,
+        {CTaxData_Form::KindForm, FormType::T2042, 0, "Farm expenses (lines 9661 to 9897 and 9936)", 0,
          TaxData_StatementForm::incomeExpenseRows, captionRows(kStatementLines)},
     });
 } // namespace

@@ -11,17 +11,20 @@ const FieldTable &formFields()
     return table;
 }
 
+// Part 4's expense lines; capital cost allowance is one of them.
+constexpr ExpenseRowRule kFishingExpenses{TaxData_StatementForm::C_Code, TaxData_StatementForm::C_Amount, -1,
+                                          kBusinessExpensesFirst, kBusinessExpensesLast, 0, 0, true, "T2121"};
+
 } // namespace
 
 TaxData_T2121New::TaxData_T2121New() : TaxData_StatementForm(formFields(), FormType::T2121, incomeExpenseRows())
 {
+    setExpenseRows(&kFishingExpenses, F_Expenses);
 }
 
 void TaxData_T2121New::Calculate01()
 {
-    // the expenses are the rows
-    setAmount(F_Expenses, rows(0).sum(C_Amount));
-    calculateNetIncome(amount(F_GrossIncome), amount(F_Expenses));
+    calculateNetIncome(amount(F_GrossIncome), expenses());
 }
 
 // What the pages show of the fields: their captions, sections and choice lists; the line
@@ -37,7 +40,7 @@ const Caption<T2121::Field> kT2121[] = {
     {T2121::F_FiscalEnd, "Fiscal period to (YYYY-MM-DD)", 0, nullptr, 0},
     {T2121::F_Percentage, "Your percentage of the business", 0, nullptr, 0},
     {T2121::F_GrossIncome, "Gross fishing income", 0, nullptr, 0},
-    {T2121::F_Expenses, "Total fishing expenses", 0, nullptr, FieldCaption::Calculated},
+    {T2121::F_Expenses, "Total fishing expenses (the expense rows' total when the table holds any)", 0, nullptr, 0},
     {T2121::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 0, nullptr, FieldCaption::Calculated},
     {T2121::F_NetIncome, "Net income (loss)", 0, nullptr, FieldCaption::Calculated},
     STATEMENT_IDENTITY_CAPTIONS(T2121, 0)
@@ -52,7 +55,8 @@ const CaptionRegistration kCaptions(
         {CTaxData_Form::KindForm, FormType::T2121, formFields, captionRows(kT2121)},
     },
     {
-        {CTaxData_Form::KindForm, FormType::T2121, 0, "Fishing expenses", 0, TaxData_StatementForm::incomeExpenseRows,
+        {CTaxData_Form::KindForm, FormType::T2121, 0, "Fishing expenses (lines 8521 to 9281 and 9936)", 0,
+         TaxData_StatementForm::incomeExpenseRows,
          captionRows(kStatementLines)},
     });
 } // namespace

@@ -18,6 +18,22 @@ const FieldTable &rowFields()
     return table;
 }
 
+// Part 5's expense lines (capital cost allowance and business-use-of-home expenses have fields
+// of their own); a farming kind's rows may take the farm expense lines too.
+constexpr ExpenseRowRule kBusinessExpenses{TaxData_T2125_New::C_Code, TaxData_T2125_New::C_Amount,
+                                           TaxData_T2125_New::C_PersonalPart, kBusinessExpensesFirst,
+                                           kBusinessExpensesLast, 0, 0, false, "T2125"};
+constexpr ExpenseRowRule kFarmingBusinessExpenses{TaxData_T2125_New::C_Code, TaxData_T2125_New::C_Amount,
+                                                  TaxData_T2125_New::C_PersonalPart, kBusinessExpensesFirst,
+                                                  kBusinessExpensesLast, kFarmExpensesFirst, kFarmExpensesLast, false,
+                                                  "T2125"};
+constexpr int kFarmingKind = 3;
+
+const ExpenseRowRule &expenseRule(int kind)
+{
+    return kind == kFarmingKind ? kFarmingBusinessExpenses : kBusinessExpenses;
+}
+
 } // namespace
 
 TaxData_T2125_New::TaxData_T2125_New(int formType) : CTaxData_Form(formFields(), KindForm, formType)
@@ -25,18 +41,39 @@ TaxData_T2125_New::TaxData_T2125_New(int formType) : CTaxData_Form(formFields(),
     addRowList(rowFields());
 }
 
+// The expenses: the rows less their personal parts when a row holds an expense, else the total
+// typed.
 void TaxData_T2125_New::Calculate01()
 {
-    double expenses = 0.0;
-    for (int i = 0; i < rows(0).count(); ++i)
-        expenses += rows(0).row(i).number(C_Amount) - rows(0).row(i).number(C_PersonalPart);
-    setAmount(F_ExpensesTotal, expenses);
+    const RowExpenses fromRows = rowExpenses(rows(0), expenseRule(incomeKind()));
+    if (fromRows.any)
+        setAmount(F_ExpensesTotal, fromRows.total);
+    const double expenses = amount(F_ExpensesTotal);
     setAmount(F_NetIncomeBeforeAdj, amount(F_GrossIncome) - amount(F_GstIncluded) - expenses);
     // the person's share of the net income first (line 9369); the person's own
     // business-use-of-home expenses come off the share and may not make a loss
     const double share = roundToCent((amount(F_NetIncomeBeforeAdj) - amount(F_CCA)) * amount(F_Percentage) / 100.0);
     const double home = share > 0 ? qMin(amount(F_HomeExpenses), share) : 0.0;
     setAmount(F_NetIncome, roundToCent(share - home));
+}
+
+CTaxData_Form::FieldView TaxData_T2125_New::fieldView(int field) const
+{
+    if (field == F_ExpensesTotal && rowExpenses(rows(0), expenseRule(incomeKind())).any)
+        return FieldView::ReadOnly;
+    return CTaxData_Form::fieldView(field);
+}
+
+QString TaxData_T2125_New::rowValueRefusal(int list, int row, int column, double value) const
+{
+    if (list != 0 || row < 0 || row >= rows(0).count())
+        return QString();
+    return expenseRowRefusal(rows(0).row(row), column, value, expenseRule(incomeKind()));
+}
+
+void TaxData_T2125_New::collectWarnings(QList<CString> &warnings) const
+{
+    expenseRowWarnings(rows(0), expenseRule(incomeKind()), warnings);
 }
 
 // What the pages show of the fields: their captions, sections and choice lists; the line
@@ -61,7 +98,8 @@ const Caption<T2125::Field> kT2125[] = {
     {T2125::F_PartnerName, "Partnership: name of the partnership", 0, nullptr, 0},
     {T2125::F_GrossIncome, "Gross business or professional income", 2, nullptr, 0},
     {T2125::F_GstIncluded, "GST/HST, PST and QST collected or collectible included above", 2, nullptr, 0},
-    {T2125::F_ExpensesTotal, "Total expenses", 3, nullptr, FieldCaption::Calculated},
+    {T2125::F_ExpensesTotal, "Total expenses (the expense rows less their personal parts when the table holds any)",
+     3, nullptr, 0},
     {T2125::F_NetIncomeBeforeAdj, "Net income (loss) before adjustments", 3, nullptr, FieldCaption::Calculated},
     {T2125::F_CCA, "Capital cost allowance", 4, nullptr, 0},
     {T2125::F_HomeExpenses, "Business-use-of-home expenses", 4, nullptr, 0},

@@ -49,6 +49,12 @@ public:
     explicit TaxData_T2125_New(int formType);
 
     void Calculate01() override;
+    // The expense rows' rule, as every statement's: the total field shows the rows' total,
+    // read-only, while a row holds an expense; a personal part larger than its expense, or a
+    // line that is not an expense line, is refused where it is typed and named before filing.
+    FieldView fieldView(int field) const override;
+    QString rowValueRefusal(int list, int row, int column, double value) const override;
+    void collectWarnings(QList<CString> &warnings) const override;
     int incomeKind() const { return intValue(F_IncomeKind); }
     void setIncomeKind(int k) { setIntValue(F_IncomeKind, k); }
     double netIncome() const { return amount(F_NetIncome); }

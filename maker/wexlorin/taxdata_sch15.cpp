@@ -1,6 +1,7 @@
 #include "taxdata_sch15.h"
 #include "fieldcaptions.h"
 #include "formtypes.h"
+#include "money2024.h"
 
 namespace {
 
@@ -16,12 +17,21 @@ TaxData_Sch15::TaxData_Sch15() : CTaxData_Form(formFields(), KindForm, 205)
 {
 }
 
+// Line 20805: the contributions of 2024 and those carried forward undeducted from earlier
+// years, up to the FHSA participation room of 2024 (at most the annual 8,000 and up to 8,000
+// carried forward) less the transfers from RRSPs, which use the room and are not deducted.
 void TaxData_Sch15::Calculate01()
 {
-    // Holds no 2024 arithmetic yet: totals what its callers read afterwards.
-    // 2024 annual limit 8000, lifetime 40000, with up to 8000 carried forward.
-    const double room = amount(F_ParticipationRoom) + amount(F_CarryForward);
-    setAmount(F_Deduction, qMax(0.0, qMin(amount(F_Contributions), room)));
+    const double deductible = qMax(0.0, amount(F_Contributions)) + qMax(0.0, amount(F_CarryForward));
+    const double room = qMax(0.0, amount(F_ParticipationRoom) - qMax(0.0, amount(F_Transfers)));
+    setAmount(F_Deduction, tax2024::cents(qMin(deductible, room)));
+}
+
+void TaxData_Sch15::carryForward(bool)
+{
+    setAmount(F_CarryForward, qMax(0.0, tax2024::cents(qMax(0.0, amount(F_Contributions))
+                                                       + qMax(0.0, amount(F_CarryForward)) - amount(F_Deduction))));
+    openWithClosingAmounts({{F_CarryForward, F_CarryForward}});
 }
 
 // What the pages show of the fields: their captions, sections and choice lists; the line
@@ -34,9 +44,11 @@ const Caption<Sch15::Field> kSch15[] = {
     {Sch15::F_Age, "Age at the end of 2024", 0, nullptr, FieldCaption::Calculated},
     {Sch15::F_Contributions, "FHSA contributions made in 2024 (T4FHSA box 18)", 0, nullptr, FieldCaption::Calculated},
     {Sch15::F_Transfers, "Transfers from an RRSP to an FHSA in 2024", 0, nullptr, 0},
-    {Sch15::F_ParticipationRoom, "FHSA participation room for 2024", 0, nullptr, 0},
-    {Sch15::F_CarryForward, "Undeducted FHSA contributions from prior years", 0, nullptr, 0},
-    {Sch15::F_Deduction, "FHSA deduction", 0, nullptr, FieldCaption::Calculated},
+    {Sch15::F_ParticipationRoom, "FHSA participation room for 2024 (notice of assessment)", 0, nullptr, 0},
+    {Sch15::F_CarryForward, "Unused FHSA contributions from prior years, not yet deducted (notice of assessment)", 0,
+     nullptr, 0},
+    {Sch15::F_Deduction, "FHSA deduction: the contributions and the unused ones, up to the participation room less "
+                         "the transfers from RRSPs", 0, nullptr, FieldCaption::Calculated},
     {Sch15::F_FirstFhsa68930, "The first FHSA was opened, or you became a successor holder, in 2024 (field 68930)",
      0, nullptr, 0},
 };

@@ -19,4 +19,6 @@ public:
     TaxData_Sch15();
 
     void Calculate01() override;
+    // Next year opens with the contributions left undeducted; its own amounts start empty.
+    void carryForward(bool keepData) override;
 };

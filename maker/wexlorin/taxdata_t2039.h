@@ -1,7 +1,8 @@
 #pragma once
 #include "ctaxdata_form.h"
 
-// T2039: air quality improvement tax credit.
+// T2039: air quality improvement tax credit. Nil for 2024: the credit is on expenditures of
+// September 1, 2021, to December 31, 2022, claimed by an individual on the 2022 return.
 class TaxData_T2039 : public CTaxData_Form
 {
 public:
@@ -13,4 +14,6 @@ public:
     TaxData_T2039();
 
     void Calculate01() override;
+    // Expenditures typed on it give no credit for 2024: named before filing.
+    void collectWarnings(QList<CString> &warnings) const override;
 };

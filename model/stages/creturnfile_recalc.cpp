@@ -97,20 +97,22 @@ void copyCwbAdjustments(const T1 &from, T1 &to)
     to.setAmount(T1::F_SpouseOtherDeductions, from.amount(T1::F_RdspRepayment));
 }
 
-// Each T2205 of owner moves its attributed income to the partner (the contributor).
+// Each T2205 of owner moves its attributed income to the partner (the contributor): the
+// RRSP and SPP part to line 12900, the RRIF part to line 11500 from 65 on, else 13000.
 void attributeT2205(IndividualTaxData &owner, T1 &ownerT1, T1 &partnerT1)
 {
     using S = CTaxData_T2205;
     const QString partnerName = partnerT1.firstName() + QLatin1Char(' ') + partnerT1.lastName();
+    const auto add = [](T1 &t, int line, double amount) { t.setAmount(line, t.amount(line) + amount); };
     for (FormEntry *e : owner.forms().withKey(FormType::T2205)) {
         if (!e->object)
             continue;
         e->object->setText(S::F_SpouseName, partnerName);
         const double moved = e->object->amount(S::F_Income);
-        partnerT1.setAmount(T1::F_SpousalTransfer, partnerT1.amount(T1::F_SpousalTransfer) + moved);
-        ownerT1.setAmount(T1::F_SpousalTransfer, ownerT1.amount(T1::F_SpousalTransfer) - moved);
-        const int line = partnerT1.GetAge() < 65 ? T1::F_13000 : T1::F_11500;
-        partnerT1.setAmount(line, partnerT1.amount(line) + moved);
+        add(partnerT1, T1::F_SpousalTransfer, moved);
+        add(ownerT1, T1::F_SpousalTransfer, -moved);
+        add(partnerT1, T1::F_12900, e->object->amount(S::F_RRSPIncome));
+        add(partnerT1, partnerT1.GetAge() < 65 ? T1::F_13000 : T1::F_11500, e->object->amount(S::F_RRIFIncome));
     }
 }
 

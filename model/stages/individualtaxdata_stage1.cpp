@@ -24,6 +24,7 @@
 #include "taxdata_sch8_14.h"
 #include "taxdata_sch9.h"
 #include "taxdata_slip_t4.h"
+#include "taxdata_slip_t4rif.h"
 #include "taxdata_slip_t5.h"
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1163new.h"
@@ -260,6 +261,7 @@ public:
     void capitalGains();
     void dividends();
     void spousalWithdrawals();
+    double spousalRrifExcess() const;
     void provinceOfBusiness();
 
 private:
@@ -786,8 +788,10 @@ void Stage1Steps::accruedAnnuityIncome()
 void Stage1Steps::repaymentsAndWithdrawals()
 {
     using S = SlipSlot::Slot;
-    if (auto *t2205 = m_p.singleFormAs<CTaxData_T2205>(FormType::T2205))
+    if (auto *t2205 = m_p.singleFormAs<CTaxData_T2205>(FormType::T2205)) {
         t2205->setAmount(CTaxData_T2205::F_Withdrawal, slip(S::T4RSPBoxes202226SecondSwitch));
+        t2205->setAmount(CTaxData_T2205::F_RRIFExcess, spousalRrifExcess());
+    }
     if (auto *t1172 = m_p.singleFormAs<TaxData_T1172New>(FormType::T1172))
         t1172->setAmount(TaxData_T1172New::F_AIPIncome, slip(S::T4ABox40));
     m_t1032 = m_p.singleFormAs<TaxData_T1032_New>(FormType::T1032);
@@ -1060,19 +1064,36 @@ void Stage1Steps::dividends()
     }
 }
 
-// Spousal RRSP and RRIF withdrawals taxed to the contributor.
+// The spousal RRIF amounts above the minimum: box 24 of the T4RIF slips whose box 26 says a
+// spouse contributed.
+double Stage1Steps::spousalRrifExcess() const
+{
+    double excess = 0.0;
+    for (const FormEntry *e : m_p.m_slips.withKey(SlipType::T4RIF)) {
+        const CTaxData_Form *s = e->object.get();
+        if (s && s->flag(TaxData_Slip_T4RIF::F_Box26))
+            excess += s->amount(TaxData_Slip_T4RIF::F_Box24);
+    }
+    return excess;
+}
+
+// Spousal RRSP and RRIF amounts taxed to the contributor: the annuitant reports only the
+// rest, on the lines the slips sent them to (the contributor's return, in a coupled file,
+// takes them in the exchange between the spouses).
 void Stage1Steps::spousalWithdrawals()
 {
-    auto *t2205 = m_p.singleFormAs<CTaxData_T2205>(FormType::T2205);
+    using S = CTaxData_T2205;
+    auto *t2205 = m_p.singleFormAs<S>(FormType::T2205);
     if (!t2205)
         return;
-    t2205->setText(CTaxData_T2205::F_Year, QStringLiteral("2024"));
-    t2205->setText(CTaxData_T2205::F_FullName, m_t->ConstructFullName());
-    t2205->setText(CTaxData_T2205::F_SIN, m_t->sin());
-    t2205->setText(CTaxData_T2205::F_SpouseName, m_t->spouseFirstName() + QLatin1Char(' ') + m_t->spouseLastName());
+    t2205->setText(S::F_Year, QStringLiteral("2024"));
+    t2205->setText(S::F_FullName, m_t->ConstructFullName());
+    t2205->setText(S::F_SIN, m_t->sin());
+    t2205->setText(S::F_SpouseName, m_t->spouseFirstName() + QLatin1Char(' ') + m_t->spouseLastName());
     t2205->Calculate01();
-    setLine(T1::F_SpousalTransfer, -t2205->amount(CTaxData_T2205::F_Income));
-    addLine(m_t->GetAge() < kPensionAge ? T1::F_13000 : T1::F_11500, t2205->amount(CTaxData_T2205::F_Income));
+    setLine(T1::F_SpousalTransfer, -t2205->amount(S::F_Income));
+    addLine(T1::F_12900, -t2205->amount(S::F_RRSPIncome));
+    addLine(m_t->GetAge() < kPensionAge ? T1::F_13000 : T1::F_11500, -t2205->amount(S::F_RRIFIncome));
 }
 
 void Stage1Steps::provinceOfBusiness()

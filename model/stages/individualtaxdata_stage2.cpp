@@ -269,14 +269,16 @@ void Stage2Steps::movingExpenses()
 
 void Stage2Steps::explorationExpenses()
 {
-    m_t1229 = m_p.singleFormAs<CTaxData_T1229>(FormType::T1229);
-    auto *t2038 = m_p.singleFormAs<TaxData_T2038New>(FormType::T2038IND);
+    using R = CTaxData_T1229;
+    m_t1229 = m_p.singleFormAs<R>(FormType::T1229);
     if (m_t1229)
         m_t1229->Calculate01();
-    setLine(T1::F_22400, m_t1229 ? m_t1229->amount(CTaxData_T1229::F_Deduction) : 0.0);
-    if (t2038) {
-        t2038->setAmount(TaxData_T2038New::F_Expenditures, m_t1229 ? m_t1229->amount(CTaxData_T1229::F_Expenses) : 0.0);
-        t2038->setAmount(TaxData_T2038New::F_CarriedForward, 0.0);
+    setLine(T1::F_22400, m_t1229 ? m_t1229->amount(R::F_Deduction) : 0.0);
+    // the flow-through expenditures that earn the investment tax credit
+    if (auto *t2038 = m_p.singleFormAs<TaxData_T2038New>(FormType::T2038IND)) {
+        t2038->setAmount(TaxData_T2038New::F_Expenditures, m_t1229 ? m_t1229->amount(R::F_MiningExpenditures) : 0.0);
+        t2038->setAmount(TaxData_T2038New::F_CriticalMineral,
+                         m_t1229 ? m_t1229->amount(R::F_CriticalMineralExpenditures) : 0.0);
     }
 }
 
@@ -566,7 +568,6 @@ void Stage2Steps::splitIncome()
     if (auto *t1206 = m_p.singleFormAs<TaxData_T1206New>(FormType::T1206)) {
         using S = TaxData_T1206New;
         t1206->setAmount(S::F_FederalTaxable, line(T1::F_26000));
-        t1206->setAmount(S::F_DividendCredit, line(T1::F_40425));
         t1206->setAmount(S::F_TOSIOther, line(T1::F_23200));
         t1206->CalculateTOSI();
         addLine(T1::F_23200, t1206->amount(S::F_TOSIDeduction));
@@ -584,16 +585,19 @@ void Stage2Steps::refundedRrspContributions()
 // Contributions to foreign plans (RC267, RC268) and the employee's foreign pension plan (RC269).
 void Stage2Steps::foreignPlans()
 {
+    // the US plan contributions are an RPP deduction (line 20700); RC268's within the RRSP
+    // deduction room that the RRSP deduction (line 20800) leaves
     auto *rc267 = m_p.singleFormAs<TaxData_RC267New>(FormType::RC267);
     if (rc267) {
         rc267->Calculate01();
-        addLine(T1::F_20800, rc267->amount(TaxData_RC267New::F_Deduction));
+        addLine(T1::F_20700, rc267->amount(TaxData_RC267New::F_Deduction));
     }
     auto *rc268 = m_p.singleFormAs<TaxData_RC268New>(FormType::RC268);
     if (rc268) {
-        rc268->setAmount(TaxData_RC268New::F_RRSPRoom, m_sch7 ? m_sch7->amount(TaxData_Sch7::F_DeductionLimit) : 0.0);
+        const double room = m_sch7 ? m_sch7->amount(TaxData_Sch7::F_DeductionLimit) - line(T1::F_20800) : 0.0;
+        rc268->setAmount(TaxData_RC268New::F_RRSPRoom, qMax(0.0, room));
         rc268->Calculate01();
-        addLine(T1::F_20800, rc268->amount(TaxData_RC268New::F_Deduction));
+        addLine(T1::F_20700, rc268->amount(TaxData_RC268New::F_Deduction));
     }
     foreignPensionPlan();
 }

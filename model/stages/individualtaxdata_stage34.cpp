@@ -342,8 +342,13 @@ void Stage4Steps::federalTaxFirstStep()
 // Tax on split income, basic federal tax (line 40400), deferred security option benefits.
 void Stage4Steps::basicFederalTax()
 {
-    m_t1206 = m_p.singleFormAs<TaxData_T1206New>(FormType::T1206);
-    m_t->setAmount(T1::F_40424, m_t1206 ? m_t1206->amount(TaxData_T1206New::F_TaxOnSplitIncome) : 0.0);
+    using S = TaxData_T1206New;
+    m_t1206 = m_p.singleFormAs<S>(FormType::T1206);
+    if (m_t1206) {
+        m_t1206->setAmount(S::F_DisabilityAmounts, m_t->amount(T1::F_31600) + m_t->amount(T1::F_31800));
+        m_t1206->CalculateFederal();
+    }
+    m_t->setAmount(T1::F_40424, m_t1206 ? m_t1206->amount(S::F_TaxOnSplitIncome) : 0.0);
     m_t->CalculateField404();
     if (auto *t1212 = m_p.singleFormAs<TaxData_T1212New>(FormType::T1212))
         m_t1212Value = t1212->getF67910();
@@ -452,8 +457,12 @@ void Stage4Steps::investmentTaxCreditToLineD()
         m_t->setAmount(T1::F_41200, m_t2038->amount(I::F_LineC));
     }
     m_t->CalculateField406();
+    // the federal tax is at least the tax on split income less its own credits (T1206 line 24)
+    if (m_t1206)
+        m_t->setAmount(T1::F_40600, qMax(m_t->amount(T1::F_40600), m_t1206->amount(TaxData_T1206New::F_MinimumTax)));
     if (m_t2038) {
-        m_t2038->setAmount(I::F_NetFederalTax, m_t->amount(T1::F_40600) - m_t->amount(T1::F_40500));
+        // the federal tax after the foreign tax credit and the political contribution credit
+        m_t2038->setAmount(I::F_NetFederalTax, m_t->amount(T1::F_40600) - m_t->amount(T1::F_41000));
         m_t2038->setAmount(I::F_AMTAmount, m_t->amount(T1::F_40427));
         m_t2038->CalculateToLineD();
     }
@@ -505,7 +514,6 @@ void Stage4Steps::federalTaxOnSplitIncome()
         return;
     }
     m_t1206->setAmount(S::F_FederalTaxable, m_t->amount(T1::F_26000));
-    m_t1206->setAmount(S::F_DividendCredit, m_t->amount(T1::F_40425));
     m_t1206->setAmount(S::F_TOSIOther, m_t->amount(T1::F_23200));
     m_t1206->CalculateFederal();
     m_t->setFlag(T1::F_SplitIncomeFlag, true);
@@ -580,6 +588,8 @@ void Stage4Steps::provincialTax()
     forms.t691 = m_t691;
     forms.t1219 = m_t1219;
     forms.t778 = m_p.singleForm(FormType::T778);
+    forms.t224 = m_p.singleForm(FormType::T224);
+    forms.t225 = m_p.singleForm(FormType::T225);
     m_p.m_provinceManager.calculateStagePart4(forms);
 }
 

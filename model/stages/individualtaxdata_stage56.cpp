@@ -203,6 +203,8 @@ void Stage5Steps::provincialCredits()
     forms.t1219 = m_p.singleForm(FormType::T1219);
     forms.t2017 = m_p.singleForm(FormType::T2017);
     forms.t778 = m_p.singleForm(FormType::T778);
+    forms.t224 = m_p.singleForm(FormType::T224);
+    forms.t225 = m_p.singleForm(FormType::T225);
     m_t->setAmount(T1::F_47900, 0.0);
     m_p.m_provinceManager.calculateStagePart5(m_t, forms);
 }
@@ -213,6 +215,7 @@ void Stage5Steps::runProvincialFuelChargeForm(FormType::Type type)
 {
     if (auto *form = m_p.singleFormAs<Form>(type)) {
         form->setIntValue(Form::F_Age, m_t->GetAge());
+        form->setMainTaxProvince(m_p.province());
         m_p.m_provinceManager.calculateStagePart6(type, form);
         form->Calculate01();
         m_p.m_provinceManager.calculateStagePart7(type, form);

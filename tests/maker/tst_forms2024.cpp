@@ -2,24 +2,36 @@
 // cases worked by hand; the working of each expected value is beside its row.
 #include "bqtest.h"
 #include "ctaxdata_t1223.h"
+#include "ctaxdata_t2205.h"
 #include "ctaxdata_t2222.h"
 #include "mydatastream.h"
 #include "taxdata_rc269.h"
 #include "taxdata_rc359.h"
 #include "taxdata_sch10.h"
 #include "taxdata_sch13.h"
+#include "taxdata_sch15.h"
 #include "taxdata_sch7.h"
 #include "taxdata_sch8_14.h"
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1170.h"
 #include "taxdata_t1198.h"
+#include "formtypes.h"
+#include "taxdata_t1206new.h"
 #include "taxdata_t2017new.h"
+#include "taxdata_t2038new.h"
+#include "taxdata_t2042new.h"
 #include "taxdata_t2048.h"
+#include "taxdata_t2121new.h"
+#include "taxdata_t2125_new.h"
+#include "taxdata_t224.h"
+#include "taxdata_t225.h"
 #include "taxdata_t657new.h"
+#include "taxdata_t776new.h"
 #include "taxdata_t691new.h"
 #include "taxdata_t936new.h"
 #include "taxdata_tl2_new.h"
 #include "taxrates2024.h"
+#include <memory>
 
 namespace {
 bool sameCents(double a, double b)
@@ -36,7 +48,15 @@ bool sameCents(double a, double b)
                                                    .arg(a_, 0, 'f', 2) \
                                                    .arg(e_, 0, 'f', 2))); \
     } while (false)
+// A statement's expense row: its line, amount and personal part.
+struct ExpenseRow
+{
+    int code;
+    double amount;
+    double personal;
+};
 } // namespace
+Q_DECLARE_METATYPE(ExpenseRow)
 
 class TestForms2024 : public QObject
 {
@@ -91,6 +111,22 @@ private slots:
     void reservesWithoutProperties_data();
     void reservesWithoutProperties();
     void reservesCarriedForward();
+    void investmentTaxCredit_data();
+    void investmentTaxCredit();
+    void manitobaShareCredits_data();
+    void manitobaShareCredits();
+    void fhsaDeduction_data();
+    void fhsaDeduction();
+    void spousalPlanAttribution_data();
+    void spousalPlanAttribution();
+    void splitIncomeMinimum_data();
+    void splitIncomeMinimum();
+    void statementExpenses_data();
+    void statementExpenses();
+    void expenseRowRefusals_data();
+    void expenseRowRefusals();
+    void rentalCapitalCostAllowance_data();
+    void rentalCapitalCostAllowance();
 };
 
 void TestForms2024::medicalSupplement_data()
@@ -1266,6 +1302,394 @@ void TestForms2024::reservesCarriedForward()
     COMPARE_CENTS(r.number(T::C_LastYearReserve), 64000.0);
     COMPARE_CENTS(r.number(T::C_Reserve), 0.0);
     COMPARE_CENTS(form.amount(T::F_ReserveLastYear), 64000.0);
+}
+
+void TestForms2024::investmentTaxCredit_data()
+{
+    // typed: SR&ED, qualified property, mining (METC), critical mineral, apprentice salaries,
+    // apprentices, carried forward, federal tax
+    QTest::addColumn<QList<double>>("typed");
+    QTest::addColumn<double>("credit");  // line 41200
+    QTest::addColumn<double>("refund");  // line 45400
+    QTest::addColumn<double>("unused");
+    // 10 % x 100,000 = 10,000 against a tax of 6,000; 40 % x 4,000 = 1,600; 2,400 left
+    QTest::newRow("qualified property") << QList<double>{0, 100000, 0, 0, 0, 0, 0, 6000} << 6000.0 << 1600.0
+                                        << 2400.0;
+    // 15 % x 20,000 = 3,000 (Part B) + 1,000 carried: all used against 5,000 of tax, no refund
+    QTest::newRow("mining expenditures and carry-forward") << QList<double>{0, 0, 20000, 0, 0, 0, 1000, 5000}
+                                                           << 4000.0 << 0.0 << 0.0;
+    // critical minerals 30 % x 20,000 = 6,000; apprentices: 10 % x 30,000 = 3,000, at most 2,000 for one
+    // -> 8,000 against 5,000: 3,000 left, Part B is not refunded
+    QTest::newRow("critical minerals and one apprentice") << QList<double>{0, 0, 0, 20000, 30000, 1, 0, 5000}
+                                                          << 5000.0 << 0.0 << 3000.0;
+    // two apprentices: 3,000 is under 2 x 2,000
+    QTest::newRow("two apprentices") << QList<double>{0, 0, 0, 0, 30000, 2, 0, 10000} << 3000.0 << 0.0 << 0.0;
+    // SR&ED 15 % x 10,000 = 1,500 (Part A) and 2,000 carried, tax 2,500: the carried credits
+    // are used first, 1,000 of Part A left: 40 % = 400 refunded, 600 left
+    QTest::newRow("SR&ED used after the others") << QList<double>{10000, 0, 0, 0, 0, 0, 2000, 2500} << 2500.0
+                                                 << 400.0 << 600.0;
+}
+
+// T2038(IND): the credits at their rates, the claim up to the federal tax, the refund of the
+// year's Part A credits left unused and the credit carried forward.
+void TestForms2024::investmentTaxCredit()
+{
+    QFETCH(QList<double>, typed);
+    QFETCH(double, credit);
+    QFETCH(double, refund);
+    QFETCH(double, unused);
+    using I = TaxData_T2038New;
+    I form;
+    const int fields[] = {I::F_SREDExpenditures, I::F_QualifiedProperty, I::F_Expenditures, I::F_CriticalMineral,
+                          I::F_ApprenticeSalaries, I::F_Apprentices, I::F_CarriedForward, I::F_NetFederalTax};
+    for (int i = 0; i < 8; ++i)
+        form.setAmount(fields[i], typed[i]);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(I::F_Credit), credit);
+    COMPARE_CENTS(form.amount(I::F_Refund), refund);
+    COMPARE_CENTS(form.amount(I::F_Unused), unused);
+}
+
+void TestForms2024::manitobaShareCredits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<double>>("typed"); // unused prior, investment, succession credits (T225), Manitoba tax
+    QTest::addColumn<double>("refundable");
+    QTest::addColumn<double>("nonRefundable");
+    // T1256: 45 % x 60,000 = 27,000 (line 2); line 3 = min(3,000 + 27,000, 27,000); line 4 = 27,000;
+    // line 5 = 0: the prior credit is squeezed out
+    QTest::newRow("T1256 at its maximum") << int(FormType::T224) << QList<double>{3000, 60000, 0, 5000}
+                                          << 27000.0 << 0.0;
+    // an investment over 60,000 earns no more
+    QTest::newRow("T1256 investment over 60,000") << int(FormType::T224) << QList<double>{0, 80000, 0, 5000}
+                                                  << 27000.0 << 0.0;
+    // 45 % x 20,000 = 9,000 refundable; 5,000 carried, up to the Manitoba tax of 4,000
+    QTest::newRow("T1256 prior credits against the tax") << int(FormType::T224) << QList<double>{5000, 20000, 0, 4000}
+                                                         << 9000.0 << 4000.0;
+    // T1256-2: 30,000 (succession) + 45 % x 20,000 = 9,000 -> 39,000; 27,000 refundable, 12,000 up
+    // to the tax of 10,000
+    QTest::newRow("T1256-2 both receipts") << int(FormType::T225) << QList<double>{0, 20000, 30000, 10000}
+                                           << 27000.0 << 10000.0;
+    // the co-operative credit is held to 27,000 (45 % x 80,000 = 36,000) and 2,000 carried
+    QTest::newRow("T1256-2 co-operative maximum") << int(FormType::T225) << QList<double>{2000, 80000, 0, 10000}
+                                                  << 27000.0 << 2000.0;
+}
+
+// Manitoba's community enterprise development (T1256) and employee share purchase (T1256-2)
+// credits: the refundable part (MB479) and the part claimed against the Manitoba tax (MB428).
+void TestForms2024::manitobaShareCredits()
+{
+    QFETCH(int, type);
+    QFETCH(QList<double>, typed);
+    QFETCH(double, refundable);
+    QFETCH(double, nonRefundable);
+    if (type == FormType::T224) {
+        TaxData_T224 form;
+        form.setMainTaxProvince(Province::Manitoba);
+        form.setAmount(TaxData_T224::F_UnusedPrior, typed[0]);
+        form.setAmount(TaxData_T224::F_Investment, typed[1]);
+        form.setAmount(TaxData_T224::F_ManitobaTax, typed[3]);
+        form.Calculate01();
+        COMPARE_CENTS(form.amount(TaxData_T224::F_Refundable), refundable);
+        COMPARE_CENTS(form.amount(TaxData_T224::F_NonRefundable), nonRefundable);
+        QList<CString> warnings;
+        form.collectWarnings(warnings);
+        QCOMPARE(warnings.size(), typed[1] > 60000 ? 1 : 0);
+    } else {
+        TaxData_T225 form;
+        form.setMainTaxProvince(Province::Manitoba);
+        form.setAmount(TaxData_T225::F_UnusedPrior, typed[0]);
+        form.setAmount(TaxData_T225::F_Investment, typed[1]);
+        form.setAmount(TaxData_T225::F_SuccessionCredits, typed[2]);
+        form.setAmount(TaxData_T225::F_ManitobaTax, typed[3]);
+        form.Calculate01();
+        COMPARE_CENTS(form.amount(TaxData_T225::F_Refundable), refundable);
+        COMPARE_CENTS(form.amount(TaxData_T225::F_NonRefundable), nonRefundable);
+    }
+}
+
+void TestForms2024::fhsaDeduction_data()
+{
+    QTest::addColumn<QList<double>>("typed"); // contributions, carried forward, room, RRSP transfers
+    QTest::addColumn<double>("line20805");
+    QTest::addColumn<double>("carriedNext");
+    QTest::newRow("contributions within the room") << QList<double>{5000, 0, 8000, 0} << 5000.0 << 0.0;
+    // 2,000 + 3,000 unused from before, room 8,000: both deducted
+    QTest::newRow("unused contributions deducted") << QList<double>{2000, 3000, 8000, 0} << 5000.0 << 0.0;
+    // 8,000 + 8,000 unused, room 8,000: 8,000 deducted, 8,000 carried on
+    QTest::newRow("held to the room") << QList<double>{8000, 8000, 8000, 0} << 8000.0 << 8000.0;
+    // the reference's case: room 13,000, 10,000 contributed: 10,000
+    QTest::newRow("room with last year's") << QList<double>{10000, 0, 13000, 0} << 10000.0 << 0.0;
+    // a transfer of 6,000 from an RRSP uses the room: 2,000 of 4,000 deducted
+    QTest::newRow("RRSP transfer uses the room") << QList<double>{4000, 0, 8000, 6000} << 2000.0 << 2000.0;
+}
+
+// Schedule 15: the contributions and those carried forward undeducted, up to the
+// participation room less the transfers from RRSPs; what is left opens the next year.
+void TestForms2024::fhsaDeduction()
+{
+    QFETCH(QList<double>, typed);
+    QFETCH(double, line20805);
+    QFETCH(double, carriedNext);
+    using S = TaxData_Sch15;
+    S form;
+    form.setAmount(S::F_Contributions, typed[0]);
+    form.setAmount(S::F_CarryForward, typed[1]);
+    form.setAmount(S::F_ParticipationRoom, typed[2]);
+    form.setAmount(S::F_Transfers, typed[3]);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(S::F_Deduction), line20805);
+    form.carryForward(false);
+    COMPARE_CENTS(form.amount(S::F_CarryForward), carriedNext);
+    COMPARE_CENTS(form.amount(S::F_ParticipationRoom), 8000.0);
+}
+
+void TestForms2024::spousalPlanAttribution_data()
+{
+    // RRSP withdrawals, FHSA transfers, direct transfers, contributions, included before, RRIF excess
+    QTest::addColumn<QList<double>>("typed");
+    QTest::addColumn<double>("rrsp");  // the contributor's line 12900
+    QTest::addColumn<double>("rrif");  // the contributor's line 11500 or 13000
+    // the reference's case: 4,000 + 3,000 + 2,000 contributed, 6,000 withdrawn: 6,000
+    QTest::newRow("withdrawal under the contributions") << QList<double>{6000, 0, 0, 9000, 0, 0} << 6000.0 << 0.0;
+    QTest::newRow("contributions under the withdrawal") << QList<double>{12000, 0, 0, 9000, 0, 0} << 9000.0 << 0.0;
+    // 8,000 withdrawn, 3,000 of it transferred directly: 5,000; 4,000 of 9,000 included before: 5,000
+    QTest::newRow("direct transfer and included contributions") << QList<double>{8000, 0, 3000, 9000, 4000, 0}
+                                                                << 5000.0 << 0.0;
+    // RRSP 6,000 of 9,000, the RRIF's 4,000 above the minimum up to the 3,000 left
+    QTest::newRow("RRIF above the minimum") << QList<double>{6000, 0, 0, 9000, 0, 4000} << 6000.0 << 3000.0;
+    QTest::newRow("FHSA transfer") << QList<double>{0, 2500, 0, 9000, 0, 0} << 2500.0 << 0.0;
+}
+
+// T2205: the contributor's RRSP and SPP amount (Part 1) and RRIF amount (Part 2).
+void TestForms2024::spousalPlanAttribution()
+{
+    QFETCH(QList<double>, typed);
+    QFETCH(double, rrsp);
+    QFETCH(double, rrif);
+    using S = CTaxData_T2205;
+    S form;
+    const int fields[] = {S::F_Withdrawal, S::F_FHSATransfers, S::F_DirectTransfers, S::F_SpousalContribs,
+                          S::F_ContribsIncluded, S::F_RRIFExcess};
+    for (int i = 0; i < 6; ++i)
+        form.setAmount(fields[i], typed[i]);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(S::F_RRSPIncome), rrsp);
+    COMPARE_CENTS(form.amount(S::F_RRIFIncome), rrif);
+    COMPARE_CENTS(form.amount(S::F_Income), rrsp + rrif);
+}
+
+void TestForms2024::splitIncomeMinimum_data()
+{
+    QTest::addColumn<QList<double>>("typed"); // split income, its taxable dividends, their non-eligible part, disability
+    QTest::addColumn<double>("line8");
+    QTest::addColumn<double>("line21");
+    QTest::addColumn<double>("line24");
+    // the reference's case: 11,500 x 33 % = 3,795; 11,500 x 9.0301 % = 1,038.46; 2,756.54
+    QTest::newRow("non-eligible dividends") << QList<double>{11500, 11500, 11500, 0} << 3795.0 << 1038.46 << 2756.54;
+    // eligible dividends 13,800: 4,554 - 13,800 x 15.0198 % = 2,072.73 -> 2,481.27
+    QTest::newRow("eligible dividends") << QList<double>{13800, 13800, 0, 0} << 4554.0 << 2072.73 << 2481.27;
+    // other split income 10,000 with a disability amount of 9,872 (x 15 % = 1,480.80): 3,300 - 1,480.80
+    QTest::newRow("other income, disability") << QList<double>{10000, 0, 0, 9872} << 3300.0 << 0.0 << 1819.20;
+}
+
+// T1206 Part 2: line 8 (line 40424) and the minimum federal tax of line 24.
+void TestForms2024::splitIncomeMinimum()
+{
+    QFETCH(QList<double>, typed);
+    QFETCH(double, line8);
+    QFETCH(double, line21);
+    QFETCH(double, line24);
+    using S = TaxData_T1206New;
+    S form;
+    form.setAmount(S::F_SplitIncome, typed[0]);
+    form.setAmount(S::F_68330, typed[1]);
+    form.setAmount(S::F_68340, typed[2]);
+    form.setAmount(S::F_DisabilityAmounts, typed[3]);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(S::F_TOSIDeduction), typed[0]);
+    COMPARE_CENTS(form.amount(S::F_TaxOnSplitIncome), line8);
+    COMPARE_CENTS(form.amount(S::F_DividendCredit), line21);
+    COMPARE_CENTS(form.amount(S::F_MinimumTax), line24);
+}
+
+namespace {
+
+// A statement of the type with its gross income, typed expense total and expense rows.
+std::unique_ptr<CTaxData_Form> statement(int type, double gross, double typedTotal, const QList<ExpenseRow> &rows)
+{
+    std::unique_ptr<CTaxData_Form> form;
+    int grossField = 0, totalField = 0;
+    switch (type) {
+    case FormType::T2121:
+        form.reset(new TaxData_T2121New);
+        grossField = TaxData_T2121New::F_GrossIncome;
+        totalField = TaxData_T2121New::F_Expenses;
+        break;
+    case FormType::T2042:
+        form.reset(new TaxData_T2042New);
+        grossField = TaxData_T2042New::F_GrossIncome;
+        totalField = TaxData_T2042New::F_Expenses;
+        break;
+    case FormType::T776:
+        form.reset(new TaxData_T776New);
+        grossField = TaxData_T776New::F_GrossRents;
+        totalField = TaxData_T776New::F_TotalExpenses;
+        break;
+    default:
+        form.reset(new TaxData_T2125_New(FormType::T2125));
+        grossField = TaxData_T2125_New::F_GrossIncome;
+        totalField = TaxData_T2125_New::F_ExpensesTotal;
+        break;
+    }
+    form->setAmount(grossField, gross);
+    form->setAmount(totalField, typedTotal);
+    const bool personalColumn = type == FormType::T776 || type == FormType::T2125;
+    for (const ExpenseRow &r : rows) {
+        FieldRecord &row = form->rows(0).append();
+        row.setNumber(TaxData_StatementForm::C_Code, r.code);
+        row.setNumber(TaxData_StatementForm::C_Amount, r.amount);
+        if (personalColumn)
+            row.setNumber(TaxData_T776New::C_PersonalPart, r.personal);
+    }
+    return form;
+}
+
+} // namespace
+
+void TestForms2024::statementExpenses_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("typedTotal");
+    QTest::addColumn<QList<ExpenseRow>>("rows");
+    QTest::addColumn<double>("net");       // line 9946 of a 100 % owner, gross 50,000
+    QTest::addColumn<bool>("readOnly");    // the total shows the rows'
+    QTest::addColumn<int>("warnings");
+    for (int type : {int(FormType::T2121), int(FormType::T2042), int(FormType::T2125), int(FormType::T776)}) {
+        const QByteArray name = QByteArray::number(type);
+        // no rows: the typed total
+        QTest::newRow(name + " typed total") << type << 20000.0 << QList<ExpenseRow>{} << 30000.0 << false << 0;
+        // rows: theirs, whatever is typed
+        const int line = type == FormType::T2042 ? 9661 : 8521;
+        QTest::newRow(name + " rows") << type << 20000.0 << QList<ExpenseRow>{{line, 5000, 0}, {0, 3000, 0}}
+                                      << 42000.0 << true << 0;
+        // a row on a line that is not an expense line counts nothing and is named; with no other
+        // row the typed total stands
+        QTest::newRow(name + " income line") << type << 20000.0 << QList<ExpenseRow>{{8230, 4000, 0}} << 30000.0
+                                             << false << 1;
+    }
+    // capital cost allowance as a row where it has a field of its own: not counted
+    QTest::newRow("T2125 CCA row") << int(FormType::T2125) << 0.0 << QList<ExpenseRow>{{8521, 1000, 0}, {9936, 5000, 0}}
+                                   << 49000.0 << true << 1;
+    QTest::newRow("T2121 CCA row") << int(FormType::T2121) << 0.0 << QList<ExpenseRow>{{9936, 5000, 0}} << 45000.0
+                                   << true << 0;
+    // a stored personal part larger than its expense makes no income (2,400 less 5,000): nothing
+    QTest::newRow("T2125 personal part over the expense")
+        << int(FormType::T2125) << 0.0 << QList<ExpenseRow>{{8811, 2400, 5000}, {8521, 1000, 200}} << 49200.0
+        << true << 1;
+    QTest::newRow("T776 personal part") << int(FormType::T776) << 0.0 << QList<ExpenseRow>{{9220, 3000, 1000}}
+                                        << 48000.0 << true << 0;
+}
+
+// One rule for the expenses of every statement: the rows when a row holds an expense, else the
+// total typed; a row takes only the form's expense lines, less its personal part.
+void TestForms2024::statementExpenses()
+{
+    QFETCH(int, type);
+    QFETCH(double, typedTotal);
+    QFETCH(QList<ExpenseRow>, rows);
+    QFETCH(double, net);
+    QFETCH(bool, readOnly);
+    QFETCH(int, warnings);
+    std::unique_ptr<CTaxData_Form> form = statement(type, 50000, typedTotal, rows);
+    form->Calculate01();
+    COMPARE_CENTS(form->valueByCode(9946), net);
+    const int total = type == FormType::T2121 ? int(TaxData_T2121New::F_Expenses)
+                    : type == FormType::T2042 ? int(TaxData_T2042New::F_Expenses)
+                    : type == FormType::T776  ? int(TaxData_T776New::F_TotalExpenses)
+                                              : int(TaxData_T2125_New::F_ExpensesTotal);
+    QCOMPARE(form->fieldView(total) == CTaxData_Form::FieldView::ReadOnly, readOnly);
+    QList<CString> found;
+    form->collectWarnings(found);
+    QCOMPARE(found.size(), warnings);
+}
+
+void TestForms2024::expenseRowRefusals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("refused");
+    // the row holds Supplies (8811) 2,400 with a personal part of 200
+    QTest::newRow("personal part over the expense") << int(FormType::T2125) << int(TaxData_T2125_New::C_PersonalPart)
+                                                    << 5000.0 << true;
+    QTest::newRow("personal part within") << int(FormType::T2125) << int(TaxData_T2125_New::C_PersonalPart) << 2400.0
+                                          << false;
+    QTest::newRow("expense under its personal part") << int(FormType::T776) << int(TaxData_T776New::C_Amount) << 100.0
+                                                     << true;
+    QTest::newRow("CCA line on the T2125") << int(FormType::T2125) << int(TaxData_T2125_New::C_Code) << 9936.0 << true;
+    QTest::newRow("CCA line on the T776") << int(FormType::T776) << int(TaxData_T776New::C_Code) << 9936.0 << true;
+    QTest::newRow("CCA line on the T2042") << int(FormType::T2042) << int(TaxData_StatementForm::C_Code) << 9936.0
+                                           << false;
+    QTest::newRow("farm line on the T2121") << int(FormType::T2121) << int(TaxData_StatementForm::C_Code) << 9661.0
+                                            << true;
+    QTest::newRow("business line on the T2042") << int(FormType::T2042) << int(TaxData_StatementForm::C_Code) << 8521.0
+                                                << true;
+    QTest::newRow("no line") << int(FormType::T2121) << int(TaxData_StatementForm::C_Code) << 0.0 << false;
+}
+
+// What a statement's expense table refuses where it is typed.
+void TestForms2024::expenseRowRefusals()
+{
+    QFETCH(int, type);
+    QFETCH(int, column);
+    QFETCH(double, value);
+    QFETCH(bool, refused);
+    const int line = type == FormType::T2042 ? 9661 : 8811;
+    std::unique_ptr<CTaxData_Form> form = statement(type, 0, 0, {{line, 2400, 200}});
+    QCOMPARE(!form->rowValueRefusal(0, 0, column, value).isEmpty(), refused);
+}
+
+void TestForms2024::rentalCapitalCostAllowance_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("cca");
+    QTest::addColumn<double>("claimed"); // line 9936
+    QTest::addColumn<double>("net");     // line 9946
+    // 50 % co-owner: rents 24,000 less expenses 14,000 = 10,000 (9369); his share 5,000
+    // his own CCA of 6,000 is held to his share: 5,000 claimed, 0 left (the reference's case)
+    QTest::newRow("own claim held to the share") << int(TaxData_T776New::OwnCCA) << 6000.0 << 5000.0 << 0.0;
+    QTest::newRow("own claim") << int(TaxData_T776New::OwnCCA) << 2000.0 << 2000.0 << 3000.0;
+    // the whole property's 6,000: half is his, (10,000 - 6,000) x 50 % = 2,000
+    QTest::newRow("whole property's") << int(TaxData_T776New::WholePropertyCCA) << 6000.0 << 3000.0 << 2000.0;
+    // the whole property's 12,000 is held to 10,000: nothing left
+    QTest::newRow("whole property's held") << int(TaxData_T776New::WholePropertyCCA) << 12000.0 << 5000.0 << 0.0;
+}
+
+// T776: the co-owner's own CCA (line 9936) comes after his share of line 9369; the whole
+// property's is shared as the net income is.
+void TestForms2024::rentalCapitalCostAllowance()
+{
+    QFETCH(int, kind);
+    QFETCH(double, cca);
+    QFETCH(double, claimed);
+    QFETCH(double, net);
+    using R = TaxData_T776New;
+    R form;
+    form.setAmount(R::F_Percentage, 50);
+    form.setAmount(R::F_GrossRents, 24000);
+    form.setAmount(R::F_TotalExpenses, 14000);
+    form.setAmount(R::F_CCA, cca);
+    form.setIntValue(R::F_CCAKind, kind);
+    form.Calculate01();
+    COMPARE_CENTS(form.amount(R::F_NetIncomeBeforeAdj), 10000.0);
+    COMPARE_CENTS(form.amount(R::F_CCAClaimed), claimed);
+    COMPARE_CENTS(form.amount(R::F_NetIncome), net);
+    // an allowance held to the income is named before filing
+    QList<CString> warnings;
+    form.collectWarnings(warnings);
+    const bool held = kind == R::OwnCCA ? cca - claimed >= 0.005 : cca - 2 * claimed >= 0.005;
+    QCOMPARE(warnings.size(), held ? 1 : 0);
 }
 
 BQ_TEST_MAIN_CORE(TestForms2024)

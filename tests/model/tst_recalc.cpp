@@ -447,14 +447,19 @@ private slots:
         a->setAmount(T1::F_21300, 30);
         b->setDateOfBirth(QDate(1950, 1, 1)); // 74: the RRIF line of 65 and over
         CTaxData_Form *t2205 = rf.self()->getForm(FormType::T2205, 0, true);
+        // the contributor's RRSP part (line 12900) and RRIF part (line 11500 from 65)
+        t2205->setAmount(CTaxData_T2205::F_RRSPIncome, 300);
+        t2205->setAmount(CTaxData_T2205::F_RRIFIncome, 200);
         t2205->setAmount(CTaxData_T2205::F_Income, 500);
         b->setAmount(T1::F_11500, 100);
+        b->setAmount(T1::F_12900, 50);
         rf.exchangeBetweenSpouses(1);
         QCOMPARE(b->amount(T1::F_SpouseUCCB), 120.0);
         QCOMPARE(b->amount(T1::F_SpouseUCCBRepayment), 30.0);
         QCOMPARE(a->amount(T1::F_SpousalTransfer), -500.0);
         QCOMPARE(b->amount(T1::F_SpousalTransfer), 500.0);
-        QCOMPARE(b->amount(T1::F_11500), 600.0);
+        QCOMPARE(b->amount(T1::F_12900), 350.0);
+        QCOMPARE(b->amount(T1::F_11500), 300.0);
         QCOMPARE(t2205->text(CTaxData_T2205::F_SpouseName), QStringLiteral("Ben Roy"));
     }
 

@@ -214,6 +214,37 @@ private slots:
         QVERIFY(!file);
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
+    // An expense row that its page would refuse is refused by the description too.
+    void expenseRowRefused_data()
+    {
+        QTest::addColumn<QJsonObject>("row");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("personal part over the expense")
+            << QJsonObject{{QStringLiteral("Code"), 8811}, {QStringLiteral("Amount"), 2400},
+                           {QStringLiteral("PersonalPart"), 5000}}
+            << "The personal part (5000.00) is larger than the expense (2400.00)";
+        QTest::newRow("capital cost allowance as a row")
+            << QJsonObject{{QStringLiteral("Code"), 9936}, {QStringLiteral("Amount"), 3000}}
+            << "Capital cost allowance (line 9936) has its own field";
+    }
+    void expenseRowRefused()
+    {
+        QFETCH(QJsonObject, row);
+        QFETCH(QString, reason);
+        QJsonObject description = oneOntarian(QJsonArray());
+        QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
+        QJsonObject person = persons.at(0).toObject();
+        person.insert(QStringLiteral("forms"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), 125},
+                                             {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 40000}}},
+                                             {QStringLiteral("rows"), QJsonArray{row}}}});
+        persons.replace(0, person);
+        description.insert(QStringLiteral("persons"), persons);
+        QString error;
+        std::unique_ptr<CReturnFile> file(returnbuilder::build(description, &error));
+        QVERIFY(!file);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
     // A second form of a type is another form only with "new": true; without it
     // the description is refused, never written over the first.
     void secondFormOfAType_data()

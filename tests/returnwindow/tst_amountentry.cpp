@@ -474,6 +474,58 @@ private slots:
                  qPrintable(rows->cellMessage(0, column)));
     }
 
+    // A statement's expense table refuses a personal part larger than its expense where it is
+    // typed, and the total shows the rows' total, read-only, while a row holds an expense.
+    void personalPartOverTheExpenseRefused()
+    {
+        Form_Return &w = showSlip(kT4);
+        w.addFormOfType(125);   // T2125: a row per expense line
+        settle();
+        RowListEditor *rows = nullptr;
+        for (BaseTaxPage *page : w.openPages())
+            if (!rows)
+                rows = page->rowListEditor(0);
+        QVERIFY(rows && rows->addRow());
+        QTableWidget *table = rows->table();
+        for (int i = 0; i < w.formTabs()->count(); ++i)
+            if (w.formTabs()->widget(i)->isAncestorOf(table))
+                w.formTabs()->setCurrentIndex(i);
+        settle();
+        const auto typeInto = [&](const char *key, const QString &text) {
+            const int column = rows->columnOf(QLatin1String(key));
+            QVERIFY(column >= 0);
+            const QRect cell = table->visualItemRect(table->item(0, column));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            auto *line = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
+            QVERIFY(line);
+            QTest::keyClicks(line, text);
+            table->setFocus();   // leaves the cell: its text is committed
+            settle();
+        };
+        typeInto("Amount", QStringLiteral("2400"));
+        typeInto("PersonalPart", QStringLiteral("5000"));
+        const FieldRecord &record = w.currentForm()->rows(0).row(0);
+        QCOMPARE(record.number(record.table().indexOf(QStringLiteral("Amount"))), 2400.0);
+        QCOMPARE(record.number(record.table().indexOf(QStringLiteral("PersonalPart"))), 0.0);
+        const int personal = rows->columnOf(QStringLiteral("PersonalPart"));
+        QVERIFY2(rows->cellMessage(0, personal).contains(QStringLiteral("larger than the expense")),
+                 qPrintable(rows->cellMessage(0, personal)));
+        // capital cost allowance has its own field: line 9936 is refused as a row's line
+        typeInto("Code", QStringLiteral("9936"));
+        QCOMPARE(record.number(record.table().indexOf(QStringLiteral("Code"))), 0.0);
+        // the total shows the row's 2,400, and takes no typing while the row holds it
+        QWidget *total = nullptr;
+        for (BaseTaxPage *page : w.openPages())
+            if (!total)
+                total = page->editorFor(QStringLiteral("ExpensesTotal"));
+        auto *line = qobject_cast<QLineEdit *>(total);
+        QVERIFY(line);
+        QVERIFY(line->isReadOnly());
+        QCOMPARE(w.currentForm()->fields().number(w.currentForm()->fieldTable().indexOf(QStringLiteral("ExpensesTotal"))),
+                 2400.0);
+    }
+
     // The T778's payments: the child's cell offers the children of the Dependants page, and the
     // payment is for the child chosen, whatever the child's name becomes.
     void childCellOffersTheChildren()

@@ -666,6 +666,13 @@ int RowListEditor::writeCell(QTableWidgetItem *item)
             }
             text = FieldValidator::normalised(validatorKind(c), text);
         }
+        const QString refusal = FieldTable::isNumeric(c.kind)
+            ? m_data->rowValueRefusal(list(), item->row(), c.field, text.trimmed().toDouble())
+            : QString();
+        if (!refusal.isEmpty()) {
+            markCell(item, refusal, true);
+            return -1;
+        }
         if (!record.setValueText(c.field, text.trimmed())) {
             markCell(item, tr("This value cannot be stored"), true);
             return -1;
