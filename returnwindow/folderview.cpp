@@ -5,6 +5,7 @@
 #include "individualtaxdata.h"
 #include "cpoptreeobjs.h"
 #include "formentry.h"
+#include "returncommand.h"
 #include "returnwindowhost.h"
 #include "taxdata_taxnote.h"
 #include <QMenu>
@@ -279,28 +280,26 @@ void FolderView::ShowContextMenu(const QPoint &pos)
     QTreeWidgetItem *item = selectedItem();
     if (!item || !m_host)
         return;
-    int kind = -1;
+    TreeMenu kind;
     QString title;
     if (item == &m_roots[Slips]) {
-        kind = 0;
+        kind = TreeMenu::SlipsRoot;
         title = tr("Slips menu");
     } else if (item == &m_roots[Forms]) {
-        kind = 10;
+        kind = TreeMenu::FormsRoot;
         title = tr("Forms menu");
     } else if (item == &m_roots[Notes]) {
-        kind = 20;
+        kind = TreeMenu::NotesRoot;
         title = tr("Note menu");
     } else {
         switch (sectionOf(item)) {
-        case Slips: kind = 1; title = tr("Slip menu"); break;
-        case Forms: kind = 11; title = tr("Form menu"); break;
-        case Notes: kind = 21; title = tr("Note menu"); break;
-        default: break;
+        case Slips: kind = TreeMenu::Slip; title = tr("Slip menu"); break;
+        case Forms: kind = TreeMenu::Form; title = tr("Form menu"); break;
+        case Notes: kind = TreeMenu::Note; title = tr("Note menu"); break;
+        default: return;
         }
     }
-    if (kind < 0)
-        return;
     QMenu menu(title, this);
-    m_host->addContextActions(kind, &menu);
+    m_host->addContextActions(int(kind), &menu);
     menu.exec(viewport()->mapToGlobal(pos));
 }

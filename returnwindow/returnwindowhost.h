@@ -14,7 +14,7 @@ public:
     virtual QObject *hostObject() = 0;
     // The one-line result text of the current person.
     virtual void setResultText(const QString &text) = 0;
-    // Fills a context menu of the tree with the host's actions of that kind.
+    // Fills a context menu of the tree with the host's actions of that kind (a TreeMenu).
     virtual void addContextActions(int kind, QMenu *menu) = 0;
     // Saves a return that has no file yet under a name the user chooses;
     // true when it was saved.

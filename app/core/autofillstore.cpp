@@ -89,10 +89,38 @@ bool insertNoaRow(QSqlDatabase &db, int id, const std::string &time, const std::
     return false;
 }
 
+// A new taxpayer of the S.I.N.'s nine digits with the name; its id, or 0.
+int addTaxpayer(QSqlDatabase &db, const std::string &sin, const QString &name)
+{
+    const std::string digits = sinDigits(sin);
+    if (digits.size() != 9)
+        return 0;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("insert into tb_taxpayers (name, sin) values (:name, :sin)"));
+    q.bindValue(QStringLiteral(":name"), name.isNull() ? QStringLiteral("") : name);
+    q.bindValue(QStringLiteral(":sin"), utf8(digits));
+    return q.exec() ? q.lastInsertId().toInt() : 0;
+}
+
 const char kNoTaxpayer[] = "no taxpayer for the S.I.N.";
 const char kNotWritten[] = "the database did not take the row";
 
 } // namespace
+
+// ---- the tables ----
+
+const std::vector<const char *> &AutoFillStore::schema()
+{
+    static const std::vector<const char *> statements = {
+        "create table if not exists tb_taxdata (id integer primary key autoincrement, uid integer, create_time "
+        "datetime, data1 text, html1 text, taxyear integer)",
+        "create index if not exists idx_tb_taxdata_uid on tb_taxdata (uid)",
+        "create table if not exists tb_taxnoa (id integer primary key autoincrement, uid integer, create_time "
+        "datetime, data1 text, htmlfile varchar(256), taxyear integer)",
+        "create index if not exists idx_tb_taxnoa_uid on tb_taxnoa (uid)",
+    };
+    return statements;
+}
 
 // ---- the store's connection ----
 
@@ -118,13 +146,22 @@ AutoFillStore::~AutoFillStore()
 
 // ---- taxpayers and rows ----
 
+int AutoFillStore::taxpayerOfSin(const std::string &sin, const QString &name, bool *found)
+{
+    CString foundName;
+    const int id = findTaxpayerBySin(sin, foundName);
+    if (found)
+        *found = id > 0;
+    return id > 0 ? id : addTaxpayer(m_db, sin, name);
+}
+
 int AutoFillStore::findTaxpayerBySin(const std::string &sin, CString &name)
 {
     const std::string digits = sinDigits(sin);
     if (digits.size() != 9)
         return 0;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("select id, name from tb_taxpayers where sin=:sin"));
+    q.prepare(QStringLiteral("select id, name from tb_taxpayers where sin=:sin order by id desc"));
     q.bindValue(QStringLiteral(":sin"), utf8(digits));
     if (!q.exec() || !q.next())
         return 0;
@@ -134,15 +171,7 @@ int AutoFillStore::findTaxpayerBySin(const std::string &sin, CString &name)
 
 int AutoFillStore::insertTaxpayer(const std::string &sin)
 {
-    const std::string digits = sinDigits(sin);
-    if (digits.size() != 9)
-        return 0;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("insert into tb_taxpayers (name, sin) values ('', :sin)"));
-    q.bindValue(QStringLiteral(":sin"), utf8(digits));
-    if (!q.exec())
-        return 0;
-    return q.lastInsertId().toInt();
+    return addTaxpayer(m_db, sin, QString());
 }
 
 bool AutoFillStore::replaceTaxDataRows(int id, const std::string &time, const std::string &xml,
@@ -204,12 +233,10 @@ StoreResult AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *
             logLine(log, "save into db=%d\n", 0);
             return {StoreCode::NotWritten, m_db.lastError().text()};
         }
-        CString name;
-        int id = findTaxpayerBySin(sinText, name);
-        if (id == 0) {
+        bool found = false;
+        const int id = taxpayerOfSin(sinText, QString(), &found);
+        if (!found)
             logLine(log, "cannot locate id=%d\n", 0);
-            id = insertTaxpayer(sinText);
-        }
         if (id <= 0) {
             m_db.rollback();
             logLine(log, "no taxpayer for the S.I.N., nothing saved (id=%d)\n", id);

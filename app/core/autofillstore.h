@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The downloaded Auto-fill and notice-of-assessment data in the application
 // database (tb_taxpayers, tb_taxdata, tb_taxnoa). S.I.N.s are kept as their
@@ -24,8 +25,20 @@ public:
 
     StoreResult saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,
                             const char *itemXml) override;
-    int findTaxpayerBySin(const std::string &sin, CString &name) override;
-    int insertTaxpayer(const std::string &sin) override;
+    // The statements that make the Auto-fill tables (tb_taxdata, tb_taxnoa) and
+    // their indexes where they are missing; the database manager runs them with
+    // the rest of the schema.
+    static const std::vector<const char *> &schema();
+
+    // The taxpayer of the S.I.N.'s nine digits: the newest row of them, else a
+    // new row with the name (a download's has none: a later filing fills it in).
+    // 0 when the S.I.N. is not nine digits or the insert fails; found tells
+    // whether the row was there.
+    int taxpayerOfSin(const std::string &sin, const QString &name = QString(), bool *found = nullptr) override;
+    // Its two steps: the id of the newest row of the S.I.N.'s digits (name
+    // filled), 0 when none; a new row with an empty name, its id or 0.
+    int findTaxpayerBySin(const std::string &sin, CString &name);
+    int insertTaxpayer(const std::string &sin);
     // The delete and the insert of saveTaxDataRow inside the caller's transaction:
     // true when both succeeded (the caller rolls back otherwise).
     bool replaceTaxDataRows(int id, const std::string &time, const std::string &xml, const std::string &html,

@@ -1,4 +1,5 @@
 #include "csqlitedbmanager.h"
+#include "autofillstore.h"
 #include "returnfileentriesmodel.h"
 #include "utils.h"
 #include "privatefile.h"
@@ -31,6 +32,7 @@ constexpr int kOpenBusyMs = 3000; // at start-up, for another process's lock
 constexpr int kBusyMs = 5000;     // SQLite driver's default afterwards
 constexpr int kRecordBusyMs = 2000; // the whole of one write: a return file's recording, the closing settings
 
+// The Auto-fill tables' statements stand beside their store (AutoFillStore::schema).
 const char *const kSchema[] = {
     "create table if not exists tb_config (id integer primary key autoincrement, name text, value text)",
     "create index if not exists idx_tb_config_name on tb_config (name)",
@@ -40,10 +42,6 @@ const char *const kSchema[] = {
     "create index if not exists idx_tb_retfile_filepath on tb_retfile (filepath)",
     "create index if not exists idx_tb_retfile_names on tb_retfile (name1, name2)",
     "create index if not exists idx_tb_retfile_uid on tb_retfile (uid1, uid2)",
-    "create table if not exists tb_taxdata (id integer primary key autoincrement, uid integer, create_time datetime, data1 text, html1 text, taxyear integer)",
-    "create index if not exists idx_tb_taxdata_uid on tb_taxdata (uid)",
-    "create table if not exists tb_taxnoa (id integer primary key autoincrement, uid integer, create_time datetime, data1 text, htmlfile varchar(256), taxyear integer)",
-    "create index if not exists idx_tb_taxnoa_uid on tb_taxnoa (uid)",
     "create table if not exists tb_history (id integer primary key autoincrement, uid integer, eventid integer, msg varchar(200), event_time datetime DEFAULT NULL)",
     "create index if not exists idx_tb_history_uid on tb_history (uid)",
 };
@@ -69,11 +67,6 @@ QString sinFilterText(const QString &filter)
         if (!c.isDigit() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
             return filter;
     return digits.isEmpty() ? filter : digits;
-}
-
-QString storedSin(const QString &sin)
-{
-    return GetPureDigitStr(sin);
 }
 
 const char kLocked[] = "the program's database is locked by another program";
@@ -262,6 +255,8 @@ DbResult CSqliteDBManager::createMissingTables()
     // A table that holds data is never dropped: only missing ones are made.
     for (const char *statement : kSchema)
         q.exec(QString::fromLatin1(statement));
+    for (const char *statement : AutoFillStore::schema())
+        q.exec(QString::fromLatin1(statement));
     if (q.exec(QStringLiteral("COMMIT")))
         return DbCode::Ok;
     const DbResult notCommitted{DbCode::NotOpened, failureOf(q)};
@@ -439,29 +434,13 @@ DbResult CSqliteDBManager::listRetFiles(ReturnFileEntriesModel *model, const QSt
     }
 }
 
-int CSqliteDBManager::taxpayerOfSin(const QString &sin, const QString &name)
-{
-    const QString digits = storedSin(sin);
-    if (digits.isEmpty())
-        return 0;
-    QSqlQuery q(m_connection);
-    q.prepare(QStringLiteral("select id from tb_taxpayers where sin=:sin order by id desc"));
-    q.bindValue(QStringLiteral(":sin"), digits);
-    if (q.exec() && q.next())
-        return q.value(0).toInt();
-    q.finish();
-    q.prepare(QStringLiteral("insert into tb_taxpayers (name, sin, phone, email) values (:name, :sin, '', '')"));
-    q.bindValue(QStringLiteral(":name"), name);
-    q.bindValue(QStringLiteral(":sin"), digits);
-    return q.exec() ? q.lastInsertId().toInt() : 0;
-}
-
 int CSqliteDBManager::setRetFileSins(const QString &path, const QString &name1, const QString &sin1,
                                      const QString &name2, const QString &sin2)
 {
     try {
-        const int uid1 = taxpayerOfSin(sin1, name1);
-        const int uid2 = taxpayerOfSin(sin2, name2);
+        AutoFillStore taxpayers(m_connection);
+        const int uid1 = taxpayers.taxpayerOfSin(sin1.toStdString(), name1);
+        const int uid2 = taxpayers.taxpayerOfSin(sin2.toStdString(), name2);
         QSqlQuery q(m_connection);
         q.prepare(QStringLiteral("update tb_retfile set uid1=:uid1, uid2=:uid2 where filepath=:path"));
         q.bindValue(QStringLiteral(":uid1"), uid1 > 0 ? QVariant(uid1) : QVariant(QVariant::Int));

@@ -48,7 +48,8 @@ public:
     // Ok, or NotRead with why (the model then holds what was read).
     DbResult listRetFiles(ReturnFileEntriesModel *model, const QString &filter);
     // Keeps the S.I.N.s of the persons of a listed return file: uid1 and uid2 of its
-    // entries name their taxpayers (found by S.I.N., or added). The number of entries updated.
+    // entries name their taxpayers (AutoFillStore::taxpayerOfSin: found by S.I.N., or
+    // added with the person's name). The number of entries updated.
     int setRetFileSins(const QString &path, const QString &name1, const QString &sin1, const QString &name2,
                        const QString &sin2);
     // Records a return file just opened or saved: its entry (saveRetFile) and its
@@ -90,8 +91,6 @@ private:
     DbResult createMissingTables();
     // NotOpened when a table is missing or a write is refused.
     DbResult canWrite();
-    // Id of the taxpayer of the S.I.N. (added with the name when missing); 0 for no S.I.N.
-    int taxpayerOfSin(const QString &sin, const QString &name);
 
     bool lockAlreadyWaitedOut() const;
     void noteWait(bool lockedOut);

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 MainWindow *theMainWindow = nullptr;
@@ -194,47 +195,66 @@ QAction *MainWindow::namedAction(const char *name) const
 
 // ---- menus and tool bar
 
+std::vector<MainWindow::PlacedAction> MainWindow::placedActions() const
+{
+    using G = MenuGroup;
+    std::vector<PlacedAction> placed = {
+        {ui->actionNew, {{G::StartFiles, 10}}},
+        {ui->actionOpen_File, {{G::StartFiles, 20}}},
+        {ui->actionImport_Prior_Year_s_Return, {{G::StartFiles, 30}}},
+        {ui->actionSave_Return, {{G::StartFiles, 40}}},
+        {ui->actionSave_Return_As, {{G::StartFiles, 50}}},
+        {ui->actionFind_Return_Files, {{G::StartFiles, 60}}},
+        {ui->actionClose_Return, {{G::StartFiles, 70}}},
+        {ui->actionPreference, {{G::StartPreference, 10}}},
+        {ui->actionAuto_Fill_AFR, {{G::StartDownloads, 10}}},
+        {ui->actionExpress_NOA, {{G::StartDownloads, 20}}},
+        {ui->actionCouple_Returns_2to1, {{G::StartCouple, 20}}},
+        {ui->actionQuit, {{G::StartQuit, 10}}},
+        {ui->actionAdd_T5008_slip, {{G::SlipsListed, 180}, {{TreeMenu::SlipsRoot, 160}}}},
+        {ui->actionBackground_Color, {{G::ViewLook, 10}}},
+        {ui->actionSmall, {{G::ViewLook, 20}}},
+        {ui->actionLarge, {{G::ViewLook, 30}}},
+        {ui->actionMaximize_View, {{G::ViewMaximize, 10}}},
+        {ui->actionWelcome, {{G::Windows, 10}}},
+        {ui->actionFind_Returns_Not_Filed_Online, {{G::FilingReturn, 30}}},
+        {ui->actionFind_Industry_Code, {{G::HelpLinks, 10}}},
+        {ui->actionDirect_deposit_form, {{G::HelpLinks, 20}}},
+        {ui->actionSend_Return_File_to_Corvadine, {{G::HelpLinks, 30}}},
+        {ui->actionSend_Log_File, {{G::HelpLinks, 40}}},
+        {ui->actionAbout_Corvadine, {{G::HelpAbout, 10}}},
+        {ui->actionUpdate_Brackenquill, {{G::HelpAbout, 20}}},
+    };
+    const std::vector<ReturnCommand> &commands = returnCommands();
+    for (size_t i = 0; i < commands.size(); ++i)
+        placed.push_back({m_commandActions[int(i)], commands[i].places});
+    return placed;
+}
+
+QMenu *MainWindow::mainMenu(MainMenu which) const
+{
+    QMenu *const menus[] = {ui->menuBrackenquill, ui->menuSlips, ui->menuForms, ui->menuView,
+                            ui->menuWindows, ui->menuPlanning_Optimize, ui->menuFiling_Print, ui->menuHelp};
+    return menus[int(which)];
+}
+
+// Each menu group by group, each group by its positions; a separator between
+// two groups of one menu.
 void MainWindow::fillMenus()
 {
-    // the entries by action name, "-" a separator
-    const std::pair<QMenu *, std::vector<const char *>> menus[] = {
-        {ui->menuBrackenquill,
-         {"actionNew", "actionOpen_File", "actionImport_Prior_Year_s_Return", "actionSave_Return",
-          "actionSave_Return_As", "actionFind_Return_Files", "actionClose_Return", "-", "actionPreference", "-",
-          "actionSet_Return_for_ReFile", "actionUn_set_Return_for_ReFile", "-", "actionAuto_Fill_AFR",
-          "actionExpress_NOA", "-", "actionChange_Tax_Province", "actionCouple_Returns_2to1",
-          "actionDe_Couple_Return_1to2", "-", "actionQuit"}},
-        {ui->menuSlips,
-         {"actionRemove_Selected_Slip", "-", "actionShare_slip_with_spouse", "actionUn_share_slip_with_spouse", "-",
-          "actionAdd_a_tax_note", "actionSlip_summary", "-", "actionAdd_PRPP_slip", "actionAdd_RC62_slip",
-          "actionAdd_RC210_slip", "actionAdd_Manitoba_shelter_benefit_slip", "-", "actionAdd_T3_slip",
-          "actionAdd_T4_slip", "actionAdd_T4A_slip", "actionAdd_T4A_OAS_slip", "actionAdd_T4A_P_slip",
-          "actionAdd_T4A_RCA_slip", "actionAdd_T4E_slip", "actionAdd_T4FHSA_slip", "actionAdd_T4PS_slip",
-          "actionAdd_T4RIF_slip", "actionAdd_T4RSP_slip", "actionAdd_T5_slip", "actionAdd_T1204_slip",
-          "actionAdd_T2202_slip", "actionAdd_T5003_slip", "actionAdd_T5006_slip", "actionAdd_T5007",
-          "actionAdd_T5008_slip", "actionAdd_T5013_slip", "actionAdd_NR4_slip"}},
-        {ui->menuForms,
-         {"actionRemove_Selected_Form_Schedule", "actionAdd_a_Tax_Form", "actionArrange_Order_of_Tax_Forms", "-",
-          "actionShare_Form_to_Spouse", "actionUn_share_form_with_spouse"}},
-        {ui->menuView, {"actionBackground_Color", "actionSmall", "actionLarge", "-", "actionMaximize_View"}},
-        {ui->menuWindows, {"actionWelcome"}},
-        {ui->menuPlanning_Optimize, {"actionTax_Planning", "actionOptimize"}},
-        {ui->menuFiling_Print,
-         {"actionValidate_Return", "actionInternetFiling", "actionFind_Returns_Not_Filed_Online",
-          "actionGenerate_Print_pdf_Files", "-", "actionSubmit_E_Auth_former_T1013",
-          "actionSubmit_PAD_Pre_authorized_Debit", "actionFile_T1135_Online", "-", "actionSend_T183_for_E_Signature",
-          "actionSend_E_Auth_for_E_Signature"}},
-        {ui->menuHelp,
-         {"actionFind_Industry_Code", "actionDirect_deposit_form", "actionSend_Return_File_to_Corvadine",
-          "actionSend_Log_File", "-", "actionAbout_Corvadine", "actionUpdate_Brackenquill"}},
-    };
-    for (const auto &menu : menus)
-        for (const char *name : menu.second) {
-            if (qstrcmp(name, "-") == 0)
-                menu.first->addSeparator();
-            else
-                menu.first->addAction(namedAction(name));
-        }
+    std::vector<PlacedAction> placed = placedActions();
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedAction &a, const PlacedAction &b) {
+        const MenuPlace &x = a.places.menu, &y = b.places.menu;
+        return x.group != y.group ? x.group < y.group : x.position < y.position;
+    });
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const MenuGroup group = placed[i].places.menu.group;
+        QMenu *into = mainMenu(menuOf(group));
+        const MenuGroup before = i > 0 ? placed[i - 1].places.menu.group : group;
+        if (before != group && menuOf(before) == menuOf(group))
+            into->addSeparator();
+        into->addAction(placed[i].action);
+    }
 }
 
 void MainWindow::fillToolBar()
@@ -577,36 +597,13 @@ ReturnDocument *MainWindow::committedReturnWithFolder(const QString &folder, con
 
 void MainWindow::addContextActions(int kind, QMenu *menu)
 {
-    std::vector<const char *> names;
-    switch (kind) {
-    case 0:
-        names = {"actionAdd_T3_slip",     "actionAdd_T4_slip",     "actionAdd_T4A_slip",    "actionAdd_T4A_P_slip",
-                 "actionAdd_T4A_OAS_slip", "actionAdd_T4A_RCA_slip", "actionAdd_T4E_slip",   "actionAdd_T4FHSA_slip",
-                 "actionAdd_T4PS_slip",   "actionAdd_T4RIF_slip",  "actionAdd_T4RSP_slip",  "actionAdd_T5_slip",
-                 "actionAdd_T5003_slip",  "actionAdd_T5006_slip",  "actionAdd_T5007",       "actionAdd_T5008_slip",
-                 "actionAdd_T5013_slip",  "actionAdd_RC62_slip",   "actionAdd_RC210_slip",  "actionAdd_NR4_slip",
-                 "actionAdd_PRPP_slip",   "actionAdd_T1204_slip",  "actionAdd_T2202_slip",
-                 "actionAdd_Manitoba_shelter_benefit_slip"};
-        break;
-    case 1:
-        names = {"actionRemove_Selected_Slip", "actionShare_slip_with_spouse", "actionUn_share_slip_with_spouse"};
-        break;
-    case 10:
-        names = {"actionAdd_a_Tax_Form"};
-        break;
-    case 11:
-        names = {"actionRemove_Selected_Form_Schedule", "actionShare_Form_to_Spouse",
-                 "actionUn_share_form_with_spouse"};
-        break;
-    case 20:
-        names = {"actionAdd_a_tax_note"};
-        break;
-    case 21:
-        names = {"actionRemove_Selected_Slip"};
-        break;
-    default:
-        break;
-    }
-    for (const char *name : names)
-        menu->addAction(namedAction(name));
+    std::vector<std::pair<int, QAction *>> entries;
+    for (const PlacedAction &placed : placedActions())
+        for (const TreeMenuPlace &place : placed.places.treeMenus)
+            if (int(place.menu) == kind)
+                entries.emplace_back(place.position, placed.action);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &entry : entries)
+        menu->addAction(entry.second);
 }

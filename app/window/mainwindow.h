@@ -1,6 +1,7 @@
 #pragma once
 #include "cstring.h"
 #include "actionshowreturn.h"
+#include "returncommand.h"
 #include "returnwindowhost.h"
 #include "supportupload.h"
 #include <QLabel>
@@ -18,7 +19,6 @@ class ReturnFiles;
 class MainWindowReturnFiles;
 class CReturnFile;
 class QFileInfo;
-struct ReturnCommand;
 
 namespace Ui {
 class MainWindow;
@@ -168,6 +168,16 @@ private:
     void runReturnCommand(const ReturnCommand &command);
     // The window's own action or a return window's command of that name.
     QAction *namedAction(const char *name) const;
+    // An action and its places in the menus.
+    struct PlacedAction
+    {
+        QAction *action;
+        CommandPlaces places;
+    };
+    // The window's own actions that stand in its menus, then the return
+    // window's commands, each with its places.
+    std::vector<PlacedAction> placedActions() const;
+    QMenu *mainMenu(MainMenu which) const;
     void fillMenus();
     void fillToolBar();
     void showReturnTitle(ReturnDocument *page);

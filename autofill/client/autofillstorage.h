@@ -49,11 +49,10 @@ class AutoFillStorage
 public:
     virtual ~AutoFillStorage();
 
-    // The taxpayer's id (name filled); 0 when none has the S.I.N.'s digits.
-    virtual int findTaxpayerBySin(const std::string &sin, CString &name) = 0;
-    // A new taxpayer with an empty name; its id, or 0 when the S.I.N. is not nine
-    // digits or the insert fails.
-    virtual int insertTaxpayer(const std::string &sin) = 0;
+    // The taxpayer of the S.I.N.: found by its digits, or added with the name;
+    // 0 when the S.I.N. is not nine digits or the insert fails. found tells
+    // whether the taxpayer was there.
+    virtual int taxpayerOfSin(const std::string &sin, const QString &name = QString(), bool *found = nullptr) = 0;
     // Stores the taxpayer and the tb_taxdata row (item XML and report page) in
     // one transaction; nothing is stored unless it is Done.
     virtual StoreResult saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,

@@ -132,10 +132,7 @@ StoreResult storeNotice(AutoFillStorage &store, NOATaxDataOnePerson &person, FIL
             logText(log, "S.I.N. not masked in the notice XML, nothing saved\n");
             return {StoreCode::NotMasked, QStringLiteral("the S.I.N. could not be masked in the notice")};
         }
-        CString name;
-        int id = store.findTaxpayerBySin(sinText, name);
-        if (id == 0)
-            id = store.insertTaxpayer(sinText);
+        const int id = store.taxpayerOfSin(sinText);
         if (id <= 0) {
             logText(log, "no taxpayer for the S.I.N., nothing saved\n");
             return {StoreCode::NoTaxpayer, QStringLiteral("no taxpayer for the S.I.N.")};

@@ -14,6 +14,7 @@
 #include <string>
 
 class AutoFillStorage;
+class NOATaxDataOnePerson;
 class QThread;
 class TddProgressSink;
 struct TddConfig;
@@ -162,6 +163,17 @@ private:
     bool openInBrowser(const QUrl &url);
     int logPostStart(const TddConfig &config, const QByteArray &request);
     void storeDigestMap(std::vector<std::pair<std::string, std::string>> &map) const;
+    // The steps both imports share: the reply read, its items found and the
+    // asked S.I.N.s' digests made; false when the import ends there (imported
+    // then says why, or the run was cancelled).
+    struct ReplyShape;
+    struct OpenedReply;
+    static const ReplyShape TaxDataReply;
+    static const ReplyShape NoticeReply;
+    bool openReply(FILE *log, const std::string &reply, const ReplyShape &shape, OpenedReply &opened,
+                   TddImport &imported);
+    // A notice item without a notice: its summary goes to the progress dialog.
+    void tellNoNotice(const std::string &sin, const NOATaxDataOnePerson &record);
 
     // std locks, so that thread checkers see them (the system's Qt is not instrumented)
     mutable std::mutex m_dataMutex;  // the texts below

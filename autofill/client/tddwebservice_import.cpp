@@ -40,6 +40,8 @@ void logLine(FILE *log, const char *format, ...)
     std::fflush(log);
 }
 
+const char kNoStore[] = "no store of the downloaded data";
+
 // The store of one import, opened on first use (on the import's thread).
 class ImportStore
 {
@@ -55,14 +57,19 @@ public:
         }
         return m_store.get();
     }
+    // What the store answers to save, or NotWritten when there is none.
+    template <typename Save>
+    StoreResult save(Save save)
+    {
+        AutoFillStorage *storage = get();
+        return storage ? save(*storage) : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
+    }
 
 private:
     TddWebService::StorageOpener m_opener;
     std::unique_ptr<AutoFillStorage> m_store;
     bool m_opened = false;
 };
-
-const char kNoStore[] = "no store of the downloaded data";
 
 // The items: the first element of that name and every element after it.
 std::vector<TiXmlElement *> itemsFrom(TiXmlElement *first)
@@ -275,7 +282,97 @@ QString unreadableReply(const std::string &reply, TiXmlDocument &doc)
         why = QStringLiteral("the reply is not well-formed XML");
     return why;
 }
+// The asked S.I.N. whose digest is the item's taxpayer identifier; null when
+// the item is of no one asked.
+const std::string *askedSin(const std::vector<std::pair<std::string, std::string>> &digests,
+                            const std::string &taxpayerId)
+{
+    const std::string id = lowerCase(taxpayerId);
+    const auto match = std::find_if(digests.begin(), digests.end(), [&id](const auto &d) { return d.first == id; });
+    return match == digests.end() ? nullptr : &match->second;
+}
+
+// An item of no one asked.
+void countSkipped(TddImport &imported, int number, FILE *log)
+{
+    ++imported.skipped;
+    logLine(log, "skipping %d\n", number);
+}
+
+// An item's save, counted and logged (its S.I.N. masked).
+void countSaved(TddImport &imported, const StoreResult &saved, int number, const std::string &sin, FILE *log)
+{
+    const std::string masked = maskSinForLog(sin);
+    if (saved.is(StoreCode::Done)) {
+        ++imported.stored;
+        logLine(log, "save %d (%s)\n", number, masked.c_str());
+    } else {
+        ++imported.skipped;
+        logLine(log, "not saved %d (%s)\n", number, masked.c_str());
+    }
+}
+
+void logTotals(FILE *log, int items, const TddImport &imported)
+{
+    logLine(log, "items %d, saved %d, skipped %d\n", items, imported.stored, imported.skipped);
+}
 } // namespace
+
+// Where a reply keeps its items: the names' namespace prefix (null: exact
+// names), the path from the body to the element that holds the data, the path
+// from it to the first item, and why a reply without it is malformed.
+struct TddWebService::ReplyShape
+{
+    const char *prefix;
+    const char *response;
+    const char *holder;
+    const char *list;
+    const char *item;
+    const char *missing;
+};
+
+const TddWebService::ReplyShape TddWebService::TaxDataReply = {
+    "ns", "GetTDDEFileResponse", "EFileTaxDataDelivery", "EFileTaxData", "EFileIndividualIncomeTaxDataItem",
+    "the service's reply is malformed: it holds no tax data (no EFileTaxDataDelivery element in "
+    "GetTDDEFileResponse)"};
+const TddWebService::ReplyShape TddWebService::NoticeReply = {
+    nullptr, "GetNOAResponse", "NoticeOfAssessment", "NoticeOfAssessmentData", "NoticeOfAssessmentItem",
+    "the service's reply is malformed: it holds no notice (no NoticeOfAssessment element in GetNOAResponse)"};
+
+// A reply read for its import: the document, its items and the digests of the asked S.I.N.s.
+struct TddWebService::OpenedReply
+{
+    TiXmlDocument doc;
+    std::vector<TiXmlElement *> items;
+    std::vector<std::pair<std::string, std::string>> digests;
+};
+
+bool TddWebService::openReply(FILE *log, const std::string &reply, const ReplyShape &shape, OpenedReply &opened,
+                              TddImport &imported)
+{
+    logLine(log, "enter parse data\n");
+    logLine(log, "db alive\n");
+    reportProgress(80, 0);
+    if (!waitFor(1000))
+        return false;
+    const QString unreadable = unreadableReply(reply, opened.doc);
+    if (!unreadable.isEmpty()) {
+        imported.result = {TddImportCode::NotXml, unreadable};
+        return false;
+    }
+    reportProgress(81, 0);
+    const MyTiXmlHandle holder = MyTiXmlHandle(opened.doc.RootElement(), shape.prefix)
+                                     .FirstChildElement("soapenv:Body")
+                                     .FirstChildElement(shape.response)
+                                     .FirstChildElement(shape.holder);
+    if (!holder.exists()) {
+        imported.result = {TddImportCode::NoData, QString::fromLatin1(shape.missing)};
+        return false;
+    }
+    storeDigestMap(opened.digests);
+    opened.items = itemsFrom(holder.FirstChildElement(shape.list).FirstChildElement(shape.item).ToElement());
+    return true;
+}
 
 void TddWebService::storeDigestMap(std::vector<std::pair<std::string, std::string>> &map) const
 {
@@ -295,47 +392,20 @@ void TddWebService::storeDigestMap(std::vector<std::pair<std::string, std::strin
 TddImport TddWebService::parseTaxDataResponse(FILE *log, const std::string &reply)
 {
     TddImport imported;
-    logLine(log, "enter parse data\n");
-    logLine(log, "db alive\n");
-    reportProgress(80, 0);
-    if (!waitFor(1000))
+    OpenedReply opened;
+    if (!openReply(log, reply, TaxDataReply, opened, imported))
         return imported;
-    TiXmlDocument doc;
-    const QString unreadable = unreadableReply(reply, doc);
-    if (!unreadable.isEmpty()) {
-        imported.result = {TddImportCode::NotXml, unreadable};
-        return imported;
-    }
-    reportProgress(81, 0);
-    const MyTiXmlHandle delivery = MyTiXmlHandle(doc.RootElement(), "ns")
-                                       .FirstChildElement("soapenv:Body")
-                                       .FirstChildElement("GetTDDEFileResponse")
-                                       .FirstChildElement("EFileTaxDataDelivery");
-    if (!delivery.exists()) {
-        imported.result = {TddImportCode::NoData,
-                           QStringLiteral("the service's reply is malformed: it holds no tax data (no "
-                                          "EFileTaxDataDelivery element in GetTDDEFileResponse)")};
-        return imported;
-    }
-    std::vector<std::pair<std::string, std::string>> digests;
-    storeDigestMap(digests);
-    const std::vector<TiXmlElement *> items = itemsFrom(
-        delivery.FirstChildElement("EFileTaxData").FirstChildElement("EFileIndividualIncomeTaxDataItem").ToElement());
-
     // every item is read and matched before any is stored
     std::vector<TaxDataItem> read;
     int number = 0;
-    for (TiXmlElement *item : items) {
+    for (TiXmlElement *item : opened.items) {
         ++number;
         reportProgress(85, 0);
         TaxDataItem one{item, std::make_unique<TDDTaxDataOnePerson>(m_taxYearNumber), nullptr};
         const int parsed = one.record->parse(item);
         logLine(log, "parse %d (%d)\n", number, parsed);
-        const std::string id = lowerCase(one.record->taxpayerId);
-        const auto match = std::find_if(digests.begin(), digests.end(),
-                                        [&id, parsed](const auto &d) { return parsed >= 0 && d.first == id; });
-        if (match != digests.end())
-            one.sin = &match->second;
+        if (parsed >= 0)
+            one.sin = askedSin(opened.digests, one.record->taxpayerId);
         read.push_back(std::move(one));
     }
     const QString ambiguous = ambiguousItems(read);
@@ -350,57 +420,27 @@ TddImport TddWebService::parseTaxDataResponse(FILE *log, const std::string &repl
     for (const TaxDataItem &one : read) {
         ++number;
         if (!one.sin) {
-            ++imported.skipped;
-            logLine(log, "skipping %d\n", number);
+            countSkipped(imported, number, log);
             continue;
         }
         reportProgress(90, 0);
         const std::string itemXml = printElementToString(one.item);
-        AutoFillStorage *storage = store.get();
-        const StoreResult saved = storage ? storage->saveTaxData(*one.record, log, one.sin->c_str(), itemXml.c_str())
-                                          : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
-        const std::string masked = maskSinForLog(*one.sin);
-        if (saved.is(StoreCode::Done)) {
-            ++imported.stored;
-            logLine(log, "save %d (%s)\n", number, masked.c_str());
-        } else {
-            ++imported.skipped;
-            logLine(log, "not saved %d (%s)\n", number, masked.c_str());
-        }
+        const StoreResult saved = store.save([&](AutoFillStorage &storage) {
+            return storage.saveTaxData(*one.record, log, one.sin->c_str(), itemXml.c_str());
+        });
+        countSaved(imported, saved, number, *one.sin, log);
     }
-    logLine(log, "items %d, saved %d, skipped %d\n", number, imported.stored, imported.skipped);
+    logTotals(log, number, imported);
     return imported;
 }
 
 TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
 {
     TddImport imported;
-    logLine(log, "enter parse data\n");
-    logLine(log, "db alive\n");
-    reportProgress(80, 0);
-    if (!waitFor(1000))
+    OpenedReply opened;
+    if (!openReply(log, reply, NoticeReply, opened, imported))
         return imported;
-    TiXmlDocument doc;
-    const QString unreadable = unreadableReply(reply, doc);
-    if (!unreadable.isEmpty()) {
-        imported.result = {TddImportCode::NotXml, unreadable};
-        return imported;
-    }
-    reportProgress(81, 0);
-    const MyTiXmlHandle notice = MyTiXmlHandle(doc.RootElement())
-                                     .FirstChildElement("soapenv:Body")
-                                     .FirstChildElement("GetNOAResponse")
-                                     .FirstChildElement("NoticeOfAssessment");
-    if (!notice.exists()) {
-        imported.result = {TddImportCode::NoData,
-                           QStringLiteral("the service's reply is malformed: it holds no notice (no "
-                                          "NoticeOfAssessment element in GetNOAResponse)")};
-        return imported;
-    }
-    std::vector<std::pair<std::string, std::string>> digests;
-    storeDigestMap(digests);
-    const std::vector<TiXmlElement *> items = itemsFrom(
-        notice.FirstChildElement("NoticeOfAssessmentData").FirstChildElement("NoticeOfAssessmentItem").ToElement());
+    const std::vector<TiXmlElement *> &items = opened.items;
     const QString noticeFolder = currentTddConfig().noaFolder;
     QDir().mkpath(noticeFolder);
 
@@ -409,15 +449,10 @@ TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
     for (size_t i = 0; i < items.size(); ++i) {
         reportProgress(85, 0);
         NoticeItem one{i, std::make_unique<NOATaxDataOnePerson>(noticeFolder, m_taxYearNumber), nullptr};
-        if (one.record->parseNotice(items[i]) >= 0) {
-            const std::string id = lowerCase(one.record->taxpayerId);
-            const auto match = std::find_if(digests.begin(), digests.end(),
-                                            [&id](const auto &d) { return d.first == id; });
-            if (match != digests.end())
-                one.sin = &match->second;
-        } else {
+        if (one.record->parseNotice(items[i]) >= 0)
+            one.sin = askedSin(opened.digests, one.record->taxpayerId);
+        else
             one.record.reset();
-        }
         read.push_back(std::move(one));
     }
     const QString ambiguous = ambiguousItems(read);
@@ -436,37 +471,30 @@ TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
             continue;
         }
         if (!one.sin) {
-            ++imported.skipped;
-            logLine(log, "skipping %d\n", number);
+            countSkipped(imported, number, log);
             continue;
         }
         reportProgress(90, 0);
-        NOATaxDataOnePerson &record = *one.record;
-        const std::string &sin = *one.sin;
-        if (!record.hasNotice) {
-            const QString summary = QString::fromUtf8(record.summaryText.c_str());
-            const QString text = summary.isEmpty()
-                                     ? QStringLiteral("For tax payer (S.I.N. %1), no message presents.")
-                                           .arg(QString::fromStdString(sin))
-                                     : QStringLiteral("For tax payer (S.I.N. %1), %2.")
-                                           .arg(QString::fromStdString(sin), summary);
-            std::lock_guard<std::mutex> lock(m_sinkMutex);
-            if (m_sink)
-                m_sink->addNoaMessage(sin, CString(text));
-        }
-        std::string itemDocument = noaItemDocument(reply, doc, items, one.index);
-        AutoFillStorage *storage = store.get();
-        const StoreResult saved = storage ? storeNotice(*storage, record, log, sin.c_str(), itemDocument)
-                                          : StoreResult(StoreCode::NotWritten, QLatin1String(kNoStore));
-        const std::string masked = maskSinForLog(sin);
-        if (saved.is(StoreCode::Done)) {
-            ++imported.stored;
-            logLine(log, "save %d (%s)\n", number, masked.c_str());
-        } else {
-            ++imported.skipped;
-            logLine(log, "not saved %d (%s)\n", number, masked.c_str());
-        }
+        if (!one.record->hasNotice)
+            tellNoNotice(*one.sin, *one.record);
+        std::string itemDocument = noaItemDocument(reply, opened.doc, items, one.index);
+        const StoreResult saved = store.save([&](AutoFillStorage &storage) {
+            return storeNotice(storage, *one.record, log, one.sin->c_str(), itemDocument);
+        });
+        countSaved(imported, saved, number, *one.sin, log);
     }
-    logLine(log, "items %d, saved %d, skipped %d\n", int(items.size()), imported.stored, imported.skipped);
+    logTotals(log, int(items.size()), imported);
     return imported;
+}
+
+void TddWebService::tellNoNotice(const std::string &sin, const NOATaxDataOnePerson &record)
+{
+    const QString summary = QString::fromUtf8(record.summaryText.c_str());
+    const QString text = summary.isEmpty()
+                             ? QStringLiteral("For tax payer (S.I.N. %1), no message presents.")
+                                   .arg(QString::fromStdString(sin))
+                             : QStringLiteral("For tax payer (S.I.N. %1), %2.").arg(QString::fromStdString(sin), summary);
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    if (m_sink)
+        m_sink->addNoaMessage(sin, CString(text));
 }

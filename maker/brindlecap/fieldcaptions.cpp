@@ -247,113 +247,134 @@ QList<const RowListCaptions *> findRowListCaptions(int kind, int type)
     return CaptionRegistry::instance().lists(kind, type);
 }
 
+namespace {
+// The fixed choice lists, row by row in display order: the list, the code
+// stored, the label shown (null: the empty choice).
+struct ChoiceRow
+{
+    const char *list;
+    int code;
+    const char *label;
+};
+
+const ChoiceRow kChoiceRows[] = {
+    // the codes of the new-return wizard's choices
+    {"marital", 0, "Married"},
+    {"marital", 1, "Living common-law"},
+    {"marital", 2, "Widowed"},
+    {"marital", 3, "Divorced"},
+    {"marital", 4, "Separated"},
+    {"marital", 5, "Single"},
+    // a dependant's relationship to the family: 0 an empty slot
+    {"relation", 0, nullptr},
+    {"relation", 1, "Child"},
+    {"relation", 2, "Other dependant"},
+    {"language", 0, "English"},
+    {"language", 1, "French"},
+    // the filing answers: -1 not answered, 0 yes, 1 no
+    {"yesno", -1, nullptr},
+    {"yesno", 0, "Yes"},
+    {"yesno", 1, "No"},
+    // the election part of Schedule 8: 0 none, 1 stop contributing, 3 revoke
+    {"cppelection", -1, nullptr},
+    {"cppelection", 0, "No election"},
+    {"cppelection", 1, "Elect to stop contributing"},
+    {"cppelection", 3, "Revoke a prior election"},
+    // the summary's result: 0 an amount owing, 1 a refund or nothing owing
+    {"refundornil", 0, "Balance owing"},
+    {"refundornil", 1, "Refund or nothing owing"},
+    // the filers of the T1135, in the form's order; only an individual's is filed from a return
+    {"t1135filer", 0, "Individual"},
+    {"t1135filer", 1, "Corporation"},
+    {"t1135filer", 2, "Trust"},
+    {"t1135filer", 3, "Partnership"},
+    // the T1135 reporting method
+    {"foreignmethod", 0, "Simplified reporting method"},
+    {"foreignmethod", 1, "Detailed reporting method"},
+    // the T1135 categories of specified foreign property, in the form's order
+    {"foreigncategory", 0, nullptr},
+    {"foreigncategory", 1, "Funds held outside Canada"},
+    {"foreigncategory", 2, "Shares of non-resident corporations"},
+    {"foreigncategory", 3, "Indebtedness owed by non-residents"},
+    {"foreigncategory", 4, "Interests in non-resident trusts"},
+    {"foreigncategory", 5, "Real property outside Canada"},
+    {"foreigncategory", 6, "Other property outside Canada"},
+    {"foreigncategory", 7, "Property held with a Canadian registered securities dealer"},
+    // the kind of a Schedule 3 disposition: the schedule's numbered sections
+    {"capitalproperty", 0, nullptr},
+    {"capitalproperty", 1, "Qualified small business corporation shares"},
+    {"capitalproperty", 2, "Qualified farm or fishing property"},
+    {"capitalproperty", 3, "Publicly traded shares, mutual fund units and other shares"},
+    {"capitalproperty", 4, "Real estate, depreciable property and other properties"},
+    {"capitalproperty", 5, "Bonds, debentures, promissory notes and similar properties"},
+    {"capitalproperty", 6, "Other mortgage foreclosures and conditional sales repossessions"},
+    {"capitalproperty", 7, "Personal-use property"},
+    {"capitalproperty", 8, "Listed personal property"},
+    // the kind of a T2017 property: the qualified property the capital gains deduction counts
+    {"reserveproperty", 0, "Other capital property"},
+    {"reserveproperty", 1, "Qualified small business corporation shares"},
+    {"reserveproperty", 2, "Qualified farm or fishing property"},
+    // T4 box 45: the CRA's codes of the dental care offered; 0 none given
+    {"dentalbenefit", 0, nullptr},
+    {"dentalbenefit", 1,
+     "1 - Not eligible to access any dental care insurance, or "
+     "coverage of dental services of any kind"},
+    {"dentalbenefit", 2, "2 - Payee only"},
+    {"dentalbenefit", 3, "3 - Payee, spouse and dependent children"},
+    {"dentalbenefit", 4, "4 - Payee and their spouse"},
+    {"dentalbenefit", 5, "5 - Payee and their dependent children"},
+    // the T1032's two sides of the election, by the form's own names
+    {"pensionrole", 0, "Pensioner"},
+    {"pensionrole", 1, "Pension transferee"},
+    // the kind of income of a T2125
+    {"businesskind", 0, "Business"},
+    {"businesskind", 1, "Professional"},
+    {"businesskind", 2, "Commission"},
+    {"businesskind", 3, "Farming"},
+    {"businesskind", 4, "Fishing"},
+    // whose capital cost allowance a T776's field holds
+    {"ccakind", 0, "The whole property's (your percentage of ownership is taken of it)"},
+    {"ccakind", 1, "Your own claim as a co-owner, on your share of the capital cost (line 9936)"},
+    // the T1013's levels of authorization
+    {"t1013level", 1, "Level 1: review the client's information"},
+    {"t1013level", 2, "Level 2: review the client's information and make changes"},
+    // the kind of a T5013 partnership row
+    {"partnershipkind", 0, "Business"},
+    {"partnershipkind", 1, "Professional"},
+    {"partnershipkind", 2, "Commission"},
+    {"partnershipkind", 3, "Farming"},
+    {"partnershipkind", 4, "Fishing"},
+    {"partnershipkind", 5, "Rental"},
+};
+
+QList<QPair<int, QString>> provinceChoices()
+{
+    QList<QPair<int, QString>> list{{0, QString()}};
+    for (int p = 1; p < kProvinceCount; ++p)
+        list.append({p, provinceName(p)});
+    return list;
+}
+
+// A month of the year; 0 none.
+QList<QPair<int, QString>> monthChoices()
+{
+    QList<QPair<int, QString>> list{{0, QString()}};
+    for (int m = 1; m <= 12; ++m)
+        list.append({m, QLocale(QLocale::English).standaloneMonthName(m)});
+    return list;
+}
+} // namespace
+
 QList<QPair<int, QString>> choiceList(const QString &name)
 {
+    if (name == QLatin1String("province"))
+        return provinceChoices();
+    if (name == QLatin1String("month"))
+        return monthChoices();
     QList<QPair<int, QString>> list;
-    if (name == QLatin1String("province")) {
-        list.append({0, QString()});
-        for (int p = 1; p < kProvinceCount; ++p)
-            list.append({p, provinceName(p)});
-    } else if (name == QLatin1String("marital")) {
-        // the codes of the new-return wizard's choices
-        list = {{0, QStringLiteral("Married")},
-                {1, QStringLiteral("Living common-law")},
-                {2, QStringLiteral("Widowed")},
-                {3, QStringLiteral("Divorced")},
-                {4, QStringLiteral("Separated")},
-                {5, QStringLiteral("Single")}};
-    } else if (name == QLatin1String("relation")) {
-        // a dependant's relationship to the family: 0 an empty slot
-        list = {{0, QString()}, {1, QStringLiteral("Child")}, {2, QStringLiteral("Other dependant")}};
-    } else if (name == QLatin1String("language")) {
-        list = {{0, QStringLiteral("English")}, {1, QStringLiteral("French")}};
-    } else if (name == QLatin1String("yesno")) {
-        // the filing answers: -1 not answered, 0 yes, 1 no
-        list = {{-1, QString()}, {0, QStringLiteral("Yes")}, {1, QStringLiteral("No")}};
-    } else if (name == QLatin1String("cppelection")) {
-        // the election part of Schedule 8: 0 none, 1 stop contributing, 3 revoke
-        list = {{-1, QString()},
-                {0, QStringLiteral("No election")},
-                {1, QStringLiteral("Elect to stop contributing")},
-                {3, QStringLiteral("Revoke a prior election")}};
-    } else if (name == QLatin1String("month")) {
-        // a month of the year; 0 none
-        list.append({0, QString()});
-        for (int m = 1; m <= 12; ++m)
-            list.append({m, QLocale(QLocale::English).standaloneMonthName(m)});
-    } else if (name == QLatin1String("refundornil")) {
-        // the summary's result: 0 an amount owing, 1 a refund or nothing owing
-        list = {{0, QStringLiteral("Balance owing")}, {1, QStringLiteral("Refund or nothing owing")}};
-    } else if (name == QLatin1String("t1135filer")) {
-        // the filers of the T1135, in the form's order; only an individual's is filed from a return
-        list = {{0, QStringLiteral("Individual")},
-                {1, QStringLiteral("Corporation")},
-                {2, QStringLiteral("Trust")},
-                {3, QStringLiteral("Partnership")}};
-    } else if (name == QLatin1String("foreignmethod")) {
-        // the T1135 reporting method
-        list = {{0, QStringLiteral("Simplified reporting method")}, {1, QStringLiteral("Detailed reporting method")}};
-    } else if (name == QLatin1String("foreigncategory")) {
-        // the T1135 categories of specified foreign property, in the form's order
-        list = {{0, QString()},
-                {1, QStringLiteral("Funds held outside Canada")},
-                {2, QStringLiteral("Shares of non-resident corporations")},
-                {3, QStringLiteral("Indebtedness owed by non-residents")},
-                {4, QStringLiteral("Interests in non-resident trusts")},
-                {5, QStringLiteral("Real property outside Canada")},
-                {6, QStringLiteral("Other property outside Canada")},
-                {7, QStringLiteral("Property held with a Canadian registered securities dealer")}};
-    } else if (name == QLatin1String("capitalproperty")) {
-        // the kind of a Schedule 3 disposition: the schedule's numbered sections
-        list = {{0, QString()},
-                {1, QStringLiteral("Qualified small business corporation shares")},
-                {2, QStringLiteral("Qualified farm or fishing property")},
-                {3, QStringLiteral("Publicly traded shares, mutual fund units and other shares")},
-                {4, QStringLiteral("Real estate, depreciable property and other properties")},
-                {5, QStringLiteral("Bonds, debentures, promissory notes and similar properties")},
-                {6, QStringLiteral("Other mortgage foreclosures and conditional sales repossessions")},
-                {7, QStringLiteral("Personal-use property")},
-                {8, QStringLiteral("Listed personal property")}};
-    } else if (name == QLatin1String("reserveproperty")) {
-        // the kind of a T2017 property: the qualified property the capital gains deduction counts
-        list = {{0, QStringLiteral("Other capital property")},
-                {1, QStringLiteral("Qualified small business corporation shares")},
-                {2, QStringLiteral("Qualified farm or fishing property")}};
-    } else if (name == QLatin1String("dentalbenefit")) {
-        // T4 box 45: the CRA's codes of the dental care offered; 0 none given
-        list = {{0, QString()},
-                {1, QStringLiteral("1 - Not eligible to access any dental care insurance, or coverage of dental "
-                                   "services of any kind")},
-                {2, QStringLiteral("2 - Payee only")},
-                {3, QStringLiteral("3 - Payee, spouse and dependent children")},
-                {4, QStringLiteral("4 - Payee and their spouse")},
-                {5, QStringLiteral("5 - Payee and their dependent children")}};
-    } else if (name == QLatin1String("pensionrole")) {
-        // the T1032's two sides of the election, by the form's own names
-        list = {{0, QStringLiteral("Pensioner")}, {1, QStringLiteral("Pension transferee")}};
-    } else if (name == QLatin1String("businesskind")) {
-        // the kind of income of a T2125
-        list = {{0, QStringLiteral("Business")},
-                {1, QStringLiteral("Professional")},
-                {2, QStringLiteral("Commission")},
-                {3, QStringLiteral("Farming")},
-                {4, QStringLiteral("Fishing")}};
-    } else if (name == QLatin1String("ccakind")) {
-        // whose capital cost allowance a T776's field holds
-        list = {{0, QStringLiteral("The whole property's (your percentage of ownership is taken of it)")},
-                {1, QStringLiteral("Your own claim as a co-owner, on your share of the capital cost (line 9936)")}};
-    } else if (name == QLatin1String("t1013level")) {
-        // the T1013's levels of authorization
-        list = {{1, QStringLiteral("Level 1: review the client's information")},
-                {2, QStringLiteral("Level 2: review the client's information and make changes")}};
-    } else if (name == QLatin1String("partnershipkind")) {
-        // the kind of a T5013 partnership row
-        list = {{0, QStringLiteral("Business")},
-                {1, QStringLiteral("Professional")},
-                {2, QStringLiteral("Commission")},
-                {3, QStringLiteral("Farming")},
-                {4, QStringLiteral("Fishing")},
-                {5, QStringLiteral("Rental")}};
-    }
+    const QByteArray key = name.toLatin1();
+    for (const ChoiceRow &row : kChoiceRows)
+        if (key == row.list)
+            list.append({row.code, row.label ? QString::fromUtf8(row.label) : QString()});
     return list;
 }

@@ -75,6 +75,45 @@ private slots:
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers")), before);
     }
 
+    // A S.I.N. held by several rows is the newest row's, as the filing takes it,
+    // whoever asks: a download (no name) and a listed return file (its person's
+    // name) find it and leave its name; a S.I.N. not yet held is added with the
+    // name given.
+    void taxpayerOfSinIsTheNewestRow()
+    {
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("insert into tb_taxpayers (name, sin) values ('Older', '527000087')")));
+        QVERIFY(q.exec(QStringLiteral("insert into tb_taxpayers (name, sin) values ('Newer', '527000087')")));
+        const int newer = q.lastInsertId().toInt();
+        AutoFillStore store(m_db);
+        CString name;
+        QCOMPARE(store.findTaxpayerBySin("527000087", name), newer);
+        QCOMPARE(QString(name), QStringLiteral("Newer"));
+        bool found = false;
+        QCOMPARE(store.taxpayerOfSin("527 000 087", QString(), &found), newer);
+        QVERIFY(found);
+        QCOMPARE(store.taxpayerOfSin("527000087", QStringLiteral("Bo Roy")), newer);
+        QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers where sin='527000087' and name "
+                                         "in ('Older', 'Newer')")),
+                 2);
+
+        const int added = store.taxpayerOfSin("193-456-787", QStringLiteral("Cy Roy"), &found);
+        QVERIFY(!found);
+        QVERIFY(added > newer);
+        QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers where id=%1 and name='Cy Roy' and "
+                                         "sin='193456787'").arg(added)),
+                 1);
+        const int downloaded = store.taxpayerOfSin("211 111 112", QString(), &found);
+        QVERIFY(!found);
+        QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers where id=%1 and name='' and "
+                                         "sin='211111112'").arg(downloaded)),
+                 1);
+        // not nine digits: no taxpayer, none added
+        const int before = rowCount(QStringLiteral("select count(*) from tb_taxpayers"));
+        QCOMPARE(store.taxpayerOfSin("19345678", QStringLiteral("Di")), 0);
+        QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxpayers")), before);
+    }
+
     void newDownloadReplacesTheOld()
     {
         QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-02-01T10:00:00", "<a/>", "<p>a</p>", 2023).code, StoreCode::Done);

@@ -499,12 +499,139 @@ private:
     ChunkDecoder m_chunks;
     QString m_error;
 };
+
+// ---- the connection's steps: the socket, the TLS session, the handshake
+
+enum class Dial { Connected, Failed, TimedOut, Stopped };
+
+// A non-blocking connect to one address, waited for within what is left of
+// connectMs: the socket in fd when Connected; why in error when the address
+// refused (a socket that cannot be made leaves error as it was).
+Dial dial(const addrinfo &address, const QElapsedTimer &clock, int connectMs, int &fd, QString &error)
+{
+    const int s = ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address.ai_protocol);
+    if (s < 0)
+        return Dial::Failed;
+    int r = ::connect(s, address.ai_addr, address.ai_addrlen);
+    if (r < 0 && errno == EINPROGRESS) {
+        const Wait w = waitFor(s, POLLOUT, remainingMs(clock, connectMs));
+        if (w != Wait::Ready) {
+            ::close(s);
+            return w == Wait::Stopped ? Dial::Stopped : Dial::TimedOut;
+        }
+        int soError = 0;
+        socklen_t len = sizeof soError;
+        ::getsockopt(s, SOL_SOCKET, SO_ERROR, &soError, &len);
+        r = soError == 0 ? 0 : -1;
+        errno = soError;
+    }
+    if (r != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(s);
+        return Dial::Failed;
+    }
+    fd = s;
+    return Dial::Connected;
+}
+
+// The host's name looked up, then each of its addresses tried in turn within
+// connectMs; "" with the socket in fd, else why not.
+QString connectSocket(const QString &host, int port, int connectMs, int &fd)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    const int lookup = ::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found);
+    if (lookup != 0)
+        return QStringLiteral("Cannot find the server %1: %2").arg(host, QString::fromLocal8Bit(gai_strerror(lookup)));
+    const std::unique_ptr<addrinfo, void (*)(addrinfo *)> addresses(found, ::freeaddrinfo);
+    QElapsedTimer clock;
+    clock.start();
+    QString error = QStringLiteral("no address");
+    for (const addrinfo *a = found; a; a = a->ai_next) {
+        switch (dial(*a, clock, connectMs, fd, error)) {
+        case Dial::Connected:
+            return QString();
+        case Dial::Stopped:
+            return stoppedText();
+        case Dial::TimedOut:
+            return QStringLiteral("Cannot connect to %1:%2: timed out after %3 ms").arg(host).arg(port).arg(connectMs);
+        case Dial::Failed:
+            break;
+        }
+    }
+    return QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(error);
+}
+
+// A client session over the socket that trusts the system's authorities and
+// the test authority and wants the host's name in the certificate (kept in
+// hostName); "" when made, else why not.
+QString startTls(gnutls_session_t &tls, int fd, const QString &host, QByteArray &hostName)
+{
+    QString error;
+    gnutls_certificate_credentials_t cred = credentialsFor(TLSW3Client::testCaFile(), error);
+    if (!cred)
+        return error;
+    if (gnutls_init(&tls, GNUTLS_CLIENT | GNUTLS_NONBLOCK) < 0) {
+        tls = nullptr;
+        return QStringLiteral("Cannot start a TLS session");
+    }
+    gnutls_set_default_priority(tls);
+    gnutls_credentials_set(tls, GNUTLS_CRD_CERTIFICATE, cred);
+    hostName = host.toUtf8();
+    // SNI carries names only, never an address
+    if (QHostAddress(host).isNull())
+        gnutls_server_name_set(tls, GNUTLS_NAME_DNS, hostName.constData(), size_t(hostName.size()));
+    gnutls_session_set_verify_cert(tls, hostName.constData(), 0);
+    gnutls_transport_set_int(tls, fd);
+    gnutls_transport_set_push_function(tls, pushNoSignal);
+    return QString();
+}
+
+// Why the handshake failed: the certificate's faults when it was not trusted.
+QString handshakeFailure(gnutls_session_t tls, int result)
+{
+    QString why = QString::fromUtf8(gnutls_strerror(result));
+    if (result != GNUTLS_E_CERTIFICATE_VERIFICATION_ERROR)
+        return why;
+    const unsigned status = gnutls_session_get_verify_cert_status(tls);
+    gnutls_datum_t text{};
+    if (gnutls_certificate_verification_status_print(status, GNUTLS_CRT_X509, &text, 0) == 0) {
+        why = QString::fromUtf8(reinterpret_cast<const char *>(text.data), int(text.size));
+        gnutls_free(text.data);
+    }
+    return why;
+}
+
+// The handshake within handshakeMs; "" when done, else why not.
+QString handshake(gnutls_session_t tls, int fd, const QString &host, int handshakeMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int r;
+    do {
+        r = gnutls_handshake(tls);
+        if (r == GNUTLS_E_AGAIN || r == GNUTLS_E_INTERRUPTED) {
+            const short events = gnutls_record_get_direction(tls) ? POLLOUT : POLLIN;
+            const Wait w = waitFor(fd, events, remainingMs(clock, handshakeMs));
+            if (w == Wait::Stopped)
+                return stoppedText();
+            if (w == Wait::TimedOut)
+                return QStringLiteral("The TLS handshake with %1 timed out after %2 ms").arg(host).arg(handshakeMs);
+        }
+    } while (r < 0 && gnutls_error_is_fatal(r) == 0);
+    if (r < 0)
+        return QStringLiteral("The TLS handshake with %1 failed: %2").arg(host, handshakeFailure(tls, r));
+    return QString();
+}
 } // namespace
 
 struct TLSW3Client::Session
 {
     int fd = -1;
     gnutls_session_t tls = nullptr;
+    QByteArray hostName;   // the name the certificate must carry, for as long as the session
 
     ~Session()
     {
@@ -606,92 +733,13 @@ bool TLSW3Client::Connect(const QString &hostArgument, int portArgument)
     m_port = port;
 
     auto session = std::make_unique<Session>();
-    // name look-up, then a non-blocking connect to each address in turn
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    const QByteArray hostBytes = host.toUtf8();
-    const int lookup = ::getaddrinfo(hostBytes.constData(), QByteArray::number(port).constData(), &hints, &found);
-    if (lookup != 0)
-        return fail(QStringLiteral("Cannot find the server %1: %2").arg(host, QString::fromLocal8Bit(gai_strerror(lookup))));
-    QElapsedTimer clock;
-    clock.start();
-    QString connectError = QStringLiteral("no address");
-    for (addrinfo *a = found; a && session->fd < 0; a = a->ai_next) {
-        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        int r = ::connect(fd, a->ai_addr, a->ai_addrlen);
-        if (r < 0 && errno == EINPROGRESS) {
-            const Wait w = waitFor(fd, POLLOUT, remainingMs(clock, m_timeouts.connectMs));
-            if (w != Wait::Ready) {
-                ::close(fd);
-                ::freeaddrinfo(found);
-                if (w == Wait::Stopped)
-                    return fail(stoppedText());
-                return fail(QStringLiteral("Cannot connect to %1:%2: timed out after %3 ms")
-                                .arg(host).arg(port).arg(m_timeouts.connectMs));
-            }
-            int soError = 0;
-            socklen_t len = sizeof soError;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len);
-            r = soError == 0 ? 0 : -1;
-            errno = soError;
-        }
-        if (r == 0) {
-            session->fd = fd;
-        } else {
-            connectError = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-        }
-    }
-    ::freeaddrinfo(found);
-    if (session->fd < 0)
-        return fail(QStringLiteral("Cannot connect to %1:%2: %3").arg(host).arg(port).arg(connectError));
-
-    QString credError;
-    gnutls_certificate_credentials_t cred = credentialsFor(testCaFile(), credError);
-    if (!cred)
-        return fail(credError);
-    if (gnutls_init(&session->tls, GNUTLS_CLIENT | GNUTLS_NONBLOCK) < 0) {
-        session->tls = nullptr;
-        return fail(QStringLiteral("Cannot start a TLS session"));
-    }
-    gnutls_set_default_priority(session->tls);
-    gnutls_credentials_set(session->tls, GNUTLS_CRD_CERTIFICATE, cred);
-    // SNI carries names only, never an address
-    if (QHostAddress(host).isNull())
-        gnutls_server_name_set(session->tls, GNUTLS_NAME_DNS, hostBytes.constData(), size_t(hostBytes.size()));
-    gnutls_session_set_verify_cert(session->tls, hostBytes.constData(), 0);
-    gnutls_transport_set_int(session->tls, session->fd);
-    gnutls_transport_set_push_function(session->tls, pushNoSignal);
-
-    clock.restart();
-    int r;
-    do {
-        r = gnutls_handshake(session->tls);
-        if (r == GNUTLS_E_AGAIN || r == GNUTLS_E_INTERRUPTED) {
-            const short events = gnutls_record_get_direction(session->tls) ? POLLOUT : POLLIN;
-            const Wait w = waitFor(session->fd, events, remainingMs(clock, m_timeouts.handshakeMs));
-            if (w == Wait::Stopped)
-                return fail(stoppedText());
-            if (w == Wait::TimedOut)
-                return fail(QStringLiteral("The TLS handshake with %1 timed out after %2 ms").arg(host).arg(m_timeouts.handshakeMs));
-        }
-    } while (r < 0 && gnutls_error_is_fatal(r) == 0);
-    if (r < 0) {
-        QString why = QString::fromUtf8(gnutls_strerror(r));
-        if (r == GNUTLS_E_CERTIFICATE_VERIFICATION_ERROR) {
-            const unsigned status = gnutls_session_get_verify_cert_status(session->tls);
-            gnutls_datum_t text{};
-            if (gnutls_certificate_verification_status_print(status, GNUTLS_CRT_X509, &text, 0) == 0) {
-                why = QString::fromUtf8(reinterpret_cast<const char *>(text.data), int(text.size));
-                gnutls_free(text.data);
-            }
-        }
-        return fail(QStringLiteral("The TLS handshake with %1 failed: %2").arg(host, why));
-    }
+    QString why = connectSocket(host, port, m_timeouts.connectMs, session->fd);
+    if (why.isEmpty())
+        why = startTls(session->tls, session->fd, host, session->hostName);
+    if (why.isEmpty())
+        why = handshake(session->tls, session->fd, host, m_timeouts.handshakeMs);
+    if (!why.isEmpty())
+        return fail(why);
     m_session = std::move(session);
     return true;
 }
