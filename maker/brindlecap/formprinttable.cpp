@@ -11,7 +11,7 @@ const FormPrintInfo Global_FormsPrint_Info[214] = {
     {7, "SCHEDULE_7", "RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", "schedule_7_2024.xml"},
     {8, "SCHEDULE_8_OLD", "Canada Pension Plan Contributions and Overpayment (former layout)", "schedule_8_old_2024.xml"},
     {9, "SCHEDULE_9", "Donations and Gifts", "schedule_9_2024.xml"},
-    {10, "SCHEDULE_10", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", "schedule_10_2024.xml"},
+    {10, "SCHEDULE_10", "Provincial Parental Insurance Plan (PPIP) Premiums on Employment and Self-Employment Income", "schedule_10_2024.xml"},
     {11, "SCHEDULE_11", "Federal Tuition, Education, and Textbook Amounts and Canada Training Credit", "schedule_11_2024.xml"},
     {12, "T776", "Statement of Real Estate Rentals", "t776_2024.xml"},
     {13, "T778", "Child Care Expenses Deduction", "t778_2024.xml"},

@@ -23,7 +23,7 @@ constexpr FormInfo kForms[] = {
     {7, "Schedule 7", "RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", 0, ADD},
     {8, "Schedule 8 (old)", "Canada Pension Plan Contributions and Overpayment (former layout)", 0, 0},
     {9, "Schedule 9", "Donations and Gifts", 0, ADD},
-    {10, "Schedule 10", "Employment Insurance Premiums on Self-Employment and Other Eligible Earnings", 0, ADD},
+    {10, "Schedule 10", "Provincial Parental Insurance Plan (PPIP) Premiums on Employment and Self-Employment Income", 0, ADD},
     {11, "Schedule 11", "Federal Tuition, Education, and Textbook Amounts and Canada Training Credit", 0, ADD},
     {12, "T776", "Statement of Real Estate Rentals", 0, ADD | MUL | SFD | SHR},
     {13, "T778", "Child Care Expenses Deduction", 0, ADD | DEP},

@@ -33,7 +33,7 @@ void TaxData_Sch10::Calculate01()
 namespace {
 using Sch10 = TaxData_Sch10;
 
-// Schedule 10 – Employment insurance premiums on self-employment and other eligible earnings
+// Schedule 10 – PPIP premiums on employment and self-employment income (Quebec)
 const Caption<Sch10::Field> kSch10[] = {
     {Sch10::F_Opted, "Entered into an agreement with the Canada Employment Insurance Commission", 0, nullptr, 0},
     {Sch10::F_SelfEmployedEarnings, "Net self-employment earnings",

@@ -131,7 +131,7 @@ constexpr SlipTotals::SlotSpec kSlots[SlipTotals::kSlotCount] = {
     {SlipSlot::T4EBox33, SlipTotals::Amount, 5, "T4E box 33"},  // information only: no line found for 2024
     {SlipSlot::T4EAmountC, SlipTotals::Amount, 5, "T4E amount c"},  // information only: no 2024 box of its own
     {SlipSlot::T4EBox37, SlipTotals::Amount, 5, "T4E box 37"},
-    {SlipSlot::T4EBox14WithBox22, SlipTotals::Amount, 5, "T4E box 14 with box 22"},
+    {SlipSlot::T4EBox14WithBox22, SlipTotals::Amount, 5, "T4E box 14 with box 22"},  // information only: box 14 reaches line 11900 through T4EBox14Less18
     {SlipSlot::T4EBox18Switch, SlipTotals::Amount, 5, "T4E box 18, switch"},  // information only: read as T4EBox14Less18
     {SlipSlot::T4RSPBox16FirstSwitch, SlipTotals::Amount, 4, "T4RSP box 16, first switch"},
     {SlipSlot::T4RSPBox16, SlipTotals::Amount, 4, "T4RSP box 16"},
