@@ -14,6 +14,8 @@ struct ServiceResult
     ServiceResult() = default;
     ServiceResult(Code c, QString why = QString()) : code(c), reason(std::move(why)) {}
 
+    // The one success test: every code enum names its success Ok.
+    bool ok() const { return code == Code::Ok; }
     bool is(Code c) const { return code == c; }
     // The code's number, as the logs and the messages show it.
     int number() const { return static_cast<int>(code); }
