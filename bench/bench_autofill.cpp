@@ -195,7 +195,7 @@ void BM_ReplyParsedPagedSaved(benchmark::State &state)
                 person.parse(e);
                 const std::string sin = "0464542" + std::to_string(10 + n);
                 if (AutoFillStore(db).saveTaxData(person, nullptr, sin.c_str(), printElementToString(e).c_str())
-                        .is(StoreCode::Done))
+                        .ok())
                     ++saved;
             }
             db.close();
@@ -257,7 +257,7 @@ void BM_TenNoticesMaskedSaved(benchmark::State &state)
                                    .ToElement());
             const std::string sin = "0464542" + std::to_string(10 + n);
             AutoFillStore store(db);
-            saved += storeNotice(store, notice, nullptr, sin.c_str(), xml).is(StoreCode::Done) ? 1 : 0;
+            saved += storeNotice(store, notice, nullptr, sin.c_str(), xml).ok() ? 1 : 0;
         }
     }
     state.counters["saved"] = saved;

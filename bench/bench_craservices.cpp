@@ -61,7 +61,7 @@ void BM_Rejection20KB(benchmark::State &state)
     const QByteArray reply = rejectionReply();
     for (auto _ : state) {
         FilingResult r(1);
-        if (!parseEfileResponse(nullptr, reply, 1, r).is(EfileCode::Ok) || r.message.isEmpty())
+        if (!parseEfileResponse(nullptr, reply, 1, r).ok() || r.message.isEmpty())
             state.SkipWithError("reply not parsed");
         benchmark::DoNotOptimize(r.message.data());
     }
@@ -145,7 +145,7 @@ void BM_T1135ReplyParsed(benchmark::State &state)
         "</soapenv:Body></soapenv:Envelope>";
     for (auto _ : state) {
         FilingResult r(101);
-        if (!parseEfileResponse(nullptr, reply, 101, r).is(EfileCode::Ok) || !r.confirmed)
+        if (!parseEfileResponse(nullptr, reply, 101, r).ok() || !r.confirmed)
             state.SkipWithError("reply not parsed");
         benchmark::DoNotOptimize(r.message.data());
     }

@@ -64,7 +64,7 @@ void BM_ListenerAnswersRawRequest(benchmark::State &state)
 {
     Stand &s = stand();
     TddHttpServer *listener = createTddHttpServer(nullptr);
-    if (!listener->start(s.port).is(TddCode::Ok)) {
+    if (!listener->start(s.port).ok()) {
         state.SkipWithError("the listener did not start");
         return;
     }

@@ -73,7 +73,7 @@ bool Form_Return::hasVantrelCredentials()
 
 bool Form_Return::tellLoginFailure(const ESignResult &login)
 {
-    if (login.is(ESignCode::Ok))
+    if (login.ok())
         return false;
     gMsgInformation(withReason(tr(kCannotLogin), login.reason));
     return true;
@@ -161,7 +161,7 @@ void Form_Return::querySignatureStatus(int formType)
     const bool ran = runExchange(this, tr("Asking the e-signature service for the signature status ..."), [&] {
         QString token;
         login = client.login(token);
-        if (login.is(ESignCode::Ok))
+        if (login.ok())
             status = client.signatureStatus(id, token);
     });
     if (!ran && status.result.is(ESignCode::NoAnswer)) {

@@ -43,7 +43,7 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
     TabWndApp *app = TabWndApp::instance();
     // the record is sent after the filing, unasked: a service that is off is skipped in silence
     if (!app || !app->config().FilingReport || !filingRecordAvailable)
-        return {};
+        return FilingRecordCode::Ok;
     const QString email = app->config().VantrelEmail;
     const QString password = app->config().VantrelPswd;
     if (email.isEmpty() || password.isEmpty()) {
@@ -72,5 +72,5 @@ FilingRecorder::Result Form_Return::recordFiling(int formType, bool accepted, co
         return {FilingRecordCode::NotSent, filingRecordFailure(reply)};
     if (!ESignatureClient::filingRecordTaken(reply))
         return {FilingRecordCode::NotAccepted, tr("The e-signature service did not accept the filing record.")};
-    return {};
+    return FilingRecordCode::Ok;
 }

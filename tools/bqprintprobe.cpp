@@ -194,13 +194,13 @@ bool fetchClientLetter(const ProbeSettings &settings)
         const int stored = settings.userSetting(QStringLiteral("CustomizedClientLetter_Ver")).toInt();
         const QString pdfPath = ClientLetter::pdfPath(pdfFolder);
         const ClientLetter::Fetched fetched = ClientLetter::fetch(client, stored, isWholePdfFile(pdfPath));
-        result = fetched.login.is(ESignCode::Ok) ? ClientLetter::settle(fetched, pdfPath, ClientLetter::xmlPath(xmlFolder))
-                                                 : ClientLetterResult(ClientLetterCode::LoginFailed, fetched.login.reason);
+        result = fetched.login.ok() ? ClientLetter::settle(fetched, pdfPath, ClientLetter::xmlPath(xmlFolder))
+                                    : ClientLetterResult(ClientLetterCode::LoginFailed, fetched.login.reason);
         if (result.is(ClientLetterCode::Downloaded))
             settingsSource()->setUserInt(QStringLiteral("CustomizedClientLetter_Ver"), fetched.offered.version);
     }
     QTextStream(stdout) << "letter " << result.number() << '\n';
-    const bool fetchedOrCurrent = result.is(ClientLetterCode::Downloaded) || result.is(ClientLetterCode::Current);
+    const bool fetchedOrCurrent = result.is(ClientLetterCode::Downloaded) || result.ok();
     if (!fetchedOrCurrent)
         QTextStream(stderr) << "bqprintprobe: the customized client letter was not downloaded (code " << result.number()
                             << ")" << (result.reason.isEmpty() ? QString() : QStringLiteral(": ") + result.reason)

@@ -188,7 +188,7 @@ StoreResult AutoFillStore::saveTaxDataRow(int id, const std::string &time, const
     if (!m_db.transaction())
         return {StoreCode::NotWritten, m_db.lastError().text()};
     if (replaceTaxDataRows(id, time, xml, html, year) && m_db.commit())
-        return StoreCode::Done;
+        return StoreCode::Ok;
     m_db.rollback();   // the earlier download stays
     return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
 }
@@ -203,7 +203,7 @@ StoreResult AutoFillStore::saveNoaRow(int id, const std::string &time, const std
             return {StoreCode::NotWritten, m_db.lastError().text()};
         if (deleteNoaRow(m_db, id, taxYear) && insertNoaRow(m_db, id, time, xml, pathOrMessage, taxYear)
             && m_db.commit())
-            return StoreCode::Done;
+            return StoreCode::Ok;
         m_db.rollback();   // the earlier notice stays
         return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
     } catch (...) {
@@ -251,7 +251,7 @@ StoreResult AutoFillStore::saveTaxData(const TDDTaxDataOnePerson &person, FILE *
         logLine(log, "save into db=%d\n", stored ? 2 : 0);
         if (!stored)
             return {StoreCode::NotWritten, QLatin1String(kNotWritten)};
-        return StoreCode::Done;
+        return StoreCode::Ok;
     } catch (...) {
         if (m_db.isOpen())
             m_db.rollback();
@@ -330,5 +330,5 @@ StoreResult AutoFillStore::removeDownload(DownloadKind kind, int id)
     query.bindValue(QStringLiteral(":uid"), id);
     if (!query.exec())
         return {StoreCode::NotWritten, query.lastError().text()};
-    return StoreCode::Done;
+    return StoreCode::Ok;
 }

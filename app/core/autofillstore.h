@@ -44,7 +44,7 @@ public:
     bool replaceTaxDataRows(int id, const std::string &time, const std::string &xml, const std::string &html,
                             int year);
     // Replaces the taxpayer's tb_taxdata rows in one transaction; the earlier
-    // rows are kept unless it is Done.
+    // rows are kept unless it is Ok.
     StoreResult saveTaxDataRow(int id, const std::string &time, const std::string &xml, const std::string &html,
                                int year);
     StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,

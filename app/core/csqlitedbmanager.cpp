@@ -221,13 +221,13 @@ DbResult CSqliteDBManager::open(CString &folder)
         if (!m_connection.open())
             return {DbCode::NotOpened, failureOf(m_connection.lastError())};
         const DbResult schema = createMissingTables();
-        if (!schema.is(DbCode::Ok)) {
+        if (!schema.ok()) {
             qWarning().noquote() << "database locked or not writable:" << folder;
             m_connection.close();
             return schema;
         }
         DbResult writable = canWrite();
-        if (!writable.is(DbCode::Ok)) {
+        if (!writable.ok()) {
             qWarning().noquote() << "database cannot be written:" << folder;
             if (writable.reason.isEmpty())
                 writable.reason = QStringLiteral("the program's database cannot be written");

@@ -26,7 +26,7 @@ SupportUploadResult SupportUploadClient::send(const QString &path, const QString
         client.addQueryItem(QStringLiteral("uploaded"), uploaded);
     QString reply;
     if (client.post(reply))
-        return SupportUploadCode::Sent;
+        return SupportUploadCode::Ok;
     const QString why = client.errorText();
     return {SupportUploadCode::NotSent,
             why.isEmpty() ? httpStatusText(client.responseCode(), client.reasonPhrase()) : why};

@@ -4,7 +4,7 @@
 
 // How a support upload ended.
 enum class SupportUploadCode {
-    Sent = 0,      // the service took the file
+    Ok = 0,        // sent: the service took the file
     NotSent = 1,   // the post failed or the service refused it
 };
 using SupportUploadResult = ServiceResult<SupportUploadCode>;
@@ -18,7 +18,7 @@ public:
     // The upload's address on the configured upload server (the default one when empty).
     static QString addressFor(const QString &uploadServer);
 
-    // Posts the file: Sent when the service took it, else NotSent with why.
+    // Posts the file: Ok when the service took it, else NotSent with why.
     // uploaded: the further "uploaded" item, sent when not empty.
     SupportUploadResult send(const QString &path, const QString &email, const QString &message,
                              const QString &uploaded = QString()) const;

@@ -215,7 +215,7 @@ QString TabWndApp::recordReturnFile(const QString &path, const QString &name1, c
     if (!m_db.isOpened())
         return QString();
     const DbResult recorded = m_db.recordRetFile(path, name1, sin1, name2, sin2);
-    if (!recorded.is(DbCode::Ok))
+    if (!recorded.ok())
         log(QStringLiteral("The return file %1 was not recorded in the list of return files: %2")
                 .arg(QDir::toNativeSeparators(path), recorded.reason)
                 .toUtf8()

@@ -137,7 +137,7 @@ private:
     bool m_qtMessagesToLog = false;
     QRect m_screenUnion;
     ReturnFileEntriesModel m_returnList;
-    DbResult m_returnListRead;   // how the last reload read the list
+    DbResult m_returnListRead{DbCode::NotRead};   // how the last reload read the list (none yet)
     CT1AppConfig m_config;
     MainWindow *m_mainWindow = nullptr;
     QWidget *m_mainWidget = nullptr;

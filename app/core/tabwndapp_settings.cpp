@@ -184,7 +184,7 @@ int TabWndApp::saveOnClose()
             setConfigString(s.name, s.value, s.pathOption);
         return true;
     });
-    if (!written.is(DbCode::Ok))
+    if (!written.ok())
         log(notRecorded(written.reason, settings).toUtf8().constData());
     m_db.close();
     return 0;

@@ -65,7 +65,7 @@ SupportUploadResult MainWindow::uploadFileForHelp(const QString &url, const QStr
 // Says whether the file went; why it did not (a refused redirect, the service's status) goes to the log.
 void MainWindow::reportUpload(const SupportUploadResult &sent, const QString &email)
 {
-    if (sent.is(SupportUploadCode::Sent)) {
+    if (sent.ok()) {
         showInformation(tr("file is sent successfully, we will contact you at ") + email, this);
         return;
     }

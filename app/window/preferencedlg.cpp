@@ -169,7 +169,7 @@ void PreferenceDlg::onBtnCheckPointsClicked()
     const bool ran = ServiceProgressDlg::run(this, tr("Vantrel E-Signature Service"),
                                              tr("Checking the account's points with the e-signature service ..."),
                                              [&] { reply = client.checkPoints(title, PointsCheckTimeoutMs); });
-    const bool answered = reply.result.is(ESignCode::Ok);
+    const bool answered = reply.result.ok();
     m_pointsCheckFailure = answered ? QString() : reply.result.reason;
     if (!answered && !ran) {
         showInformation(tr("The points check was cancelled: the account's points were not checked."), nullptr);

@@ -15,7 +15,7 @@ class TDDTaxDataOnePerson;
 
 // How one write or delete of the store ended.
 enum class StoreCode {
-    Done,         // written, or deleted
+    Ok,           // written, or deleted
     NoTaxpayer,   // the S.I.N. gives no taxpayer, or no real taxpayer id: nothing stored
     NotWritten,   // a statement failed: rolled back, the earlier rows kept
     NotMasked,    // the S.I.N. is still in the notice's XML: nothing stored
@@ -54,11 +54,11 @@ public:
     // whether the taxpayer was there.
     virtual int taxpayerOfSin(const std::string &sin, const QString &name = QString(), bool *found = nullptr) = 0;
     // Stores the taxpayer and the tb_taxdata row (item XML and report page) in
-    // one transaction; nothing is stored unless it is Done.
+    // one transaction; nothing is stored unless it is Ok.
     virtual StoreResult saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,
                                     const char *itemXml) = 0;
     // Replaces the taxpayer's tb_taxnoa row of the tax year in one transaction;
-    // the earlier row is kept unless it is Done.
+    // the earlier row is kept unless it is Ok.
     virtual StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,
                                    const std::string &pathOrMessage, int taxYear) = 0;
 
@@ -68,6 +68,6 @@ public:
     virtual bool downloadPage(DownloadKind kind, int id, StoredPage &page) = 0;
     // One tax data download's stored item XML; false when there is no such row.
     virtual bool downloadXml(int id, QByteArray &xml) = 0;
-    // Deletes one download's row: Done when the statement ran.
+    // Deletes one download's row: Ok when the statement ran.
     virtual StoreResult removeDownload(DownloadKind kind, int id) = 0;
 };

@@ -60,7 +60,7 @@ NoticePageResult failed(NoticePageCode code, const QString &reason)
 // The row's page column: the page's path, or a message when no page was made.
 std::string pageOrMessage(const NoticePageResult &made, const QString &path, const NOATaxDataOnePerson &person)
 {
-    if (made.is(NoticePageCode::Written))
+    if (made.ok())
         return path.toUtf8().toStdString();
     return QStringLiteral("For tax payer (S.I.N. %1), the notice page could not be made.")
         .arg(utf8(person.maskedSin))
@@ -93,7 +93,7 @@ NoticePageResult requestNoaHtml(const QString &path, const std::string &xml, con
     QString error;
     if (!writeFileWhole(path, reply.toUtf8(), &error))
         return failed(NoticePageCode::NotWritten, QStringLiteral("Notice page not written: ") + error);
-    return NoticePageCode::Written;
+    return NoticePageCode::Ok;
 }
 
 QString noaTransformUrl()
@@ -142,17 +142,17 @@ StoreResult storeNotice(AutoFillStorage &store, NOATaxDataOnePerson &person, FIL
             const NoticePageResult made = requestNoaHtml(path, itemXml, time);
             const StoreResult saved =
                 store.saveNoaRow(id, time, itemXml, pageOrMessage(made, path, person), person.dataTaxYear);
-            if (!made.is(NoticePageCode::Written))
+            if (!made.ok())
                 logText(log, "notice page not made\n");
             logText(log, QStringLiteral("xslt=%1 save into db=%2\n")
                              .arg(made.number())
-                             .arg(saved.is(StoreCode::Done) ? 1 : 0)
+                             .arg(saved.ok() ? 1 : 0)
                              .toStdString());
             return saved;
         }
         const StoreResult saved = store.saveNoaRow(id, time, itemXml, person.storedMessage().toUtf8().toStdString(),
                                                    person.dataTaxYear);
-        logText(log, QStringLiteral("save into db=%1\n").arg(saved.is(StoreCode::Done) ? 1 : 0).toStdString());
+        logText(log, QStringLiteral("save into db=%1\n").arg(saved.ok() ? 1 : 0).toStdString());
         return saved;
     } catch (...) {
         logText(log, "failed to save into db\n");

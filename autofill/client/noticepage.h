@@ -11,7 +11,7 @@ class NOATaxDataOnePerson;
 
 // How the request of a notice page ended (the numbers the logs show).
 enum class NoticePageCode {
-    Written = 0,      // the page was written
+    Ok = 0,           // the page was written
     PostFailed = 1,   // the post failed
     EmptyReply = 2,   // the service answered nothing
     NotWritten = 3,   // the page could not be written
@@ -21,7 +21,7 @@ using NoticePageResult = ServiceResult<NoticePageCode>;
 
 // Posts the (masked) notice XML to the NOA transformation service and writes
 // the HTML page it answers to path, whole and owner-only; no page unless it is
-// Written. Runs on a worker thread; the wait cursor is shown meanwhile (see below).
+// Ok. Runs on a worker thread; the wait cursor is shown meanwhile (see below).
 NoticePageResult requestNoaHtml(const QString &path, const std::string &xml, const std::string &time);
 
 // The transformation service's address: the one set here, else the root of
@@ -37,6 +37,6 @@ void setNoaWaitCursorHook(NoaWaitCursorHook hook);
 
 // Masks the S.I.N. in itemXml (changed in place), has the notice page made
 // when there is a notice and stores the tb_taxnoa row. Without a page the row
-// holds a message. Nothing is stored unless it is Done.
+// holds a message. Nothing is stored unless it is Ok.
 StoreResult storeNotice(AutoFillStorage &store, NOATaxDataOnePerson &person, FILE *log, const char *sin,
                         std::string &itemXml);

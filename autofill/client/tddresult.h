@@ -38,10 +38,10 @@ using TddImportResult = ServiceResult<TddImportCode>;
 // nothing could be.
 struct TddImport
 {
-    TddImportResult result;
+    TddImportResult result{TddImportCode::Ok};   // an import starts well; a failure replaces it
     int stored = 0;
     int skipped = 0;
 
     // The saved count the progress reports: the rows stored, or the failure's number.
-    int savedCount() const { return result.is(TddImportCode::Ok) ? stored : result.number(); }
+    int savedCount() const { return result.ok() ? stored : result.number(); }
 };

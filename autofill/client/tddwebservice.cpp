@@ -397,7 +397,7 @@ TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, 
     logPostStart(config, request);
     const QString address = serviceAddress(config, m_taxYear, m_mode);
     qInfo().noquote() << "url: " + address;
-    TddResult result;
+    TddResult result{TddCode::PostException};
     try {
         {
             std::lock_guard<std::mutex> lock(m_cancelMutex);
@@ -438,6 +438,7 @@ TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, 
                     log.printf("reason: %s\n", why.toUtf8().constData());
             }
         } else {
+            result = TddCode::Ok;
             log.printf("reply %d bytes, status %d\n", int(reply.size()), client.responseCode());
         }
     } catch (...) {
@@ -476,7 +477,7 @@ TddResult TddWebService::stageRequest()
     int status = 0;
     QString reason;
     const TddResult posted = postSoap(request, reply, &status, &reason);
-    if (!posted.is(TddCode::Ok)) {
+    if (!posted.ok()) {
         reportFailure(posted);
         return posted;
     }
@@ -486,7 +487,7 @@ TddResult TddWebService::stageRequest()
         parseSoapResponse(reply, m_mode == 1 ? "StageTDDEFileResponse" : "StageNOAResponse", "TokenIdentifier", answer);
     if (answer.returnCode.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) != 0) {
         const TddResult refused{TddCode::StageRefused,
-                                !read.is(TddReplyCode::Ok)
+                                !read.ok()
                                     ? replyFailure(read, answer, reply, status, reason)
                                     : QStringLiteral("the service answered code %1").arg(QString(answer.returnCode))};
         reportFailure(refused);
@@ -563,7 +564,7 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
     int status = 0;
     QString reason;
     const TddResult posted = postSoap(request, reply, &status, &reason);
-    if (!posted.is(TddCode::Ok)) {
+    if (!posted.ok()) {
         if (!isCancelled())
             reportFailure({TddCode::GetPostFailed, posted.reason});
         return GetAnswer::Stop;
@@ -572,7 +573,7 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
     TddServiceReply answer;
     const TddReplyResult read = parseSoapResponse(reply, m_mode == 1 ? "GetTDDEFileResponse" : "GetNOAResponse",
                                                   "TokenIdentifier", answer);
-    if (!read.is(TddReplyCode::Ok)) {
+    if (!read.ok()) {
         if (log)
             std::fprintf(log, "get-data try %d: unreadable reply (%d)\n", tryIndex + 1, read.number());
         // only the service's fault that names the token can be its refusal of

@@ -196,5 +196,5 @@ private:
     short m_mode = 1;
     CString m_taxYear;
     int m_taxYearNumber = 0;
-    TddResult m_refusedFailure;   // worker thread only
+    TddResult m_refusedFailure{TddCode::NotAuthorised};   // worker thread only
 };

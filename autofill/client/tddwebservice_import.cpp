@@ -303,7 +303,7 @@ void countSkipped(TddImport &imported, int number, FILE *log)
 void countSaved(TddImport &imported, const StoreResult &saved, int number, const std::string &sin, FILE *log)
 {
     const std::string masked = maskSinForLog(sin);
-    if (saved.is(StoreCode::Done)) {
+    if (saved.ok()) {
         ++imported.stored;
         logLine(log, "save %d (%s)\n", number, masked.c_str());
     } else {

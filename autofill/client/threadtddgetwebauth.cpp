@@ -26,7 +26,7 @@ void ThreadTDDGetWebAuth::run()
     }
     // idle again before the browser can come back with its token
     m_client->clearBusy();
-    if (staged.is(TddCode::Ok) && !m_client->isCancelled())
+    if (staged.ok() && !m_client->isCancelled())
         m_client->openAuthPage();
     m_ran.store(true, std::memory_order_release);
 }

@@ -209,7 +209,7 @@ int DlgTDDMain::deleteEntry(int id)
         if (loadEntryHtml(id, sin, taxYear, page))
             pageFile = noaPageFile(page);
     }
-    if (!m_store->removeDownload(downloadKind(), id).is(StoreCode::Done))
+    if (!m_store->removeDownload(downloadKind(), id).ok())
         return 0;
     if (!pageFile.isEmpty())
         QFile::remove(pageFile);

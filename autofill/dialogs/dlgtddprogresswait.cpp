@@ -48,7 +48,7 @@ int DlgTDDProgressWait::skippedCount() const
 QString DlgTDDProgressWait::failureReason() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_failure.is(TddCode::Ok) ? m_imported.result.reason : m_failure.reason;
+    return m_failure.ok() ? m_imported.result.reason : m_failure.reason;
 }
 
 std::map<std::string, CString> DlgTDDProgressWait::noaMessages() const
@@ -118,7 +118,7 @@ void DlgTDDProgressWait::startRun()
     // the listener is up before the browser can be sent to it
     if (!m_listener->isRunning()) {
         const TddResult started = m_listener->start(config.effectiveListenerPort());
-        if (!started.is(TddCode::Ok)) {
+        if (!started.ok()) {
             setFailure(started);
             setProgress(1000, started.number());
             return;

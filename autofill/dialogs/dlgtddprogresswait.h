@@ -84,7 +84,7 @@ private:
     std::vector<std::string> m_sins;
     short m_mode;
     TddImport m_imported;
-    TddResult m_failure;
+    TddResult m_failure{TddCode::Ok};   // Ok until a failure is reported
     std::map<std::string, CString> m_noaMessages;
     TddHttpServer *m_listener = nullptr;
     ThreadTDDGetWebAuth *m_signInWorker = nullptr;

@@ -223,6 +223,7 @@ ClientLetterTemplate ESignatureClient::latestClientLetter(const QString &accessT
         out.result = ESignCode::Unreadable;
         return out;
     }
+    out.result = ESignCode::Ok;
     const QJsonArray data = reply.object.value(QStringLiteral("data")).toArray();
     if (data.isEmpty())
         return out;

@@ -26,7 +26,7 @@ struct ESignatureReply
     bool isObject = false;
     int status = 0;          // the HTTP status (0 when none came)
 
-    bool answered() const { return result.is(ESignCode::Ok); }
+    bool answered() const { return result.ok(); }
 
     // The reply's "message"; else "Invalid result returned." and the reply cut short.
     QString message() const;
@@ -61,7 +61,7 @@ struct SignatureStatus
 // The latest client-letter template the service offers.
 struct ClientLetterTemplate
 {
-    ESignResult result;      // Ok read, NoAnswer, or Unreadable
+    ESignResult result{ESignCode::NoAnswer};   // Ok read, NoAnswer, or Unreadable
     bool offered = false;    // false: the service has none
     int version = 0;
     QString pdfUrl;

@@ -117,3 +117,10 @@ struct T1135FilingReply
     CString message;
     CString note;   // as FilingResult::note
 };
+
+// What each sender hands back: its result with the reply it read in it.
+using EfileSent = ServiceReply<EfileCode, FilingResult>;
+using NetfileSent = ServiceReply<NetfileCode, FilingResult>;
+using TermsFetched = ServiceReply<TermsCode, FilingResult>;
+using FormFilingSent = ServiceReply<FormFilingCode, FormFilingReply>;
+using T1135Sent = ServiceReply<T1135Code, T1135FilingReply>;

@@ -292,9 +292,7 @@ EfileResult efileExchange(FilingLog &log, const FilingConfig &cfg, const QByteAr
     return rc;
 }
 
-} // namespace
-
-EfileResult sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
+EfileResult sendEfile(TemplateVars &vars, const QByteArray &document, FilingResult &result)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -326,7 +324,7 @@ EfileResult sendEfileRequest(TemplateVars &vars, const QByteArray &document, Fil
     }
 }
 
-NetfileResult sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result)
+NetfileResult sendNetfile(TemplateVars &vars, const QByteArray &document, FilingResult &result)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -377,7 +375,7 @@ NetfileResult sendNetfileRequest(TemplateVars &vars, const QByteArray &document,
     }
 }
 
-TermsResult requestNetfileTerms(FilingResult &result, bool refile)
+TermsResult requestTerms(FilingResult &result, bool refile)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -411,7 +409,7 @@ TermsResult requestNetfileTerms(FilingResult &result, bool refile)
             result.confirmed = false;
         } else {
             const TermsResult read = parseNetfileTermsResponse(x.reply, result);
-            if (read.is(TermsCode::Ok))
+            if (read.ok())
                 return TermsCode::Ok;
             refusal = read.reason;
         }
@@ -427,27 +425,7 @@ TermsResult requestNetfileTerms(FilingResult &result, bool refile)
     }
 }
 
-TermsResult askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker)
-{
-    FilingResult terms(0);
-    asker.fetching(true);
-    const TermsResult rc = requestNetfileTerms(terms, refile);
-    asker.fetching(false);
-    if (!rc.is(TermsCode::Ok)) {
-        const QString text = QStringLiteral("Msg: %1; Code: %2.").arg(terms.detail).arg(rc.number());
-        messageHandler()->information(nullptr, gMsgGetTitle(), withReason(text, rc.reason));
-        return rc;
-    }
-    const QString page = refile ? QString::fromLatin1(RefileTermsPage) : QString(terms.detail);
-    if (asker.accepts(refile, terms.message, page, terms.confirmation)) {
-        agreement = 1;
-        return TermsCode::Ok;
-    }
-    agreement = 2;
-    return TermsCode::Refused;
-}
-
-FormFilingResult sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply)
+FormFilingResult sendTrisOrPad(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -484,7 +462,7 @@ FormFilingResult sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QS
         FormFilingResult read{FormFilingCode::Unreadable, x.redirect()};
         if (read.reason.isEmpty())
             read = parseFormReply(x.reply, xml, doc, isT1013);
-        if (!read.is(FormFilingCode::Ok)) {
+        if (!read.ok()) {
             reply.responseText = QStringLiteral("response parse failed.");
             read.reason = x.withStatus(read.reason);
             log.write("cannot parse returned response.\n");
@@ -504,7 +482,7 @@ FormFilingResult sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QS
     }
 }
 
-T1135Result sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135FilingReply &reply)
+T1135Result sendT1135(TemplateVars &vars, const QByteArray &document, T1135FilingReply &reply)
 {
     const CString time = GetCurTime(0);
     const FilingConfig cfg = currentFilingConfig();
@@ -535,7 +513,7 @@ T1135Result sendT1135Request(TemplateVars &vars, const QByteArray &document, T11
         }
         FilingResult result(101);
         const EfileResult parsed = parseEfileResponse(log.isOpen() ? &log : nullptr, x.reply, 101, result);
-        if (parsed.is(EfileCode::Ok)) {
+        if (parsed.ok()) {
             reply.confirmed = result.confirmed ? 1 : 0;
             if (result.confirmed)
                 reply.confirmation = result.confirmation;
@@ -552,4 +530,61 @@ T1135Result sendT1135Request(TemplateVars &vars, const QByteArray &document, T11
         log.write("Please try again, make sure Brackenquill is permitted by firewall to use Internet.\n");
         return T1135Code::Exception;
     }
+}
+
+} // namespace
+
+EfileSent sendEfileRequest(TemplateVars &vars, const QByteArray &document)
+{
+    FilingResult read(1);
+    EfileResult rc = sendEfile(vars, document, read);
+    return {std::move(rc), std::move(read)};
+}
+
+NetfileSent sendNetfileRequest(TemplateVars &vars, const QByteArray &document)
+{
+    FilingResult read(1);
+    NetfileResult rc = sendNetfile(vars, document, read);
+    return {std::move(rc), std::move(read)};
+}
+
+TermsFetched requestNetfileTerms(bool refile)
+{
+    FilingResult read(0);
+    TermsResult rc = requestTerms(read, refile);
+    return {std::move(rc), std::move(read)};
+}
+
+FormFilingSent sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body)
+{
+    FormFilingReply read;
+    FormFilingResult rc = sendTrisOrPad(isT1013, vars, body, read);
+    return {std::move(rc), std::move(read)};
+}
+
+T1135Sent sendT1135Request(TemplateVars &vars, const QByteArray &document)
+{
+    T1135FilingReply read;
+    T1135Result rc = sendT1135(vars, document, read);
+    return {std::move(rc), std::move(read)};
+}
+
+TermsResult askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker)
+{
+    asker.fetching(true);
+    const TermsFetched rc = requestNetfileTerms(refile);
+    asker.fetching(false);
+    const FilingResult &terms = rc.reply;
+    if (!rc.ok()) {
+        const QString text = QStringLiteral("Msg: %1; Code: %2.").arg(terms.detail).arg(rc.number());
+        messageHandler()->information(nullptr, gMsgGetTitle(), withReason(text, rc.reason));
+        return rc;
+    }
+    const QString page = refile ? QString::fromLatin1(RefileTermsPage) : QString(terms.detail);
+    if (asker.accepts(refile, terms.message, page, terms.confirmation)) {
+        agreement = 1;
+        return TermsCode::Ok;
+    }
+    agreement = 2;
+    return TermsCode::Refused;
 }

@@ -12,12 +12,15 @@
 // EFILE and ReFILE: RequestNotBuilt, NoReply, SentNoReply, Exception, or
 // parseEfileResponse's result (NoFilingResult also for a redirect, which is
 // never followed).
-EfileResult sendEfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result);
+// The reply: the filing result read (kind 1).
+EfileSent sendEfileRequest(TemplateVars &vars, const QByteArray &document);
 // NETFILE: RequestNotBuilt, NoReply, Exception, or parseNetfileResponse's
 // result (Ok understood, Unreadable not XML); Unreadable for a redirect.
-NetfileResult sendNetfileRequest(TemplateVars &vars, const QByteArray &document, FilingResult &result);
+// The reply: the filing result read (kind 1).
+NetfileSent sendNetfileRequest(TemplateVars &vars, const QByteArray &document);
 // NETFILE or ReFILE terms: Ok, RequestNotBuilt, NoReply, Unreadable, Exception.
-TermsResult requestNetfileTerms(FilingResult &result, bool refile);
+// The reply: the terms read (kind 0).
+TermsFetched requestNetfileTerms(bool refile);
 // How the NETFILE or ReFILE terms reach the filer (the terms dialog in the program).
 class NetfileTermsAsker
 {
@@ -33,10 +36,10 @@ public:
 TermsResult askNetfileTerms(int &agreement, bool refile, NetfileTermsAsker &asker);
 // T1013 (isT1013) or T183 PAD: RequestNotBuilt, NoReply, Exception,
 // Unreadable, or the reply reader's Ok.
-FormFilingResult sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body, FormFilingReply &reply);
+FormFilingSent sendTrisOrPadRequest(bool isT1013, TemplateVars &vars, const QString &body);
 // T1135: RequestNotBuilt, NoReply, Exception, or parseEfileResponse's result
 // (NoFilingResult also for a redirect).
-T1135Result sendT1135Request(TemplateVars &vars, const QByteArray &document, T1135FilingReply &reply);
+T1135Sent sendT1135Request(TemplateVars &vars, const QByteArray &document);
 
 // The CRA's page of the ReFILE terms and privacy notice.
 extern const char RefileTermsPage[];

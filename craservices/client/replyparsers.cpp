@@ -431,7 +431,7 @@ TermsResult parseNetfileTermsResponse(const QByteArray &reply, FilingResult &res
     if (!tc.exists()) {
         result.confirmed = false;
         result.detail = QStringLiteral("CRA system returns invalid response.");
-        if (rc.is(TermsCode::Ok))
+        if (rc.ok())
             rc = {TermsCode::NotTerms, unexpectedReplyFailure(reply, doc, QStringLiteral("the terms"))};
         return rc;
     }
@@ -445,7 +445,7 @@ TermsResult parseNetfileTermsResponse(const QByteArray &reply, FilingResult &res
         result.confirmation = childText(link.ToElement(), "t1rsp:HyperlinkText");
         result.detail = childText(link.ToElement(), "t1rsp:HyperlinkTarget");
     }
-    return rc.is(TermsCode::Ok) ? refuseLongTerms(result) : rc;
+    return rc.ok() ? refuseLongTerms(result) : rc;
 }
 
 NetfileResult parseNetfileResponse(FilingLog *log, int kind, const QByteArray &reply, FilingResult &result)

@@ -164,7 +164,7 @@ FilingRecorder::Result CFormFilingDlg::recordFiling(bool accepted, const QString
 {
     auto *recorder = dynamic_cast<FilingRecorder *>(m_parent);
     if (!recorder)
-        return {};
+        return FilingRecordCode::Ok;   // nowhere to record: as when filing records are off
     WaitCursor wait;
     return recorder->recordFiling(formId, accepted, confirmation, message);
 }
@@ -186,13 +186,12 @@ void CFormFilingDlg::fileT1135(Vars &vars)
         vars.insert(QStringLiteral("testid"), id);
     }
     returnFile->fillEfileHeaderVars(vars, formId);
-    T1135FilingReply reply;
-    T1135Result sent;
-    {
+    const T1135Sent sent = [&] {
         WaitCursor wait;
         TemplateVars envelope = toTemplateVars(vars);
-        sent = sendT1135Request(envelope, formXml->toUtf8(), reply);
-    }
+        return sendT1135Request(envelope, formXml->toUtf8());
+    }();
+    const T1135FilingReply &reply = sent.reply;
     const QString time = now();
     const QString title = tr("T1135 Web Service Result");
     if (!sent.is(T1135Code::Ok)) {
@@ -231,15 +230,14 @@ void CFormFilingDlg::fileAuthOrPad(Vars &vars)
         vars.insert(QStringLiteral("revdate"), QString::fromLatin1(kSoftwareRevisionDate));
         vars.insert(QStringLiteral("sin"), taxpayerSin);
     }
-    FormFilingReply reply;
-    FormFilingResult sent;
-    {
+    const FormFilingSent sent = [&] {
         WaitCursor wait;
         TemplateVars envelope = toTemplateVars(vars);
-        sent = sendTrisOrPadRequest(isT1013, envelope, *formXml, reply);
-    }
+        return sendTrisOrPadRequest(isT1013, envelope, *formXml);
+    }();
+    const FormFilingReply &reply = sent.reply;
     const QString title = tr("%1 Filing Result").arg(formCode);
-    if (!sent.is(FormFilingCode::Ok)) {
+    if (!sent.ok()) {
         DlgMsgWithLink msg(tr("Online Filing Failed"), this);
         msg.setMsg1(withReason(tr("%1 form submission failed. The error code is %2.").arg(formCode).arg(sent.number()),
                                sent.reason));

@@ -142,7 +142,7 @@ QString CNetfileResultDlg::recordFiling(bool accepted, const QString &confirmati
 {
     auto *recorder = dynamic_cast<FilingRecorder *>(m_parent);
     const FilingRecorder::Result recorded =
-        recorder ? recorder->recordFiling(1, accepted, confirmation, message) : FilingRecorder::Result();
+        recorder ? recorder->recordFiling(1, accepted, confirmation, message) : FilingRecordCode::Ok;
     return FilingRecorder::belowLine(recorded, tr("Check filing log file (%1)").arg(recorded.number()));
 }
 
@@ -158,15 +158,14 @@ void CNetfileResultDlg::efileReturn(const QString &efilerId)
     const QString dcn = efilerId + vars.value(QStringLiteral("dcn"));
 
     TemplateVars envelope = toTemplateVars(vars);
-    FilingResult result(1);
-    EfileResult sent;
-    {
+    EfileSent sent = [&] {
         WaitCursor wait;
-        sent = sendEfileRequest(envelope, returnXml.toUtf8(), result);
-    }
+        return sendEfileRequest(envelope, returnXml.toUtf8());
+    }();
+    FilingResult &result = sent.reply;
     const CString exchangeLog = efileLogPath(true);
     const CString now = GetCurTime(0);
-    if (!sent.is(EfileCode::Ok))
+    if (!sent.ok())
         showEfileFailure(sent, result, exchangeLog);
     else if (result.confirmed && isConfirmationNumber(result.confirmation))
         efileAccepted(result, now);
@@ -249,11 +248,9 @@ void CNetfileResultDlg::efileRejected(const FilingResult &result, const QString 
 void CNetfileResultDlg::netfileReturn()
 {
     int agreement = 0;
-    if (!askNetfileTerms(agreement, reFile != 0, this).is(TermsCode::Ok))
+    if (!askNetfileTerms(agreement, reFile != 0, this).ok())
         return;
-    FilingResult result(1);
-    NetfileResult sent;
-    {
+    const NetfileSent sent = [&] {
         WaitCursor wait;
         QMap<QString, QString> vars;
         int testCaseNumber = 0;
@@ -263,11 +260,12 @@ void CNetfileResultDlg::netfileReturn()
         }
         returnFile->fillNetfileRequestVars(vars, agreement, &netfileNotice, &balance, testCaseNumber);
         TemplateVars envelope = toTemplateVars(vars);
-        sent = sendNetfileRequest(envelope, returnXml.toUtf8(), result);
-    }
+        return sendNetfileRequest(envelope, returnXml.toUtf8());
+    }();
+    const FilingResult &result = sent.reply;
     const CString exchangeLog = efileLogPath(true);
     const QString title = tr("Netfile Filing Result");
-    if (!sent.is(NetfileCode::Ok)) {
+    if (!sent.ok()) {
         QString why;
         switch (sent.code) {
         case NetfileCode::RequestNotBuilt: why = QStringLiteral("compose NetFile failed"); break;

@@ -5,7 +5,7 @@
 // How a filing record's post to the e-signature service ended (the numbers the
 // filing dialogs show).
 enum class FilingRecordCode {
-    Sent = 0,             // sent, or filing records are off
+    Ok = 0,               // sent, or filing records are off
     NoCredentials = -1,   // no service credentials
     NotAccepted = -99,    // the service did not accept the record
     NotSent = -100,       // the post failed
@@ -17,7 +17,7 @@ enum class FilingRecordCode {
 class FilingRecorder
 {
 public:
-    // Sent, or what went wrong in a sentence for the preparer.
+    // Ok (sent), or what went wrong in a sentence for the preparer.
     using Result = ServiceResult<FilingRecordCode>;
 
     // A result's line with why the record was not sent, when it was not, below it.

@@ -65,11 +65,11 @@ QString notDownloaded(const char *name, const TemplateFile &file)
 // Why the fetched pair is not kept; "" when both files are fit.
 QString refusal(const TemplateFile &pdf, const TemplateFile &xml)
 {
-    if (!pdf.result.is(ESignCode::Ok))
+    if (!pdf.result.ok())
         return notDownloaded(PdfName, pdf);
     if (!isWholePdf(pdf.bytes))
         return tr("%1 came incomplete or damaged").arg(QLatin1String(PdfName));
-    if (!xml.result.is(ESignCode::Ok))
+    if (!xml.result.ok())
         return notDownloaded(XmlName, xml);
     return xmlRefusal(xml.bytes);
 }
@@ -249,16 +249,16 @@ Fetched fetch(const ESignatureClient &client, int storedVersion, bool wholeOnDis
     Fetched f;
     QString token;
     f.login = client.login(token);
-    if (!f.login.is(ESignCode::Ok))
+    if (!f.login.ok())
         return f;
     f.offered = client.latestClientLetter(token);
-    if (!f.offered.result.is(ESignCode::Ok) || !f.offered.offered)
+    if (!f.offered.result.ok() || !f.offered.offered)
         return f;
     f.wanted = storedVersion < f.offered.version || !wholeOnDisk;
     if (!f.wanted)
         return f;
     f.pdf = client.fetchTemplateFile(f.offered.pdfUrl);
-    if (f.pdf.result.is(ESignCode::Ok))
+    if (f.pdf.result.ok())
         f.xml = client.fetchTemplateFile(f.offered.xmlUrl);
     return f;
 }
@@ -273,7 +273,7 @@ ClientLetterResult settle(const Fetched &fetched, const QString &pdfPath, const 
     if (offered.result.is(ESignCode::Unreadable))
         return {ClientLetterCode::Unreadable, tr("the service's answer could not be read")};
     if (!offered.offered || !fetched.wanted)
-        return ClientLetterCode::Current;
+        return ClientLetterCode::Ok;
     for (const QString &folder : {QFileInfo(pdfPath).path(), QFileInfo(xmlPath).path()}) {
         if (!makePrivateFolder(folder))
             return {ClientLetterCode::NotFetched,

@@ -12,7 +12,7 @@
 // How a fetch of the template ended, with why it failed (none for a failed
 // log-in, which the caller tells).
 enum class ClientLetterCode {
-    Current = 0,         // the template on disk is current, or the service has none
+    Ok = 0,              // the template on disk is current, or the service has none
     LoginFailed = 99,
     Downloaded = 100,
     NotFetched = 106,    // the query or a download failed, or was cancelled
@@ -43,7 +43,7 @@ struct Fetched
 // than the stored version, or when the PDF on disk is not whole.
 Fetched fetch(const ESignatureClient &client, int storedVersion, bool wholeOnDisk);
 
-// What the exchange comes to, once the log-in went through: Current,
+// What the exchange comes to, once the log-in went through: Ok (current),
 // Unreadable, NotFetched with why, or Downloaded once both files are in place
 // (their folders made, owner-only, when missing). The files on disk are then
 // both the new ones, or both as they were.

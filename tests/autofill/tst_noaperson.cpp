@@ -98,7 +98,7 @@ class TstNoaPerson : public QObject
         if (parseItem(p, xml) != 0)
             return -100;
         AutoFillStore store(m_db);
-        return storeNotice(store, p, nullptr, sin, xml).is(StoreCode::Done) ? 1 : 0;
+        return storeNotice(store, p, nullptr, sin, xml).is(StoreCode::Ok) ? 1 : 0;
     }
 
     int save(std::string &xml, const char *sin, int year = 2024)

@@ -329,7 +329,7 @@ private slots:
         const QString logPath = m_dir.filePath(QStringLiteral("cut.log"));
         FILE *log = std::fopen(logPath.toLocal8Bit().constData(), "w");
         QVERIFY(log);
-        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, log, "193 456 787", "<item/>").code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, log, "193 456 787", "<item/>").code, StoreCode::Ok);
         std::fclose(log);
         const QString logged = readFile(logPath);
         QVERIFY(logged.contains(QStringLiteral("not kept: 1 entries of HBP required repayments\n")));
@@ -342,7 +342,7 @@ private slots:
     {
         TDDTaxDataOnePerson p(2024);
         QCOMPARE(parseText(p, fixture("person-full.xml")), 0);
-        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, nullptr, "046 454 286", "<item>one</item>").code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, nullptr, "046 454 286", "<item>one</item>").code, StoreCode::Ok);
         const int id = count(QStringLiteral("select id from tb_taxpayers where sin='046454286'"));
         QVERIFY(id > 0);
         QCOMPARE(text(QStringLiteral("select data1 from tb_taxdata where uid=%1").arg(id)),
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("select taxyear from tb_taxdata where uid=%1").arg(id)), 2024);
 
         // the same S.I.N. written without blanks finds the same taxpayer
-        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, nullptr, "046454286", "<item>two</item>").code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxData(p, nullptr, "046454286", "<item>two</item>").code, StoreCode::Ok);
         QCOMPARE(count(QStringLiteral("select count(*) from tb_taxpayers where sin='046454286'")), 1);
         QCOMPARE(count(QStringLiteral("select count(*) from tb_taxdata where uid=%1").arg(id)), 1);
         QCOMPARE(text(QStringLiteral("select data1 from tb_taxdata where uid=%1").arg(id)),
@@ -363,7 +363,7 @@ private slots:
     {
         TDDTaxDataOnePerson first(2024);
         QCOMPARE(parseText(first, item(QString())), 0);
-        QCOMPARE(AutoFillStore(m_db).saveTaxData(first, nullptr, "130692544", "<earlier/>").code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxData(first, nullptr, "130692544", "<earlier/>").code, StoreCode::Ok);
         const int id = count(QStringLiteral("select id from tb_taxpayers where sin='130692544'"));
 
         TDDTaxDataOnePerson refused(1999);   // the trigger refuses this year

@@ -116,15 +116,15 @@ private slots:
 
     void newDownloadReplacesTheOld()
     {
-        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-02-01T10:00:00", "<a/>", "<p>a</p>", 2023).code, StoreCode::Done);
-        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-03-01T10:00:00", "<b/>", "<p>b</p>", 2024).code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-02-01T10:00:00", "<a/>", "<p>a</p>", 2023).code, StoreCode::Ok);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(7, "2025-03-01T10:00:00", "<b/>", "<p>b</p>", 2024).code, StoreCode::Ok);
         QCOMPARE(rowCount(QStringLiteral("select count(*) from tb_taxdata where uid=7")), 1);
         QCOMPARE(storedXml(7), QStringLiteral("<b/>"));
     }
 
     void failedInsertKeepsTheEarlierRow()
     {
-        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(8, "2025-02-01T10:00:00", "<earlier/>", "<p/>", 2024).code, StoreCode::Done);
+        QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(8, "2025-02-01T10:00:00", "<earlier/>", "<p/>", 2024).code, StoreCode::Ok);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not stored")));
         QCOMPARE(AutoFillStore(m_db).saveTaxDataRow(8, "2025-03-01T10:00:00", "<later/>", "<p/>", 1999).code, StoreCode::NotWritten);
         QCOMPARE(storedXml(8), QStringLiteral("<earlier/>"));

@@ -39,7 +39,7 @@ public:
     Result recordFiling(int, bool accepted, const QString &, const QString &) override
     {
         records.append(accepted);
-        return {};
+        return FilingRecordCode::Ok;
     }
     QList<bool> records;
 };

@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -84,38 +85,37 @@ Sent sendTo(const QString &service)
     Sent sent;
     if (service == QLatin1String("efile")) {
         TemplateVars vars = fixture::efileVars(QString());
-        FilingResult r(1);
-        const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+        const EfileSent rc = sendEfileRequest(vars, fixture::t1Return());
+        const FilingResult &r = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, r);
         sent.confirmed = r.confirmed;
         sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("netfile")) {
         TemplateVars vars = fixture::netfileVars(QString());
-        FilingResult r(1);
-        const NetfileResult rc = sendNetfileRequest(vars, fixture::t1Return(), r);
+        const NetfileSent rc = sendNetfileRequest(vars, fixture::t1Return());
+        const FilingResult &r = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, r);
         sent.confirmed = r.confirmed;
         sent.confirmation = r.confirmation;
     } else if (service == QLatin1String("terms")) {
-        FilingResult r(0);
-        const TermsResult rc = requestNetfileTerms(r, false);
+        const TermsFetched rc = requestNetfileTerms(false);
+        const FilingResult &r = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, r);
     } else if (service == QLatin1String("t1135")) {
         TemplateVars vars = fixture::efileVars(QString());
-        T1135FilingReply reply;
-        const T1135Result rc = sendT1135Request(vars, fixture::t1135Document(), reply);
+        const T1135Sent rc = sendT1135Request(vars, fixture::t1135Document());
+        const T1135FilingReply &reply = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, reply);
         sent.confirmed = reply.confirmed == 1;
         sent.confirmation = reply.confirmation;
     } else {
         TemplateVars vars = fixture::formVars("pw");
-        FormFilingReply reply;
-        const FormFilingResult rc =
-            sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"), reply);
+        const FormFilingSent rc = sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"));
+        const FormFilingReply &reply = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, reply);
         // a T1013 or PAD reply confirms with its number and no error group
@@ -192,6 +192,7 @@ private slots:
     void othersDroppedAfterSendingMayBeFiled();
     void untrustedServerIsATransportFailure();
     void documentWithoutReturnSendsNothing();
+    void noResultSucceedsByDefault();
     void formRequests_data();
     void formRequests();
     void t1013DocumentLogHoldsNoSin();
@@ -262,8 +263,9 @@ void TestFilingSenders::efileAcceptedLogMasksSecrets()
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     m_settings.values[QStringLiteral("FullLog")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 0);
+    const EfileSent filed = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = filed.reply;
+    QCOMPARE(filed.number(), 0);
     QVERIFY(r.confirmed);
     QCOMPARE(QString(r.confirmation), QStringLiteral("TX240000123"));
     QCOMPARE(QString(vars.value("origip")), QStringLiteral("0.0.0.0"));
@@ -291,8 +293,9 @@ void TestFilingSenders::netfileAcceptedLogMasksSecrets()
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     m_settings.values[QStringLiteral("FullLog")] = QStringLiteral("1");
     TemplateVars vars = fixture::netfileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r).number(), 0);
+    const NetfileSent filed = sendNetfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = filed.reply;
+    QCOMPARE(filed.number(), 0);
     QVERIFY(r.confirmed);
     QCOMPARE(QString(r.confirmation), QStringLiteral("NF7C2Q9"));
 
@@ -340,8 +343,8 @@ void TestFilingSenders::efileResults()
 {
     QFETCH(QString, testCase);
     TemplateVars vars = fixture::efileVars(testCase);
-    FilingResult r(1);
-    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    const EfileSent rc = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = rc.reply;
     QTEST(rc.number(), "rc");
     QTEST(r.confirmed, "confirmed");
     QTEST(QString(r.resultCode), "resultCode");
@@ -360,8 +363,8 @@ void TestFilingSenders::efileDebugLogHoldsOnlyTheRequest()
 {
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 0);
+    const EfileSent sent = sendEfileRequest(vars, fixture::t1Return());
+    QCOMPARE(sent.number(), 0);
     const QByteArray text = log();
     QVERIFY(text.startsWith("use tls\n<?xml"));
     QVERIFY(text.endsWith("</soapenv:Envelope>\n"));
@@ -380,13 +383,12 @@ void TestFilingSenders::testModeLogKeepsWhyARequestFailed()
 {
     QFETCH(bool, efile);
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
-    FilingResult r(1);
     if (efile) {
         TemplateVars vars = fixture::efileVars(QStringLiteral("web-page-503"));
-        QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 111);
+        QCOMPARE(sendEfileRequest(vars, fixture::t1Return()).number(), 111);
     } else {
         TemplateVars vars = fixture::netfileVars(QStringLiteral("web-page-503"));
-        QCOMPARE(sendNetfileRequest(vars, fixture::t1Return(), r).number(), 0);
+        QCOMPARE(sendNetfileRequest(vars, fixture::t1Return()).number(), 0);
     }
     const QByteArray text = log();
     QVERIFY2(text.endsWith("</soapenv:Envelope>\nreason: HTTP 503 Service Unavailable; the reply is a web page "
@@ -417,8 +419,8 @@ void TestFilingSenders::netfileRepliesNotUnderstood()
     QFETCH(QString, testCase);
     QFETCH(QString, failure);
     TemplateVars vars = fixture::netfileVars(testCase);
-    FilingResult r(1);
-    const NetfileResult rc = sendNetfileRequest(vars, fixture::t1Return(), r);
+    const NetfileSent rc = sendNetfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = rc.reply;
     QTEST(rc.number(), "rc");
     QVERIFY(!r.confirmed);
     QCOMPARE(whyOf(rc, r), failure);
@@ -429,8 +431,8 @@ void TestFilingSenders::efileClosedPortRunsDiagnosticsAndFallback()
 {
     useHost(QStringLiteral("127.0.0.1:%1").arg(FakeHttpsServer::closedPort()));
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 106);
+    const EfileSent sent = sendEfileRequest(vars, fixture::t1Return());
+    QCOMPARE(sent.number(), 106);
     const QString text = QString::fromUtf8(log());
     const QStringList expected{
         QStringLiteral("TLS Connect failed.\n"), QStringLiteral("TLS diagnostics begin\n"),
@@ -460,8 +462,8 @@ void TestFilingSenders::efileFallbackAfterFailedHandshake()
     QFETCH(QString, testCase);
     TLSW3Client::setTestCaFile(QString());   // the handshake fails before anything is sent
     TemplateVars vars = fixture::efileVars(testCase);
-    FilingResult r(1);
-    QTEST(sendEfileRequest(vars, fixture::t1Return(), r).number(), "rc");
+    const EfileSent sent = sendEfileRequest(vars, fixture::t1Return());
+    QTEST(sent.number(), "rc");
     QCOMPARE(m_server.requestCount(), 1);
     const QByteArray text = log();
     QVERIFY(text.contains("TLS diagnostics end\nFallback to QWebClient: success\n"));
@@ -471,8 +473,9 @@ void TestFilingSenders::efileFallbackAfterFailedHandshake()
 void TestFilingSenders::efileDroppedAfterSendingIsNotPostedAgain()
 {
     TemplateVars vars = fixture::efileVars(QStringLiteral("drop"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), int(EfileCode::SentNoReply));
+    const EfileSent sent = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = sent.reply;
+    QCOMPARE(sent.number(), int(EfileCode::SentNoReply));
     QCOMPARE(m_server.requestCount(), 1);
     QVERIFY(!r.confirmed);
     const QByteArray text = log();
@@ -497,8 +500,8 @@ void TestFilingSenders::efileFallbackRefusesARedirect()
     QVERIFY2(relay.start(), qPrintable(relay.errorString()));
     useHost(QStringLiteral("127.0.0.1:%1").arg(relay.port()));
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    const EfileSent rc = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = rc.reply;
     QCOMPARE(rc.number(), int(EfileCode::NoFilingResult));
     QVERIFY(!r.confirmed);
     QVERIFY(QString(r.confirmation).isEmpty());
@@ -518,8 +521,8 @@ void TestFilingSenders::efileFallbackPostsOnce()
 {
     m_server.dropConnections(1);
     TemplateVars vars = fixture::efileVars(QStringLiteral("drop"));
-    FilingResult r(1);
-    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    const EfileSent rc = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = rc.reply;
     QCOMPARE(m_server.requestCount(), 1);
     QCOMPARE(rc.number(), int(EfileCode::SentNoReply));
     QVERIFY(!r.confirmed);
@@ -584,8 +587,9 @@ void TestFilingSenders::efileNotSentOnceTheProgramIsEnding()
     QVERIFY(stop.isValid());
     stop.stop();
     TemplateVars vars = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(vars, fixture::t1Return(), r).number(), 106);
+    const EfileSent sent = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = sent.reply;
+    QCOMPARE(sent.number(), 106);
     QCOMPARE(m_server.requestCount(), 0);
     QVERIFY(!r.confirmed);
     const QByteArray text = log();
@@ -622,8 +626,8 @@ void TestFilingSenders::efileWithoutCompleteReplyNamesWhy()
     TLSW3Client::setDefaultTimeouts(timeouts);
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");
     TemplateVars vars = fixture::efileVars(testCase);
-    FilingResult r(1);
-    const EfileResult rc = sendEfileRequest(vars, fixture::t1Return(), r);
+    const EfileSent rc = sendEfileRequest(vars, fixture::t1Return());
+    const FilingResult &r = rc.reply;
     QCOMPARE(rc.number(), int(EfileCode::SentNoReply));
     QCOMPARE(rc.reason, failure);
     QVERIFY(QString(r.detail).contains(QLatin1String("check its filing status with the CRA before filing it again")));
@@ -780,45 +784,53 @@ void TestFilingSenders::untrustedServerIsATransportFailure()
     // each failure names the certificate, not the firewall, and logs it
     const QString untrusted = QStringLiteral("The certificate is NOT trusted");
     TemplateVars efile = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    const EfileResult efiled = sendEfileRequest(efile, fixture::t1Return(), r);
+    const EfileSent efiled = sendEfileRequest(efile, fixture::t1Return());
     QCOMPARE(efiled.number(), 106);
     QVERIFY2(efiled.reason.contains(untrusted), qPrintable(efiled.reason));
     QVERIFY(log().contains("reason: The TLS handshake with 127.0.0.1 failed: " + untrusted.toUtf8()));
     TemplateVars netfile = fixture::netfileVars(QStringLiteral("accepted"));
-    FilingResult n(1);
-    const NetfileResult netfiled = sendNetfileRequest(netfile, fixture::t1Return(), n);
+    const NetfileSent netfiled = sendNetfileRequest(netfile, fixture::t1Return());
     QCOMPARE(netfiled.number(), -20);
     QVERIFY2(netfiled.reason.contains(untrusted), qPrintable(netfiled.reason));
-    FilingResult t(0);
-    const TermsResult terms = requestNetfileTerms(t, false);
+    const TermsFetched terms = requestNetfileTerms(false);
     QCOMPARE(terms.number(), -50);
     QVERIFY2(terms.reason.contains(untrusted), qPrintable(terms.reason));
     TemplateVars tris;
     tris.insert("efilerid", "X1");
     tris.insert("password", "p");
     tris.insert("taxyear", "2024");
-    FormFilingReply f;
-    const FormFilingResult authorised = sendTrisOrPadRequest(true, tris, QStringLiteral("<T1013/>"), f);
+    const FormFilingSent authorised = sendTrisOrPadRequest(true, tris, QStringLiteral("<T1013/>"));
     QCOMPARE(authorised.number(), -10);
     QVERIFY2(authorised.reason.contains(untrusted), qPrintable(authorised.reason));
     TemplateVars t1135 = fixture::efileVars(QStringLiteral("accepted"));
-    T1135FilingReply reply;
-    const T1135Result stated = sendT1135Request(t1135, fixture::t1135Document(), reply);
+    const T1135Sent stated = sendT1135Request(t1135, fixture::t1135Document());
     QCOMPARE(stated.number(), -10);
     QVERIFY2(stated.reason.contains(untrusted), qPrintable(stated.reason));
     QCOMPARE(m_server.requestCount(), 0);
 }
 
+// A result is made with its code: none is a success unless its code is Ok.
+void TestFilingSenders::noResultSucceedsByDefault()
+{
+    static_assert(!std::is_default_constructible<EfileResult>::value, "a result is made with its code");
+    static_assert(!std::is_default_constructible<T1135Sent>::value, "a sender's reply is made with its code");
+    QVERIFY(EfileResult(EfileCode::Ok).ok());
+    QVERIFY(!EfileResult(EfileCode::NoReply).ok());
+    QVERIFY(!TermsResult(TermsCode::Refused).ok());
+    const T1135Sent sent{T1135Code::Fault, T1135FilingReply()};
+    QVERIFY(!sent.ok());
+}
+
 void TestFilingSenders::documentWithoutReturnSendsNothing()
 {
     TemplateVars efile = fixture::efileVars(QStringLiteral("accepted"));
-    FilingResult r(1);
-    QCOMPARE(sendEfileRequest(efile, "</t1:T1Return><t1:T1Return>", r).number(), 104);
+    const EfileSent sent = sendEfileRequest(efile, "</t1:T1Return><t1:T1Return>");
+    QCOMPARE(sent.number(), 104);
     QCOMPARE(log(), QByteArray("Efile request creation failed.\n"));
     TemplateVars netfile = fixture::netfileVars(QStringLiteral("accepted"));
-    FilingResult n(1);
-    QCOMPARE(sendNetfileRequest(netfile, fixture::t1135Document(), n).number(), -10);
+    const NetfileSent nSent = sendNetfileRequest(netfile, fixture::t1135Document());
+    const FilingResult &n = nSent.reply;
+    QCOMPARE(nSent.number(), -10);
     QCOMPARE(QString(n.detail), QStringLiteral(" cannot assemble Netfile request.\n"));
     QCOMPARE(m_server.requestCount(), 0);
 }
@@ -876,10 +888,9 @@ void TestFilingSenders::formRequests()
     m_fake.setScenario(scenario);
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");   // the request is logged, masked
     TemplateVars vars = fixture::formVars("pad-secret");
-    FormFilingReply reply;
-    QTEST(sendTrisOrPadRequest(t1013, vars, t1013 ? QStringLiteral("<T1013/>") : QStringLiteral("<pad:Agreement/>"),
-                               reply).number(),
-          "rc");
+    const FormFilingSent sent = sendTrisOrPadRequest(t1013, vars, t1013 ? QStringLiteral("<T1013/>") : QStringLiteral("<pad:Agreement/>"));
+    const FormFilingReply &reply = sent.reply;
+    QTEST(sent.number(), "rc");
     QTEST(QString(reply.confirmationNumber), "confirmationNumber");
     QTEST(QString(reply.responseText), "responseText");
     const QByteArray text = log();
@@ -911,8 +922,8 @@ void TestFilingSenders::t1013DocumentLogHoldsNoSin()
     QVERIFY(QString(body).contains(QStringLiteral("<tris:UniqueDocumentNumber>%1").arg(QLatin1String(fixture::Sin))));
     TemplateVars vars = fixture::formVars("pw");
     m_fake.setScenario(QStringLiteral("t1013-count-1"));
-    FormFilingReply reply;
-    QCOMPARE(sendTrisOrPadRequest(true, vars, body, reply).number(), 0);
+    const FormFilingSent sent = sendTrisOrPadRequest(true, vars, body);
+    QCOMPARE(sent.number(), 0);
     const QByteArray text = log();
     QVERIFY2(text.contains(QByteArray("<tris:UniqueDocumentNumber>") + fixture::MaskedSin), text.constData());
     QVERIFY(text.contains(QByteArray("<tris:ClientID>") + fixture::MaskedSin + "</tris:ClientID>"));
@@ -949,8 +960,9 @@ void TestFilingSenders::t1135Requests()
     if (closedPort)
         useHost(QStringLiteral("127.0.0.1:%1").arg(FakeHttpsServer::closedPort()));
     TemplateVars vars = fixture::efileVars(testCase);
-    T1135FilingReply reply;
-    QTEST(sendT1135Request(vars, fixture::t1135Document(), reply).number(), "rc");
+    const T1135Sent sent = sendT1135Request(vars, fixture::t1135Document());
+    const T1135FilingReply &reply = sent.reply;
+    QTEST(sent.number(), "rc");
     QTEST(reply.confirmed, "confirmed");
     QTEST(QString(reply.confirmation), "confirmation");
     QTEST(QString(reply.resultCode), "resultCode");
@@ -998,14 +1010,15 @@ void TestFilingSenders::termsFailureIsShownWithItsCode()
 
 void TestFilingSenders::netfileTermsLinkFromReply()
 {
-    FilingResult terms(0);
-    QCOMPARE(requestNetfileTerms(terms, false).number(), 0);
+    const TermsFetched termsSent = requestNetfileTerms(false);
+    const FilingResult &terms = termsSent.reply;
+    QCOMPARE(termsSent.number(), 0);
     QVERIFY(terms.confirmed);
     QVERIFY(m_server.requests().first().body.contains("<t1rq:TermsAndConditionsRequest/>"));
     QVERIFY(QString(terms.detail).endsWith(QStringLiteral("netfile-terms-conditions.html")));
     // The terms exchange is appended to the log, never truncating it.
-    FilingResult again(0);
-    QCOMPARE(requestNetfileTerms(again, false).number(), 0);
+    const TermsFetched again = requestNetfileTerms(false);
+    QCOMPARE(again.number(), 0);
     QCOMPARE(log().count(QByteArray("127.0.0.1:") + QByteArray::number(m_server.port()) + "\n"), 2);
 }
 

@@ -53,7 +53,7 @@ public:
     Result recordFiling(int form, bool accepted, const QString &confirmation, const QString &message) override
     {
         calls.append({form, accepted, confirmation, message});
-        return {problem.isEmpty() ? FilingRecordCode::Sent : FilingRecordCode::NotSent, problem};
+        return {problem.isEmpty() ? FilingRecordCode::Ok : FilingRecordCode::NotSent, problem};
     }
     QList<Call> calls;
     QString problem;   // what keeps each record from the e-signature service
