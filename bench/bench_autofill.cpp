@@ -257,7 +257,7 @@ void BM_TenNoticesMaskedSaved(benchmark::State &state)
                                    .ToElement());
             const std::string sin = "0464542" + std::to_string(10 + n);
             AutoFillStore store(db);
-            saved += storeNotice(store, notice, nullptr, sin.c_str(), xml).ok() ? 1 : 0;
+            saved += store.saveNotice(notice, nullptr, sin.c_str(), xml).ok() ? 1 : 0;
         }
     }
     state.counters["saved"] = saved;

@@ -144,6 +144,10 @@ public:
     void unsetReFile();
     void netfileReturn();
     void printWithOptions();
+    // The developer command "Generate Print Files" (it needs no open return),
+    // under the wait cursor: the test return when writeTestFile, else the
+    // report engine's type tables.
+    static void generateReportTypes(bool writeTestFile);
     // Prints through the report engine and offers the PDF for e-signature or
     // e-delivery. 0 when a PDF was written; its path in pdfPath when given.
     int printReturn(int kind, int category, int formType, int formId, int mask, CString *pdfPath);
@@ -299,6 +303,10 @@ private:
     bool confirmFilingAgain();
     void recordFilingOutcome(const NetfileOutcome &outcome, int taxpayerId);
     // e-signature service (form_return_esign.cpp)
+    // Logs in to the e-signature service with the preference's credentials (on
+    // an exchange's worker): Ok with the access token in it, else LoginFailed
+    // with why, which the window tells once the exchange ended (tellLoginFailure).
+    static ESignLogin loginVantrel(const ESignatureClient &client);
     // True when the log-in failed; the preparer is told why.
     bool tellLoginFailure(const ServiceResult<ESignCode> &login);
     QString sendDocument(const SignatureDocument &document, const QString &doing, ESignatureReply &reply);

@@ -71,6 +71,11 @@ bool Form_Return::hasVantrelCredentials()
     return false;
 }
 
+ESignLogin Form_Return::loginVantrel(const ESignatureClient &client)
+{
+    return client.login();
+}
+
 bool Form_Return::tellLoginFailure(const ESignResult &login)
 {
     if (login.ok())
@@ -156,13 +161,12 @@ void Form_Return::querySignatureStatus(int formType)
         return;
     }
     const ESignatureClient client = ESignatureClient::fromSettings();
-    ESignResult login{ESignCode::LoginFailed};
+    ESignLogin login{ESignCode::LoginFailed, QString()};
     SignatureStatus status;
     const bool ran = runExchange(this, tr("Asking the e-signature service for the signature status ..."), [&] {
-        QString token;
-        login = client.login(token);
+        login = loginVantrel(client);
         if (login.ok())
-            status = client.signatureStatus(id, token);
+            status = client.signatureStatus(id, login.reply);
     });
     if (!ran && status.result.is(ESignCode::NoAnswer)) {
         gMsgInformation(tr("The signature status was not checked: the query was cancelled. Nothing was stored."),
@@ -234,7 +238,7 @@ Form_Return::ClientLetterResult Form_Return::fetchCustomizedClientLetter(const Q
     const ESignatureClient client = ESignatureClient::fromSettings();
     ClientLetter::Fetched fetched;
     if (!runExchange(this, tr("Fetching the customized client letter from the e-signature service ..."),
-                     [&] { fetched = ClientLetter::fetch(client, stored, wholeOnDisk); }))
+                     [&] { fetched = ClientLetter::fetch(client, loginVantrel(client), stored, wholeOnDisk); }))
         return {ClientLetterCode::NotFetched,
                 tr("the download was cancelled; the client letter on disk was not changed")};
     if (tellLoginFailure(fetched.login)) {

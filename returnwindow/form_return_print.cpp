@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "pdfcheck.h"
 #include "printchoices.h"
+#include "reporttypetables.h"
 #include "privatefile.h"
 #include "tabwndapp.h"
 #include "ui_form_return.h"
@@ -78,6 +79,18 @@ int Form_Return::printMask(const PrintChoices &choices)
     if (choices.fullSin)
         mask += 0x10;
     return mask;
+}
+
+void Form_Return::generateReportTypes(bool writeTestFile)
+{
+    WaitCursor wait;
+    if (writeTestFile) {
+        TabWndApp::instance()->writeTestPrintFile();
+        return;
+    }
+    writeTaxFormTypeJava();
+    writeSlipDataTypeJava();
+    writeNoteDataTypeJava();
 }
 
 void Form_Return::printWithOptions()

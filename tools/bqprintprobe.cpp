@@ -193,7 +193,8 @@ bool fetchClientLetter(const ProbeSettings &settings)
     if (client.hasCredentials()) {
         const int stored = settings.userSetting(QStringLiteral("CustomizedClientLetter_Ver")).toInt();
         const QString pdfPath = ClientLetter::pdfPath(pdfFolder);
-        const ClientLetter::Fetched fetched = ClientLetter::fetch(client, stored, isWholePdfFile(pdfPath));
+        const ClientLetter::Fetched fetched =
+            ClientLetter::fetch(client, client.login(), stored, isWholePdfFile(pdfPath));
         result = fetched.login.ok() ? ClientLetter::settle(fetched, pdfPath, ClientLetter::xmlPath(xmlFolder))
                                     : ClientLetterResult(ClientLetterCode::LoginFailed, fetched.login.reason);
         if (result.is(ClientLetterCode::Downloaded))

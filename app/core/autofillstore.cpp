@@ -1,4 +1,6 @@
 #include "autofillstore.h"
+#include "noataxdataoneperson.h"
+#include "noticepage.h"
 #include "sindigits.h"
 #include "tddtaxdataoneperson.h"
 #include "textandtime.h"
@@ -27,6 +29,25 @@ const char *const kDeleteNoa = "delete from tb_taxnoa where id=:uid";
 QString utf8(const std::string &s)
 {
     return QString::fromUtf8(s.data(), int(s.size()));
+}
+
+void logText(FILE *log, const std::string &text)
+{
+    if (!log)
+        return;
+    std::fputs(text.c_str(), log);
+    std::fflush(log);
+}
+
+// The notice row's page column: the page's path, or a message when no page was made.
+std::string pageOrMessage(const NoticePageResult &made, const QString &path, const NOATaxDataOnePerson &person)
+{
+    if (made.ok())
+        return path.toUtf8().toStdString();
+    return QStringLiteral("For tax payer (S.I.N. %1), the notice page could not be made.")
+        .arg(utf8(person.maskedSin))
+        .toUtf8()
+        .toStdString();
 }
 
 void logLine(FILE *log, const char *format, int value)
@@ -331,4 +352,44 @@ StoreResult AutoFillStore::removeDownload(DownloadKind kind, int id)
     if (!query.exec())
         return {StoreCode::NotWritten, query.lastError().text()};
     return StoreCode::Ok;
+}
+
+// ---- one person's notice ----
+
+StoreResult AutoFillStore::saveNotice(NOATaxDataOnePerson &person, FILE *log, const char *sin,
+                                      std::string &itemXml)
+{
+    try {
+        const std::string time = getXMLDateTimeString(false).toStdStringUTF8();
+        const std::string sinText = sin ? sin : "";
+        if (!person.maskForStorage(sinText, itemXml)) {
+            logText(log, "S.I.N. not masked in the notice XML, nothing saved\n");
+            return {StoreCode::NotMasked, QStringLiteral("the S.I.N. could not be masked in the notice")};
+        }
+        const int id = taxpayerOfSin(sinText);
+        if (id <= 0) {
+            logText(log, "no taxpayer for the S.I.N., nothing saved\n");
+            return {StoreCode::NoTaxpayer, QStringLiteral("no taxpayer for the S.I.N.")};
+        }
+        if (person.hasNotice) {
+            const QString path = person.pagePath(id);
+            const NoticePageResult made = requestNoaHtml(path, itemXml, time);
+            const StoreResult saved =
+                saveNoaRow(id, time, itemXml, pageOrMessage(made, path, person), person.dataTaxYear);
+            if (!made.ok())
+                logText(log, "notice page not made\n");
+            logText(log, QStringLiteral("xslt=%1 save into db=%2\n")
+                             .arg(made.number())
+                             .arg(saved.ok() ? 1 : 0)
+                             .toStdString());
+            return saved;
+        }
+        const StoreResult saved =
+            saveNoaRow(id, time, itemXml, person.storedMessage().toUtf8().toStdString(), person.dataTaxYear);
+        logText(log, QStringLiteral("save into db=%1\n").arg(saved.ok() ? 1 : 0).toStdString());
+        return saved;
+    } catch (...) {
+        logText(log, "failed to save into db\n");
+        return {StoreCode::Failed, QStringLiteral("the save of the notice failed")};
+    }
 }

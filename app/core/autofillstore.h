@@ -47,8 +47,11 @@ public:
     // rows are kept unless it is Ok.
     StoreResult saveTaxDataRow(int id, const std::string &time, const std::string &xml, const std::string &html,
                                int year);
+    StoreResult saveNotice(NOATaxDataOnePerson &person, FILE *log, const char *sin, std::string &itemXml) override;
+    // Replaces the taxpayer's tb_taxnoa row of the tax year in one transaction;
+    // the earlier row is kept unless it is Ok.
     StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,
-                           const std::string &pathOrMessage, int taxYear) override;
+                           const std::string &pathOrMessage, int taxYear);
 
     QVector<StoredDownload> downloads(DownloadKind kind) override;
     bool downloadPage(DownloadKind kind, int id, StoredPage &page) override;

@@ -1,17 +1,16 @@
 #include "mainwindow.h"
 #include "canwritefolder.h"
+#include "form_return.h"
 #include "mainwindow_returnfiles.h"
 #include "messages.h"
 #include "newversioncheck.h"
 #include "preferencedlg.h"
-#include "reporttypetables.h"
 #include "returncommand.h"
 #include "returndocument.h"
 #include "tabwndapp.h"
 #include "ui_mainwindow.h"
 #include "utils.h"
 #include "viewintroduction.h"
-#include "waitcursor.h"
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -510,15 +509,7 @@ void MainWindow::actionShowReturn()
 // report engine's type tables.
 void MainWindow::actionGeneratePrintFiles()
 {
-    const bool testFile = gMsgYesNo(tr("Creat test data file?"), this);
-    WaitCursor wait;
-    if (testFile) {
-        TabWndApp::instance()->writeTestPrintFile();
-        return;
-    }
-    writeTaxFormTypeJava();
-    writeSlipDataTypeJava();
-    writeNoteDataTypeJava();
+    Form_Return::generateReportTypes(gMsgYesNo(tr("Creat test data file?"), this));
 }
 
 void MainWindow::on_actionPreference_triggered()

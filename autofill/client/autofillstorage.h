@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+class NOATaxDataOnePerson;
 class TDDTaxDataOnePerson;
 
 // How one write or delete of the store ended.
@@ -57,10 +58,12 @@ public:
     // one transaction; nothing is stored unless it is Ok.
     virtual StoreResult saveTaxData(const TDDTaxDataOnePerson &person, FILE *log, const char *sin,
                                     const char *itemXml) = 0;
-    // Replaces the taxpayer's tb_taxnoa row of the tax year in one transaction;
-    // the earlier row is kept unless it is Ok.
-    virtual StoreResult saveNoaRow(int id, const std::string &time, const std::string &xml,
-                                   const std::string &pathOrMessage, int taxYear) = 0;
+    // Masks the S.I.N. in itemXml (changed in place), has the notice page made
+    // when there is a notice (requestNoaHtml) and replaces the taxpayer's
+    // tb_taxnoa row of the tax year; without a page the row holds a message.
+    // Nothing is stored, and the earlier row is kept, unless it is Ok.
+    virtual StoreResult saveNotice(NOATaxDataOnePerson &person, FILE *log, const char *sin,
+                                   std::string &itemXml) = 0;
 
     // The downloads of the kind, newest first; empty when the store cannot be read.
     virtual QVector<StoredDownload> downloads(DownloadKind kind) = 0;

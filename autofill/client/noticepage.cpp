@@ -1,9 +1,7 @@
 #include "noticepage.h"
-#include "noataxdataoneperson.h"
 #include "privatefile.h"
 #include "qwebclient.h"
 #include "settingsseam.h"
-#include "textandtime.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -21,14 +19,6 @@ std::atomic<NoaWaitCursorHook> g_cursorHook{nullptr};
 QString utf8(const std::string &s)
 {
     return QString::fromUtf8(s.data(), int(s.size()));
-}
-
-void logText(FILE *log, const std::string &text)
-{
-    if (!log)
-        return;
-    std::fputs(text.c_str(), log);
-    std::fflush(log);
 }
 
 // ---- the wait cursor on the application's thread ----
@@ -55,17 +45,6 @@ NoticePageResult failed(NoticePageCode code, const QString &reason)
 {
     qWarning().noquote() << reason;
     return {code, reason};
-}
-
-// The row's page column: the page's path, or a message when no page was made.
-std::string pageOrMessage(const NoticePageResult &made, const QString &path, const NOATaxDataOnePerson &person)
-{
-    if (made.ok())
-        return path.toUtf8().toStdString();
-    return QStringLiteral("For tax payer (S.I.N. %1), the notice page could not be made.")
-        .arg(utf8(person.maskedSin))
-        .toUtf8()
-        .toStdString();
 }
 
 } // namespace
@@ -118,44 +97,4 @@ void setNoaTransformUrl(const QString &url)
 void setNoaWaitCursorHook(NoaWaitCursorHook hook)
 {
     g_cursorHook = hook;
-}
-
-// ---- one downloaded notice ----
-
-StoreResult storeNotice(AutoFillStorage &store, NOATaxDataOnePerson &person, FILE *log, const char *sin,
-                        std::string &itemXml)
-{
-    try {
-        const std::string time = getXMLDateTimeString(false).toStdStringUTF8();
-        const std::string sinText = sin ? sin : "";
-        if (!person.maskForStorage(sinText, itemXml)) {
-            logText(log, "S.I.N. not masked in the notice XML, nothing saved\n");
-            return {StoreCode::NotMasked, QStringLiteral("the S.I.N. could not be masked in the notice")};
-        }
-        const int id = store.taxpayerOfSin(sinText);
-        if (id <= 0) {
-            logText(log, "no taxpayer for the S.I.N., nothing saved\n");
-            return {StoreCode::NoTaxpayer, QStringLiteral("no taxpayer for the S.I.N.")};
-        }
-        if (person.hasNotice) {
-            const QString path = person.pagePath(id);
-            const NoticePageResult made = requestNoaHtml(path, itemXml, time);
-            const StoreResult saved =
-                store.saveNoaRow(id, time, itemXml, pageOrMessage(made, path, person), person.dataTaxYear);
-            if (!made.ok())
-                logText(log, "notice page not made\n");
-            logText(log, QStringLiteral("xslt=%1 save into db=%2\n")
-                             .arg(made.number())
-                             .arg(saved.ok() ? 1 : 0)
-                             .toStdString());
-            return saved;
-        }
-        const StoreResult saved = store.saveNoaRow(id, time, itemXml, person.storedMessage().toUtf8().toStdString(),
-                                                   person.dataTaxYear);
-        logText(log, QStringLiteral("save into db=%1\n").arg(saved.ok() ? 1 : 0).toStdString());
-        return saved;
-    } catch (...) {
-        logText(log, "failed to save into db\n");
-        return {StoreCode::Failed, QStringLiteral("the save of the notice failed")};
-    }
 }

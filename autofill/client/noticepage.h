@@ -1,13 +1,9 @@
 #pragma once
-// The notice of assessment's page from the NOA transformation service, and the
-// store of one downloaded notice with its page.
-#include "autofillstorage.h"
+// The notice of assessment's page from the NOA transformation service.
 #include "serviceresult.h"
 #include <QString>
 #include <cstdio>
 #include <string>
-
-class NOATaxDataOnePerson;
 
 // How the request of a notice page ended (the numbers the logs show).
 enum class NoticePageCode {
@@ -34,9 +30,3 @@ void setNoaTransformUrl(const QString &url);
 // thread (queued when it runs on a worker). Null: no cursor.
 using NoaWaitCursorHook = void (*)(bool busy);
 void setNoaWaitCursorHook(NoaWaitCursorHook hook);
-
-// Masks the S.I.N. in itemXml (changed in place), has the notice page made
-// when there is a notice and stores the tb_taxnoa row. Without a page the row
-// holds a message. Nothing is stored unless it is Ok.
-StoreResult storeNotice(AutoFillStorage &store, NOATaxDataOnePerson &person, FILE *log, const char *sin,
-                        std::string &itemXml);

@@ -4,7 +4,6 @@
 #include "cryptocoding.h"
 #include "mytixmlhandle.h"
 #include "noataxdataoneperson.h"
-#include "noticepage.h"
 #include "qwebclient.h"
 #include "rawxmllayout.h"
 #include "tddconfig.h"
@@ -479,7 +478,7 @@ TddImport TddWebService::parseNoaResponse(FILE *log, const std::string &reply)
             tellNoNotice(*one.sin, *one.record);
         std::string itemDocument = noaItemDocument(reply, opened.doc, items, one.index);
         const StoreResult saved = store.save([&](AutoFillStorage &storage) {
-            return storeNotice(storage, *one.record, log, one.sin->c_str(), itemDocument);
+            return storage.saveNotice(*one.record, log, one.sin->c_str(), itemDocument);
         });
         countSaved(imported, saved, number, *one.sin, log);
     }

@@ -7,7 +7,7 @@ class TiXmlElement;
 
 // The Express NOA data of one person: the taxpayer identifier, the English
 // assessment summary and whether the item carries a notice. Before it is
-// stored (storeNotice) the S.I.N. is masked in the item's XML.
+// stored (AutoFillStore::saveNotice) the S.I.N. is masked in the item's XML.
 class NOATaxDataOnePerson
 {
 public:

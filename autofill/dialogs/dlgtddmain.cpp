@@ -114,14 +114,24 @@ void DlgTDDMain::on_btnClose_clicked()
 int DlgTDDMain::reloadEntries()
 {
     entriesModel.clear();
-    return loadEntries();
+    return m_mode == 1 ? loadTaxDataEntries() : loadNoaEntries();
 }
 
-int DlgTDDMain::loadEntries()
+int DlgTDDMain::loadTaxDataEntries()
+{
+    return appendEntries(DownloadKind::TaxData);
+}
+
+int DlgTDDMain::loadNoaEntries()
+{
+    return appendEntries(DownloadKind::Notice);
+}
+
+int DlgTDDMain::appendEntries(DownloadKind kind)
 {
     if (!m_store)
         return 0;
-    QVector<StoredDownload> downloads = m_store->downloads(downloadKind());
+    QVector<StoredDownload> downloads = m_store->downloads(kind);
     for (StoredDownload &download : downloads) {
         auto *entry = new TDDDataEntry;
         entry->sin = std::move(download.sin);

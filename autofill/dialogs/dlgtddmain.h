@@ -84,7 +84,11 @@ private slots:
     void on_btnRemove_clicked();
 
 private:
-    int loadEntries();
+    // The stored Auto-fill downloads (tb_taxdata) or notices (tb_taxnoa)
+    // appended to the list; the number appended.
+    int loadTaxDataEntries();
+    int loadNoaEntries();
+    int appendEntries(DownloadKind kind);
     DownloadKind downloadKind() const { return m_mode == 1 ? DownloadKind::TaxData : DownloadKind::Notice; }
     int selectedSourceRow() const;
     void viewTaxData(const TDDDataEntry &entry);

@@ -143,7 +143,7 @@ QString ESignatureClient::deliveryFormCode(int formType)
     }
 }
 
-ESignResult ESignatureClient::login(QString &accessToken) const
+ESignLogin ESignatureClient::login() const
 {
     QWebClient client(url("/api/user/login"), false);
     client.addQueryItem(QStringLiteral("email"), m_email);
@@ -157,9 +157,8 @@ ESignResult ESignatureClient::login(QString &accessToken) const
         failure = QStringLiteral("the service's access token holds a line break or another control character, "
                                  "which is refused");
     if (!failure.isEmpty() || !reply.answered() || token.isEmpty())
-        return {ESignCode::LoginFailed, failure};
-    accessToken = token;
-    return ESignCode::Ok;
+        return {{ESignCode::LoginFailed, failure}, QString()};
+    return {ESignCode::Ok, token};
 }
 
 ESignatureReply ESignatureClient::sendDocument(const SignatureDocument &document) const

@@ -16,6 +16,8 @@ enum class ESignCode {
     Unreadable = 111,  // a reply that cannot be read
 };
 using ESignResult = ServiceResult<ESignCode>;
+// The log-in's result with the access token in it (empty unless Ok).
+using ESignLogin = ServiceReply<ESignCode, QString>;
 
 // One answer of the e-signature service.
 struct ESignatureReply
@@ -114,10 +116,10 @@ public:
     static ESignatureClient fromSettings();
 
     bool hasCredentials() const { return !m_email.isEmpty() && !m_password.isEmpty(); }
-    // Ok with the access token; LoginFailed, with why when it was more than a
+    // Ok with the access token in it; LoginFailed, with why when it was more than a
     // refusal of the credentials (no answer, a redirect, a token that holds a
     // line break or another control character).
-    ESignResult login(QString &accessToken) const;
+    ESignLogin login() const;
     ESignatureReply sendDocument(const SignatureDocument &document) const;
     SignatureStatus signatureStatus(const QString &requestId, const QString &accessToken) const;
     ClientLetterTemplate latestClientLetter(const QString &accessToken) const;

@@ -244,14 +244,13 @@ QString replaceBoth(const PairFile &first, const PairFile &second)
     return QString();
 }
 
-Fetched fetch(const ESignatureClient &client, int storedVersion, bool wholeOnDisk)
+Fetched fetch(const ESignatureClient &client, const ESignLogin &login, int storedVersion, bool wholeOnDisk)
 {
     Fetched f;
-    QString token;
-    f.login = client.login(token);
+    f.login = login;
     if (!f.login.ok())
         return f;
-    f.offered = client.latestClientLetter(token);
+    f.offered = client.latestClientLetter(f.login.reply);
     if (!f.offered.result.ok() || !f.offered.offered)
         return f;
     f.wanted = storedVersion < f.offered.version || !wholeOnDisk;

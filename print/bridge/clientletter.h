@@ -32,16 +32,17 @@ QString xmlPath(const QString &xmlFolder);
 // offer is wanted, its files.
 struct Fetched
 {
-    ESignResult login{ESignCode::LoginFailed};
+    ESignLogin login{ESignCode::LoginFailed, QString()};
     ClientLetterTemplate offered;
     bool wanted = false;
     TemplateFile pdf;
     TemplateFile xml;
 };
 
-// The exchange (it may run on a worker): a template is wanted when it is newer
-// than the stored version, or when the PDF on disk is not whole.
-Fetched fetch(const ESignatureClient &client, int storedVersion, bool wholeOnDisk);
+// The exchange after the log-in (it may run on a worker): nothing more when
+// the log-in failed; a template is wanted when it is newer than the stored
+// version, or when the PDF on disk is not whole.
+Fetched fetch(const ESignatureClient &client, const ESignLogin &login, int storedVersion, bool wholeOnDisk);
 
 // What the exchange comes to, once the log-in went through: Ok (current),
 // Unreadable, NotFetched with why, or Downloaded once both files are in place

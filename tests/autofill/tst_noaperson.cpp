@@ -98,7 +98,7 @@ class TstNoaPerson : public QObject
         if (parseItem(p, xml) != 0)
             return -100;
         AutoFillStore store(m_db);
-        return storeNotice(store, p, nullptr, sin, xml).is(StoreCode::Ok) ? 1 : 0;
+        return store.saveNotice(p, nullptr, sin, xml).is(StoreCode::Ok) ? 1 : 0;
     }
 
     int save(std::string &xml, const char *sin, int year = 2024)
@@ -390,7 +390,7 @@ private slots:
         std::string broken = "<Item><IndividualTaxpayerIdentifier>e</IndividualTaxpayerIdentifier>"
                              "<Note>SIN 655557777 on file</Item>";
         AutoFillStore store(m_db);
-        QCOMPARE(storeNotice(store, unreadable, nullptr, "655557777", broken).code, StoreCode::NotMasked);
+        QCOMPARE(store.saveNotice(unreadable, nullptr, "655557777", broken).code, StoreCode::NotMasked);
         std::string shortSin = "<Item><IndividualTaxpayerIdentifier>f</IndividualTaxpayerIdentifier></Item>";
         QCOMPARE(save(shortSin, "12345"), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from tb_taxnoa")), rows);

@@ -114,7 +114,8 @@ Sent sendTo(const QString &service)
         sent.confirmation = reply.confirmation;
     } else {
         TemplateVars vars = fixture::formVars("pw");
-        const FormFilingSent rc = sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"));
+        const FormFilingSent rc =
+            sendTrisOrPadRequest(service == QLatin1String("t1013"), vars, QStringLiteral("<body/>"));
         const FormFilingReply &reply = rc.reply;
         sent.rc = rc.number();
         sent.failure = whyOf(rc, reply);
@@ -888,7 +889,8 @@ void TestFilingSenders::formRequests()
     m_fake.setScenario(scenario);
     m_settings.values[QStringLiteral("MODEDEBUG")] = QStringLiteral("1");   // the request is logged, masked
     TemplateVars vars = fixture::formVars("pad-secret");
-    const FormFilingSent sent = sendTrisOrPadRequest(t1013, vars, t1013 ? QStringLiteral("<T1013/>") : QStringLiteral("<pad:Agreement/>"));
+    const FormFilingSent sent =
+        sendTrisOrPadRequest(t1013, vars, t1013 ? QStringLiteral("<T1013/>") : QStringLiteral("<pad:Agreement/>"));
     const FormFilingReply &reply = sent.reply;
     QTEST(sent.number(), "rc");
     QTEST(QString(reply.confirmationNumber), "confirmationNumber");
