@@ -391,18 +391,18 @@ int TddWebService::logPostStart(const TddConfig &config, const QByteArray &reque
     return 0;
 }
 
-TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, int *status, QString *reason)
+TddPost TddWebService::postSoap(const QByteArray &request)
 {
     const TddConfig config = currentTddConfig();
     logPostStart(config, request);
     const QString address = serviceAddress(config, m_taxYear, m_mode);
     qInfo().noquote() << "url: " + address;
-    TddResult result{TddCode::PostException};
+    TddPost result{TddCode::PostException, TddPosted()};
     try {
         {
             std::lock_guard<std::mutex> lock(m_cancelMutex);
             if (m_cancelled)
-                return TddCode::PostFailed;
+                return {TddCode::PostFailed, TddPosted()};
             if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 m_postThread = QThread::currentThread();
         }
@@ -414,20 +414,18 @@ TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, 
             std::lock_guard<std::mutex> lock(m_cancelMutex);
             m_postThread = nullptr;
         }
-        reply = text.toUtf8();
-        if (status)
-            *status = client.responseCode();
-        if (reason)
-            *reason = client.reasonPhrase();
+        result.reply.body = text.toUtf8();
+        result.reply.status = client.responseCode();
+        result.reply.reasonPhrase = client.reasonPhrase();
         // a SOAP fault comes with status 500: its body is the reply to read
         if (!ok && client.responseCode() == 500 && !client.responseBody().isEmpty()) {
-            reply = client.responseBody();
+            result.reply.body = client.responseBody();
             ok = true;
         }
         TddLogFile log(config.dataLogPath());
         if (!ok || isCancelled()) {
             log.printf("TDD web service step failed.\n");
-            result = TddCode::PostFailed;
+            result.code = TddCode::PostFailed;
             if (!isCancelled()) {
                 QString why = client.errorText();
                 if (why.isEmpty() && client.responseCode() != 0)
@@ -438,13 +436,13 @@ TddResult TddWebService::postSoap(const QByteArray &request, QByteArray &reply, 
                     log.printf("reason: %s\n", why.toUtf8().constData());
             }
         } else {
-            result = TddCode::Ok;
-            log.printf("reply %d bytes, status %d\n", int(reply.size()), client.responseCode());
+            result.code = TddCode::Ok;
+            log.printf("reply %d bytes, status %d\n", int(result.reply.body.size()), client.responseCode());
         }
     } catch (...) {
         TddLogFile log(config.dataLogPath());
         log.printf("Please try again, make sure Brackenquill is permitted by firewall to use Internet.\n");
-        result = TddCode::PostException;
+        result.code = TddCode::PostException;
     }
     return result;
 }
@@ -473,10 +471,10 @@ TddResult TddWebService::stageRequest()
     }
     request += m_mode == 1 ? "</StageTDDEFile></S:Body></S:Envelope>" : "</StageNOA></S:Body></S:Envelope>";
 
-    QByteArray reply;
-    int status = 0;
-    QString reason;
-    const TddResult posted = postSoap(request, reply, &status, &reason);
+    const TddPost posted = postSoap(request);
+    const QByteArray &reply = posted.reply.body;
+    const int status = posted.reply.status;
+    const QString &reason = posted.reply.reasonPhrase;
     if (!posted.ok()) {
         reportFailure(posted);
         return posted;
@@ -560,10 +558,10 @@ TddWebService::GetAnswer TddWebService::getDataOnce(int tryIndex, QByteArray &to
         return GetAnswer::Stop;
     }
     reportProgress(t - 6, 0);
-    QByteArray reply;
-    int status = 0;
-    QString reason;
-    const TddResult posted = postSoap(request, reply, &status, &reason);
+    const TddPost posted = postSoap(request);
+    const QByteArray &reply = posted.reply.body;
+    const int status = posted.reply.status;
+    const QString &reason = posted.reply.reasonPhrase;
     if (!posted.ok()) {
         if (!isCancelled())
             reportFailure({TddCode::GetPostFailed, posted.reason});

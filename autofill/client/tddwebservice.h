@@ -36,6 +36,16 @@ enum class TddReplyCode {
 };
 using TddReplyResult = ServiceResult<TddReplyCode>;
 
+// What one SOAP post brought: the reply's body, its HTTP status (0 when none
+// came) and its reason phrase.
+struct TddPosted
+{
+    QByteArray body;
+    int status = 0;
+    QString reasonPhrase;
+};
+using TddPost = ServiceReply<TddCode, TddPosted>;
+
 // True when a SOAP fault is the service's refusal of the browser's token: its
 // code or text names the token, and it is no WS-Security fault (those are of
 // the program's own user-name token).
@@ -105,9 +115,8 @@ public:
     TddImport parseTaxDataResponse(FILE *log, const std::string &reply);
     TddImport parseNoaResponse(FILE *log, const std::string &reply);
     // One SOAP post: Ok, PostFailed with why (none when cancelled),
-    // PostException. status and reason, when given, get the reply's HTTP
-    // status (0 when none came) and its reason phrase.
-    TddResult postSoap(const QByteArray &request, QByteArray &reply, int *status = nullptr, QString *reason = nullptr);
+    // PostException; the reply in it.
+    TddPost postSoap(const QByteArray &request);
 
     // A sign-in of this run waits for the browser's return.
     bool isSignInPending() const { return m_signInPending.load(); }

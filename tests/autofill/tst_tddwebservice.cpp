@@ -251,9 +251,9 @@ private slots:
         QWebClient::setDefaultCaFile(QString());
         TddWebService client;
         client.setRequest(CString("2024"), 1);
-        QByteArray request, reply;
+        QByteArray request;
         QCOMPARE(buildStageRequest(CString("2024"), 1, request), 0);
-        QCOMPARE(client.postSoap(request, reply).number(), int(TddCode::PostFailed));
+        QCOMPARE(client.postSoap(request).number(), int(TddCode::PostFailed));
         QCOMPARE(m_server.requestCount(), 0);
     }
 };
