@@ -9,6 +9,7 @@
 #include "returnbuilder.h"
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
@@ -20,7 +21,6 @@ using KS = TaxData_T1KSNew;
 
 constexpr quint8 kEFile = 1;
 constexpr quint8 kNetFile = 2;
-constexpr int kOntario = 9;
 
 const char *const kCannotCreate = "Brackenquill cannot create NETFILE/EFILE for this return file.";
 const char *const kSinNetfile = "Tax return which has SIN number starting with 09 or 08 is not eligible for Netfile.";
@@ -55,7 +55,7 @@ const char *const kRefileChanged = "Re-File cannot change pension-split amount (
 
 // A single person of the province with the SIN and the given T1 values and forms
 // (JSON text of a person's members).
-QJsonObject personReturn(const QString &sin, const QString &members, int province = kOntario)
+QJsonObject personReturn(const QString &sin, const QString &members, int province = Province::Ontario)
 {
     const QString text = QStringLiteral("{\"persons\":[{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\","
                                         "\"sin\":\"%1\",\"birthDate\":\"1980-04-12\",\"province\":%2,"
@@ -222,7 +222,7 @@ void TestFilingEligibility::selfEmploymentProvince()
     QVERIFY(file);
     T1 *t = file->self()->t1();
     QList<CString> messages;
-    QCOMPARE(t->intValue(T1::F_ProvinceOfBusiness), kOntario);
+    QCOMPARE(t->intValue(T1::F_ProvinceOfBusiness), Province::Ontario);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 0);
     t->setIntValue(T1::F_ProvinceOfBusiness, 2);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 1);
@@ -245,9 +245,9 @@ void TestFilingEligibility::formsMadeByPlugins()
     {
         IndividualTaxData p(0, &fx.deps);
         fx.inOntario(p);
-        QVERIFY(p.getForm(1, 0, true));
-        QVERIFY(p.addForm(109, 0, true, 0, false));
-        QVERIFY(p.addForm(109, 0, true, 0, false));
+        QVERIFY(p.getForm(FormType::T1, 0, true));
+        QVERIFY(p.addForm(FormType::T1273, 0, true, 0, false));
+        QVERIFY(p.addForm(FormType::T1273, 0, true, 0, false));
         QList<CString> messages;
         QCOMPARE(checkNetfileEligibility(p, kEFile, messages), 2);
         QCOMPARE(texts(messages), texts({kT1273, kT1273}));
@@ -265,9 +265,9 @@ void TestFilingEligibility::provinceRefuses()
     {
         DependantInfoStruct deps;
         IndividualTaxData p(0, &deps);
-        p.storeReadProvince(2);
+        p.storeReadProvince(Province::BritishColumbia);
         QVERIFY(p.loadProvincePlugin());
-        QVERIFY(p.getForm(1, 0, true));
+        QVERIFY(p.getForm(FormType::T1, 0, true));
         QList<CString> messages;
         QCOMPARE(checkNetfileEligibility(p, kEFile, messages), 1);
         QCOMPARE(texts(messages), texts({kProvinceRefuses}));
@@ -319,7 +319,7 @@ void TestFilingEligibility::resultFormKeepsLossLines()
         personReturn(QStringLiteral("130692544"), QStringLiteral("\"t1\":{\"10100\":60000,\"25200\":1500}")));
     QVERIFY(file);
     const T1 *t = file->self()->t1();
-    const auto *ks = dynamic_cast<const KS *>(file->self()->getForm(93, 0, false));
+    const auto *ks = dynamic_cast<const KS *>(file->self()->getForm(FormType::T1Summary, 0, false));
     QVERIFY(t && ks);
     QVERIFY(t->amount(T1::F_25200) > 0.0);
     QCOMPARE(ks->amount(KS::F_Line25200), t->amount(T1::F_25200));
@@ -333,14 +333,14 @@ void TestFilingEligibility::refileSnapshot()
     QVERIFY(file);
     IndividualTaxData &p = *file->self();
     T1 *t = p.t1();
-    auto *result = dynamic_cast<KS *>(p.getForm(93, 0, false));
+    auto *result = dynamic_cast<KS *>(p.getForm(FormType::T1Summary, 0, false));
     QVERIFY(t && result);
     result->setAmount(KS::F_Line21000, 800.0);
 
     QCOMPARE(file->takeReFileSnapshot(), 0);
     QVERIFY(t->isReFile());
     QCOMPARE(t->filingStatus(), 2);
-    auto *snapshot = dynamic_cast<KS *>(p.getForm(159, 0, false));
+    auto *snapshot = dynamic_cast<KS *>(p.getForm(FormType::T1SummaryReFile, 0, false));
     QVERIFY(snapshot);
     QCOMPARE(snapshot->amount(KS::F_Line21000), 800.0);
     QList<CString> messages;
@@ -354,7 +354,7 @@ void TestFilingEligibility::refileSnapshot()
     result->setAmount(KS::F_Line21000, 1200.0);
     QCOMPARE(file->takeReFileSnapshot(), 0);
     QCOMPARE(snapshot->amount(KS::F_Line21000), 800.0);
-    QCOMPARE(p.countForms(159), 1);
+    QCOMPARE(p.countForms(FormType::T1SummaryReFile), 1);
     QCOMPARE(file->checkRefileChanges(messages), 1);
     QCOMPARE(texts(messages), texts({kRefileChanged}));
 
@@ -383,13 +383,13 @@ void TestFilingEligibility::refileWithoutForms()
     QCOMPARE(texts(messages), texts({kRefileBroken}));
 
     // no result form: -1, and neither the T1 nor the forms change
-    p.removeForm(p.getForm(93, 0, false), true, false);
+    p.removeForm(p.getForm(FormType::T1Summary, 0, false), true, false);
     const int formsBefore = p.formCount(0);
     QCOMPARE(file->takeReFileSnapshot(), -1);
     QVERIFY(!p.t1()->isReFile());
     QCOMPARE(p.t1()->filingStatus(), 0);
     QCOMPARE(p.formCount(0), formsBefore);
-    QVERIFY(!p.hasForm(159));
+    QVERIFY(!p.hasForm(FormType::T1SummaryReFile));
 
     // no T1: -1 and the return unchanged
     std::unique_ptr<CReturnFile> other = builtReturn(personReturn(QStringLiteral("130692544"), QString()));
@@ -400,7 +400,7 @@ void TestFilingEligibility::refileWithoutForms()
     const int before = q.formCount(0);
     QCOMPARE(other->takeReFileSnapshot(), -1);
     QCOMPARE(q.formCount(0), before);
-    QVERIFY(!q.hasForm(159));
+    QVERIFY(!q.hasForm(FormType::T1SummaryReFile));
     QCOMPARE(other->clearReFileMark(), 0);
 }
 
