@@ -13,6 +13,7 @@
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <memory>
 
 class TestNewReturn : public QObject
@@ -44,8 +45,8 @@ class TestNewReturn : public QObject
     // A person read from a file: the summary and the T1, nothing completed yet.
     static void makeReadPerson(IndividualTaxData &p, bool reFile)
     {
-        p.addForm(93, 0, true, 0, false)->object->setAmount(TaxData_T1KSNew::F_TotalIncome, 51234.5);
-        FormEntry *t1 = p.addForm(1, 0, true, 0, false);
+        p.addForm(FormType::T1Summary, 0, true, 0, false)->object->setAmount(TaxData_T1KSNew::F_TotalIncome, 51234.5);
+        FormEntry *t1 = p.addForm(FormType::T1, 0, true, 0, false);
         static_cast<TaxData_T1New *>(t1->object.get())->setReFile(reFile);
     }
 
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(formTypes(p), (QList<int>{93, 1, 96, 24, 6}));
         for (const FormEntry *e : p.forms())
             QVERIFY2(e->object->isCoupledReturn(), qPrintable(formName(e->type)));
-        QVERIFY(p.getForm(6, 0, false)->flag(TaxData_Sch5::F_SpouseFlag));
+        QVERIFY(p.getForm(FormType::Schedule5, 0, false)->flag(TaxData_Sch5::F_SpouseFlag));
         QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5, 6}));
 
         const TaxData_T1New *t = p.t1();
@@ -143,8 +144,8 @@ private slots:
         data.fld_dobSpouse.setValue(QDate(1980, 1, 1));
         CReturnFile rf;
         QCOMPARE(rf.applyNewReturnData(data), 0);
-        rf.self()->addSlip(1, 0, 0)->object->setValueByCode(14, selfIncome);
-        rf.spouse()->addSlip(1, 0, 0)->object->setValueByCode(14, spouseIncome);
+        rf.self()->addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, selfIncome);
+        rf.spouse()->addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, spouseIncome);
         rf.recalculate(-1, nullptr);
         QCOMPARE(rf.self()->t1()->amount(TaxData_T1New::F_30300), selfClaim);
         QCOMPARE(rf.spouse()->t1()->amount(TaxData_T1New::F_30300), spouseClaim);
@@ -153,12 +154,12 @@ private slots:
         // the preparer ticks the first one again: both boxes stay as set
         IndividualTaxData *claimer = selfClaim > 0 ? rf.self() : rf.spouse();
         IndividualTaxData *other = selfClaim > 0 ? rf.spouse() : rf.self();
-        CTaxData_Form *otherBox = other->getForm(6, 0, false);
+        CTaxData_Form *otherBox = other->getForm(FormType::Schedule5, 0, false);
         otherBox->setFlag(TaxData_Sch5::F_SpouseFlag, true);
         rf.recalculate(0, otherBox);
         QCOMPARE(other->t1()->amount(TaxData_T1New::F_30300), 3705.0);   // 15,705 - 12,000
         QCOMPARE(claimer->t1()->amount(TaxData_T1New::F_30300), 0.0);
-        CTaxData_Form *claimerBox = claimer->getForm(6, 0, false);
+        CTaxData_Form *claimerBox = claimer->getForm(FormType::Schedule5, 0, false);
         claimerBox->setFlag(TaxData_Sch5::F_SpouseFlag, true);
         rf.recalculate(0, claimerBox);
         QCOMPARE(claimer->t1()->amount(TaxData_T1New::F_30300), 10705.0);
@@ -181,8 +182,8 @@ private slots:
         p.completeAfterRead(flags);
 
         QCOMPARE(formTypes(p), types);
-        const CTaxData_Form *summary = p.getForm(93, 0, false);
-        const CTaxData_Form *copy = p.getForm(159, 0, false);
+        const CTaxData_Form *summary = p.getForm(FormType::T1Summary, 0, false);
+        const CTaxData_Form *copy = p.getForm(FormType::T1SummaryReFile, 0, false);
         QVERIFY(dynamic_cast<const TaxData_T1KSNew *>(copy));
         QVERIFY(!copy->differs(*summary));
         QCOMPARE(copy->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
@@ -190,10 +191,10 @@ private slots:
         QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5}));
 
         // a second read keeps the copy as it is
-        p.getForm(93, 0, false)->setAmount(TaxData_T1KSNew::F_TotalIncome, 1.0);
+        p.getForm(FormType::T1Summary, 0, false)->setAmount(TaxData_T1KSNew::F_TotalIncome, 1.0);
         p.completeAfterRead(flags);
         QCOMPARE(formTypes(p), types);
-        QCOMPARE(p.getForm(159, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
+        QCOMPARE(p.getForm(FormType::T1SummaryReFile, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
     }
 
     void readReturnWithoutReFileGetsNoCopy()
@@ -202,14 +203,14 @@ private slots:
         makeReadPerson(p, false);
         p.completeAfterRead(0);
         QCOMPARE(formTypes(p), (QList<int>{93, 1}));
-        QVERIFY(!p.isFormNeeded(159));
+        QVERIFY(!p.isFormNeeded(FormType::T1SummaryReFile));
     }
 
     void completeAfterReadWithoutT1AddsNothing()
     {
         IndividualTaxData p(0, &m_deps);
-        p.addForm(3, 0, true, 0, false);
-        p.addSlip(1, 0, 0);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        p.addSlip(SlipType::T4, 0, 0);
         p.completeAfterRead(1);
         QCOMPARE(formTypes(p), QList<int>{3});
         QCOMPARE(p.slips().count(), 1);
@@ -232,13 +233,13 @@ private slots:
         QFETCH(int, existing);
         QFETCH(bool, needed);
         IndividualTaxData p(0, &m_deps);
-        p.addForm(1, 0, true, 0, false);
+        p.addForm(FormType::T1, 0, true, 0, false);
         for (int i = 0; i < existing; ++i)
-            p.addForm(35, 0, true, 0, false);
-        CTaxData_Form *t5 = p.addSlip(8, 0, 0)->object.get();
+            p.addForm(FormType::T2209, 0, true, 0, false);
+        CTaxData_Form *t5 = p.addSlip(SlipType::T5, 0, 0)->object.get();
         t5->setAmount(TaxData_Slip_T5::F_SharePercent, 100);
         t5->setAmount(TaxData_Slip_T5::F_Box16, foreignTax ? 150.0 : 0.0);
-        QCOMPARE(p.isFormNeeded(35), needed);
+        QCOMPARE(p.isFormNeeded(FormType::T2209), needed);
     }
 
     void dividendWorksheetNeeded_data()
@@ -257,23 +258,23 @@ private slots:
         QFETCH(double, amount);
         QFETCH(bool, needed);
         IndividualTaxData p(0, &m_deps);
-        p.addForm(1, 0, true, 0, false)->object->setAmount(field, amount);
-        QCOMPARE(p.isFormNeeded(210), needed);
+        p.addForm(FormType::T1, 0, true, 0, false)->object->setAmount(field, amount);
+        QCOMPARE(p.isFormNeeded(FormType::Worksheet5000D1), needed);
         p.addMandatoryForms(0, 0);
-        QCOMPARE(p.hasForm(210), needed);
+        QCOMPARE(p.hasForm(FormType::Worksheet5000D1), needed);
     }
 
     void mandatoryByProvince()
     {
         IndividualTaxData p(0, &m_deps);
-        p.storeReadProvince(2);
+        p.storeReadProvince(Province::BritishColumbia);
         QVERIFY(p.loadProvincePlugin());
-        QVERIFY(p.isFormNeeded(1));
-        QVERIFY(p.isFormNeeded(93));
-        QVERIFY(p.isFormNeeded(41));    // BC428
-        QVERIFY(p.isFormNeeded(42));    // BC479
-        QVERIFY(!p.isFormNeeded(43));
-        QVERIFY(!p.isFormNeeded(24));   // another province's must-have form
+        QVERIFY(p.isFormNeeded(FormType::T1));
+        QVERIFY(p.isFormNeeded(FormType::T1Summary));
+        QVERIFY(p.isFormNeeded(FormType::BC428));    // BC428
+        QVERIFY(p.isFormNeeded(FormType::BC479));    // BC479
+        QVERIFY(!p.isFormNeeded(FormType::BC_S2));
+        QVERIFY(!p.isFormNeeded(FormType::ON428));   // another province's must-have form
         p.addMandatoryForms(0, 2);
         QCOMPARE(formTypes(p), (QList<int>{93, 1, 41, 42}));
     }
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(loadedProvinces(*p).size(), 13);
         // sample data in a federal and in a provincial form
         QCOMPARE(p->t1()->amount(TaxData_T1New::F_10100), 1234.56);
-        const CTaxData_Form *on428 = p->getForm(24, 0, false);
+        const CTaxData_Form *on428 = p->getForm(FormType::ON428, 0, false);
         int firstAmount = 0;
         while (on428->fieldTable().spec(firstAmount).kind != FieldKind::Amount)
             ++firstAmount;

@@ -12,6 +12,7 @@
 #include "settingsseam.h"
 #include "taxdata_t183new.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
@@ -323,7 +324,7 @@ private slots:
             return;
         }
         IndividualTaxData &me = *rf.self();
-        QVERIFY(me.addSlip(1, 0, 0));
+        QVERIFY(me.addSlip(SlipType::T4, 0, 0));
         const QSet<int> fromFile{120, t776Id, 140, 160};
         QSet<int> seen;
         QList<int> fresh;
@@ -513,8 +514,8 @@ private slots:
                                {"BusinessEFileNum", "Q1234"}, {"BusinessName", "Prep Co"}};
         CReturnFile rf;
         newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
-        rf.getForm(96, 0, true);
-        rf.getForm(181, 0, true);
+        rf.getForm(FormType::T183, 0, true);
+        rf.getForm(FormType::T185, 0, true);
         rf.fillPreparerInfo();
         rf.recalculate(-1, nullptr);
         const QByteArray file = write(rf);
@@ -532,9 +533,9 @@ private slots:
         CReturnFile rf;
         QCOMPARE(read(buildFile(b), rf), 0);
         const IndividualTaxData &me = *rf.self();
-        QCOMPARE(me.countForms(93), 1);
+        QCOMPARE(me.countForms(FormType::T1Summary), 1);
         QCOMPARE(formOfType(me, 93)->id, 121);
-        QCOMPARE(me.countForms(4), 1);
+        QCOMPARE(me.countForms(FormType::Schedule3), 1);
         CTaxData_Form *expected = createForm(4);
         fillObject(expected, 5);
         QVERIFY(!formOfType(me, 4)->object->differs(*expected));   // the second record filled the first entry
@@ -542,7 +543,7 @@ private slots:
 
         // the summary moves to the front when written
         rf.self()->removeForm(formOfType(me, 93)->object.get(), true, false);
-        rf.self()->addForm(93, 300, true, 0, false);
+        rf.self()->addForm(FormType::T1Summary, 300, true, 0, false);
         QVERIFY(me.forms().at(0)->type != 93);
         CReturnFile back;
         QCOMPARE(read(write(rf), back), 0);

@@ -11,6 +11,7 @@
 #include "cslipdata_t5007.h"
 #include "taxdata_t1new.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <QTextStream>
 #include <initializer_list>
 #include <utility>
@@ -175,17 +176,17 @@ private slots:
         QCOMPARE(t.amount(68), 40000.0);
         QCOMPARE(t.amount(69), 0.0);
         QCOMPARE(forms, (RequiredFormSet{{148}}));
-        QVERIFY(p.hasForm(148) && !p.hasForm(150) && !p.hasForm(171));   // 0.005 is no exempt income
+        QVERIFY(p.hasForm(FormType::RC381) && !p.hasForm(FormType::Schedule8) && !p.hasForm(FormType::T90));   // 0.005 is no exempt income
 
         // an existing form stays as it is, and an exempt slip requires the T90
         addSlip(p, 11, {{CSlipData_T5007::F_Box10, 1200}, {CSlipData_T5007::F_Switch1, 1}});
-        CTaxData_Form *rc381 = p.getForm(148, 0, false);
+        CTaxData_Form *rc381 = p.getForm(FormType::RC381, 0, false);
         SlipTotals t2;
         RequiredFormSet forms2;
         p.accumulateSlipTotals(t2, forms2);
-        QCOMPARE(p.getForm(148, 0, false), rc381);
+        QCOMPARE(p.getForm(FormType::RC381, 0, false), rc381);
         QCOMPARE(forms2, (RequiredFormSet{{148, 171}}));
-        QVERIFY(p.hasForm(171));
+        QVERIFY(p.hasForm(FormType::T90));
         QCOMPARE(t2.amount(237), 1200.0);
     }
 
