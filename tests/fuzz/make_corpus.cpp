@@ -3,6 +3,7 @@
 #include "creturnfile.h"
 #include "returnfilefixture.h"
 #include "silentmessages.h"
+#include "formtypes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,9 +39,9 @@ int main(int argc, char **argv)
     // a T1 and nothing else
     {
         CReturnFile rf;
-        rf.self()->storeReadProvince(9);
+        rf.self()->storeReadProvince(Province::Ontario);
         rf.self()->loadProvincePlugin();
-        fillObject(rf.self()->addForm(1, 0, true, 0, false)->object.get(), 1);
+        fillObject(rf.self()->addForm(FormType::T1, 0, true, 0, false)->object.get(), 1);
         ok = save(folder, QStringLiteral("minimal.r24"), rf) && ok;
     }
     // a single return with a few forms, slips and a note
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
         newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         fillPerson(*rf.self(), 3, 2, 1, 30);
         fillPerson(*rf.spouse(), 2, 1, 0, 40);
-        rf.shareSlipWithSpouse(rf.self()->addSlip(8, 0, 0)->object.get());
+        rf.shareSlipWithSpouse(rf.self()->addSlip(SlipType::T5, 0, 0)->object.get());
         rf.dependants().AllocData(12);
         rf.dependants().at(0).firstName = QStringLiteral("Mia");
         rf.dependants().at(0).relation = DependantInfo::Child;

@@ -10,6 +10,7 @@
 #include "individualtaxdata.h"
 #include "probe.h"
 #include "returnbuilder.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +166,7 @@ private:
             for (const FormEntry *e : file->self()->slips())
                 if (e->type == 1)
                     m_t4Id = e->id;
-            const FieldTable &summary = file->self()->getForm(93, 0, false)->fieldTable();
+            const FieldTable &summary = file->self()->getForm(FormType::T1Summary, 0, false)->fieldTable();
             for (int i = 0; i < summary.count(); ++i)
                 m_summaryKeys << QString::fromLatin1(summary.spec(i).key);
         }
