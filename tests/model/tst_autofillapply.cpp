@@ -204,10 +204,10 @@ private slots:
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
 
         QCOMPARE(countSlips(x.p, 1, true), 1);
-        QCOMPARE(x.p.slips().withKey(1).first()->object->valueByCode(14), 52000.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T4).first()->object->valueByCode(14), 52000.0);
         QCOMPARE(countSlips(x.p, 8, true), 1);
         QCOMPARE(countSlips(x.p, 23, true), 1);
-        QCOMPARE(x.p.slips().withKey(19).size() + x.p.slips().withKey(20).size(), 0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T5008).size() + x.p.slips().withKey(SlipType::RRSP).size(), 0);
 
         auto *business = dynamic_cast<TaxData_T2125_New *>(x.p.getForm(FormType::T2125, 0, false));
         QVERIFY(business && business->isAutoFill());
@@ -266,14 +266,14 @@ private slots:
 
         Person x;
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
-        const CTaxData_Form *t4 = x.p.slips().withKey(1).first()->object.get();
+        const CTaxData_Form *t4 = x.p.slips().withKey(SlipType::T4).first()->object.get();
         QCOMPARE(t4->valueByCode(14), 61250.0);
         QCOMPARE(t4->text(0), QStringLiteral("A&B <Co>"));   // the name as the CRA gave it
-        const CTaxData_Form *t4rsp = x.p.slips().withKey(4).first()->object.get();
+        const CTaxData_Form *t4rsp = x.p.slips().withKey(SlipType::T4RSP).first()->object.get();
         QVERIFY(t4rsp->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
         QCOMPARE(t4rsp->valueByCode(22), 5000.0);
-        QCOMPARE(x.p.slips().withKey(25).first()->object->valueByCode(26), 3100.0);
-        QCOMPARE(x.p.slips().withKey(26).first()->object->valueByCode(18), 8000.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T2202).first()->object->valueByCode(26), 3100.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T4FHSA).first()->object->valueByCode(18), 8000.0);
         auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, false));
         QVERIFY(sch3);
         QCOMPARE(sch3->dispositions().row(0).number(TaxData_Sch3::C_Proceeds), 5200.0);
@@ -304,9 +304,9 @@ private slots:
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 18000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 250.0);
         QCOMPARE(x.p.getForm(FormType::Schedule11, 0, false)->amount(TaxData_Sch11::F_TrainingCreditLimit), 500.0);
-        QCOMPARE(x.p.slips().withKey(1).first()->object->valueByCode(14), 61250.0);
-        QCOMPARE(x.p.slips().withKey(8).first()->object->valueByCode(13), 312.18);
-        QVERIFY(x.p.slips().withKey(4).first()->object->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
+        QCOMPARE(x.p.slips().withKey(SlipType::T4).first()->object->valueByCode(14), 61250.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T5).first()->object->valueByCode(13), 312.18);
+        QVERIFY(x.p.slips().withKey(SlipType::T4RSP).first()->object->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
     }
 
     // Twice gives the return that once gives: slips, the business form and the
@@ -704,7 +704,7 @@ private slots:
         x.p.applyAutoFillData(d, Everything(), &imported);
         QCOMPARE(imported.mid(0, 2), (QStringList{"T2202 slip: Northern College", "PRPP slip"}));
 
-        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(25).first()->object.get());
+        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(SlipType::T2202).first()->object.get());
         QVERIFY(t);
         QCOMPARE(t->text(TaxData_Slip_T2202::F_SchoolType), QStringLiteral("1"));
         QCOMPARE(t->text(TaxData_Slip_T2202::F_FlyingSchool), QStringLiteral("0"));
@@ -721,7 +721,7 @@ private slots:
         QCOMPARE(t->fees(1), 2950.5);
         QCOMPARE(t->partTimeMonths(1), 4.0);
 
-        const CTaxData_Form *prpp = x.p.slips().withKey(22).first()->object.get();
+        const CTaxData_Form *prpp = x.p.slips().withKey(SlipType::PRPP).first()->object.get();
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_Version), QStringLiteral("Amended"));
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_AccountNumber), QStringLiteral("PR-88"));
         QCOMPARE(prpp->amount(TaxData_Slip_PRPP::F_Box10), 1500.0);

@@ -507,7 +507,7 @@ private slots:
         QVERIFY(!types.contains(1) && !types.contains(93) && !types.contains(10));
         for (int i = 0; i < SFD_Forms_Num; ++i)
             QVERIFY(types.contains(SFD_Forms_Info[i]));
-        const ProvinceForms &on = Province_Forms_Info[9];
+        const ProvinceForms &on = Province_Forms_Info[Province::Ontario];
         for (int i = 0; i < on.count; ++i)
             if (on.rows[i].mustHave == 0)
                 QVERIFY(types.contains(on.rows[i].type));
