@@ -203,10 +203,10 @@ private slots:
         fillDownload(d);
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
 
-        QCOMPARE(countSlips(x.p, 1, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
         QCOMPARE(x.p.slips().withKey(SlipType::T4).first()->object->valueByCode(14), 52000.0);
-        QCOMPARE(countSlips(x.p, 8, true), 1);
-        QCOMPARE(countSlips(x.p, 23, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T1204, true), 1);
         QCOMPARE(x.p.slips().withKey(SlipType::T5008).size() + x.p.slips().withKey(SlipType::RRSP).size(), 0);
 
         auto *business = dynamic_cast<TaxData_T2125_New *>(x.p.getForm(FormType::T2125, 0, false));
@@ -329,8 +329,8 @@ private slots:
         twice.p.applyAutoFillData(d, Everything());
         QCOMPARE(snapshot(twice.p), snapshot(once.p));
 
-        QCOMPARE(countSlips(twice.p, 1, false), 1);
-        QCOMPARE(countSlips(twice.p, 1, true), 1);
+        QCOMPARE(countSlips(twice.p, SlipType::T4, false), 1);
+        QCOMPARE(countSlips(twice.p, SlipType::T4, true), 1);
         QCOMPARE(twice.p.countForms(FormType::T2125), 2);
         const FieldRowList &rows = dynamic_cast<TaxData_Sch3 *>(twice.p.getForm(FormType::Schedule3, 0, false))->dispositions();
         QCOMPARE(rows.count(), 4);
@@ -392,9 +392,9 @@ private slots:
         onlyT5.fld_iFillOption = 1;
         onlyT5.fld_bT5 = true;
         x.p.applyAutoFillData(d, onlyT5);
-        QCOMPARE(countSlips(x.p, 1, true), 1);
-        QCOMPARE(countSlips(x.p, 8, true), 1);
-        QCOMPARE(countSlips(x.p, 23, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T1204, true), 1);
         QCOMPARE(x.p.countForms(FormType::T2125), 1);
         QCOMPARE(dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, false))->dispositions().count(), 2);
     }
@@ -604,7 +604,7 @@ private slots:
     void refundKeptWhenDownloadHoldsNeither()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         IndividualTaxData &p = *rf.self();
         p.addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, 40000);
         p.t1()->setInstalmentsPaid(500);
@@ -637,7 +637,7 @@ private slots:
         QFETCH(QString, provincial);
         QFETCH(bool, ontarioForm);
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         IndividualTaxData &p = *rf.self();
         QVERIFY(!p.hasForm(FormType::Schedule11) && !p.hasForm(FormType::ON_S11));
         TDDTaxDataOnePerson d(2024);
@@ -814,7 +814,7 @@ private slots:
     void changedMarkKeptByTheFile()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("52000.00"));
         rf.importAutoFill(d, Everything());
@@ -867,7 +867,7 @@ private slots:
     void importThroughReturnFile()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("40000"));
         DataAFR o;
@@ -875,7 +875,7 @@ private slots:
         o.fld_bT4 = true;
         QCOMPARE(rf.importAutoFill(d, o), 0);
         QCOMPARE(rf.importAutoFill(d, o), 0);
-        QCOMPARE(countSlips(*rf.self(), 1, true), 1);
+        QCOMPARE(countSlips(*rf.self(), SlipType::T4, true), 1);
         auto *ks = dynamic_cast<TaxData_T1KSNew *>(rf.self()->getForm(FormType::T1Summary, 0, false));
         QCOMPARE(ks->text(TaxData_T1KSNew::F_TaxYear), QStringLiteral("2024"));
     }

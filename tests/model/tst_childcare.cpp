@@ -599,7 +599,7 @@ QJsonObject adaWithChildren(const QJsonArray &dependants)
         medical.append(d.toObject().value(QStringLiteral("firstName")).toString() == QLatin1String("Obi")
                            ? QJsonObject{{"Expenses", 900}}
                            : QJsonObject{});
-    ada.insert(QStringLiteral("wizard"), QJsonArray{QJsonObject{{"type", 4}, {"rows", medical}}});
+    ada.insert(QStringLiteral("wizard"), QJsonArray{QJsonObject{{"type", int(WizardRecord::MedicalExpenses)}, {"rows", medical}}});
     return ada;
 }
 

@@ -158,8 +158,8 @@ private slots:
         DependantInfoStruct deps;
         deps.AllocData(DependantInfoStruct::kSlots);
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.t1()->setAmount(T1::F_23600, 30000);
         b.t1()->setAmount(T1::F_23600, 10000);
         a.estimateBenefits(true, &b);
@@ -494,8 +494,8 @@ private slots:
         DependantInfoStruct deps;
         deps.AllocData(DependantInfoStruct::kSlots);
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.t1()->setAmount(T1::F_23600, 10000);
         b.t1()->setAmount(T1::F_23600, 30000);
         auto estimate = [](IndividualTaxData &p) {
@@ -657,8 +657,8 @@ private slots:
     {
         DependantInfoStruct deps;
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.setPassword(QStringLiteral("kept"));
         a.estimateBenefits(true, &b);
         auto *ksA = dynamic_cast<KS *>(a.getForm(FormType::T1Summary, 0, false));
@@ -754,7 +754,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         rf.recalculate(-1, nullptr);
         dynamic_cast<KS *>(rf.self()->getForm(FormType::T1Summary, 0, false))->setText(KS::F_Password, QStringLiteral("Secret1"));
         rf.recalculate(-1, nullptr);
@@ -780,7 +780,7 @@ private slots:
 
         // written by a program whose summary page had no password: the block's password holds
         CReturnFile bare;
-        newPerson(*bare.self(), 9, QStringLiteral("Cy"), QStringLiteral("Lee"), 5, false);
+        newPerson(*bare.self(), Province::Ontario, QStringLiteral("Cy"), QStringLiteral("Lee"), 5, false);
         bare.self()->setPassword(QStringLiteral("Block"));
         const QString barePath = savedFile(dir, bare, QStringLiteral("b.r24"));
         m_messages.scriptInput(QStringLiteral("Block"));

@@ -33,8 +33,8 @@ void setBalance(IndividualTaxData *p, double balance)
 // A couple living in Ontario, both with a T1.
 void makeCouple(CReturnFile &rf)
 {
-    newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
-    newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+    newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
+    newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
 }
 
 } // namespace
@@ -126,8 +126,8 @@ private slots:
         QFETCH(int, selfAfter);
         QFETCH(int, spouseAfter);
         CReturnFile rf, other;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), selfStatus, false);
-        newPerson(*other.self(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), otherStatus, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), selfStatus, false);
+        newPerson(*other.self(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), otherStatus, false);
         QCOMPARE(rf.coupleWith(other), 1);
         QVERIFY(rf.isCoupled());
         QVERIFY(rf.self()->isCoupled() && rf.spouse()->isCoupled());
@@ -161,7 +161,7 @@ private slots:
         if (coupled)
             makeCouple(rf);
         else
-            newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+            newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
         setBalance(rf.self(), selfBalance);
         if (coupled)
             setBalance(rf.spouse(), spouseBalance);
@@ -205,12 +205,12 @@ private slots:
     void personCombo()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QString(), QString(), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QString(), QString(), 5, false);
         Combo combo;
         QCOMPARE(rf.fillPersonCombo(combo, true), 1);
         QCOMPARE(combo.items.value(0), qMakePair(QStringLiteral("(self)"), -2));
         QCOMPARE(rf.currentPersonIndex(), -2);
-        newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         QCOMPARE(rf.fillPersonCombo(combo, true), 2);
         QCOMPARE(combo.items.value(1), qMakePair(QStringLiteral("Ben Roy"), -1));
         QCOMPARE(combo.current, 1);
@@ -221,12 +221,12 @@ private slots:
     {
         CReturnFile rf;
         // nothing is shared in a single return
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, false);
         FormEntry *rental = rf.self()->addForm(FormType::T776, 0, true, 0, false);
         rf.shareFormWithSpouse(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
 
-        newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         // a form that is not sharable, and an entry without an id, change nothing
         FormEntry *sch3 = rf.self()->findFormEntry(FormType::Schedule3, 0, true);
         rf.shareFormWithSpouse(sch3->object.get());
@@ -415,9 +415,9 @@ private slots:
     {
         QFETCH(bool, coupled);
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, coupled);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, coupled);
         if (coupled)
-            newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+            newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         QVERIFY(rf.addForm(FormType::T1032, 0, true, 0, true));
         QCOMPARE(rf.spouse()->hasForm(FormType::T1032), coupled);
         QVERIFY(rf.setValue(10321, false, 321.5));
@@ -482,7 +482,7 @@ private slots:
     void importMakesCouple()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 3, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 3, false);
         rf.self()->t1()->setSpouseFirstName(QStringLiteral("Partner"));
         rf.self()->t1()->setSpouseSin(QStringLiteral("193456787"));
         ImportPriorYearOptions options;
@@ -516,7 +516,7 @@ private slots:
     void confirmations()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
         rf.getForm(FormType::Schedule6, 0, true);   // Schedule 6 held: no suggestion
         m_messages.scriptAnswer(MsgButton::No);
         QVERIFY(!rf.confirmBeforeFiling(1, false));

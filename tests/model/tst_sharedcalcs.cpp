@@ -92,12 +92,12 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         addT1(p);
-        addT4(p, 11, 50000, 0, 900, 45000, false);   // QPP paid: adds nothing / adds its earnings
-        addT4(p, 11, 40000, 0, 0, 30000, false);     // Quebec, no QPP: capped 20000
-        addT4(p, 11, 12000, 0, 0, 11000, true);      // exempt: employment income only with an election
-        addT4(p, 9, 60000, 2000, 0, 58000, false);   // Ontario
-        addT4(p, 9, 5000, 0, 0, 5000, true);         // Ontario, exempt
-        addT4(p, 11, 8000, 300, 400, 8000, false);   // Quebec with CPP too
+        addT4(p, Province::Quebec, 50000, 0, 900, 45000, false);   // QPP paid: adds nothing / adds its earnings
+        addT4(p, Province::Quebec, 40000, 0, 0, 30000, false);     // Quebec, no QPP: capped 20000
+        addT4(p, Province::Quebec, 12000, 0, 0, 11000, true);      // exempt: employment income only with an election
+        addT4(p, Province::Ontario, 60000, 2000, 0, 58000, false);   // Ontario
+        addT4(p, Province::Ontario, 5000, 0, 0, 5000, true);         // Ontario, exempt
+        addT4(p, Province::Quebec, 8000, 300, 400, 8000, false);   // Quebec with CPP too
         QCOMPARE(p.cppExemptEarnings(20000.0), 20000.0);
         auto *cpt20 = static_cast<TaxData_CPT20_New *>(p.getForm(FormType::CPT20, 0, true));
         QVERIFY(cpt20);
