@@ -177,18 +177,18 @@ void TestFilingEligibility::eligibility_data()
         << texts({kResidency});
     QTest::newRow("line 440 outside Quebec") << sin << QStringLiteral("\"t1\":{\"MultiJurisdiction440\":1}") << int(kNetFile)
                                              << texts({kLine440});
-    QTest::newRow("account of 12 digits") << sin << forms(52, 1, QStringLiteral("{\"Account\":\"123456789012\"}"))
+    QTest::newRow("account of 12 digits") << sin << forms(FormType::T1DD, 1, QStringLiteral("{\"Account\":\"123456789012\"}"))
                                           << int(kEFile) << QStringList();
-    QTest::newRow("account of 13 digits") << sin << forms(52, 1, QStringLiteral("{\"Account\":\"1234567890123\"}"))
+    QTest::newRow("account of 13 digits") << sin << forms(FormType::T1DD, 1, QStringLiteral("{\"Account\":\"1234567890123\"}"))
                                           << int(kEFile) << texts({kAccount});
-    QTest::newRow("three T2209") << sin << forms(35, 3) << int(kEFile) << QStringList();
-    QTest::newRow("four T2209") << sin << forms(35, 4) << int(kEFile) << texts({kT2209});
-    QTest::newRow("twelve T776") << sin << forms(12, 12) << int(kEFile) << QStringList();
-    QTest::newRow("thirteen T776") << sin << forms(12, 13) << int(kNetFile) << texts({kSelfEmployment});
+    QTest::newRow("three T2209") << sin << forms(FormType::T2209, 3) << int(kEFile) << QStringList();
+    QTest::newRow("four T2209") << sin << forms(FormType::T2209, 4) << int(kEFile) << texts({kT2209});
+    QTest::newRow("twelve T776") << sin << forms(FormType::T776, 12) << int(kEFile) << QStringList();
+    QTest::newRow("thirteen T776") << sin << forms(FormType::T776, 13) << int(kNetFile) << texts({kSelfEmployment});
     QTest::newRow("T1163 farmstead in the province")
-        << sin << forms(15, 1, QStringLiteral("{\"MainFarmProvince\":9}")) << int(kEFile) << QStringList();
+        << sin << forms(FormType::T1163, 1, QStringLiteral("{\"MainFarmProvince\":9}")) << int(kEFile) << QStringList();
     QTest::newRow("two T1163 farmsteads elsewhere")
-        << sin << forms(15, 2, QStringLiteral("{\"MainFarmProvince\":2}")) << int(kEFile) << texts({kFarmstead, kFarmstead});
+        << sin << forms(FormType::T1163, 2, QStringLiteral("{\"MainFarmProvince\":2}")) << int(kEFile) << texts({kFarmstead, kFarmstead});
 }
 
 void TestFilingEligibility::eligibility()
@@ -218,7 +218,7 @@ void TestFilingEligibility::messagesBeforeAreCounted()
 // The calculation sets the self-employment province; a stored one may differ.
 void TestFilingEligibility::selfEmploymentProvince()
 {
-    std::unique_ptr<CReturnFile> file = builtReturn(personReturn(QStringLiteral("130692544"), forms(125, 1)));
+    std::unique_ptr<CReturnFile> file = builtReturn(personReturn(QStringLiteral("130692544"), forms(FormType::T2125, 1)));
     QVERIFY(file);
     T1 *t = file->self()->t1();
     QList<CString> messages;

@@ -484,7 +484,7 @@ private slots:
         edit->setText("3000");
         emit edit->editingFinished();
         d.findChild<QSlider *>("sldRRSP")->setValue(2000);
-        QVERIFY(!hasForm(r->self(), 7));
+        QVERIFY(!hasForm(r->self(), FormType::Schedule7));
     }
 
     // ---- optimisation

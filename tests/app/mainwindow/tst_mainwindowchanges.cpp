@@ -67,9 +67,9 @@ QString savedCouple(const QString &name, bool reFile)
     data.fld_TaxPronvSpouse = Province::Ontario;
     CReturnFile r(0);
     r.applyNewReturnData(data);
-    addSlip(r.self(), 1, 14, 150000.0);
-    addSlip(r.self(), 2, 16, 40000.0);
-    addSlip(r.spouse(), 1, 14, 12000.0);
+    addSlip(r.self(), SlipType::T4, 14, 150000.0);
+    addSlip(r.self(), SlipType::T4A, 16, 40000.0);
+    addSlip(r.spouse(), SlipType::T4, 14, 12000.0);
     r.self()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 0);
     r.spouse()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 1);
     r.self()->getForm(FormType::T1013, 0, true);
