@@ -224,7 +224,7 @@ void TestFilingEligibility::selfEmploymentProvince()
     QList<CString> messages;
     QCOMPARE(t->intValue(T1::F_ProvinceOfBusiness), Province::Ontario);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 0);
-    t->setIntValue(T1::F_ProvinceOfBusiness, 2);
+    t->setIntValue(T1::F_ProvinceOfBusiness, Province::BritishColumbia);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 1);
     QCOMPARE(texts(messages), texts({kBusinessProvince}));
 }

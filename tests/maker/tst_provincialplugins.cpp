@@ -304,7 +304,7 @@ private slots:
         // the person's own 428 and, with tuition, the provincial S11
         const int taxForm = formOfProvince(province, "428");
         CTaxData_Form *form428 = taxForm ? mgr.createProvincialForm(taxForm, true) : nullptr;
-        QCOMPARE(form428 != nullptr, province != 11);
+        QCOMPARE(form428 != nullptr, province != Province::Quebec);
         if (tuition > 0) {
             CTaxData_Form *s11 = mgr.createProvincialForm(formOfProvince(province, "(S11)"), true);
             QVERIFY(s11);

@@ -35,7 +35,7 @@ namespace {
 
 struct Person
 {
-    explicit Person(int province = 9)
+    explicit Person(int province = Province::Ontario)
     {
         deps.AllocData(DependantInfoStruct::kSlots);
         newPerson(p, province, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);

@@ -26,7 +26,7 @@ namespace {
 // A single person of the province with a T1 and a summary.
 struct Person
 {
-    explicit Person(int province = 9, int maritalStatus = 5)
+    explicit Person(int province = Province::Ontario, int maritalStatus = 5)
     {
         deps.AllocData(DependantInfoStruct::kSlots);
         newPerson(p, province, QStringLiteral("Ann"), QStringLiteral("Lee"), maritalStatus, false);

@@ -530,7 +530,7 @@ void TestReturns2024::quebecAbatementOnlyForQuebec()
         t1.Calculate01();
         // interest of 50,000: 50,000 x 15 % = 7,500.00 less the credit on 15,705 (2,355.75) = 5,144.25; 16.5 % = 848.80
         QCOMPARE(t1.amount(TaxData_T1New::F_42900), 5144.25);
-        QCOMPARE(t1.amount(TaxData_T1New::F_44000), province == 11 ? 848.80 : 0.0);
+        QCOMPARE(t1.amount(TaxData_T1New::F_44000), province == Province::Quebec ? 848.80 : 0.0);
     }
 }
 

@@ -395,8 +395,8 @@ private slots:
             made << again;
         }
         // federal types and other provinces' forms are not this plug-in's
-        QVERIFY(!mgr->createProvincialForm(1, true));
-        QVERIFY(!mgr->createProvincialForm(province == 9 ? 41 : 24, true));
+        QVERIFY(!mgr->createProvincialForm(FormType::T1, true));
+        QVERIFY(!mgr->createProvincialForm(province == Province::Ontario ? FormType::BC428 : FormType::ON428, true));
 
         CTaxData_Form *wizard = mgr->createWizardData();
         QVERIFY(wizard);
