@@ -323,7 +323,7 @@ private slots:
             if (IsFormExpired(type, 0))
                 continue;
             std::unique_ptr<CTaxData_Form> federal(createForm(unsigned(type)));
-            if (federal || getFormProv(type) != 0 || type == 109 || type == 156 || type == 161)
+            if (federal || getFormProv(type) != Province::None || type == FormType::T1273 || type == FormType::ProvincialWorksheet || type == FormType::ProvincialCredits)
                 expected << type;
         }
         QCOMPARE(formTypes(*p), expected);

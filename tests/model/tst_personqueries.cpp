@@ -302,11 +302,11 @@ private slots:
                              {"BusinessProv", "ON"}, {"BusinessPostcode", "K1A 0B1"}, {"DiscounterCode", "D77"},
                              {"BusinessEFileNum", "X1234"}, {"PreAssessment", "1"}};
         IndividualTaxData p(0, &m_fx.deps);
-        TaxData_T1New *t1 = addT1(p, type == 101 ? QStringLiteral(" Anne Marie ") : QStringLiteral("Anne"));
+        TaxData_T1New *t1 = addT1(p, type == FormType::T1135 ? QStringLiteral(" Anne Marie ") : QStringLiteral("Anne"));
         t1->setMaritalStatus(5);   // single: no spouse amount
         FormEntry *e = p.findFormEntry(type, 0, true);
         QVERIFY(e);
-        if (type == 1)
+        if (type == FormType::T1)
             p.prefillForm(e->object.get());   // the T1 of the person itself
         QCOMPARE(e->object->valueByKey(key), value);
     }

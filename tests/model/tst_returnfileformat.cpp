@@ -544,7 +544,7 @@ private slots:
         // the summary moves to the front when written
         rf.self()->removeForm(formOfType(me, FormType::T1Summary)->object.get(), true, false);
         rf.self()->addForm(FormType::T1Summary, 300, true, 0, false);
-        QVERIFY(me.forms().at(0)->type != 93);
+        QVERIFY(me.forms().at(0)->type != FormType::T1Summary);
         CReturnFile back;
         QCOMPARE(read(write(rf), back), 0);
         QCOMPARE(back.self()->forms().at(0)->type, 93);

@@ -184,7 +184,7 @@ private slots:
         std::unique_ptr<CTaxData_Form> f(createForm(unsigned(type)));
         QVERIFY(f);
         QCOMPARE(int(f->formType()), type);
-        if (type == 125 || type == 131)
+        if (type == FormType::T2125 || type == FormType::T2125Partnership)
             QVERIFY(dynamic_cast<TaxData_T2125_New *>(f.get()));
         else
             QVERIFY(dynamic_cast<TaxData_T2091 *>(f.get()));

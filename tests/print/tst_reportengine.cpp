@@ -161,10 +161,10 @@ private:
         returnbuilder::recalculate(*file);
         if (addT183) {
             for (const FormEntry *e : file->self()->forms())
-                if (e->type == 96)
+                if (e->type == FormType::T183)
                     m_t183Id = e->id;
             for (const FormEntry *e : file->self()->slips())
-                if (e->type == 1)
+                if (e->type == SlipType::T4)
                     m_t4Id = e->id;
             const FieldTable &summary = file->self()->getForm(FormType::T1Summary, 0, false)->fieldTable();
             for (int i = 0; i < summary.count(); ++i)

@@ -237,7 +237,7 @@ private slots:
         r.bodyValue(QStringLiteral("date_pos"), &hasDatePos);
         QCOMPARE(hasDatePos, datePos);
         auto *rc71 = dynamic_cast<CTaxData_RC71 *>(w.returnFile()->getForm(FormType::RC71, 0, false));
-        QCOMPARE(rc71->text(CTaxData_RC71::F_Text), formType == 53 ? QStringLiteral("123") : QString());
+        QCOMPARE(rc71->text(CTaxData_RC71::F_Text), formType == FormType::RC71 ? QStringLiteral("123") : QString());
         QVERIFY(t183(w)->text(TaxData_T183New::F_Text).isEmpty());
     }
 
