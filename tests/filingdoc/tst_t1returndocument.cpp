@@ -482,7 +482,7 @@ void TestT1ReturnDocument::padAgreement()
     QCOMPARE(groups.size(), faults > 0 ? 1 : 0);   // no group when the check adds nothing
     if (!groups.isEmpty()) {
         QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, 181);
+        QCOMPARE(groups.first()->type, int(FormType::T185));
     }
     qDeleteAll(groups);
     const int made = file->getT185PadXml(doc, summary);

@@ -69,7 +69,7 @@ private slots:
         p.addNote(7);
         p.setMovingAmountCarried(500);
         p.carryForwardPriorYear(ImportPriorYearOptions{});
-        QCOMPARE(formTypes(p), (QList<int>{9, 159}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::Schedule9, FormType::T1SummaryReFile}));
         QCOMPARE(p.getForm(FormType::Schedule9, 0, false)->amount(TaxData_Sch9::F_Donations), 250.0);
         QCOMPARE(p.slips().count(), 1);
         QCOMPARE(p.notes().count(), 1);
@@ -154,7 +154,7 @@ private slots:
         ImportPriorYearOptions options;
         options.copyAllData = true;
         p.carryForwardPriorYear(options);
-        QCOMPARE(formTypes(p), (QList<int>{1, 150, 93, 165}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1, FormType::Schedule8, FormType::T1Summary, FormType::T1Summary2023}));
         QCOMPARE(p.getForm(FormType::Schedule8, 0, false)->amount(TaxData_Sch8_14::F_SelfEmployment), 1200.0);
     }
 

@@ -267,7 +267,7 @@ private slots:
 
         const int released = m_fx.pluginCounter("tstReleasedCount");
         p.removeForm(on428->object.get(), true, true);
-        QCOMPARE(types(p), QList<int>{12});
+        QCOMPARE(types(p), QList<int>{FormType::T776});
         QCOMPARE(m_fx.pluginCounter("tstReleasedCount"), released + 2);   // the plug-in deleted both
 
         p.removeForm(t776->object.get(), true, true);
@@ -396,11 +396,11 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         p.addForm(FormType::T1, 0, true, 0, false);
         p.setProvince(0, 9);   // leaving no province keeps the federal forms
-        QCOMPARE(types(p), (QList<int>{1, 24}));   // ON428 is a must-have form of Ontario
+        QCOMPARE(types(p), (QList<int>{FormType::T1, FormType::ON428}));   // ON428 is a must-have form of Ontario
         p.addForm(FormType::ON_S2, 0, true, 0, false);
         QCOMPARE(p.province(), 9);
         p.setProvince(9, 0);
-        QCOMPARE(types(p), QList<int>{1});
+        QCOMPARE(types(p), QList<int>{FormType::T1});
     }
 
     void setCoupledReachesEveryForm()
@@ -423,7 +423,7 @@ private slots:
         p.setPassword(QStringLiteral("pw"));
         p.prepareForWrite();
         QCOMPARE(p.forms().at(0), ks);
-        QCOMPARE(types(p), (QList<int>{93, 1, 3}));
+        QCOMPARE(types(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::Schedule2}));
         QCOMPARE(p.findFormEntry(FormType::T1Summary, 0, false), ks);
         QCOMPARE(p.fileVersion(), 66098);
         QCOMPARE(p.taxYear(), 2024);
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(readForm(p, ctx, 24, 125, 66), 0);   // single form: read into the first
         QCOMPARE(readForm(p, ctx, 109, 126), 0);
         QCOMPARE(readForm(p, ctx, 109, 127), 0);      // multiple: a second entry
-        QCOMPARE(types(p), (QList<int>{93, 24, 109, 109}));
+        QCOMPARE(types(p), (QList<int>{FormType::T1Summary, FormType::ON428, FormType::T1273, FormType::T1273}));
         QCOMPARE(p.forms().at(0)->id, 120);
         QCOMPARE(p.forms().at(1)->id, 124);
         QCOMPARE(p.forms().at(1)->object->valueByCode(100), 66.0);

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(mgr.getManager(Province::Quebec, false));
         QList<int> loaded;
         mgr.listLoadedProvinces(loaded);
-        QCOMPARE(loaded, (QList<int>{9, 11}));
+        QCOMPARE(loaded, (QList<int>{Province::Ontario, Province::Quebec}));
 
         // q already loaded: the others go, q stays without a second load
         const int attempts = CMultiProvsTaxMgr::loadAttempts();
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(CMultiProvsTaxMgr::loadAttempts(), attempts);
         loaded.clear();
         mgr.listLoadedProvinces(loaded);
-        QCOMPARE(loaded, QList<int>{9});
+        QCOMPARE(loaded, QList<int>{Province::Ontario});
         QVERIFY(m_msgs.shown().isEmpty());
 
         mgr.unloadAll();

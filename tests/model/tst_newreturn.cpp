@@ -67,10 +67,12 @@ private slots:
         QCOMPARE(p.fileVersion(), 66098);
         QCOMPARE(p.province(), 11);
         QVERIFY(!p.isCoupled());
-        QCOMPARE(loadedProvinces(p), QList<int>{11});
+        QCOMPARE(loadedProvinces(p), QList<int>{Province::Quebec});
         // Quebec has no forms of its own in the federal return
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96}));
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183}));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions, WizardRecord::Provincial}));
 
         const TaxData_T1New *t = p.t1();
         QVERIFY(t);
@@ -93,13 +95,16 @@ private slots:
                         QDate(1970, 8, 30), true);
 
         QVERIFY(p.isCoupled());
-        QCOMPARE(loadedProvinces(p), QList<int>{9});
+        QCOMPARE(loadedProvinces(p), QList<int>{Province::Ontario});
         // ON428 is Ontario's must-have form; Schedule 5 is made for the spouse amount
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96, 24, 6}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183, FormType::ON428,
+                                           FormType::Schedule5}));
         for (const FormEntry *e : p.forms())
             QVERIFY2(e->object->isCoupledReturn(), qPrintable(formName(e->type)));
         QVERIFY(p.getForm(FormType::Schedule5, 0, false)->flag(TaxData_Sch5::F_SpouseFlag));
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions, WizardRecord::Provincial}));
 
         const TaxData_T1New *t = p.t1();
         QCOMPARE(t->provinceName(), QStringLiteral("Ontario"));
@@ -110,7 +115,8 @@ private slots:
 
         p.addSpouseTransferForms();
         p.addSpouseTransferForms();   // found, not made twice
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96, 24, 6, 3, 26}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183, FormType::ON428,
+                                           FormType::Schedule5, FormType::Schedule2, FormType::ON_S2}));
     }
 
     // A couple made by the wizard claims the spouse amount (line 30300) on one return only:
@@ -170,8 +176,9 @@ private slots:
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("EFILE edition") << 1 << QList<int>{93, 1, 159, 96};
-        QTest::newRow("no T183") << 0 << QList<int>{93, 1, 159};
+        QTest::newRow("EFILE edition") << 1 << QList<int>{FormType::T1Summary, FormType::T1,
+                                                          FormType::T1SummaryReFile, FormType::T183};
+        QTest::newRow("no T183") << 0 << QList<int>{FormType::T1Summary, FormType::T1, FormType::T1SummaryReFile};
     }
     void readReFileReturnGetsSummaryCopy()
     {
@@ -188,7 +195,9 @@ private slots:
         QVERIFY(!copy->differs(*summary));
         QCOMPARE(copy->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
         // every wizard record, in the table's order; no plug-in for province 0
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions}));
 
         // a second read keeps the copy as it is
         p.getForm(FormType::T1Summary, 0, false)->setAmount(TaxData_T1KSNew::F_TotalIncome, 1.0);
@@ -202,7 +211,7 @@ private slots:
         IndividualTaxData p(0, &m_deps);
         makeReadPerson(p, false);
         p.completeAfterRead(0);
-        QCOMPARE(formTypes(p), (QList<int>{93, 1}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1}));
         QVERIFY(!p.isFormNeeded(FormType::T1SummaryReFile));
     }
 
@@ -212,7 +221,7 @@ private slots:
         p.addForm(FormType::Schedule2, 0, true, 0, false);
         p.addSlip(SlipType::T4, 0, 0);
         p.completeAfterRead(1);
-        QCOMPARE(formTypes(p), QList<int>{3});
+        QCOMPARE(formTypes(p), QList<int>{FormType::Schedule2});
         QCOMPARE(p.slips().count(), 1);
         QVERIFY(p.wizardData().isEmpty());
     }
@@ -276,7 +285,7 @@ private slots:
         QVERIFY(!p.isFormNeeded(FormType::BC_S2));
         QVERIFY(!p.isFormNeeded(FormType::ON428));   // another province's must-have form
         p.addMandatoryForms(0, 2);
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 41, 42}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::BC428, FormType::BC479}));
     }
 
     void provincialSchedulesByProvince_data()

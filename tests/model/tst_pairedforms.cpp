@@ -29,10 +29,14 @@ private slots:
         QTest::addColumn<bool>("haveType");
         QTest::addColumn<bool>("havePartner");
         QTest::addColumn<int>("result");
-        QTest::newRow("Schedule 2 alone gains its partner") << int(FormType::Schedule2) << int(FormType::ON428) << true << false << 1;
-        QTest::newRow("partner alone gains Schedule 2") << int(FormType::Schedule2) << int(FormType::ON428) << false << true << 1;
-        QTest::newRow("Schedule 11 with its partner") << int(FormType::Schedule11) << int(FormType::ON479) << true << true << 0;
-        QTest::newRow("neither Schedule 11 nor partner") << int(FormType::Schedule11) << int(FormType::ON479) << false << false << 0;
+        QTest::newRow("Schedule 2 alone gains its partner") << int(FormType::Schedule2) << int(FormType::ON428)
+            << true << false << 1;
+        QTest::newRow("partner alone gains Schedule 2") << int(FormType::Schedule2) << int(FormType::ON428)
+            << false << true << 1;
+        QTest::newRow("Schedule 11 with its partner") << int(FormType::Schedule11) << int(FormType::ON479) << true
+            << true << 0;
+        QTest::newRow("neither Schedule 11 nor partner") << int(FormType::Schedule11) << int(FormType::ON479)
+            << false << false << 0;
         QTest::newRow("type without partner") << int(FormType::T776) << 0 << true << false << 0;
     }
     void resolveProvincialForm()
@@ -64,9 +68,15 @@ private slots:
         QTest::addColumn<QList<int>>("present");
         QTest::addColumn<int>("made");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("schedules 2 and 11 and a T778") << QList<int>{3, 11, 13} << 3 << QList<int>{24, 25, 26};
-        QTest::newRow("T778 with its partner") << QList<int>{13, 26} << 0 << QList<int>{13, 26};
-        QTest::newRow("T778's partner alone makes no T778") << QList<int>{26} << 0 << QList<int>{26};
+        QTest::newRow("schedules 2 and 11 and a T778") << QList<int>{FormType::Schedule2, FormType::Schedule11,
+                                                                     FormType::T778} << 3
+                                                                     << QList<int>{FormType::ON428, FormType::ON479,
+                                                                     FormType::ON_S2};
+        QTest::newRow("T778 with its partner") << QList<int>{FormType::T778,
+                                                             FormType::ON_S2} << 0 << QList<int>{FormType::T778,
+                                                             FormType::ON_S2};
+        QTest::newRow("T778's partner alone makes no T778") << QList<int>{FormType::ON_S2} << 0
+                                                                          << QList<int>{FormType::ON_S2};
         QTest::newRow("nothing to pair") << QList<int>{} << 0 << QList<int>{};
     }
     void resolveProvincialFormsT778OneWay()

@@ -85,11 +85,11 @@ private slots:
         QTest::addColumn<QList<int>>("selfForms");
         QTest::addColumn<QList<int>>("spouseForms");
         QTest::addColumn<bool>("coupled");
-        QTest::newRow("both T1") << QList<int>{1} << QList<int>{1} << true;
-        QTest::newRow("spouse without T1") << QList<int>{1} << QList<int>{} << false;
-        QTest::newRow("self without T1, spouse 161") << QList<int>{} << QList<int>{161} << true;
-        QTest::newRow("self without T1, spouse T1 only") << QList<int>{} << QList<int>{1} << false;
-        QTest::newRow("self T1, spouse 161 only") << QList<int>{1} << QList<int>{161} << false;
+        QTest::newRow("both T1") << QList<int>{FormType::T1} << QList<int>{FormType::T1} << true;
+        QTest::newRow("spouse without T1") << QList<int>{FormType::T1} << QList<int>{} << false;
+        QTest::newRow("self without T1, spouse 161") << QList<int>{} << QList<int>{FormType::ProvincialCredits} << true;
+        QTest::newRow("self without T1, spouse T1 only") << QList<int>{} << QList<int>{FormType::T1} << false;
+        QTest::newRow("self T1, spouse 161 only") << QList<int>{FormType::T1} << QList<int>{FormType::ProvincialCredits} << false;
     }
     void isCoupled()
     {

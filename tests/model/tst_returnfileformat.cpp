@@ -547,8 +547,8 @@ private slots:
         QVERIFY(me.forms().at(0)->type != FormType::T1Summary);
         CReturnFile back;
         QCOMPARE(read(write(rf), back), 0);
-        QCOMPARE(back.self()->forms().at(0)->type, 93);
-        QCOMPARE(rf.self()->forms().at(0)->type, 93);
+        QCOMPARE(back.self()->forms().at(0)->type, int(FormType::T1Summary));
+        QCOMPARE(rf.self()->forms().at(0)->type, int(FormType::T1Summary));
     }
 
 private:

@@ -427,7 +427,7 @@ private slots:
         mgr->setProvincialAmount(11001, 1500.0);
         QVERIFY(mgr->getProvincialValue(11001, v));
         QCOMPARE(v, 1500.0);
-        CTaxData_Form *s11 = mgr->createProvincialForm(27, true);
+        CTaxData_Form *s11 = mgr->createProvincialForm(FormType::ON_S11, true);
         QCOMPARE(s11->valueByCode(11001), 1500.0);
         s11->setValueByCode(11001, 900.0);
         QVERIFY(mgr->getProvincialValue(11001, v));
