@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(afr.field(0)->name(), QStringLiteral("fld_iFillOption"));
         afr.fld_iFillOption = option;
         afr.fld_bT4 = t4;
-        QCOMPARE(afr.isSlipKindSelected(1), allSelected || t4);
-        for (int type : {2, 13, 19, 20, 26})
+        QCOMPARE(afr.isSlipKindSelected(SlipType::T4), allSelected || t4);
+        for (int type : {SlipType::T4A, SlipType::T5013, SlipType::T5008, SlipType::RRSP, SlipType::T4FHSA})
             QCOMPARE(afr.isSlipKindSelected(type), allSelected);
         QCOMPARE(afr.isInstalmentSelected(), allSelected);
         QCOMPARE(afr.isTuitionSelected(), allSelected);

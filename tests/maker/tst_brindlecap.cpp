@@ -223,19 +223,19 @@ private slots:
             QCOMPARE(Global_Forms_Info[t].type, t);
         for (int t = 0; t < kSlipTableSize; ++t)
             QCOMPARE(Global_Slips_Info[t].type, t);
-        QCOMPARE(provinceName(1), QStringLiteral("Alberta"));
-        QCOMPARE(provinceName(11), QStringLiteral("Quebec"));
-        QCOMPARE(provinceName(13), QStringLiteral("Yukon"));
+        QCOMPARE(provinceName(Province::Alberta), QStringLiteral("Alberta"));
+        QCOMPARE(provinceName(Province::Quebec), QStringLiteral("Quebec"));
+        QCOMPARE(provinceName(Province::Yukon), QStringLiteral("Yukon"));
         QVERIFY(!IsProvinceSupported(0));
-        QVERIFY(IsProvinceSupported(1));
-        QVERIFY(IsProvinceSupported(13));
+        QVERIFY(IsProvinceSupported(Province::Alberta));
+        QVERIFY(IsProvinceSupported(Province::Yukon));
         QVERIFY(!IsProvinceSupported(14));
-        QVERIFY(IsSlipSharable(8));
-        QVERIFY(!IsSlipSharable(1));
-        QVERIFY(IsFormMandatory(1, 9, 1));
-        QVERIFY(IsFormMandatory(1, 9, 24));
-        QVERIFY(!IsFormMandatory(1, 9, 26));
-        QVERIFY(!IsFormMandatory(1, 2, 24));
+        QVERIFY(IsSlipSharable(SlipType::T5));
+        QVERIFY(!IsSlipSharable(SlipType::T4));
+        QVERIFY(IsFormMandatory(1, Province::Ontario, FormType::T1));
+        QVERIFY(IsFormMandatory(1, Province::Ontario, FormType::ON428));
+        QVERIFY(!IsFormMandatory(1, Province::Ontario, FormType::ON_S2));
+        QVERIFY(!IsFormMandatory(1, Province::BritishColumbia, FormType::ON428));
         QCOMPARE(getOSLibFilename(QStringLiteral("ProvON")), QStringLiteral("libProvON.so"));
         // every provincial row belongs to its own province
         for (int p = 1; p < kProvinceCount; ++p)
