@@ -55,7 +55,7 @@ private slots:
     void newPersonFields()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        QCOMPARE(p.province(), 0);
+        QCOMPARE(p.province(), int(Province::None));
         QCOMPARE(p.fileVersion(), 66098);
         QCOMPARE(p.taxYear(), 0);
         QCOMPARE(p.reservedWord(), -100);
@@ -351,7 +351,7 @@ private slots:
         b.addForm(FormType::Schedule2, 0, true, 0, false);   // replaced by the copy
 
         b.copyFrom(a);
-        QCOMPARE(b.province(), 9);
+        QCOMPARE(b.province(), int(Province::Ontario));
         QCOMPARE(b.entryIdCounter(), a.entryIdCounter());
         QCOMPARE(types(b), types(a));
         QVERIFY(b.equals(a));
@@ -395,11 +395,11 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         p.addForm(FormType::T1, 0, true, 0, false);
-        p.setProvince(0, 9);   // leaving no province keeps the federal forms
+        p.setProvince(Province::None, Province::Ontario);   // leaving no province keeps the federal forms
         QCOMPARE(types(p), (QList<int>{FormType::T1, FormType::ON428}));   // ON428 is a must-have form of Ontario
         p.addForm(FormType::ON_S2, 0, true, 0, false);
-        QCOMPARE(p.province(), 9);
-        p.setProvince(9, 0);
+        QCOMPARE(p.province(), int(Province::Ontario));
+        p.setProvince(Province::Ontario, Province::None);
         QCOMPARE(types(p), QList<int>{FormType::T1});
     }
 

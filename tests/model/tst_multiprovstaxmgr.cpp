@@ -49,7 +49,7 @@ private slots:
         const int before = CMultiProvsTaxMgr::loadAttempts();
         CProvincialTaxManager *on = mgr.getManager(Province::Ontario, false);
         QVERIFY(on);
-        QCOMPARE(on->provinceId(), 9);
+        QCOMPARE(on->provinceId(), int(Province::Ontario));
         QCOMPARE(on->depInfo(), &deps);
         QCOMPARE(mgr.getManager(Province::Ontario, false), on);
         QCOMPARE(CMultiProvsTaxMgr::loadAttempts(), before + 1);
@@ -87,7 +87,7 @@ private slots:
             CMultiProvsTaxMgr spouse(0, nullptr);
             CProvincialTaxManager *second = spouse.getManager(Province::Quebec, false);
             QVERIFY(second && second != first);
-            QCOMPARE(second->provinceId(), 11);
+            QCOMPARE(second->provinceId(), int(Province::Quebec));
         }
         CMultiProvsTaxMgr later(0, nullptr);
         QVERIFY(later.getManager(Province::Quebec, true));

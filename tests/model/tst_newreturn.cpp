@@ -65,7 +65,7 @@ private slots:
                         QDate(1979, 1, 2), false);
 
         QCOMPARE(p.fileVersion(), 66098);
-        QCOMPARE(p.province(), 11);
+        QCOMPARE(p.province(), int(Province::Quebec));
         QVERIFY(!p.isCoupled());
         QCOMPARE(loadedProvinces(p), QList<int>{Province::Quebec});
         // Quebec has no forms of its own in the federal return

@@ -475,7 +475,7 @@ private slots:
         QVERIFY(rf.spouse()->hasForm(FormType::Schedule2));
         QCOMPARE(rf.spouse()->firstName(), QStringLiteral("Ben"));
         QCOMPARE(rf.spouse()->spouseFirstName(), QStringLiteral("Anne"));
-        QCOMPARE(rf.self()->province(), 9);
+        QCOMPARE(rf.self()->province(), int(Province::Ontario));
         QCOMPARE(rf.dependants().count(), 12);
     }
 
@@ -492,7 +492,7 @@ private slots:
         QVERIFY(rf.isCoupled());
         QCOMPARE(rf.self()->maritalStatus(), 0);
         QVERIFY(rf.self()->isCoupled() && rf.spouse()->isCoupled());
-        QCOMPARE(rf.spouse()->province(), 9);
+        QCOMPARE(rf.spouse()->province(), int(Province::Ontario));
         QCOMPARE(rf.spouse()->firstName(), QStringLiteral("Partner"));
         QCOMPARE(rf.spouse()->sin(), QStringLiteral("193456787"));
         QCOMPARE(rf.spouse()->lastName(), QString());

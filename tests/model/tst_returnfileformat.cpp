@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(copy.self()->reservedWord(), 4242);
         QCOMPARE(copy.self()->entryIdCounter(), source.self()->entryIdCounter());
         QCOMPARE(copy.spouse()->entryIdCounter(), source.spouse()->entryIdCounter());
-        QCOMPARE(copy.self()->province(), 9);
+        QCOMPARE(copy.self()->province(), int(Province::Ontario));
         QCOMPARE(copy.isCoupled(), coupled);
         for (const IndividualTaxData *p : {copy.self(), copy.spouse()}) {
             QCOMPARE(p->isCoupled(), coupled);
