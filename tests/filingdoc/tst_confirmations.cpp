@@ -428,13 +428,17 @@ void TestConfirmations::provincialWarnings_data()
     QTest::addColumn<int>("province");
     QTest::addColumn<QString>("forms");
     QTest::addColumn<QStringList>("expected");
-    const QString tuition = QStringLiteral("{\"type\":11,\"fields\":{\"EligibleTuition\":5000}}");
+    const QString tuition = QStringLiteral("{\"type\":%1,\"fields\":{\"EligibleTuition\":5000}}").arg(FormType::Schedule11);
     QTest::newRow("Ontario, 2024 federal tuition") << int(Province::Ontario) << tuition << QStringList();
     QTest::newRow("British Columbia, 2024 tuition") << int(Province::BritishColumbia) << tuition << QStringList();
     QTest::newRow("ON-BEN without costs")
-        << int(Province::Ontario) << "{\"type\":34,\"fields\":{\"ApplyEnergyPropertyTax\":1}}" << QStringList{kOnBenWithoutCosts};
+        << int(Province::Ontario)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"ApplyEnergyPropertyTax\":1}}").arg(FormType::ON_BEN)
+        << QStringList{kOnBenWithoutCosts};
     QTest::newRow("ON-BEN with rent")
-        << int(Province::Ontario) << "{\"type\":34,\"fields\":{\"ApplyEnergyPropertyTax\":1,\"RentPaid\":12000}}" << QStringList();
+        << int(Province::Ontario)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"ApplyEnergyPropertyTax\":1,\"RentPaid\":12000}}").arg(FormType::ON_BEN)
+        << QStringList();
 }
 
 // A typed 428 amount over its limit for the persons of the dependants list is confirmed
@@ -446,15 +450,18 @@ void TestConfirmations::typedProvincialAmounts_data()
     QTest::addColumn<QString>("expected");
     // no child in the dependants list: the limit, and the claim, is nil
     QTest::newRow("MB428 fitness fees without a child")
-        << int(Province::Manitoba) << "{\"type\":86,\"fields\":{\"FitnessFees\":300}}"
+        << int(Province::Manitoba)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"FitnessFees\":300}}").arg(FormType::MB428)
         << "The fitness amount entered on form MB428 (300.00) is more than its limit for the persons in the "
            "dependants list: 0.00 is claimed. Please confirm the dependants' birth dates and disabilities.";
     QTest::newRow("PE428 teacher supplies over 500")
-        << int(Province::PrinceEdwardIsland) << "{\"type\":78,\"fields\":{\"TeacherSupplyExpenses\":650}}"
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"TeacherSupplyExpenses\":650}}").arg(FormType::PE428)
         << "The teacher school supply amount entered on form PE428 (650.00) is more than its limit: 500.00 is "
            "claimed.";
     QTest::newRow("PE428 teacher supplies within the limit")
-        << int(Province::PrinceEdwardIsland) << "{\"type\":78,\"fields\":{\"TeacherSupplyExpenses\":400}}" << QString();
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"TeacherSupplyExpenses\":400}}").arg(FormType::PE428) << QString();
     // an amount typed on the 479 of a file of before, where the 428 now claims it
     const QString on479 = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
     QTest::newRow("MB479 fitness amount")
@@ -496,12 +503,14 @@ void TestConfirmations::typedProvincialAmounts_data()
            "no child under 18.";
     // a credit typed as its certificate gives it, over the form's maximum
     QTest::newRow("PE428 equity tax credit over 7,000")
-        << int(Province::PrinceEdwardIsland) << "{\"type\":78,\"fields\":{\"EquityCreditPE\":9000}}"
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"EquityCreditPE\":9000}}").arg(FormType::PE428)
         << "The equity tax credit typed on form PE428 (9000.00) is more than its 2024 maximum of 7000.00: 7000.00 is "
            "claimed.";
     QTest::newRow("BC479 venture capital over 120,000")
         << int(Province::BritishColumbia)
-        << "{\"type\":42,\"fields\":{\"VentureCapitalCredit\":100000,\"VentureCapitalCredit2025\":30000}}"
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"VentureCapitalCredit\":100000,\"VentureCapitalCredit2025\":30000}}")
+               .arg(FormType::BC479)
         << "The venture capital tax credit typed on form BC479 (130000.00) is more than its 2024 maximum of "
            "120000.00: at most 120000.00 is claimed.";
 }
