@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "returnbuilder.h"
 #include "tabwndapp.h"
+#include "formtypes.h"
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -523,7 +524,7 @@ private slots:
         // every federal form and every Ontario form that is not expired
         for (int type = 1; type < kFormTableSize; ++type) {
             const int province = getFormProv(type);
-            if (!IsFormExpired(type, 0) && (province == 0 || province == 9))
+            if (!IsFormExpired(type, 0) && (province == Province::None || province == Province::Ontario))
                 QVERIFY2(file->self()->formCount(type) > 0, qPrintable(formName(type)));
         }
         QVERIFY(m_messages.shown().isEmpty());

@@ -3,6 +3,7 @@
 #include "afr_message.h"
 #include "afr_option.h"
 #include "bqtest.h"
+#include "formtypes.h"
 #include "dataafr.h"
 #include "dlgtddentersin.h"
 #include "messages.h"
@@ -150,9 +151,9 @@ private slots:
         QCOMPARE(page.validatePage(), valid);
         QCOMPARE(int(record.fld_iFillOption.value()), option);
         if (option == 1) {
-            QCOMPARE(record.isSlipKindSelected(1), ticked.contains(QStringLiteral("fld_bT4")));
+            QCOMPARE(record.isSlipKindSelected(SlipType::T4), ticked.contains(QStringLiteral("fld_bT4")));
             QCOMPARE(record.isInstalmentSelected(), ticked.contains(QStringLiteral("fld_bInstalment")));
-            QVERIFY(!record.isSlipKindSelected(8));
+            QVERIFY(!record.isSlipKindSelected(SlipType::T5));
             QVERIFY(!record.isHBPLLPSelected());
         }
     }

@@ -1,6 +1,7 @@
 // The downloaded slips copied into the return's slips, the Auto-fill choices and
 // the downloaded person's queries.
 #include "bqtest.h"
+#include "formtypes.h"
 #include "dataafr.h"
 #include "taxfactory.h"
 #include "taxslipt1204.h"
@@ -64,15 +65,17 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("code");
         QTest::addColumn<double>("expected");
-        QTest::newRow("T4A box 105") << 2 << 2 << "105" << 105 << 700.0;
-        QTest::newRow("T4A box 127") << 2 << 2 << "127" << 127 << 12.5;
-        QTest::newRow("T4A box 196") << 2 << 2 << "196" << 196 << 12.5;
-        QTest::newRow("T5 box 13 and its calculated amount") << 8 << 8 << "13" << 1013 << 12.5;
-        QTest::newRow("T3 box 21 and its calculated amount") << 9 << 9 << "21" << 1021 << 12.5;
-        QTest::newRow("T1204 box 82") << 23 << 23 << "82" << 82 << 12.5;
-        QTest::newRow("T4A into a T4") << 2 << 1 << "22" << 22 << 0.0;
-        QTest::newRow("T5 into a T3") << 8 << 9 << "26" << 26 << 0.0;
-        QTest::newRow("T5008 is never copied") << 19 << 1 << "14" << 14 << 0.0;
+        QTest::newRow("T4A box 105") << int(SlipType::T4A) << int(SlipType::T4A) << "105" << 105 << 700.0;
+        QTest::newRow("T4A box 127") << int(SlipType::T4A) << int(SlipType::T4A) << "127" << 127 << 12.5;
+        QTest::newRow("T4A box 196") << int(SlipType::T4A) << int(SlipType::T4A) << "196" << 196 << 12.5;
+        QTest::newRow("T5 box 13 and its calculated amount") << int(SlipType::T5) << int(SlipType::T5) << "13"
+            << 1013 << 12.5;
+        QTest::newRow("T3 box 21 and its calculated amount") << int(SlipType::T3) << int(SlipType::T3) << "21"
+            << 1021 << 12.5;
+        QTest::newRow("T1204 box 82") << int(SlipType::T1204) << int(SlipType::T1204) << "82" << 82 << 12.5;
+        QTest::newRow("T4A into a T4") << int(SlipType::T4A) << int(SlipType::T4) << "22" << 22 << 0.0;
+        QTest::newRow("T5 into a T3") << int(SlipType::T5) << int(SlipType::T3) << "26" << 26 << 0.0;
+        QTest::newRow("T5008 is never copied") << int(SlipType::T5008) << int(SlipType::T4) << "14" << 14 << 0.0;
     }
 
     void copyBoxes()
@@ -85,11 +88,11 @@ private slots:
         std::unique_ptr<TaxSlip> d;
         const QByteArray value = expected == 700.0 ? "700" : "12.50";
         switch (kind) {
-        case 2: d.reset(new TaxSlipT4A); break;
-        case 8: d.reset(new TaxSlipT5); break;
-        case 9: d.reset(new TaxSlipT3); break;
-        case 19: d.reset(new TaxSlipT5008); break;
-        case 23: {
+        case SlipType::T4A: d.reset(new TaxSlipT4A); break;
+        case SlipType::T5: d.reset(new TaxSlipT5); break;
+        case SlipType::T3: d.reset(new TaxSlipT3); break;
+        case SlipType::T5008: d.reset(new TaxSlipT5008); break;
+        case SlipType::T1204: {
             auto *t = new TaxSlipT1204;
             t->box82 = value.toStdString();
             d.reset(t);
@@ -124,8 +127,8 @@ private slots:
         QCOMPARE(afr.field(0)->name(), QStringLiteral("fld_iFillOption"));
         afr.fld_iFillOption = option;
         afr.fld_bT4 = t4;
-        QCOMPARE(afr.isSlipKindSelected(1), allSelected || t4);
-        for (int type : {2, 13, 19, 20, 26})
+        QCOMPARE(afr.isSlipKindSelected(SlipType::T4), allSelected || t4);
+        for (int type : {SlipType::T4A, SlipType::T5013, SlipType::T5008, SlipType::RRSP, SlipType::T4FHSA})
             QCOMPARE(afr.isSlipKindSelected(type), allSelected);
         QCOMPARE(afr.isInstalmentSelected(), allSelected);
         QCOMPARE(afr.isTuitionSelected(), allSelected);
@@ -154,7 +157,7 @@ private slots:
             QVERIFY(p.addSlip(new TaxSlipT4));
         QVERIFY(!p.addSlip(new TaxSlipT5));   // full: the slip is dropped
         QCOMPARE(p.slipCount(), TDDTaxDataOnePerson::kMaxSlips);
-        QCOMPARE(p.slip(0)->slipType, 1);
+        QCOMPARE(p.slip(0)->slipType, int(SlipType::T4));
     }
 };
 

@@ -1,6 +1,7 @@
 // Reading the downloaded slips of a reply: the factory, the common reading, the
 // twenty kinds' own fields, their report lines and the kept limits.
 #include "bqtest.h"
+#include "formtypes.h"
 #include "mydatastream.h"
 #include "taxdata_slip_prpp.h"
 #include "taxdata_slip_t2202.h"
@@ -99,12 +100,12 @@ private slots:
     {
         QTest::addColumn<QString>("children");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("prefix and case") << QStringLiteral("<ns2:T4Slip/><t4slip/><T4Slip/>") << QList<int>{1, 1, 1};
+        QTest::newRow("prefix and case") << QStringLiteral("<ns2:T4Slip/><t4slip/><T4Slip/>") << QList<int>{SlipType::T4, SlipType::T4, SlipType::T4};
         QTest::newRow("unknown kind") << QStringLiteral("<NR4Slip/><ns2:NR4Slip/>") << QList<int>{};
         QTest::newRow("prefix on every kind")
             << QStringLiteral("<a:T4RSPSlip/><b:T4APSlip/><c:T4AOASSlip/><d:RRSPCONTRIBUTIONRECEIPTSLIP/>")
-            << QList<int>{4, 3, 6, 20};
-        QTest::newRow("two colons keep the rest") << QStringLiteral("<a:b:T4Slip/><T2202Slip/>") << QList<int>{25};
+            << QList<int>{SlipType::T4RSP, SlipType::T4AP, SlipType::T4AOAS, SlipType::RRSP};
+        QTest::newRow("two colons keep the rest") << QStringLiteral("<a:b:T4Slip/><T2202Slip/>") << QList<int>{SlipType::T2202};
     }
 
     void factoryNames()

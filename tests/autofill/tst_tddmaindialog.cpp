@@ -391,8 +391,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Auto-Fill Tax Return"));
         QCOMPARE(finishText, QStringLiteral("Auto-Fill Return"));
         IndividualTaxData *p = w->returnFile()->currentPerson();
-        QCOMPARE(countAutoFilledSlips(*p, 1), 1);
-        QCOMPARE(countAutoFilledSlips(*p, 8), 0);
+        QCOMPARE(countAutoFilledSlips(*p, SlipType::T4), 1);
+        QCOMPARE(countAutoFilledSlips(*p, SlipType::T5), 0);
         QVERIFY(treeHasText(*w, QStringLiteral("by Auto-Fill")));
         QVERIFY(!dlg->isVisible());
         // the closing message lists what came in, and only that, with the typed amount it replaced
@@ -481,11 +481,11 @@ private slots:
         IndividualTaxData *p = w->returnFile()->currentPerson();
         if (answer == int(MsgButton::No)) {
             QCOMPARE(texts.size(), 1);
-            QCOMPARE(countAutoFilledSlips(*p, 1), 0);
+            QCOMPARE(countAutoFilledSlips(*p, SlipType::T4), 0);
             QVERIFY(dlg->isVisible());
             return;
         }
-        QVERIFY(countAutoFilledSlips(*p, 1) > 0);
+        QVERIFY(countAutoFilledSlips(*p, SlipType::T4) > 0);
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts.last().endsWith(QLatin1String("This return was already filed: it needs a ReFile to send these "
                                                      "changes (\"Set Return for ReFile\", then file it).")),
@@ -527,7 +527,7 @@ private slots:
         });
         click(*dlg, "btnView");
         QCOMPARE(shownPages, pages);
-        QCOMPARE(countAutoFilledSlips(*w->returnFile()->currentPerson(), 1), 0);
+        QCOMPARE(countAutoFilledSlips(*w->returnFile()->currentPerson(), SlipType::T4), 0);
         QVERIFY(dlg->isVisible());
     }
 
@@ -556,7 +556,7 @@ private slots:
         }
         IndividualTaxData *p = w->returnFile()->currentPerson();
         const int slipsBefore = p->slips().count();
-        QVERIFY(countAutoFilledSlips(*p, 1) == 1);
+        QVERIFY(countAutoFilledSlips(*p, SlipType::T4) == 1);
         const double instalments = p->t1()->instalmentsPaid();
         QVERIFY(instalments > 0);
 
@@ -568,7 +568,7 @@ private slots:
         click(*dlg, "btnView");
         QCOMPARE(m_messages.texts(), QStringList{"The stored tax data cannot be read; the return has not been changed."});
         QCOMPARE(p->slips().count(), slipsBefore);
-        QCOMPARE(countAutoFilledSlips(*p, 1), 1);
+        QCOMPARE(countAutoFilledSlips(*p, SlipType::T4), 1);
         QCOMPARE(p->t1()->instalmentsPaid(), instalments);
         QVERIFY(dlg->isVisible());
         QCOMPARE(QApplication::overrideCursor(), nullptr);

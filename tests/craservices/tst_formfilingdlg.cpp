@@ -17,13 +17,13 @@
 #include "taxdata_t1135new.h"
 #include "taxdata_t185.h"
 #include "tlsw3client.h"
+#include "formtypes.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 
 using namespace bqfakes;
 
 namespace {
-const int kT1135 = 101, kT1013 = 117, kPad = 181;
 
 class FixtureServices : public FilingDocServices
 {
@@ -151,9 +151,9 @@ private slots:
         m_return = std::make_unique<CReturnFile>(0);
         m_return->applyNewReturnData(data);
         m_return->setCurrentPerson(-2);
-        for (int type : {kT1135, kT1013, kPad})
+        for (int type : {FormType::T1135, FormType::T1013, FormType::T185})
             m_return->addForm(type, 0, true, 0, false);
-        QVERIFY(form(kT1135) && form(kT1013) && form(kPad));
+        QVERIFY(form(FormType::T1135) && form(FormType::T1013) && form(FormType::T185));
     }
 
     void texts_data()
@@ -161,9 +161,9 @@ private slots:
         QTest::addColumn<int>("formId");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("E-Auth") << kT1013 << "Submit E-Auth" << "File E-Auth (T1013) Online";
-        QTest::newRow("PAD") << kPad << "Submit PAD" << "File Pre-Authorized Debit Agreement (T185) Online";
-        QTest::newRow("T1135") << kT1135 << "Submit T1135" << "File T1135 Online";
+        QTest::newRow("E-Auth") << int(FormType::T1013) << "Submit E-Auth" << "File E-Auth (T1013) Online";
+        QTest::newRow("PAD") << int(FormType::T185) << "Submit PAD" << "File Pre-Authorized Debit Agreement (T185) Online";
+        QTest::newRow("T1135") << int(FormType::T1135) << "Submit T1135" << "File T1135 Online";
     }
     void texts()
     {
@@ -186,7 +186,7 @@ private slots:
     void enterCancels()
     {
         CString xml(fixtureText("pad-body.xml"));
-        CFormFilingDlg dlg(QStringLiteral("X1234"), QStringLiteral("pw"), kPad, &xml, m_return.get());
+        CFormFilingDlg dlg(QStringLiteral("X1234"), QStringLiteral("pw"), FormType::T185, &xml, m_return.get());
         QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Return); });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY(!dlg.filed);
@@ -197,7 +197,7 @@ private slots:
     void emptyPasswordKeepsTheDialogOpen()
     {
         CString xml(fixtureText("t1013-batch.xml"));
-        CFormFilingDlg dlg(QStringLiteral("X1234"), QString(), kT1013, &xml, m_return.get());
+        CFormFilingDlg dlg(QStringLiteral("X1234"), QString(), FormType::T1013, &xml, m_return.get());
         dlg.show();
         dlg.accept();
         dlg.accept();
@@ -222,16 +222,16 @@ private slots:
         QFETCH(bool, confirmed);
         QFETCH(QString, codes);
         m_fake->setScenario(scenario);
-        const Outcome o = file(kT1013, fixtureText("t1013-batch.xml"));
+        const Outcome o = file(FormType::T1013, fixtureText("t1013-batch.xml"));
         QCOMPARE(o.result, int(QDialog::Accepted));
         QCOMPARE(o.filed, confirmed);
         QCOMPARE(m_cra.requests().size(), 1);
         QVERIFY(m_cra.requests()[0].body.contains("<type>2024</type>"));
         QVERIFY(m_cra.requests()[0].body.contains("RP1234567"));
         QCOMPARE(m_calls.size(), 1);
-        QCOMPARE(m_calls[0].form, kT1013);
+        QCOMPARE(m_calls[0].form, FormType::T1013);
         QCOMPARE(m_calls[0].accepted, confirmed);
-        auto *t1013 = form(kT1013);
+        auto *t1013 = form(FormType::T1013);
         QCOMPARE(t1013->intValue(TaxData_T1013New::F_FilingStatus), confirmed ? 1 : -1);
         if (confirmed) {
             QCOMPARE(t1013->text(TaxData_T1013New::F_Confirmation), QStringLiteral("RC24T10130001"));
@@ -274,7 +274,7 @@ private slots:
         QFETCH(bool, confirmed);
         QFETCH(QString, detailsEnd);
         m_fake->setScenario(scenario);
-        const Outcome o = file(kPad, fixtureText("pad-body.xml"));
+        const Outcome o = file(FormType::T185, fixtureText("pad-body.xml"));
         QCOMPARE(o.filed, confirmed);
         QCOMPARE(m_cra.requests().size(), 1);
         const QByteArray body = m_cra.requests()[0].body;
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(m_pilot.results.size(), 1);
         QCOMPARE(m_pilot.results[0].title, QStringLiteral("T183-PAD Filing Result"));
         QVERIFY2(m_pilot.results[0].details.endsWith(detailsEnd), qPrintable(m_pilot.results[0].details));
-        const QString confirmation = form(kPad)->text(TaxData_T185::F_Confirmation);
+        const QString confirmation = form(FormType::T185)->text(TaxData_T185::F_Confirmation);
         if (confirmed) {
             QVERIFY(!confirmation.isEmpty());
             QVERIFY(efilelog().contains("Name: Marie Tremblay"));
@@ -312,17 +312,17 @@ private slots:
         QFETCH(QString, scenario);
         QFETCH(int, status);
         m_fake->setScenario(scenario);
-        const Outcome o = file(kT1135, QString::fromUtf8(fixture::t1135Document()));
+        const Outcome o = file(FormType::T1135, QString::fromUtf8(fixture::t1135Document()));
         QCOMPARE(o.filed, status == 1);
-        QCOMPARE(m_services.requestKind, kT1135);
-        QCOMPARE(form(kT1135)->intValue(TaxData_T1135New::F_FilingStatus), status);
-        QVERIFY(!form(kT1135)->text(TaxData_T1135New::F_FilingTime).isEmpty());
+        QCOMPARE(m_services.requestKind, FormType::T1135);
+        QCOMPARE(form(FormType::T1135)->intValue(TaxData_T1135New::F_FilingStatus), status);
+        QVERIFY(!form(FormType::T1135)->text(TaxData_T1135New::F_FilingTime).isEmpty());
         QCOMPARE(m_calls.size(), 1);
-        QCOMPARE(m_calls[0].form, kT1135);
+        QCOMPARE(m_calls[0].form, FormType::T1135);
         QCOMPARE(m_pilot.results.size(), 1);
         QCOMPARE(m_pilot.results[0].title, QStringLiteral("T1135 Web Service Result"));
         if (status == 1) {
-            QCOMPARE(form(kT1135)->text(TaxData_T1135New::F_Confirmation), QStringLiteral("FR240000456"));
+            QCOMPARE(form(FormType::T1135)->text(TaxData_T1135New::F_Confirmation), QStringLiteral("FR240000456"));
             QVERIFY(m_pilot.results[0].link.contains(QLatin1String("efilelog.txt")));
             QVERIFY(efilelog().contains("Confirmation: FR240000456"));
         } else {
@@ -341,36 +341,36 @@ private slots:
     {
         QTest::addColumn<int>("formId");
         QTest::addColumn<QString>("scenario");
-        QTest::newRow("T1135 doubled number") << kT1135 << "confirmed-doubled-number";
-        QTest::newRow("T1135 result code 2101") << kT1135 << "confirmed-code-2101";
-        QTest::newRow("T1135 undeclared entities") << kT1135 << "undeclared-entities";
-        QTest::newRow("E-Auth doubled number") << kT1013 << "confirmed-doubled-number";
-        QTest::newRow("E-Auth batch error") << kT1013 << "confirmed-batch-error";
-        QTest::newRow("E-Auth undeclared entities") << kT1013 << "undeclared-entities";
-        QTest::newRow("PAD nested number") << kPad << "confirmed-nested-number";
-        QTest::newRow("PAD doubled number") << kPad << "confirmed-doubled-number";
-        QTest::newRow("PAD number with a blank") << kPad << "confirmed-spaced-number";
-        QTest::newRow("PAD undeclared entities") << kPad << "undeclared-entities";
+        QTest::newRow("T1135 doubled number") << int(FormType::T1135) << "confirmed-doubled-number";
+        QTest::newRow("T1135 result code 2101") << int(FormType::T1135) << "confirmed-code-2101";
+        QTest::newRow("T1135 undeclared entities") << int(FormType::T1135) << "undeclared-entities";
+        QTest::newRow("E-Auth doubled number") << int(FormType::T1013) << "confirmed-doubled-number";
+        QTest::newRow("E-Auth batch error") << int(FormType::T1013) << "confirmed-batch-error";
+        QTest::newRow("E-Auth undeclared entities") << int(FormType::T1013) << "undeclared-entities";
+        QTest::newRow("PAD nested number") << int(FormType::T185) << "confirmed-nested-number";
+        QTest::newRow("PAD doubled number") << int(FormType::T185) << "confirmed-doubled-number";
+        QTest::newRow("PAD number with a blank") << int(FormType::T185) << "confirmed-spaced-number";
+        QTest::newRow("PAD undeclared entities") << int(FormType::T185) << "undeclared-entities";
     }
     void unconfirmedRepliesRecordNothingAsAccepted()
     {
         QFETCH(int, formId);
         QFETCH(QString, scenario);
         m_fake->setScenario(scenario);
-        const QString doc = formId == kT1135 ? QString::fromUtf8(fixture::t1135Document())
-                            : formId == kPad ? fixtureText("pad-body.xml")
+        const QString doc = formId == FormType::T1135 ? QString::fromUtf8(fixture::t1135Document())
+                            : formId == FormType::T185 ? fixtureText("pad-body.xml")
                                              : fixtureText("t1013-batch.xml");
         const Outcome o = file(formId, doc);
         QVERIFY(!o.filed);
         QVERIFY(efilelog().isEmpty());
         for (const RecorderWindow::Call &call : qAsConst(m_calls))
             QVERIFY(!call.accepted);
-        const int confirmation = formId == kT1135   ? int(TaxData_T1135New::F_Confirmation)
-                                 : formId == kT1013 ? int(TaxData_T1013New::F_Confirmation)
+        const int confirmation = formId == FormType::T1135   ? int(TaxData_T1135New::F_Confirmation)
+                                 : formId == FormType::T1013 ? int(TaxData_T1013New::F_Confirmation)
                                                     : int(TaxData_T185::F_Confirmation);
         QCOMPARE(form(formId)->text(confirmation), QString());
-        if (formId != kPad)
-            QVERIFY(form(formId)->intValue(formId == kT1135 ? int(TaxData_T1135New::F_FilingStatus)
+        if (formId != FormType::T185)
+            QVERIFY(form(formId)->intValue(formId == FormType::T1135 ? int(TaxData_T1135New::F_FilingStatus)
                                                             : int(TaxData_T1013New::F_FilingStatus))
                     != 1);
     }
@@ -382,9 +382,9 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("bottom");
         const QString problem = QStringLiteral("The e-signature service did not accept the filing record.");
-        QTest::newRow("T1135 accepted") << kT1135 << "accepted" << problem;
-        QTest::newRow("T1135 rejected") << kT1135 << "rejected" << problem;
-        QTest::newRow("PAD rejected") << kPad << "pad-confirmed-rejected" << "Check filing result file\n" + problem;
+        QTest::newRow("T1135 accepted") << int(FormType::T1135) << "accepted" << problem;
+        QTest::newRow("T1135 rejected") << int(FormType::T1135) << "rejected" << problem;
+        QTest::newRow("PAD rejected") << int(FormType::T185) << "pad-confirmed-rejected" << "Check filing result file\n" + problem;
     }
     void recordProblemInTheResult()
     {
@@ -393,7 +393,7 @@ private slots:
         QFETCH(QString, bottom);
         m_recordProblem = QStringLiteral("The e-signature service did not accept the filing record.");
         m_fake->setScenario(scenario);
-        file(formId, formId == kPad ? fixtureText("pad-body.xml") : QString::fromUtf8(fixture::t1135Document()));
+        file(formId, formId == FormType::T185 ? fixtureText("pad-body.xml") : QString::fromUtf8(fixture::t1135Document()));
         QCOMPARE(m_calls.size(), 1);
         QCOMPARE(m_pilot.results.size(), 1);
         QCOMPARE(m_pilot.results[0].bottom, bottom);
@@ -404,7 +404,7 @@ private slots:
     void t1135TestId()
     {
         config().MODEDEBUG = true;
-        const Outcome o = file(kT1135, QString::fromUtf8(fixture::t1135Document()));
+        const Outcome o = file(FormType::T1135, QString::fromUtf8(fixture::t1135Document()));
         QVERIFY(o.filed);
         QCOMPARE(m_messages.shown().size(), 1);
         QCOMPARE(m_messages.shown()[0].kind, QStringLiteral("input"));
@@ -415,7 +415,7 @@ private slots:
 
     void t1135OutsideTestModeAsksNothing()
     {
-        QVERIFY(file(kT1135, QString::fromUtf8(fixture::t1135Document())).filed);
+        QVERIFY(file(FormType::T1135, QString::fromUtf8(fixture::t1135Document())).filed);
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(m_services.testId, QStringLiteral("absent"));
     }
@@ -431,22 +431,22 @@ private slots:
         const QString silent = QStringLiteral("\nReason: No complete reply: timed out after 1.5 s; the request was sent, so the "
                                               "CRA may have the filing: check its status with the CRA before filing it "
                                               "again");
-        QTest::newRow("T1013 closed port") << kT1013 << "" << "E-Auth form submission failed. The error code is -10." + refused;
-        QTest::newRow("T1013 no reply") << kT1013 << "silence" << "E-Auth form submission failed. The error code is -10." + silent;
-        QTest::newRow("PAD closed port") << kPad << "" << "T183-PAD form submission failed. The error code is -10." + refused;
-        QTest::newRow("PAD no reply") << kPad << "silence" << "T183-PAD form submission failed. The error code is -10." + silent;
-        QTest::newRow("T1135 closed port") << kT1135 << "" << "Error filing T1135, return code = -10." + refused;
-        QTest::newRow("T1135 no reply") << kT1135 << "silence" << "Error filing T1135, return code = -10." + silent;
-        QTest::newRow("T1135 end-of-line notice") << kT1135 << "eol-132" << "Error filing T1135, return code = 132.";
+        QTest::newRow("T1013 closed port") << int(FormType::T1013) << "" << "E-Auth form submission failed. The error code is -10." + refused;
+        QTest::newRow("T1013 no reply") << int(FormType::T1013) << "silence" << "E-Auth form submission failed. The error code is -10." + silent;
+        QTest::newRow("PAD closed port") << int(FormType::T185) << "" << "T183-PAD form submission failed. The error code is -10." + refused;
+        QTest::newRow("PAD no reply") << int(FormType::T185) << "silence" << "T183-PAD form submission failed. The error code is -10." + silent;
+        QTest::newRow("T1135 closed port") << int(FormType::T1135) << "" << "Error filing T1135, return code = -10." + refused;
+        QTest::newRow("T1135 no reply") << int(FormType::T1135) << "silence" << "Error filing T1135, return code = -10." + silent;
+        QTest::newRow("T1135 end-of-line notice") << int(FormType::T1135) << "eol-132" << "Error filing T1135, return code = 132.";
         // a reply that is not the CRA's answer: its HTTP status and the fault's text or what came
         const QString webPage = QStringLiteral("\nReason: HTTP 503 Service Unavailable; the reply is a web page "
                                                "(\"503 Service Unavailable\"), not the CRA's XML");
-        QTest::newRow("T1013 web page") << kT1013 << "web-page-503"
+        QTest::newRow("T1013 web page") << int(FormType::T1013) << "web-page-503"
                                         << "E-Auth form submission failed. The error code is -100." + webPage;
-        QTest::newRow("PAD web page") << kPad << "web-page-503"
+        QTest::newRow("PAD web page") << int(FormType::T185) << "web-page-503"
                                       << "T183-PAD form submission failed. The error code is -100." + webPage;
-        QTest::newRow("T1135 web page") << kT1135 << "web-page-503" << "Error filing T1135, return code = 111." + webPage;
-        QTest::newRow("T1135 fault") << kT1135 << "fault-not-registered-500"
+        QTest::newRow("T1135 web page") << int(FormType::T1135) << "web-page-503" << "Error filing T1135, return code = 111." + webPage;
+        QTest::newRow("T1135 fault") << int(FormType::T1135) << "fault-not-registered-500"
                                      << "Error filing T1135, return code = 190.\nReason: HTTP 500 Internal Server Error; "
                                         "the CRA's service answered with a fault: EFILE number X1234 is not registered.";
     }
@@ -467,8 +467,8 @@ private slots:
             quick.readMs = 1500;
             TLSW3Client::setDefaultTimeouts(quick);
         }
-        const QString doc = formId == kT1135 ? QString::fromUtf8(fixture::t1135Document())
-                            : formId == kPad ? fixtureText("pad-body.xml")
+        const QString doc = formId == FormType::T1135 ? QString::fromUtf8(fixture::t1135Document())
+                            : formId == FormType::T185 ? fixtureText("pad-body.xml")
                                              : fixtureText("t1013-batch.xml");
         const Outcome o = file(formId, doc);
         QVERIFY(!o.filed);
@@ -476,18 +476,18 @@ private slots:
         QVERIFY(m_calls.isEmpty());
         QVERIFY(efilelog().isEmpty());
         QVERIFY(m_pilot.results.isEmpty());
-        const QString shown = formId == kT1135 ? m_messages.texts().value(0) : m_pilot.linkMessages.value(0).msg1;
+        const QString shown = formId == FormType::T1135 ? m_messages.texts().value(0) : m_pilot.linkMessages.value(0).msg1;
         QCOMPARE(shown.contains(QLatin1String("the CRA may have the filing")), scenario == QLatin1String("silence"));
-        if (formId == kT1135) {
+        if (formId == FormType::T1135) {
             QCOMPARE(m_messages.texts().size(), 1);
             QVERIFY2(m_messages.texts().first().startsWith(message), qPrintable(m_messages.texts().first()));
-            QCOMPARE(form(kT1135)->intValue(TaxData_T1135New::F_FilingStatus), 0);
+            QCOMPARE(form(FormType::T1135)->intValue(TaxData_T1135New::F_FilingStatus), 0);
         } else {
             QCOMPARE(m_pilot.linkMessages.size(), 1);
             QCOMPARE(m_pilot.linkMessages[0].title, QStringLiteral("Online Filing Failed"));
             QVERIFY2(m_pilot.linkMessages[0].msg1.startsWith(message), qPrintable(m_pilot.linkMessages[0].msg1));
-            QCOMPARE(form(kT1013)->intValue(TaxData_T1013New::F_FilingStatus), 0);
-            QVERIFY(form(kPad)->text(TaxData_T185::F_Confirmation).isEmpty());
+            QCOMPARE(form(FormType::T1013)->intValue(TaxData_T1013New::F_FilingStatus), 0);
+            QVERIFY(form(FormType::T185)->text(TaxData_T185::F_Confirmation).isEmpty());
         }
     }
 

@@ -24,6 +24,7 @@
 #include "taxdata_t2121new.h"
 #include "taxdata_t2125_new.h"
 #include "taxdata_t776new.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +39,7 @@ namespace {
 const QString kValidSin = QStringLiteral("130692544");
 
 // A single person with a valid SIN; members are JSON members of the person.
-QJsonObject personReturn(const QString &members, int province = 9)
+QJsonObject personReturn(const QString &members, int province = Province::Ontario)
 {
     const QString text = QStringLiteral("{\"persons\":[{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\","
                                         "\"sin\":\"%1\",\"birthDate\":\"1980-04-12\",\"province\":%2%3}]}")
@@ -86,7 +87,7 @@ struct Written
     }
 };
 
-std::unique_ptr<CReturnFile> built(const QString &members, int province = 9, bool recalc = true)
+std::unique_ptr<CReturnFile> built(const QString &members, int province = Province::Ontario, bool recalc = true)
 {
     QString error;
     std::unique_ptr<CReturnFile> file(returnbuilder::build(personReturn(members, province), &error));
@@ -267,57 +268,57 @@ void TestBarcodeData::t1Items_data()
     QTest::addColumn<int>("position");   // 1-based
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("no RC71") << "\"maritalStatus\":5" << 9 << 7 << QByteArray("00000000");
+    QTest::newRow("no RC71") << "\"maritalStatus\":5" << int(Province::Ontario) << 7 << QByteArray("00000000");
     QTest::newRow("RC71 number") << "\"maritalStatus\":5,\"forms\":[{\"type\":53,\"fields\":{\"DiscounterCode\":\"1234\"}}]"
-                                 << 9 << 7 << QByteArray("00001234");
-    QTest::newRow("bankrupt, 0.00") << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\"}" << 9 << 385
+                                 << int(Province::Ontario) << 7 << QByteArray("00001234");
+    QTest::newRow("bankrupt, 0.00") << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\"}" << int(Province::Ontario) << 385
                                     << QByteArray("1000000001");
     QTest::newRow("bankrupt, 1234.50")
-        << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\",\"PostBankruptNetIncome\":1234.5}" << 9 << 386
+        << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\",\"PostBankruptNetIncome\":1234.5}" << int(Province::Ontario) << 386
         << QByteArray("000001235");
     QTest::newRow("bankrupt, -10.60")
-        << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\",\"PostBankruptNetIncome\":-10.6}" << 9 << 386
+        << "\"maritalStatus\":5,\"t1\":{\"BankruptDate\":\"2024-06-30\",\"PostBankruptNetIncome\":-10.6}" << int(Province::Ontario) << 386
         << QByteArray("-00000011");
     QTest::newRow("street with rural route")
-        << "\"maritalStatus\":5,\"t1\":{\"Street\":\"12 Main St   \",\"RuralRoute\":\"4\"}" << 9 << 136
+        << "\"maritalStatus\":5,\"t1\":{\"Street\":\"12 Main St   \",\"RuralRoute\":\"4\"}" << int(Province::Ontario) << 136
         << QByteArray("12 Main St RR 4").leftJustified(60, ' ');
     // the street line as the filing document forms it ("5-12 Birch Ave"), then the
     // second address field and the rural route
     QTest::newRow("apartment, PO box and rural route")
         << "\"maritalStatus\":5,\"t1\":{\"AptNo\":\"5\",\"Street\":\"12 Birch Ave\",\"POBox\":\"77\",\"RuralRoute\":\"4\"}"
-        << 9 << 136 << QByteArray("5-12 Birch Ave 77 RR 4").leftJustified(60, ' ');
-    QTest::newRow("mailing province") << "\"maritalStatus\":5,\"t1\":{\"MailProvince\":\"ON\"}" << 9 << 246 << QByteArray("ON");
-    QTest::newRow("foreign address") << "\"maritalStatus\":5,\"t1\":{\"MailProvince\":\"ON\",\"ForeignMailing\":1}" << 9
+        << int(Province::Ontario) << 136 << QByteArray("5-12 Birch Ave 77 RR 4").leftJustified(60, ' ');
+    QTest::newRow("mailing province") << "\"maritalStatus\":5,\"t1\":{\"MailProvince\":\"ON\"}" << int(Province::Ontario) << 246 << QByteArray("ON");
+    QTest::newRow("foreign address") << "\"maritalStatus\":5,\"t1\":{\"MailProvince\":\"ON\",\"ForeignMailing\":1}" << int(Province::Ontario)
                                      << 246 << QByteArray("  ");
-    QTest::newRow("no telephone") << "\"maritalStatus\":5" << 9 << 338 << QByteArray("0000000000");
-    QTest::newRow("long telephone cut") << "\"maritalStatus\":5,\"t1\":{\"Phone\":\"613 555 0199 ext 42\"}" << 9 << 338
+    QTest::newRow("no telephone") << "\"maritalStatus\":5" << int(Province::Ontario) << 338 << QByteArray("0000000000");
+    QTest::newRow("long telephone cut") << "\"maritalStatus\":5,\"t1\":{\"Phone\":\"613 555 0199 ext 42\"}" << int(Province::Ontario) << 338
                                         << QByteArray("6135550199");
     QTest::newRow("long spouse name") << "\"maritalStatus\":0,\"t1\":{\"SpouseFirstName\":\"Bartholomew-Jean-Christophe-Alexandre\"}"
-                                      << 9 << 46 << QByteArray("Bart");
+                                      << int(Province::Ontario) << 46 << QByteArray("Bart");
     // one byte a character: every item after accented text stays in its place
     const char *quebecer = "\"maritalStatus\":5,\"t1\":{\"FirstName\":\"Hélène\","
                            "\"LastName\":\"D'Amours-Lévesque\",\"Street\":\"123, rue de l'Église\","
                            "\"City\":\"Montréal\",\"MailProvince\":\"QC\",\"Postcode\":\"H2X 1Y4\","
                            "\"Email\":\"helene@example.ca\"}";
-    QTest::newRow("accented given name") << quebecer << 11 << 50 << QByteArray("H\xe9l\xe8ne").leftJustified(30, ' ');
-    QTest::newRow("accented last name") << quebecer << 11 << 80
+    QTest::newRow("accented given name") << quebecer << int(Province::Quebec) << 50 << QByteArray("H\xe9l\xe8ne").leftJustified(30, ' ');
+    QTest::newRow("accented last name") << quebecer << int(Province::Quebec) << 80
                                         << QByteArray("D'Amours-L\xe9vesque").leftJustified(30, ' ');
-    QTest::newRow("accented street") << quebecer << 11 << 136
+    QTest::newRow("accented street") << quebecer << int(Province::Quebec) << 136
                                      << QByteArray("123, rue de l'\xc9glise").leftJustified(60, ' ');
-    QTest::newRow("accented city") << quebecer << 11 << 196 << QByteArray("Montr\xe9" "al").leftJustified(50, ' ');
-    QTest::newRow("province and postal code after accents") << quebecer << 11 << 246 << QByteArray("QCH2X1Y4helene@");
-    QTest::newRow("fixed date after accents") << quebecer << 11 << 447 << QByteArray("20260525");
+    QTest::newRow("accented city") << quebecer << int(Province::Quebec) << 196 << QByteArray("Montr\xe9" "al").leftJustified(50, ' ');
+    QTest::newRow("province and postal code after accents") << quebecer << int(Province::Quebec) << 246 << QByteArray("QCH2X1Y4helene@");
+    QTest::newRow("fixed date after accents") << quebecer << int(Province::Quebec) << 447 << QByteArray("20260525");
     // the nearest letters of what ISO 8859-1 lacks: Œ, the curly apostrophe, the long dash
     QTest::newRow("street with OE, apostrophe and dash")
         << "\"maritalStatus\":5,\"t1\":{\"Street\":\"8, rue de l’Œuvre — app. 3\",\"City\":\"Québec\"}"
-        << 11 << 136 << (QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ') + QByteArray("Qu\xe9") + "bec");
-    QTest::newRow("huge spouse income") << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":2e9}" << 9 << 349
+        << int(Province::Quebec) << 136 << (QByteArray("8, rue de l'OEuvre - app. 3").leftJustified(60, ' ') + QByteArray("Qu\xe9") + "bec");
+    QTest::newRow("huge spouse income") << "\"maritalStatus\":0,\"t1\":{\"SpouseNetIncome\":2e9}" << int(Province::Ontario) << 349
                                         << QByteArray("999999999");
-    QTest::newRow("Tlicho, Northwest Territories") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << 6 << 459
+    QTest::newRow("Tlicho, Northwest Territories") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << int(Province::NorthwestTerritories) << 459
                                                    << QByteArray("010");
-    QTest::newRow("Tlicho, Nova Scotia") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << 7 << 459 << QByteArray("000");
-    QTest::newRow("fixed tail") << "\"maritalStatus\":5" << 9 << 404 << QByteArray("00");
-    QTest::newRow("defaults") << "\"maritalStatus\":5" << 9 << 447 << QByteArray("20260525");
+    QTest::newRow("Tlicho, Nova Scotia") << "\"maritalStatus\":5,\"t1\":{\"Tlicho\":0}" << int(Province::NovaScotia) << 459 << QByteArray("000");
+    QTest::newRow("fixed tail") << "\"maritalStatus\":5" << int(Province::Ontario) << 404 << QByteArray("00");
+    QTest::newRow("defaults") << "\"maritalStatus\":5" << int(Province::Ontario) << 447 << QByteArray("20260525");
 }
 
 void TestBarcodeData::t1Items()

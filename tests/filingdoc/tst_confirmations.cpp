@@ -428,13 +428,17 @@ void TestConfirmations::provincialWarnings_data()
     QTest::addColumn<int>("province");
     QTest::addColumn<QString>("forms");
     QTest::addColumn<QStringList>("expected");
-    const QString tuition = QStringLiteral("{\"type\":11,\"fields\":{\"EligibleTuition\":5000}}");
-    QTest::newRow("Ontario, 2024 federal tuition") << 9 << tuition << QStringList();
-    QTest::newRow("British Columbia, 2024 tuition") << 2 << tuition << QStringList();
+    const QString tuition = QStringLiteral("{\"type\":%1,\"fields\":{\"EligibleTuition\":5000}}").arg(FormType::Schedule11);
+    QTest::newRow("Ontario, 2024 federal tuition") << int(Province::Ontario) << tuition << QStringList();
+    QTest::newRow("British Columbia, 2024 tuition") << int(Province::BritishColumbia) << tuition << QStringList();
     QTest::newRow("ON-BEN without costs")
-        << 9 << "{\"type\":34,\"fields\":{\"ApplyEnergyPropertyTax\":1}}" << QStringList{kOnBenWithoutCosts};
+        << int(Province::Ontario)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"ApplyEnergyPropertyTax\":1}}").arg(FormType::ON_BEN)
+        << QStringList{kOnBenWithoutCosts};
     QTest::newRow("ON-BEN with rent")
-        << 9 << "{\"type\":34,\"fields\":{\"ApplyEnergyPropertyTax\":1,\"RentPaid\":12000}}" << QStringList();
+        << int(Province::Ontario)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"ApplyEnergyPropertyTax\":1,\"RentPaid\":12000}}").arg(FormType::ON_BEN)
+        << QStringList();
 }
 
 // A typed 428 amount over its limit for the persons of the dependants list is confirmed
@@ -446,15 +450,18 @@ void TestConfirmations::typedProvincialAmounts_data()
     QTest::addColumn<QString>("expected");
     // no child in the dependants list: the limit, and the claim, is nil
     QTest::newRow("MB428 fitness fees without a child")
-        << 3 << "{\"type\":86,\"fields\":{\"FitnessFees\":300}}"
+        << int(Province::Manitoba)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"FitnessFees\":300}}").arg(FormType::MB428)
         << "The fitness amount entered on form MB428 (300.00) is more than its limit for the persons in the "
            "dependants list: 0.00 is claimed. Please confirm the dependants' birth dates and disabilities.";
     QTest::newRow("PE428 teacher supplies over 500")
-        << 10 << "{\"type\":78,\"fields\":{\"TeacherSupplyExpenses\":650}}"
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"TeacherSupplyExpenses\":650}}").arg(FormType::PE428)
         << "The teacher school supply amount entered on form PE428 (650.00) is more than its limit: 500.00 is "
            "claimed.";
     QTest::newRow("PE428 teacher supplies within the limit")
-        << 10 << "{\"type\":78,\"fields\":{\"TeacherSupplyExpenses\":400}}" << QString();
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"TeacherSupplyExpenses\":400}}").arg(FormType::PE428) << QString();
     // an amount typed on the 479 of a file of before, where the 428 now claims it
     const QString on479 = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
     QTest::newRow("MB479 fitness amount")
@@ -496,12 +503,14 @@ void TestConfirmations::typedProvincialAmounts_data()
            "no child under 18.";
     // a credit typed as its certificate gives it, over the form's maximum
     QTest::newRow("PE428 equity tax credit over 7,000")
-        << int(Province::PrinceEdwardIsland) << "{\"type\":78,\"fields\":{\"EquityCreditPE\":9000}}"
+        << int(Province::PrinceEdwardIsland)
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"EquityCreditPE\":9000}}").arg(FormType::PE428)
         << "The equity tax credit typed on form PE428 (9000.00) is more than its 2024 maximum of 7000.00: 7000.00 is "
            "claimed.";
     QTest::newRow("BC479 venture capital over 120,000")
         << int(Province::BritishColumbia)
-        << "{\"type\":42,\"fields\":{\"VentureCapitalCredit\":100000,\"VentureCapitalCredit2025\":30000}}"
+        << QStringLiteral("{\"type\":%1,\"fields\":{\"VentureCapitalCredit\":100000,\"VentureCapitalCredit2025\":30000}}")
+               .arg(FormType::BC479)
         << "The venture capital tax credit typed on form BC479 (130000.00) is more than its 2024 maximum of "
            "120000.00: at most 120000.00 is claimed.";
 }
@@ -561,24 +570,24 @@ void TestConfirmations::heldProvincialLines_data()
     QTest::addColumn<QString>("expected");
     const QString typed = QStringLiteral("{\"type\":%1,\"fields\":{\"%2\":%3}}");
     QTest::newRow("NT428 58200 over 5,757")
-        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(6000)
+        << int(Province::NorthwestTerritories) << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(6000)
         << "The amount for infirm dependants age 18 or older typed on form NT428 for line 58200 (6000.00) is more "
            "than its 2024 maximum of 5757.00 for each dependant (1 claimed for): 5757.00 is claimed. Please confirm "
            "the amount worked on the form and the persons in the dependants list.";
     QTest::newRow("NT428 58200 within 5,757")
-        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(4000) << QString();
+        << int(Province::NorthwestTerritories) << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(4000) << QString();
     QTest::newRow("SK428 supplement without a person under 18")
-        << 12 << typed.arg(FormType::SK428).arg(QStringLiteral("DisabilitySupplementClaimed")).arg(2000)
+        << int(Province::Saskatchewan) << typed.arg(FormType::SK428).arg(QStringLiteral("DisabilitySupplementClaimed")).arg(2000)
         << "The supplement to the disability amount for a person under 18 typed on form SK428 for lines 58440 and "
            "58480 (2000.00) is more than its 2024 maximum of 10894.00 for each person under 18 (0 claimed for): "
            "0.00 is claimed. Please confirm the amount worked on the form and the persons in the dependants list.";
     // where 58200 and 58400 are worked from the dependants' net incomes, nothing is held
     QTest::newRow("PE428 58200 worked")
-        << 10 << typed.arg(FormType::PE428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+        << int(Province::PrinceEdwardIsland) << typed.arg(FormType::PE428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
     QTest::newRow("NS428 58400 worked")
-        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(6000) << QString();
+        << int(Province::NovaScotia) << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(6000) << QString();
     QTest::newRow("MB428 58200 worked")
-        << 3 << typed.arg(FormType::MB428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+        << int(Province::Manitoba) << typed.arg(FormType::MB428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
 }
 
 void TestConfirmations::heldProvincialLines()
@@ -673,20 +682,20 @@ void TestConfirmations::typedLinesNowWorked_data()
         "each infirm dependant 18 or older in the dependants list (it claims 0.00). Please confirm the amount "
         "claimed.");
     QTest::newRow("NS428 58400")
-        << 7 << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(4000)
+        << int(Province::NovaScotia) << typed.arg(FormType::NS428).arg(QStringLiteral("CaregiverClaimed")).arg(4000)
         << notCounted.arg(QStringLiteral("caregiver amount"), QStringLiteral("NS428"), QStringLiteral("58400"),
                           QStringLiteral("4000.00"));
     QTest::newRow("SK428 58200")
-        << 12 << typed.arg(FormType::SK428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(9000)
+        << int(Province::Saskatchewan) << typed.arg(FormType::SK428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(9000)
         << notCounted.arg(QStringLiteral("amount for infirm dependants age 18 or older"), QStringLiteral("SK428"),
                           QStringLiteral("58200"), QStringLiteral("9000.00"));
     QTest::newRow("NL428 58200")
-        << 5 << typed.arg(FormType::NL428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000)
+        << int(Province::NewfoundlandandLabrador) << typed.arg(FormType::NL428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000)
         << notCounted.arg(QStringLiteral("amount for infirm dependants age 18 or older"), QStringLiteral("NL428"),
                           QStringLiteral("58200"), QStringLiteral("3000.00"));
     // NT's 58200 stays typed (its threshold is not known): held, not this warning
     QTest::newRow("NT428 58200 typed as before")
-        << 6 << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
+        << int(Province::NorthwestTerritories) << typed.arg(FormType::NT428).arg(QStringLiteral("InfirmDependantsClaimed")).arg(3000) << QString();
 }
 
 void TestConfirmations::typedLinesNowWorked()

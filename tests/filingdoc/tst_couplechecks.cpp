@@ -9,6 +9,7 @@
 #include "taxdata_slip_t5.h"
 #include "taxdata_t1new.h"
 #include "validationmessagegroup.h"
+#include "formtypes.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
@@ -281,7 +282,7 @@ void TestCoupleChecks::spouseWithoutT1()
                          "\"t1\":{\"30300\":2000}"));
     QVERIFY(file);
     for (IndividualTaxData *p : {file->self(), file->spouse()})
-        QVERIFY(p->findFormEntry(161, 0, true));
+        QVERIFY(p->findFormEntry(FormType::ProvincialCredits, 0, true));
     file->self()->removeForm(file->self()->t1(), true, false);
     QVERIFY(!file->self()->t1());
     QVERIFY(file->isCoupled());

@@ -9,6 +9,7 @@
 #include "returnbuilder.h"
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
@@ -20,7 +21,6 @@ using KS = TaxData_T1KSNew;
 
 constexpr quint8 kEFile = 1;
 constexpr quint8 kNetFile = 2;
-constexpr int kOntario = 9;
 
 const char *const kCannotCreate = "Brackenquill cannot create NETFILE/EFILE for this return file.";
 const char *const kSinNetfile = "Tax return which has SIN number starting with 09 or 08 is not eligible for Netfile.";
@@ -55,7 +55,7 @@ const char *const kRefileChanged = "Re-File cannot change pension-split amount (
 
 // A single person of the province with the SIN and the given T1 values and forms
 // (JSON text of a person's members).
-QJsonObject personReturn(const QString &sin, const QString &members, int province = kOntario)
+QJsonObject personReturn(const QString &sin, const QString &members, int province = Province::Ontario)
 {
     const QString text = QStringLiteral("{\"persons\":[{\"firstName\":\"Avery\",\"lastName\":\"Lindqvist\","
                                         "\"sin\":\"%1\",\"birthDate\":\"1980-04-12\",\"province\":%2,"
@@ -177,18 +177,18 @@ void TestFilingEligibility::eligibility_data()
         << texts({kResidency});
     QTest::newRow("line 440 outside Quebec") << sin << QStringLiteral("\"t1\":{\"MultiJurisdiction440\":1}") << int(kNetFile)
                                              << texts({kLine440});
-    QTest::newRow("account of 12 digits") << sin << forms(52, 1, QStringLiteral("{\"Account\":\"123456789012\"}"))
+    QTest::newRow("account of 12 digits") << sin << forms(FormType::T1DD, 1, QStringLiteral("{\"Account\":\"123456789012\"}"))
                                           << int(kEFile) << QStringList();
-    QTest::newRow("account of 13 digits") << sin << forms(52, 1, QStringLiteral("{\"Account\":\"1234567890123\"}"))
+    QTest::newRow("account of 13 digits") << sin << forms(FormType::T1DD, 1, QStringLiteral("{\"Account\":\"1234567890123\"}"))
                                           << int(kEFile) << texts({kAccount});
-    QTest::newRow("three T2209") << sin << forms(35, 3) << int(kEFile) << QStringList();
-    QTest::newRow("four T2209") << sin << forms(35, 4) << int(kEFile) << texts({kT2209});
-    QTest::newRow("twelve T776") << sin << forms(12, 12) << int(kEFile) << QStringList();
-    QTest::newRow("thirteen T776") << sin << forms(12, 13) << int(kNetFile) << texts({kSelfEmployment});
+    QTest::newRow("three T2209") << sin << forms(FormType::T2209, 3) << int(kEFile) << QStringList();
+    QTest::newRow("four T2209") << sin << forms(FormType::T2209, 4) << int(kEFile) << texts({kT2209});
+    QTest::newRow("twelve T776") << sin << forms(FormType::T776, 12) << int(kEFile) << QStringList();
+    QTest::newRow("thirteen T776") << sin << forms(FormType::T776, 13) << int(kNetFile) << texts({kSelfEmployment});
     QTest::newRow("T1163 farmstead in the province")
-        << sin << forms(15, 1, QStringLiteral("{\"MainFarmProvince\":9}")) << int(kEFile) << QStringList();
+        << sin << forms(FormType::T1163, 1, QStringLiteral("{\"MainFarmProvince\":9}")) << int(kEFile) << QStringList();
     QTest::newRow("two T1163 farmsteads elsewhere")
-        << sin << forms(15, 2, QStringLiteral("{\"MainFarmProvince\":2}")) << int(kEFile) << texts({kFarmstead, kFarmstead});
+        << sin << forms(FormType::T1163, 2, QStringLiteral("{\"MainFarmProvince\":2}")) << int(kEFile) << texts({kFarmstead, kFarmstead});
 }
 
 void TestFilingEligibility::eligibility()
@@ -218,13 +218,13 @@ void TestFilingEligibility::messagesBeforeAreCounted()
 // The calculation sets the self-employment province; a stored one may differ.
 void TestFilingEligibility::selfEmploymentProvince()
 {
-    std::unique_ptr<CReturnFile> file = builtReturn(personReturn(QStringLiteral("130692544"), forms(125, 1)));
+    std::unique_ptr<CReturnFile> file = builtReturn(personReturn(QStringLiteral("130692544"), forms(FormType::T2125, 1)));
     QVERIFY(file);
     T1 *t = file->self()->t1();
     QList<CString> messages;
-    QCOMPARE(t->intValue(T1::F_ProvinceOfBusiness), kOntario);
+    QCOMPARE(t->intValue(T1::F_ProvinceOfBusiness), Province::Ontario);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 0);
-    t->setIntValue(T1::F_ProvinceOfBusiness, 2);
+    t->setIntValue(T1::F_ProvinceOfBusiness, Province::BritishColumbia);
     QCOMPARE(file->checkNetfileEligibility(kEFile, messages), 1);
     QCOMPARE(texts(messages), texts({kBusinessProvince}));
 }
@@ -245,9 +245,9 @@ void TestFilingEligibility::formsMadeByPlugins()
     {
         IndividualTaxData p(0, &fx.deps);
         fx.inOntario(p);
-        QVERIFY(p.getForm(1, 0, true));
-        QVERIFY(p.addForm(109, 0, true, 0, false));
-        QVERIFY(p.addForm(109, 0, true, 0, false));
+        QVERIFY(p.getForm(FormType::T1, 0, true));
+        QVERIFY(p.addForm(FormType::T1273, 0, true, 0, false));
+        QVERIFY(p.addForm(FormType::T1273, 0, true, 0, false));
         QList<CString> messages;
         QCOMPARE(checkNetfileEligibility(p, kEFile, messages), 2);
         QCOMPARE(texts(messages), texts({kT1273, kT1273}));
@@ -265,9 +265,9 @@ void TestFilingEligibility::provinceRefuses()
     {
         DependantInfoStruct deps;
         IndividualTaxData p(0, &deps);
-        p.storeReadProvince(2);
+        p.storeReadProvince(Province::BritishColumbia);
         QVERIFY(p.loadProvincePlugin());
-        QVERIFY(p.getForm(1, 0, true));
+        QVERIFY(p.getForm(FormType::T1, 0, true));
         QList<CString> messages;
         QCOMPARE(checkNetfileEligibility(p, kEFile, messages), 1);
         QCOMPARE(texts(messages), texts({kProvinceRefuses}));
@@ -319,7 +319,7 @@ void TestFilingEligibility::resultFormKeepsLossLines()
         personReturn(QStringLiteral("130692544"), QStringLiteral("\"t1\":{\"10100\":60000,\"25200\":1500}")));
     QVERIFY(file);
     const T1 *t = file->self()->t1();
-    const auto *ks = dynamic_cast<const KS *>(file->self()->getForm(93, 0, false));
+    const auto *ks = dynamic_cast<const KS *>(file->self()->getForm(FormType::T1Summary, 0, false));
     QVERIFY(t && ks);
     QVERIFY(t->amount(T1::F_25200) > 0.0);
     QCOMPARE(ks->amount(KS::F_Line25200), t->amount(T1::F_25200));
@@ -333,14 +333,14 @@ void TestFilingEligibility::refileSnapshot()
     QVERIFY(file);
     IndividualTaxData &p = *file->self();
     T1 *t = p.t1();
-    auto *result = dynamic_cast<KS *>(p.getForm(93, 0, false));
+    auto *result = dynamic_cast<KS *>(p.getForm(FormType::T1Summary, 0, false));
     QVERIFY(t && result);
     result->setAmount(KS::F_Line21000, 800.0);
 
     QCOMPARE(file->takeReFileSnapshot(), 0);
     QVERIFY(t->isReFile());
     QCOMPARE(t->filingStatus(), 2);
-    auto *snapshot = dynamic_cast<KS *>(p.getForm(159, 0, false));
+    auto *snapshot = dynamic_cast<KS *>(p.getForm(FormType::T1SummaryReFile, 0, false));
     QVERIFY(snapshot);
     QCOMPARE(snapshot->amount(KS::F_Line21000), 800.0);
     QList<CString> messages;
@@ -354,7 +354,7 @@ void TestFilingEligibility::refileSnapshot()
     result->setAmount(KS::F_Line21000, 1200.0);
     QCOMPARE(file->takeReFileSnapshot(), 0);
     QCOMPARE(snapshot->amount(KS::F_Line21000), 800.0);
-    QCOMPARE(p.countForms(159), 1);
+    QCOMPARE(p.countForms(FormType::T1SummaryReFile), 1);
     QCOMPARE(file->checkRefileChanges(messages), 1);
     QCOMPARE(texts(messages), texts({kRefileChanged}));
 
@@ -383,13 +383,13 @@ void TestFilingEligibility::refileWithoutForms()
     QCOMPARE(texts(messages), texts({kRefileBroken}));
 
     // no result form: -1, and neither the T1 nor the forms change
-    p.removeForm(p.getForm(93, 0, false), true, false);
+    p.removeForm(p.getForm(FormType::T1Summary, 0, false), true, false);
     const int formsBefore = p.formCount(0);
     QCOMPARE(file->takeReFileSnapshot(), -1);
     QVERIFY(!p.t1()->isReFile());
     QCOMPARE(p.t1()->filingStatus(), 0);
     QCOMPARE(p.formCount(0), formsBefore);
-    QVERIFY(!p.hasForm(159));
+    QVERIFY(!p.hasForm(FormType::T1SummaryReFile));
 
     // no T1: -1 and the return unchanged
     std::unique_ptr<CReturnFile> other = builtReturn(personReturn(QStringLiteral("130692544"), QString()));
@@ -400,7 +400,7 @@ void TestFilingEligibility::refileWithoutForms()
     const int before = q.formCount(0);
     QCOMPARE(other->takeReFileSnapshot(), -1);
     QCOMPARE(q.formCount(0), before);
-    QVERIFY(!q.hasForm(159));
+    QVERIFY(!q.hasForm(FormType::T1SummaryReFile));
     QCOMPARE(other->clearReFileMark(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "utils.h"
 #include "validationmessagegroup.h"
 #include "xmlchecks.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonDocument>
 #include <QProcess>
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kFormT1013 = 117;
-constexpr int kFormT1135 = 101;
 constexpr quint8 kEfile = 1;
 
 class MapSettings : public SettingsSource
@@ -170,13 +169,13 @@ void TestFormDocuments::goldenDocuments_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("t1013") << kFormT1013 << QString::fromLatin1(kSoundT1013) << QString();
-    QTest::newRow("t1013-group") << kFormT1013
+    QTest::newRow("t1013") << int(FormType::T1013) << QString::fromLatin1(kSoundT1013) << QString();
+    QTest::newRow("t1013-group") << int(FormType::T1013)
                                  << QStringLiteral("\"GroupId\":\"gab12c3\",\"GroupName\":\"Birch Group\",\"Level\":1,"
                                                    "\"SignDate\":\"2025-01-20\"")
                                  << QString();
-    QTest::newRow("t1135-simplified") << kFormT1135 << QString::fromLatin1(kSimplifiedT1135) << QString();
-    QTest::newRow("t1135-detailed") << kFormT1135 << QString::fromLatin1(kDetailedT1135)
+    QTest::newRow("t1135-simplified") << int(FormType::T1135) << QString::fromLatin1(kSimplifiedT1135) << QString();
+    QTest::newRow("t1135-detailed") << int(FormType::T1135) << QString::fromLatin1(kDetailedT1135)
                                     << QString::fromLatin1(kDetailedRows);
 }
 
@@ -188,7 +187,7 @@ void TestFormDocuments::goldenDocuments()
     std::unique_ptr<CReturnFile> file = personWithForm(type, fields, rows);
     QVERIFY(file);
     QString doc, envelope, messages;
-    if (type == kFormT1013) {
+    if (type == FormType::T1013) {
         CString text;
         QCOMPARE(file->buildT1013Xml(text), 0);
         doc = text;
@@ -206,7 +205,7 @@ void TestFormDocuments::goldenDocuments()
 void TestFormDocuments::t1013Header()
 {
     // the settings' release date never reaches the document; the code gets "H"
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1013, QString::fromLatin1(kSoundT1013));
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1013, QString::fromLatin1(kSoundT1013));
     QVERIFY(file);
     CString doc;
     QCOMPARE(file->buildT1013Xml(doc), 0);
@@ -235,7 +234,7 @@ void TestFormDocuments::t1013Header()
 
 void TestFormDocuments::t1135Header()
 {
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1135, QString::fromLatin1(kSimplifiedT1135));
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, QString::fromLatin1(kSimplifiedT1135));
     QVERIFY(file);
     QString doc;
     QCOMPARE(file->buildT1135Xml(doc), 0);
@@ -246,15 +245,15 @@ void TestFormDocuments::t1135Header()
     QCOMPARE(elementText(doc, QStringLiteral("t1135:GainLossAmount")), QStringLiteral("-200"));
     QCOMPARE(elementText(doc, QStringLiteral("t1135:PreparerName")), QStringLiteral("Birch & Co Tax"));
     // a whole name typed into the page's first-name field is still filed by its given name
-    auto *t1135 = dynamic_cast<TaxData_T1135New *>(file->getForm(kFormT1135, 0, false));
+    auto *t1135 = dynamic_cast<TaxData_T1135New *>(file->getForm(FormType::T1135, 0, false));
     QVERIFY(t1135);
     QCOMPARE(t1135->text(TaxData_T1135New::F_FirstName), QStringLiteral("Avery Lindqvist"));
     const FieldTable &table = t1135->fieldTable();
-    const FieldSpec &name = table.describedSpecs(CTaxData_Form::KindForm, kFormT1135)[size_t(
+    const FieldSpec &name = table.describedSpecs(CTaxData_Form::KindForm, FormType::T1135)[size_t(
         table.indexOf(QStringLiteral("FirstName")))];
     QCOMPARE(QString::fromUtf8(name.caption), QStringLiteral("Full name"));
     // the last name is in the full name already: filed, not shown a second time
-    const FieldSpec &last = table.describedSpecs(CTaxData_Form::KindForm, kFormT1135)[size_t(
+    const FieldSpec &last = table.describedSpecs(CTaxData_Form::KindForm, FormType::T1135)[size_t(
         table.indexOf(QStringLiteral("LastName")))];
     QVERIFY(last.internal);
     QCOMPARE(elementText(doc, QStringLiteral("t1135:FamilyName")), QStringLiteral("Lindqvist"));
@@ -292,7 +291,7 @@ void TestFormDocuments::t1013Checks()
 {
     QFETCH(QString, fields);
     QFETCH(QString, message);
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1013, fields);
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1013, fields);
     QVERIFY(file);
     QList<ValidationMessageGroup *> groups;
     const int result = file->collectT1013Messages(kEfile, groups);
@@ -302,7 +301,7 @@ void TestFormDocuments::t1013Checks()
     QCOMPARE(file->buildT1013Xml(doc), message.isEmpty() ? 0 : -1);
     if (!message.isEmpty()) {
         QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, kFormT1013);
+        QCOMPARE(groups.first()->type, FormType::T1013);
         QVERIFY2(groups.first()->messages.first().contains(message), qPrintable(groups.first()->messages.first()));
         QVERIFY(doc.isEmpty());
     }
@@ -349,7 +348,7 @@ void TestFormDocuments::t1135Checks()
     QFETCH(QString, fields);
     QFETCH(QString, rows);
     QFETCH(QString, message);
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1135, fields, rows);
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, fields, rows);
     QVERIFY(file);
     QList<ValidationMessageGroup *> groups;
     const int result = file->collectT1135Messages(kEfile, groups);
@@ -359,7 +358,7 @@ void TestFormDocuments::t1135Checks()
     QCOMPARE(file->buildT1135Xml(doc), message.isEmpty() ? 0 : -1);
     if (!message.isEmpty()) {
         QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, kFormT1135);
+        QCOMPARE(groups.first()->type, FormType::T1135);
         QVERIFY2(groups.first()->messages.first().contains(message), qPrintable(groups.first()->messages.first()));
         QCOMPARE(doc, QStringLiteral("kept"));
     }
@@ -369,7 +368,7 @@ void TestFormDocuments::t1135Checks()
 void TestFormDocuments::escapedValuesReadBack()
 {
     const QString hostile = QStringLiteral("O'Brien & <Sons>");
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1135, QString::fromLatin1(kDetailedT1135),
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, QString::fromLatin1(kDetailedT1135),
                                                        QStringLiteral("{\"Category\":5,\"Description\":\"Villa & <pool>\","
                                                                       "\"Country\":\"FRA\",\"MaxCost\":5}"));
     QVERIFY(file);
@@ -381,7 +380,7 @@ void TestFormDocuments::escapedValuesReadBack()
     QCOMPARE(elementText(doc, QStringLiteral("t1135:FamilyName")), hostile);
     QCOMPARE(elementText(doc, QStringLiteral("t1135:DescriptionText")), QStringLiteral("Villa & <pool>"));
 
-    std::unique_ptr<CReturnFile> t1013 = personWithForm(kFormT1013, QString::fromLatin1(kSoundT1013));
+    std::unique_ptr<CReturnFile> t1013 = personWithForm(FormType::T1013, QString::fromLatin1(kSoundT1013));
     QVERIFY(t1013);
     t1013->self()->t1()->setLastName(hostile);
     returnbuilder::recalculate(*t1013);
@@ -394,7 +393,7 @@ void TestFormDocuments::escapedValuesReadBack()
 void TestFormDocuments::failuresAddNothing()
 {
     // no form
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1135, QString::fromLatin1(kSimplifiedT1135));
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, QString::fromLatin1(kSimplifiedT1135));
     QVERIFY(file);
     CString t1013Doc = CString(QStringLiteral("kept"));
     QList<ValidationMessageGroup *> groups;
@@ -404,7 +403,7 @@ void TestFormDocuments::failuresAddNothing()
     QCOMPARE(QString(t1013Doc), QStringLiteral("kept"));
 
     // a template the producer lacks, or one with a variable nobody fills
-    auto *t1135 = dynamic_cast<TaxData_T1135New *>(file->self()->getForm(kFormT1135, 0, false));
+    auto *t1135 = dynamic_cast<TaxData_T1135New *>(file->self()->getForm(FormType::T1135, 0, false));
     QVERIFY(t1135);
     TemplateVars vars;
     vars.insert("t1135part2", CString(QStringLiteral("<a>$$(firstname)</a>")));
@@ -418,7 +417,7 @@ void TestFormDocuments::failuresAddNothing()
 
 void TestFormDocuments::withoutServices()
 {
-    std::unique_ptr<CReturnFile> file = personWithForm(kFormT1135, QString::fromLatin1(kSimplifiedT1135));
+    std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, QString::fromLatin1(kSimplifiedT1135));
     QVERIFY(file);
     IndividualTaxData::setFilingServices(nullptr);
     QString doc;

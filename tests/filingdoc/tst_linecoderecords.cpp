@@ -10,6 +10,7 @@
 #include "returnbuilder.h"
 #include "taxdata_slip_t4.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -281,9 +282,9 @@ void TestLineCodeRecords::t1273Counted()
     {
         IndividualTaxData p(0, &m_fx.deps);
         m_fx.inOntario(p);
-        QVERIFY(p.getForm(1, 0, true));
-        QVERIFY(p.addForm(109, 0, true, 0, false));
-        QVERIFY(p.addForm(125, 0, true, 0, false));
+        QVERIFY(p.getForm(FormType::T1, 0, true));
+        QVERIFY(p.addForm(FormType::T1273, 0, true, 0, false));
+        QVERIFY(p.addForm(FormType::T2125, 0, true, 0, false));
         const Records r(p, 1, 0);
         QCOMPARE(p.countSelfEmploymentForms(), 3);
         QCOMPARE(r.sfd, 1);

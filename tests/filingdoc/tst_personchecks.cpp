@@ -8,6 +8,7 @@
 #include "settingsseam.h"
 #include "taxdata_t1new.h"
 #include "validationmessagegroup.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -226,7 +227,7 @@ void TestPersonChecks::crossForm()
     QVERIFY2(file, qPrintable(error));
     returnbuilder::recalculate(*file);
     if (withoutT183)
-        file->self()->removeForm(file->self()->getForm(96, 0, false), true, false);
+        file->self()->removeForm(file->self()->getForm(FormType::T183, 0, false), true, false);
     QList<ValidationMessageGroup *> groups;
     const int count = file->self()->checkForFiling(edition, groups);
     QCOMPARE(count, groups.size());
@@ -270,7 +271,7 @@ void TestPersonChecks::checkingChangesNothing()
     if (fixture)
         returnbuilder::recalculate(*file);
     else
-        QVERIFY(!file->self()->hasForm(150));
+        QVERIFY(!file->self()->hasForm(FormType::Schedule8));
     CReturnFile before;
     before.assign(*file);
     const int selfForms = file->self()->formCount(0);
@@ -284,7 +285,7 @@ void TestPersonChecks::checkingChangesNothing()
     QCOMPARE(file->self()->formCount(0), selfForms);
     QVERIFY(!file->differsFrom(before));
     if (!fixture)
-        QVERIFY(!file->self()->hasForm(150));
+        QVERIFY(!file->self()->hasForm(FormType::Schedule8));
 }
 
 BQ_TEST_MAIN_CORE(TestPersonChecks)

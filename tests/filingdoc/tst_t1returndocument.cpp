@@ -17,6 +17,7 @@
 #include "validationmessagegroup.h"
 #include "xmlchecks.h"
 #include "templatefiller.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonDocument>
 #include <QProcess>
@@ -385,7 +386,7 @@ void TestT1ReturnDocument::efileRequestKindsAndSignatures()
     std::unique_ptr<CReturnFile> file = person(QString());
     QVERIFY(file);
     IndividualTaxData &self = *file->self();
-    auto *t183 = dynamic_cast<TaxData_T183New *>(self.getForm(96, 0, true));
+    auto *t183 = dynamic_cast<TaxData_T183New *>(self.getForm(FormType::T183, 0, true));
     QVERIFY(t183);
     t183->setText(TaxData_T183New::F_DCN, QStringLiteral("DCN0001"));
     t183->setFlag(TaxData_T183New::F_ESigned, true);
@@ -394,7 +395,7 @@ void TestT1ReturnDocument::efileRequestKindsAndSignatures()
     t183->setFlag(TaxData_T183New::F_RepresentativeAuthorized, true);
     t183->setDate(TaxData_T183New::F_AuthorizationExpiry, QDate(2026, 4, 30));
     t183->setFlag(TaxData_T183New::F_PostAssessment, true);
-    auto *rc71 = dynamic_cast<CTaxData_RC71 *>(self.getForm(53, 0, true));
+    auto *rc71 = dynamic_cast<CTaxData_RC71 *>(self.getForm(FormType::RC71, 0, true));
     QVERIFY(rc71);
     rc71->setText(CTaxData_RC71::F_DiscounterCode, QStringLiteral("D&77"));
 
@@ -468,7 +469,7 @@ void TestT1ReturnDocument::padAgreement()
     QCOMPARE(file->getT185PadXml(doc, summary), -100);
     QCOMPARE(file->confirmPadWithdrawal(text), 0);
 
-    auto *t185 = dynamic_cast<TaxData_T185 *>(file->self()->getForm(181, 0, true));
+    auto *t185 = dynamic_cast<TaxData_T185 *>(file->self()->getForm(FormType::T185, 0, true));
     QVERIFY(t185);
     t185->setText(TaxData_T185::F_Institution, QStringLiteral("004"));
     t185->setText(TaxData_T185::F_Branch, QStringLiteral("12345"));
@@ -481,7 +482,7 @@ void TestT1ReturnDocument::padAgreement()
     QCOMPARE(groups.size(), faults > 0 ? 1 : 0);   // no group when the check adds nothing
     if (!groups.isEmpty()) {
         QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, 181);
+        QCOMPARE(groups.first()->type, int(FormType::T185));
     }
     qDeleteAll(groups);
     const int made = file->getT185PadXml(doc, summary);

@@ -3,6 +3,7 @@
 #include "creturnfile.h"
 #include "returnfilefixture.h"
 #include "silentmessages.h"
+#include "formtypes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,22 +39,22 @@ int main(int argc, char **argv)
     // a T1 and nothing else
     {
         CReturnFile rf;
-        rf.self()->storeReadProvince(9);
+        rf.self()->storeReadProvince(Province::Ontario);
         rf.self()->loadProvincePlugin();
-        fillObject(rf.self()->addForm(1, 0, true, 0, false)->object.get(), 1);
+        fillObject(rf.self()->addForm(FormType::T1, 0, true, 0, false)->object.get(), 1);
         ok = save(folder, QStringLiteral("minimal.r24"), rf) && ok;
     }
     // a single return with a few forms, slips and a note
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
         fillPerson(*rf.self(), 4, 3, 1, 10);
         ok = save(folder, QStringLiteral("single.r24"), rf) && ok;
     }
     // a protected single return of another province
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 2, QStringLiteral("Cam"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::BritishColumbia, QStringLiteral("Cam"), QStringLiteral("Lee"), 5, false);
         fillPerson(*rf.self(), 2, 1, 0, 20);
         rf.self()->setPassword(SilentMessages::corpusPassword());
         ok = save(folder, QStringLiteral("password.r24"), rf) && ok;
@@ -61,11 +62,11 @@ int main(int argc, char **argv)
     // a couple with a shared slip, dependants and settings
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
-        newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         fillPerson(*rf.self(), 3, 2, 1, 30);
         fillPerson(*rf.spouse(), 2, 1, 0, 40);
-        rf.shareSlipWithSpouse(rf.self()->addSlip(8, 0, 0)->object.get());
+        rf.shareSlipWithSpouse(rf.self()->addSlip(SlipType::T5, 0, 0)->object.get());
         rf.dependants().AllocData(12);
         rf.dependants().at(0).firstName = QStringLiteral("Mia");
         rf.dependants().at(0).relation = DependantInfo::Child;

@@ -189,18 +189,18 @@ private slots:
         QTest::addColumn<bool>("sfd");
         QTest::addColumn<bool>("sharable");
         QTest::addColumn<int>("province");
-        QTest::newRow("T1") << 1 << false << false << false << false << 0;
-        QTest::newRow("T2125") << 125 << false << true << true << true << 0;
-        QTest::newRow("T776") << 12 << false << true << true << true << 0;
-        QTest::newRow("T2209") << 35 << false << true << false << false << 0;
-        QTest::newRow("unused 2") << 2 << true << false << false << false << 0;
-        QTest::newRow("obsolete 100") << 100 << true << false << false << false << 0;
-        QTest::newRow("no row 16") << 16 << true << false << false << false << 0;
-        QTest::newRow("above table") << 214 << true << false << false << false << 0;
-        QTest::newRow("negative") << -3 << true << false << false << false << 0;
-        QTest::newRow("ON428") << 24 << false << false << false << false << 9;
-        QTest::newRow("AB(S2)") << 47 << false << false << false << false << 1;
-        QTest::newRow("YT(S11)") << 111 << false << false << false << false << 13;
+        QTest::newRow("T1") << int(FormType::T1) << false << false << false << false << int(Province::None);
+        QTest::newRow("T2125") << int(FormType::T2125) << false << true << true << true << int(Province::None);
+        QTest::newRow("T776") << int(FormType::T776) << false << true << true << true << int(Province::None);
+        QTest::newRow("T2209") << int(FormType::T2209) << false << true << false << false << int(Province::None);
+        QTest::newRow("unused 2") << int(FormType::Unused2) << true << false << false << false << int(Province::None);
+        QTest::newRow("obsolete 100") << int(FormType::Obsolete100) << true << false << false << false << int(Province::None);
+        QTest::newRow("no row 16") << 16 << true << false << false << false << int(Province::None);
+        QTest::newRow("above table") << 214 << true << false << false << false << int(Province::None);
+        QTest::newRow("negative") << -3 << true << false << false << false << int(Province::None);
+        QTest::newRow("ON428") << int(FormType::ON428) << false << false << false << false << int(Province::Ontario);
+        QTest::newRow("AB(S2)") << int(FormType::AB_S2) << false << false << false << false << int(Province::Alberta);
+        QTest::newRow("YT(S11)") << int(FormType::YT_S11) << false << false << false << false << int(Province::Yukon);
     }
     void formPredicates()
     {
@@ -223,19 +223,19 @@ private slots:
             QCOMPARE(Global_Forms_Info[t].type, t);
         for (int t = 0; t < kSlipTableSize; ++t)
             QCOMPARE(Global_Slips_Info[t].type, t);
-        QCOMPARE(provinceName(1), QStringLiteral("Alberta"));
-        QCOMPARE(provinceName(11), QStringLiteral("Quebec"));
-        QCOMPARE(provinceName(13), QStringLiteral("Yukon"));
+        QCOMPARE(provinceName(Province::Alberta), QStringLiteral("Alberta"));
+        QCOMPARE(provinceName(Province::Quebec), QStringLiteral("Quebec"));
+        QCOMPARE(provinceName(Province::Yukon), QStringLiteral("Yukon"));
         QVERIFY(!IsProvinceSupported(0));
-        QVERIFY(IsProvinceSupported(1));
-        QVERIFY(IsProvinceSupported(13));
+        QVERIFY(IsProvinceSupported(Province::Alberta));
+        QVERIFY(IsProvinceSupported(Province::Yukon));
         QVERIFY(!IsProvinceSupported(14));
-        QVERIFY(IsSlipSharable(8));
-        QVERIFY(!IsSlipSharable(1));
-        QVERIFY(IsFormMandatory(1, 9, 1));
-        QVERIFY(IsFormMandatory(1, 9, 24));
-        QVERIFY(!IsFormMandatory(1, 9, 26));
-        QVERIFY(!IsFormMandatory(1, 2, 24));
+        QVERIFY(IsSlipSharable(SlipType::T5));
+        QVERIFY(!IsSlipSharable(SlipType::T4));
+        QVERIFY(IsFormMandatory(1, Province::Ontario, FormType::T1));
+        QVERIFY(IsFormMandatory(1, Province::Ontario, FormType::ON428));
+        QVERIFY(!IsFormMandatory(1, Province::Ontario, FormType::ON_S2));
+        QVERIFY(!IsFormMandatory(1, Province::BritishColumbia, FormType::ON428));
         QCOMPARE(getOSLibFilename(QStringLiteral("ProvON")), QStringLiteral("libProvON.so"));
         // every provincial row belongs to its own province
         for (int p = 1; p < kProvinceCount; ++p)

@@ -915,17 +915,17 @@ void TestForms2024::epspTax_data()
     QTest::addColumn<double>("excess");
     QTest::addColumn<double>("tax");
     // BC: 50,000 - 20 % x 100,000 = 30,000; 30,000 x (33 % + 20.5 %) = 16,050.00
-    QTest::newRow("BC, reference example") << 2 << 50000.0 << 100000.0 << 0.0 << 30000.0 << 16050.0;
+    QTest::newRow("BC, reference example") << int(Province::BritishColumbia) << 50000.0 << 100000.0 << 0.0 << 30000.0 << 16050.0;
     // Ontario: 13.16 % x (1 + 20 % + 36 %) = 20.53 %; 10,000 x 53.53 % = 5,353.00
-    QTest::newRow("Ontario, typed excess") << 9 << 0.0 << 0.0 << 10000.0 << 10000.0 << 5353.0;
+    QTest::newRow("Ontario, typed excess") << int(Province::Ontario) << 0.0 << 0.0 << 10000.0 << 10000.0 << 5353.0;
     // 22,000 - 20 % x 60,000 = 10,000: the typed excess gives way to the worked one
-    QTest::newRow("Ontario, worked excess") << 9 << 22000.0 << 60000.0 << 4000.0 << 10000.0 << 5353.0;
+    QTest::newRow("Ontario, worked excess") << int(Province::Ontario) << 22000.0 << 60000.0 << 4000.0 << 10000.0 << 5353.0;
     // Quebec: the federal 33 % alone
-    QTest::newRow("Quebec") << 11 << 0.0 << 0.0 << 10000.0 << 10000.0 << 3300.0;
+    QTest::newRow("Quebec") << int(Province::Quebec) << 0.0 << 0.0 << 10000.0 << 10000.0 << 3300.0;
     // Alberta's top rate 15 %: 10,000 x 48 %
-    QTest::newRow("Alberta") << 1 << 0.0 << 0.0 << 10000.0 << 10000.0 << 4800.0;
+    QTest::newRow("Alberta") << int(Province::Alberta) << 0.0 << 0.0 << 10000.0 << 10000.0 << 4800.0;
     // 10,000 of box 41 is not over 20 % of 60,000: no excess
-    QTest::newRow("no excess") << 9 << 10000.0 << 60000.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("no excess") << int(Province::Ontario) << 10000.0 << 60000.0 << 0.0 << 0.0 << 0.0;
 }
 
 // RC359: the excess EPSP amount and its tax (line 41800).

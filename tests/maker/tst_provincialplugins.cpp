@@ -146,7 +146,7 @@ private slots:
         // (21,885 + 2,796.75 + 996) = 25,677.75 x 10 % = 2,567.78; gifts 200 x 60 % + 800 x 21 % = 288;
         // dividends 2,760 x 8.12 % (224.11) + 1,150 x 2.18 % (25.07) = 249.18; 6,384.50 - 2,855.78 - 249.18
         QTest::newRow("AB dividends and gifts")
-            << 1 << with(pay60, {{"12000", 3910}, {"12010", 1150}, {"12100", 500}, {"23600", 63845}, {"26000", 63845}})
+            << int(Province::Alberta) << with(pay60, {{"12000", 3910}, {"12010", 1150}, {"12100", 500}, {"23600", 63845}, {"26000", 63845}})
             << 0 << 1000.0 << 0.0
             << Lines{{"TaxOnIncome", 6384.50}, {"NonRefundableCredits", 2567.78}, {"Donations", 288.0},
                      {"DividendCredit", 249.18}, {"42800", 3279.54}};
@@ -154,7 +154,7 @@ private slots:
         // 36,500 x 5.06 % = 1,846.90; (12,580 + age 5,641 + pension 1,000) x 5.06 % = 972.58;
         // BC reduction 547 - 3.56 % x (36,500 - 24,338) (432.97) = 114.03; 1,846.90 - 972.58 - 114.03
         QTest::newRow("BC senior with pension")
-            << 2 << Lines{{"DateOfBirth", "1954-05-01"}, {"MaritalStatus", 2}, {"11300", 8500}, {"11400", 8000},
+            << int(Province::BritishColumbia) << Lines{{"DateOfBirth", "1954-05-01"}, {"MaritalStatus", 2}, {"11300", 8500}, {"11400", 8000},
                           {"11500", 20000}, {"31400", 2000}, {"23600", 36500}, {"26000", 36500}}
             << 0 << 0.0 << 0.0
             << Lines{{"Age", 5641.0}, {"Pension", 1000.0}, {"NonRefundableCredits", 972.58},
@@ -163,14 +163,14 @@ private slots:
         // 44,635 x 10.8 % = 4,820.58; (15,780 + 1,806.75 + 664) x 10.8 % = 1,971.08;
         // gifts 200 x 10.8 % + 300 x 17.4 % = 73.80; family benefit 2,065 - 9 % x 44,635 < 0
         QTest::newRow("MB capital gains and gifts")
-            << 3 << with(employee(40000, 1806.75, 664.00, 44635), {{"12700", 5000}})
+            << int(Province::Manitoba) << with(employee(40000, 1806.75, 664.00, 44635), {{"12700", 5000}})
             << 0 << 500.0 << 0.0
             << Lines{{"TaxOnIncome", 4820.58}, {"Donations", 73.80}, {"LowIncomeReduction", 0.0}, {"42800", 2775.70}};
         // NB married, spouse's net income 5,000: pay 40,000, net 39,635. 39,635 x 9.4 % = 3,725.69;
         // spouse 11,246 - 5,000 = 6,246; (13,044 + 6,246 + 1,806.75 + 664) x 9.4 % = 2,045.51;
         // reduction 781 x 2 - 3 % x (44,635 - 21,343) (698.76) = 863.24; 3,725.69 - 2,045.51 - 863.24
         QTest::newRow("NB spouse and low-income reduction")
-            << 4 << with(employee(40000, 1806.75, 664.00, 39635),
+            << int(Province::NewBrunswick) << with(employee(40000, 1806.75, 664.00, 39635),
                          {{"MaritalStatus", 0}, {"SpouseNetIncome", 5000}, {"30300", 10705}})
             << 0 << 0.0 << 0.0
             << Lines{{"Spouse", 6246.0}, {"NonRefundableCredits", 2045.51}, {"LowIncomeReduction", 863.24},
@@ -178,12 +178,12 @@ private slots:
         // NL: pay 26,100, CPP 1,118.70, EI 433.26, net 25,874. 25,874 x 8.7 % = 2,251.04;
         // (10,818 + 1,118.70 + 433.26) x 8.7 % = 1,076.19; reduction 974 - 16 % x 2,484 = 576.56
         QTest::newRow("NL low-income reduction")
-            << 5 << employee(26100, 1118.70, 433.26, 25874) << 0 << 0.0 << 0.0
+            << int(Province::NewfoundlandandLabrador) << employee(26100, 1118.70, 433.26, 25874) << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 2251.04}, {"LowIncomeReduction", 576.56}, {"42800", 598.29}};
         // NT: pay 80,000, net 79,162. 50,597 x 5.9 % (2,985.22) + 28,565 x 8.6 % (2,456.59) = 5,441.81;
         // (17,373 + 3,217.50 + 1,049.12) x 5.9 % = 1,276.74
         QTest::newRow("NT employee")
-            << 6 << employee(80000, 3217.50, 1049.12, 79162) << 0 << 0.0 << 0.0
+            << int(Province::NorthwestTerritories) << employee(80000, 3217.50, 1049.12, 79162) << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 5441.81}, {"NonRefundableCredits", 1276.74}, {"42800", 4165.07},
                      {"47900", 942.0}}; // cost of living credit: 762 + 1 % x 31,162 over the 942 maximum
         // NS self-employed, business income 45,100: CPP credit 4.95 % x 41,600 = 2,059.20; deductions
@@ -191,7 +191,7 @@ private slots:
         // + 12,618.80 x 14.95 % (1,886.51) = 4,487.47; basic 8,481 + 3,000 - 6 % x 17,208.80 (1,032.53)
         // = 10,448.47; (10,448.47 + 2,059.20) x 8.79 % = 1,099.42; reduction 300 - 5 % x 27,208.80 < 0
         QTest::newRow("NS self-employed")
-            << 7 << Lines{{"MaritalStatus", 5}, {"13500", 45100}, {"31000", 2059.20}, {"23600", 42208.80},
+            << int(Province::NovaScotia) << Lines{{"MaritalStatus", 5}, {"13500", 45100}, {"31000", 2059.20}, {"23600", 42208.80},
                           {"26000", 42208.80}}
             << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 4487.47}, {"BasicPersonal", 10448.47}, {"CPPSelf", 2059.20},
@@ -199,34 +199,34 @@ private slots:
         // NU: pay 100,000, net 99,162. 53,268 x 4 % (2,130.72) + 45,894 x 7 % (3,212.58) = 5,343.30;
         // (18,767 + 3,217.50 + 1,049.12) x 4 % = 921.34
         QTest::newRow("NU employee")
-            << 8 << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
+            << int(Province::Nunavut) << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 5343.30}, {"NonRefundableCredits", 921.34}, {"42800", 4421.96},
                      {"47900", 1500.0}}; // cost of living credit: 2 % x 99,162 over the 1,500 maximum
         // ON 60,000: 51,446 x 5.05 % (2,598.02) + 7,989 x 9.15 % (730.99) = 3,329.01;
         // (12,399 + 2,796.75 + 996) x 5.05 % = 817.68; 2,511.33 under the surtax threshold;
         // no reduction (572 < tax); LIFT 875 - 5 % x 26,935 < 0; premium 600 (48,600 to 72,000)
         QTest::newRow("ON 60,000")
-            << 9 << pay60 << 0 << 0.0 << 0.0
+            << int(Province::Ontario) << pay60 << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 3329.01}, {"NonRefundableCredits", 817.68}, {"Surtax", 0.0},
                      {"LowIncomeReduction", 0.0}, {"HealthPremium", 600.0}, {"42800", 3111.33}};
         // ON single parent of two, 30,000: eligible dependant 10,528 (the child has no income).
         // 29,735 x 5.05 % = 1,501.62; (12,399 + 10,528 + 1,311.75 + 498) x 5.05 % = 1,249.21; 252.41
         // left; reduction 2 x (286 + 2 x 529) = 2,688 - 252.41 covers it; premium 300 (25,000 to 36,000)
         QTest::newRow("ON 30,000 reduction with children")
-            << 9 << with(pay30, {{"30400", 15705}}) << 2 << 0.0 << 0.0
+            << int(Province::Ontario) << with(pay30, {{"30400", 15705}}) << 2 << 0.0 << 0.0
             << Lines{{"EligibleDependant", 10528.0}, {"NonRefundableCredits", 1249.21},
                      {"LowIncomeReduction", 252.41}, {"HealthPremium", 300.0}, {"42800", 300.0}};
         // ON 30,000, spouse earns 50,000 and claims the children; (12,399 + 1,311.75 + 498) x 5.05 %
         // = 717.54; 1,501.62 - 717.54 = 784.08; no reduction (572 < tax); LIFT 875 - 5 % x
         // (79,735 - 65,000) (736.75) = 138.25; 784.08 - 138.25 + premium 300
         QTest::newRow("ON 30,000 lower-earning spouse")
-            << 9 << with(pay30, {{"MaritalStatus", 0}, {"SpouseNetIncome", 50000}}) << 2 << 0.0 << 0.0
+            << int(Province::Ontario) << with(pay30, {{"MaritalStatus", 0}, {"SpouseNetIncome", 50000}}) << 2 << 0.0 << 0.0
             << Lines{{"Spouse", 0.0}, {"LowIncomeReduction", 0.0}, {"LowIncomeCredit", 138.25}, {"42800", 945.83}};
         // ON 100,000, net 99,162: 2,598.02 + 47,716 x 9.15 % (4,366.01) = 6,964.03;
         // (12,399 + 3,217.50 + 1,049.12) x 5.05 % = 841.61; 6,122.42; surtax 20 % x 568.42 = 113.68
         // (under 7,108 no second tier); premium 750
         QTest::newRow("ON 100,000 first surtax tier")
-            << 9 << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
+            << int(Province::Ontario) << employee(100000, 3217.50, 1049.12, 99162) << 0 << 0.0 << 0.0
             << Lines{{"TaxAfterCredits", 6122.42}, {"Surtax", 113.68}, {"HealthPremium", 750.0}, {"42800", 6986.10}};
         // ON 250,000, net 249,162, medical expenses 4,000 (line 33099, before any threshold), gifts 5,000.
         // Tax: 21,074.54 to 220,000 + 29,162 x 13.16 % (3,837.72) = 24,912.26; medical 4,000 - 2,806
@@ -234,7 +234,7 @@ private slots:
         // 4,800 x 11.16 % = 545.78; 23,464.57; surtax 20 % x 17,910.57 (3,582.11) + 36 % x 16,356.57
         // (5,888.37) = 9,470.48; premium 900
         QTest::newRow("ON 250,000 both surtax tiers")
-            << 9 << with(employee(250000, 3217.50, 1049.12, 249162), {{"33099", 4000}}) << 0 << 5000.0 << 0.0
+            << int(Province::Ontario) << with(employee(250000, 3217.50, 1049.12, 249162), {{"33099", 4000}}) << 0 << 5000.0 << 0.0
             << Lines{{"TaxOnIncome", 24912.26}, {"Medical", 1194.0}, {"Donations", 545.78},
                      {"TaxAfterCredits", 23464.57}, {"Surtax", 9470.48}, {"HealthPremium", 900.0},
                      {"42800", 33835.05}};
@@ -242,7 +242,7 @@ private slots:
         // x 2,432 = 5,689.20; pension 1,714; (12,399 + 5,689.20 + 1,714) x 5.05 % = 1,000.01;
         // 47,500 x 5.05 % = 2,398.75; premium 450 (38,500 to 48,000)
         QTest::newRow("ON senior")
-            << 9 << Lines{{"DateOfBirth", "1954-03-01"}, {"MaritalStatus", 5}, {"11300", 8500}, {"11400", 9000},
+            << int(Province::Ontario) << Lines{{"DateOfBirth", "1954-03-01"}, {"MaritalStatus", 5}, {"11300", 8500}, {"11400", 9000},
                           {"11500", 30000}, {"31400", 2000}, {"23600", 47500}, {"26000", 47500}}
             << 0 << 0.0 << 0.0
             << Lines{{"Age", 5689.20}, {"Pension", 1714.0}, {"NonRefundableCredits", 1000.01},
@@ -250,13 +250,13 @@ private slots:
         // ON 60,000 with 50,000 of tuition carried forward: claimed up to 3,329.01 / 5.05 %
         // (65,920.99) - 16,191.75 = 49,729.24, which leaves no tax; premium 600
         QTest::newRow("ON tuition up to the tax")
-            << 9 << pay60 << 0 << 0.0 << 50000.0
+            << int(Province::Ontario) << pay60 << 0 << 0.0 << 50000.0
             << Lines{{"Tuition", 49729.24}, {"TaxAfterCredits", 0.0}, {"42800", 600.0}};
         // PE: pay 30,000 and eligible dividends 1,000 (x 1.38 = 1,380); net 31,115.
         // 31,115 x 9.65 % = 3,002.60; (13,500 + 1,311.75 + 498) x 9.65 % = 1,477.39;
         // dividends 1,380 x 10.5 % = 144.90; reduction 350 - 5 % x 9,615 < 0
         QTest::newRow("PE dividends")
-            << 10 << with(pay30, {{"12000", 1380}, {"23600", 31115}, {"26000", 31115}}) << 0 << 0.0 << 0.0
+            << int(Province::PrinceEdwardIsland) << with(pay30, {{"12000", 1380}, {"23600", 31115}, {"26000", 31115}}) << 0 << 0.0 << 0.0
             << Lines{{"TaxOnIncome", 3002.60}, {"DividendCredit", 144.90}, {"42800", 1380.31}};
         // SK married with two children, spouse's net income 10,000: pay 70,000, net 70,000 - 650 - 60
         // = 69,290. Tax 52,057 x 10.5 % (5,465.99) + 17,233 x 12.5 % (2,154.13) = 7,620.12;
@@ -264,7 +264,7 @@ private slots:
         // spouse's to claim first (it reaches this return only through SK(S2)); (18,491 + 10,340
         // + 3,217.50 + 1,049.12) x 10.5 % = 3,475.25
         QTest::newRow("SK family")
-            << 12 << with(employee(70000, 3217.50, 1049.12, 69290),
+            << int(Province::Saskatchewan) << with(employee(70000, 3217.50, 1049.12, 69290),
                           {{"MaritalStatus", 1}, {"SpouseNetIncome", 10000}, {"30300", 5705}})
             << 2 << 0.0 << 0.0
             << Lines{{"Spouse", 10340.0}, {"ChildAmount", 0.0}, {"NonRefundableCredits", 3475.25},
@@ -272,11 +272,11 @@ private slots:
         // YT 60,000: 55,867 x 6.4 % (3,575.49) + 3,568 x 9 % (321.12) = 3,896.61; (15,705 + 2,796.75
         // + 996 + employment 1,433) x 6.4 % = 1,339.57
         QTest::newRow("YT 60,000")
-            << 13 << pay60 << 0 << 0.0 << 0.0
+            << int(Province::Yukon) << pay60 << 0 << 0.0 << 0.0
             << Lines{{"EmploymentAmount", 1433.0}, {"NonRefundableCredits", 1339.57}, {"42800", 2557.04}};
         // Quebec: no provincial tax on the T1 (a stale amount is cleared)
         QTest::newRow("QC none")
-            << 11 << with(pay60, {{"42800", 500}, {"47900", 20}}) << 0 << 0.0 << 0.0 << Lines{{"42800", 0.0}};
+            << int(Province::Quebec) << with(pay60, {{"42800", 500}, {"47900", 20}}) << 0 << 0.0 << 0.0 << Lines{{"42800", 0.0}};
     }
 
     void provincialTax()
@@ -304,7 +304,7 @@ private slots:
         // the person's own 428 and, with tuition, the provincial S11
         const int taxForm = formOfProvince(province, "428");
         CTaxData_Form *form428 = taxForm ? mgr.createProvincialForm(taxForm, true) : nullptr;
-        QCOMPARE(form428 != nullptr, province != 11);
+        QCOMPARE(form428 != nullptr, province != Province::Quebec);
         if (tuition > 0) {
             CTaxData_Form *s11 = mgr.createProvincialForm(formOfProvince(province, "(S11)"), true);
             QVERIFY(s11);
@@ -345,67 +345,67 @@ private slots:
         // AB 60,000: 6,000 - 21,885 x 10 % (2,188.50) = 3,811.50; contributions 2,000:
         // 75 % x 200 + 50 % x 900 + 900 / 3 = 900
         QTest::newRow("AB political, third tier")
-            << 1 << interest(60000) << Lines{{"PoliticalContributionsAB", 2000}} << Lines() << 0 << 0
+            << int(Province::Alberta) << interest(60000) << Lines{{"PoliticalContributionsAB", 2000}} << Lines() << 0 << 0
             << Lines{{"ContributionCredit", 900.0}, {"42800", 2911.50}};
         // AB 25,000: 2,500 - 2,188.50 = 311.50; contributions 2,300 give the maximum 1,000, held to the tax
         QTest::newRow("AB political, up to the tax")
-            << 1 << interest(25000) << Lines{{"PoliticalContributionsAB", 2300}} << Lines() << 0 << 0
+            << int(Province::Alberta) << interest(25000) << Lines{{"PoliticalContributionsAB", 2300}} << Lines() << 0 << 0
             << Lines{{"ContributionCredit", 311.50}, {"42800", 0.0}};
         // NS 65, 20,000: 20,000 x 8.79 % = 1,758.00; (basic 8,481 + 3,000 + age 4,141 + 1,465) = 17,087 x
         // 8.79 % = 1,501.95; 256.05 less the low-income reduction 300 - 5 % x 5,000 = 50: 206.05; the age
         // tax credit 1,000 is held to it
         QTest::newRow("NS age tax credit, up to the tax")
-            << 7 << with(interest(20000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
+            << int(Province::NovaScotia) << with(interest(20000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
             << Lines{{"AgeTaxCredit", 206.05}, {"42800", 0.0}};
         // NS 65, 24,000 (not under 24,000): 2,109.60 - 1,501.95 = 607.65; reduction 300 - 450 < 0
         QTest::newRow("NS 65 at 24,000: no age tax credit")
-            << 7 << with(interest(24000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
+            << int(Province::NovaScotia) << with(interest(24000), {{"DateOfBirth", "1955-03-01"}}) << Lines() << Lines() << 0 << 0
             << Lines{{"AgeTaxCredit", 0.0}, {"42800", 607.65}};
         // NS 64, 20,000: 1,758.00 - 11,481 x 8.79 % (1,009.18) - 50 = 698.82; contributions 400 x 75 % = 300
         QTest::newRow("NS 64: political, no age tax credit")
-            << 7 << with(interest(20000), {{"DateOfBirth", "1960-03-01"}}) << Lines{{"PoliticalContributionsNS", 400}}
+            << int(Province::NovaScotia) << with(interest(20000), {{"DateOfBirth", "1960-03-01"}}) << Lines{{"PoliticalContributionsNS", 400}}
             << Lines() << 0 << 0 << Lines{{"AgeTaxCredit", 0.0}, {"ContributionCredit", 300.0}, {"42800", 398.82}};
         // PE 40,000 and a volunteer firefighter (line 31220): 32,656 x 9.65 % (3,151.30) + 7,344 x 13.63 %
         // (1,000.99) = 4,152.29 - 13,500 x 9.65 % (1,302.75) = 2,849.54; contributions 1,150: 75 + 225 + 200
         // = 500; the refundable credit 1,000 (63510) goes to line 47900
         QTest::newRow("PE political and volunteer firefighter")
-            << 10 << with(interest(40000), {{"31220", 6000}}) << Lines{{"PoliticalContributionsPE", 1150}} << Lines()
+            << int(Province::PrinceEdwardIsland) << with(interest(40000), {{"31220", 6000}}) << Lines{{"PoliticalContributionsPE", 1150}} << Lines()
             << 0 << 0
             << Lines{{"ContributionCredit", 500.0}, {"VolunteerRefundCredit", 1000.0}, {"42800", 2349.54},
                      {"47900", 1000.0}};
         // NT 30,000: 1,770.00 - 17,373 x 5.9 % (1,025.01) = 744.99; contributions 900: 100 + 400 = 500;
         // cost of living credit 312 + 1.25 % x 18,000 = 537
         QTest::newRow("NT political")
-            << 6 << interest(30000) << Lines{{"PoliticalContributionsNT", 900}} << Lines() << 0 << 0
+            << int(Province::NorthwestTerritories) << interest(30000) << Lines{{"PoliticalContributionsNT", 900}} << Lines() << 0 << 0
             << Lines{{"ContributionCredit", 500.0}, {"42800", 244.99}, {"47900", 537.0}};
         // NU 60,000: 53,268 x 4 % (2,130.72) + 6,732 x 7 % (471.24) - 18,767 x 4 % (750.68) = 1,851.28;
         // NU479: cost of living 2 % x 60,000 = 1,200; contributions 900 give 500, within 1,851.28 - 1,200
         QTest::newRow("NU479 political")
-            << 8 << interest(60000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
+            << int(Province::Nunavut) << interest(60000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
             << Lines{{"479:PoliticalCredit", 500.0}, {"42800", 1851.28}, {"47900", 1700.0}};
         // NU 40,000: 1,600 - 750.68 = 849.32; cost of living 800; the credit is held to 849.32 - 800 = 49.32
         QTest::newRow("NU479 political, up to the tax less the cost of living credit")
-            << 8 << interest(40000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
+            << int(Province::Nunavut) << interest(40000) << Lines() << Lines{{"PoliticalContributions", 900}} << 0 << 0
             << Lines{{"479:PoliticalCredit", 49.32}, {"42800", 849.32}, {"47900", 849.32}};
         // NT 40,000: 2,360.00; 58200 typed 7,000 for one infirm dependant, held to 5,757:
         // (17,373 + 5,757) x 5.9 % = 1,364.67; cost of living credit 312 + 1.25 % x 28,000 = 662
         QTest::newRow("NT 58200 held to 5,757")
-            << 6 << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 1 << 0
+            << int(Province::NorthwestTerritories) << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 1 << 0
             << Lines{{"InfirmDependants", 5757.0}, {"42800", 995.33}, {"47900", 662.0}};
         // two infirm dependants: up to 11,514, so 7,000 stands: 24,373 x 5.9 % = 1,438.01
         QTest::newRow("NT 58200 within two maxima")
-            << 6 << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 2 << 0
+            << int(Province::NorthwestTerritories) << interest(40000) << Lines{{"InfirmDependantsClaimed", 7000}} << Lines() << 2 << 0
             << Lines{{"InfirmDependants", 7000.0}, {"42800", 921.99}, {"47900", 662.0}};
         // where the line is worked from the dependants' net incomes, a typed amount (a file of before)
         // is not counted; without a federal line 30450 nothing is claimed. NL 40,000: 3,480.00 - 10,818
         // x 8.7 % (941.17); reduction 974 - 16 % x 16,610 < 0
         QTest::newRow("NL 58200 typed: not counted")
-            << 5 << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 1 << 0
+            << int(Province::NewfoundlandandLabrador) << interest(40000) << Lines{{"InfirmDependantsClaimed", 4000}} << Lines() << 1 << 0
             << Lines{{"InfirmDependants", 0.0}, {"42800", 2538.83}};
         // SK 60,000: 52,057 x 10.5 % (5,465.99) + 7,943 x 12.5 % (992.88) = 6,458.87 - 18,491 x 10.5 %
         // (1,941.56)
         QTest::newRow("SK 58400 typed: not counted")
-            << 12 << interest(60000) << Lines{{"CaregiverClaimed", 12000}} << Lines() << 1 << 0
+            << int(Province::Saskatchewan) << interest(60000) << Lines{{"CaregiverClaimed", 12000}} << Lines() << 1 << 0
             << Lines{{"CaregiverAmount", 0.0}, {"42800", 4517.31}};
         // SK parent of an infirm child (10) whose disability amount is transferred (31800 9,872): 58480 the
         // SK 10,894 plus the supplement typed 12,000, held to 10,894; the child on 58210 (7,015):
@@ -414,31 +414,31 @@ private slots:
         // MB 60,000: 47,000 x 10.8 % (5,076.00) + 13,000 x 12.75 % (1,657.50) - 15,780 x 10.8 % (1,704.24)
         // = 5,029.26; the family tax benefit 2,065 - 9 % x 60,000 < 0; labour-sponsored credit 1,000
         QTest::newRow("MB labour-sponsored funds credit")
-            << 3 << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
+            << int(Province::Manitoba) << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 1000.0}, {"42800", 4029.26}};
         // PE 100,000: 32,656 x 9.65 % (3,151.30) + 31,657 x 13.63 % (4,314.85) + 35,687 x 16.65 % (5,941.89)
         // = 13,408.04 - 1,302.75 = 12,105.29; the equity tax credit typed 9,000 is held to 7,000
         QTest::newRow("PE equity credit held to 7,000")
-            << 10 << interest(100000) << Lines{{"EquityCreditPE", 9000}} << Lines() << 0 << 0
+            << int(Province::PrinceEdwardIsland) << interest(100000) << Lines{{"EquityCreditPE", 9000}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 7000.0}, {"42800", 5105.29}};
         // YT 20,000: 1,280.00 - 1,005.12 = 274.88; a First Nations income tax credit of 500 is held to it
         QTest::newRow("YT First Nations credit up to the tax")
-            << 13 << interest(20000) << Lines{{"FirstNationsCreditYT", 500}} << Lines() << 0 << 0
+            << int(Province::Yukon) << interest(20000) << Lines{{"FirstNationsCreditYT", 500}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 274.88}, {"42800", 0.0}};
         // refundable ones go to line 47900, the tax unchanged: AB 60,000 as above (3,811.50); NB's
         // seniors' home renovation credit of NB(S12)
         QTest::newRow("AB stock savings plan credit, refundable")
-            << 1 << interest(60000) << Lines{{"StockSavingsCreditAB", 300}} << Lines() << 0 << 0
+            << int(Province::Alberta) << interest(60000) << Lines{{"StockSavingsCreditAB", 300}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 0.0}, {"42800", 3811.50}, {"47900", 300.0}};
         QTest::newRow("NB seniors' home renovation credit, refundable")
-            << 4 << interest(60000) << Lines{{"SeniorsHomeRenovationCreditNB", 1000}} << Lines() << 0 << 0
+            << int(Province::NewBrunswick) << interest(60000) << Lines{{"SeniorsHomeRenovationCreditNB", 1000}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 0.0}, {"47900", 1000.0}};
         // a credit typed for another province on the form counts nowhere
         QTest::newRow("MB line on an AB428 not counted")
-            << 1 << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
+            << int(Province::Alberta) << interest(60000) << Lines{{"LabourSponsoredCreditMB", 1000}} << Lines() << 0 << 0
             << Lines{{"InvestmentCredits", 0.0}, {"42800", 3811.50}};
         QTest::newRow("SK under-18 supplement held to 10,894")
-            << 12 << with(interest(60000), {{"31800", 9872}}) << Lines{{"DisabilitySupplementClaimed", 12000}}
+            << int(Province::Saskatchewan) << with(interest(60000), {{"31800", 9872}}) << Lines{{"DisabilitySupplementClaimed", 12000}}
             << Lines() << 0 << 1 << Lines{{"DisabilityTransferred", 21788.0}, {"42800", 1493.00}};
     }
 
@@ -509,55 +509,55 @@ private slots:
         // = 5,721.78; (13,500 + eligible dependant 11,466 + 2,400.75 + 863.20 + 6,890 + 4,019)
         // = 39,138.95 x 9.65 % = 3,776.91; low-income reduction 1,000 - 5 % x 30,015 < 0
         QTest::newRow("PE, 16, marked infirm")
-            << 10 << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << int(Province::PrinceEdwardIsland) << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
         QTest::newRow("PE, 16, the claim with no dependant marked")
-            << 10 << sixteen << child << false << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << int(Province::PrinceEdwardIsland) << sixteen << child << false << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 10909.0}, {"42800", 1944.87}};
         // 4,000 of child care deducted for the child: federal 9,872 + 5,758 - (4,000 - 3,373) = 15,003;
         // PE 6,890 + 4,019 - (4,000 - 2,354) = 9,263
         QTest::newRow("PE, 16, child care 4,000")
-            << 10 << sixteen << child << true << 4000.0 << with(parent, {{"31800", 15003}, {"21400", 4000}})
+            << int(Province::PrinceEdwardIsland) << sixteen << child << true << 4000.0 << with(parent, {{"31800", 15003}, {"21400", 4000}})
             << Lines() << Lines{{"DisabilityTransferred", 9263.0}};
         // the return's own 21400 does not count: the family deducts nothing for this child
         QTest::newRow("PE, 16, 21400 of another child's care")
-            << 10 << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}, {"21400", 4000}})
+            << int(Province::PrinceEdwardIsland) << sixteen << child << true << 0.0 << with(parent, {{"31800", 15630}, {"21400", 4000}})
             << Lines() << Lines{{"DisabilityTransferred", 10909.0}};
         // NB: 9,747 + 5,686
         QTest::newRow("NB, 9, marked infirm")
-            << 4 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << int(Province::NewBrunswick) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 15433.0}};
         // no dependant marked and a transfer of the federal amount alone: no supplement was claimed
         QTest::newRow("PE, 16, 9,872 with no dependant marked")
-            << 10 << sixteen << child << false << 0.0 << with(parent, {{"31800", 9872}}) << Lines()
+            << int(Province::PrinceEdwardIsland) << sixteen << child << false << 0.0 << with(parent, {{"31800", 9872}}) << Lines()
             << Lines{{"DisabilityTransferred", 6890.0}};
         // the federal amount without the supplement, for an infirm mother: the province's amount alone
         QTest::newRow("PE, an infirm adult")
-            << 10 << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << 0.0 << with(parent, {{"31800", 9872}})
+            << int(Province::PrinceEdwardIsland) << QDate(1950, 2, 1) << int(DependantInfo::Other) << true << 0.0 << with(parent, {{"31800", 9872}})
             << Lines() << Lines{{"DisabilityTransferred", 6890.0}};
         // Alberta works its supplement: 16,882 + 12,669 = 29,551 (the 58440 cap for a person under 18)
         QTest::newRow("AB, 9, supplement worked")
-            << 1 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << int(Province::Alberta) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 29551.0}};
         // 4,000 of care: 12,669 - (4,000 - 3,455) = 12,124; the federal 15,003 claimed in full
         QTest::newRow("AB, 9, child care 4,000")
-            << 1 << nine << child << true << 4000.0 << with(parent, {{"31800", 15003}}) << Lines()
+            << int(Province::Alberta) << nine << child << true << 4000.0 << with(parent, {{"31800", 15003}}) << Lines()
             << Lines{{"DisabilityTransferred", 29006.0}};
         // a supplement typed over the worked one stands: 16,882 + 10,000
         QTest::newRow("AB, 9, supplement typed")
-            << 1 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << int(Province::Alberta) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
             << Lines{{"DisabilitySupplementClaimed", 10000}}
             << Lines{{"DisabilityTransferred", 26882.0}};
         // NT: 14,088 + 5,758
         QTest::newRow("NT, 9, supplement worked")
-            << 6 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
+            << int(Province::NorthwestTerritories) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}}) << Lines()
             << Lines{{"DisabilityTransferred", 19846.0}};
         // MB: its 6,180 and the supplement typed, held to 3,605 a child
         QTest::newRow("MB, 9, supplement typed over 3,605")
-            << 3 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << int(Province::Manitoba) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
             << Lines{{"DisabilitySupplementClaimed", 4000}} << Lines{{"DisabilityTransferred", 9785.0}};
         QTest::newRow("MB, 9, supplement typed")
-            << 3 << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
+            << int(Province::Manitoba) << nine << child << true << 0.0 << with(parent, {{"31800", 15630}})
             << Lines{{"DisabilitySupplementClaimed", 2500}} << Lines{{"DisabilityTransferred", 8680.0}};
     }
     void disabilityTransferredForAChild()
@@ -600,16 +600,16 @@ private slots:
         // credits (over 12,399 + 31,720 at 5.05 %) leave no Ontario tax on 2,604.34: the health
         // premium alone, 450 + 25 % x (51,515 - 48,000) held to 600
         QTest::newRow("Ontario")
-            << 9 << Lines() << Lines{{"DisabilityTransferred", 31720.0}, {"ImpairedDependants", 2}, {"42800", 600.0}};
+            << int(Province::Ontario) << Lines() << Lines{{"DisabilityTransferred", 31720.0}, {"ImpairedDependants", 2}, {"42800", 600.0}};
         // Manitoba: 2 x 6,180 and the supplement typed 8,000, held to 2 x 3,605 = 7,210
         QTest::newRow("Manitoba, the supplement typed")
-            << 3 << Lines{{"DisabilitySupplementClaimed", 8000}} << Lines{{"DisabilityTransferred", 19570.0}};
+            << int(Province::Manitoba) << Lines{{"DisabilitySupplementClaimed", 8000}} << Lines{{"DisabilityTransferred", 19570.0}};
         // Manitoba, nothing typed: 58480 2 x 6,180 (its supplement stays typed); the MB479 personal
         // tax credit: 195 basic + 195 eligible dependant (30400) + 113 for each of
         // the two children whose disability amount line 31800 claims + 26 for each dependent child
         // born in 2006 or later = 668, less 1 % x 51,515 (515.15) = 152.85
         QTest::newRow("Manitoba, the personal tax credit")
-            << 3 << Lines() << Lines{{"DisabilityTransferred", 12360.0}, {"47900", 152.85}};
+            << int(Province::Manitoba) << Lines() << Lines{{"DisabilityTransferred", 12360.0}, {"47900", 152.85}};
     }
     void disabilityForTwoChildrenUnmarked()
     {
@@ -645,12 +645,12 @@ private slots:
     {
         QTest::addColumn<int>("province");
         QTest::addColumn<QList<double>>("expected");
-        QTest::newRow("Ontario") << 9
+        QTest::newRow("Ontario") << int(Province::Ontario)
                                  << QList<double>{51446, 102894, 150000, 220000, 90594.93, 106734.82,
                                                   20000, 25000, 36000, 38500, 48000, 48600, 72000, 72600,
                                                   200000, 200600};
-        QTest::newRow("Saskatchewan") << 12 << QList<double>{52057, 148734};
-        QTest::newRow("Quebec") << 11 << QList<double>{};
+        QTest::newRow("Saskatchewan") << int(Province::Saskatchewan) << QList<double>{52057, 148734};
+        QTest::newRow("Quebec") << int(Province::Quebec) << QList<double>{};
     }
     void incomeThresholds()
     {
@@ -672,21 +672,21 @@ private slots:
         QTest::addColumn<double>("rdspIncome");
         QTest::addColumn<bool>("withForm");
         QTest::addColumn<double>("credit");
-        QTest::newRow("NT 10,000: 2.6 %") << 6 << 10000.0 << 0.0 << true << 260.0;
-        QTest::newRow("NT 12,000: end of the first band") << 6 << 12000.0 << 0.0 << true << 312.0;
+        QTest::newRow("NT 10,000: 2.6 %") << int(Province::NorthwestTerritories) << 10000.0 << 0.0 << true << 260.0;
+        QTest::newRow("NT 12,000: end of the first band") << int(Province::NorthwestTerritories) << 12000.0 << 0.0 << true << 312.0;
         // 312 + 1.25 % x 18,000
-        QTest::newRow("NT 30,000") << 6 << 30000.0 << 0.0 << true << 537.0;
+        QTest::newRow("NT 30,000") << int(Province::NorthwestTerritories) << 30000.0 << 0.0 << true << 537.0;
         // adjusted net income 30,000 - 2,000 of RDSP income: 312 + 1.25 % x 16,000
-        QTest::newRow("NT 30,000 with RDSP income") << 6 << 30000.0 << 2000.0 << true << 512.0;
-        QTest::newRow("NT 48,000: end of the second band") << 6 << 48000.0 << 0.0 << true << 762.0;
+        QTest::newRow("NT 30,000 with RDSP income") << int(Province::NorthwestTerritories) << 30000.0 << 2000.0 << true << 512.0;
+        QTest::newRow("NT 48,000: end of the second band") << int(Province::NorthwestTerritories) << 48000.0 << 0.0 << true << 762.0;
         // 762 + 1 % x 12,000
-        QTest::newRow("NT 60,000") << 6 << 60000.0 << 0.0 << true << 882.0;
-        QTest::newRow("NT 70,000: the maximum") << 6 << 70000.0 << 0.0 << true << 942.0;
-        QTest::newRow("NT 30,000 without the form") << 6 << 30000.0 << 0.0 << false << 537.0;
-        QTest::newRow("NU 30,000: 2 %") << 8 << 30000.0 << 0.0 << true << 600.0;
-        QTest::newRow("NU 80,000: the maximum") << 8 << 80000.0 << 0.0 << true << 1500.0;
-        QTest::newRow("NU 30,000 without the form") << 8 << 30000.0 << 0.0 << false << 600.0;
-        QTest::newRow("YT none") << 13 << 30000.0 << 0.0 << true << 0.0;
+        QTest::newRow("NT 60,000") << int(Province::NorthwestTerritories) << 60000.0 << 0.0 << true << 882.0;
+        QTest::newRow("NT 70,000: the maximum") << int(Province::NorthwestTerritories) << 70000.0 << 0.0 << true << 942.0;
+        QTest::newRow("NT 30,000 without the form") << int(Province::NorthwestTerritories) << 30000.0 << 0.0 << false << 537.0;
+        QTest::newRow("NU 30,000: 2 %") << int(Province::Nunavut) << 30000.0 << 0.0 << true << 600.0;
+        QTest::newRow("NU 80,000: the maximum") << int(Province::Nunavut) << 80000.0 << 0.0 << true << 1500.0;
+        QTest::newRow("NU 30,000 without the form") << int(Province::Nunavut) << 30000.0 << 0.0 << false << 600.0;
+        QTest::newRow("YT none") << int(Province::Yukon) << 30000.0 << 0.0 << true << 0.0;
     }
 
     void costOfLivingCredit()
@@ -726,7 +726,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QStringList tuition{"ProvUnusedTuition"};
         const QStringList all{"ProvUnusedTuition", "RentPaid", "PropertyTax", "ApplyBenefits"};
-        for (int province = 1; province < kProvinceCount; ++province) {
+        for (int province = Province::Alberta; province < kProvinceCount; ++province) {
             const QByteArray name = Global_Provs_Info[province].word[1];
             if (province == Province::Ontario)
                 QTest::newRow(name) << province << "-BEN" << all;
@@ -828,7 +828,9 @@ private slots:
             return Lines{{"12100", amount}, {"23600", amount}, {"26000", amount}, {"MaritalStatus", 5},
                          {"DateOfBirth", born}};
         };
-        const int mb = 3, nl = 5, ns = 7, on = 9, sk = 12, yt = 13, bc = 2;
+        const int mb = Province::Manitoba, nl = Province::NewfoundlandandLabrador, ns = Province::NovaScotia,
+                  on = Province::Ontario, sk = Province::Saskatchewan, yt = Province::Yukon,
+                  bc = Province::BritishColumbia;
         // MB, 40, 40,000, rent for the year: 525; the personal tax credit 195 - 1 % x 40,000 is nil
         QTest::newRow("MB renter, months blank: the year")
             << mb << interest(40000, "1984-06-01") << Lines{{"RentPaid", 12000}} << 0
@@ -1083,14 +1085,14 @@ private slots:
     void creditsInstalmentsAndSummary()
     {
         CMultiProvsTaxMgr mgr(0, nullptr);
-        QVERIFY(mgr.getManager(9, true));
-        mgr.setCurrentProvince(9);
+        QVERIFY(mgr.getManager(Province::Ontario, true));
+        mgr.setCurrentProvince(Province::Ontario);
         TaxData_T1New t1;
-        t1.setMainTaxProvince(9);
+        t1.setMainTaxProvince(Province::Ontario);
         const Lines pay60 = employee(60000, 2796.75, 996.00, 59435);
         for (auto it = pay60.cbegin(); it != pay60.cend(); ++it)
             t1.setValueByKey(it.key(), it.value().toString());
-        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(9, "479"), true);
+        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(Province::Ontario, "479"), true);
         QVERIFY(credits);
         credits->setValueByKey(QStringLiteral("OtherCredits"), QStringLiteral("150"));
 
@@ -1107,7 +1109,7 @@ private slots:
 
         // a return of another province is left alone
         TaxData_T1New other;
-        other.setMainTaxProvince(2);
+        other.setMainTaxProvince(Province::BritishColumbia);
         other.setValueByKey(QStringLiteral("26000"), QStringLiteral("60000"));
         runStages(mgr, other, nullptr);
         QCOMPARE(other.amount(TaxData_T1New::F_42800), 0.0);

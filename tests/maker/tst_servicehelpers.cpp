@@ -6,12 +6,11 @@
 #include "mytixmlhandle.h"
 #include "textandtime.h"
 #include "utils.h"
+#include "formtypes.h"
 
 #include <QBuffer>
 
 namespace {
-constexpr int kFormT1013 = 117;
-constexpr int kFormT1 = 1;
 
 QByteArray repeated(char c, int n) { return QByteArray(n, c); }
 
@@ -352,9 +351,9 @@ private slots:
 
     void formCodeColumn()
     {
-        QCOMPARE(formCode(kFormT1013), QStringLiteral("E-Auth"));
-        QCOMPARE(formName(kFormT1013), QStringLiteral("T1013"));
-        QCOMPARE(formCode(kFormT1), formName(kFormT1));
+        QCOMPARE(formCode(FormType::T1013), QStringLiteral("E-Auth"));
+        QCOMPARE(formName(FormType::T1013), QStringLiteral("T1013"));
+        QCOMPARE(formCode(FormType::T1), formName(FormType::T1));
         QVERIFY(formCode(-1).isEmpty());
     }
 };

@@ -5,6 +5,7 @@
 #include "dependantinfostruct.h"
 #include "returnfilefixture.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 
 namespace returnfixture {
 
@@ -24,7 +25,7 @@ struct Block
     int word = 77;
     QString password;
     int nextId = 200;
-    int province = 9;
+    int province = Province::Ontario;
     QList<Record> forms;
     QList<Record> slips;
     QList<Record> notes;

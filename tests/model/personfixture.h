@@ -5,6 +5,7 @@
 #include "ctaxdata_form.h"
 #include "dependantinfostruct.h"
 #include "individualtaxdata.h"
+#include "formtypes.h"
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ public:
     // A person living in Ontario with the plug-in loaded.
     void inOntario(IndividualTaxData &p)
     {
-        p.storeReadProvince(9);
+        p.storeReadProvince(Province::Ontario);
         QVERIFY(p.loadProvincePlugin());
     }
 

@@ -63,7 +63,7 @@ inline QList<int> keptFormTypes(IndividualTaxData &p, int province)
     const int year = p.taxYear();
     p.setTaxYear(IndividualTaxData::kTaxYear);
     for (int type = 1; type < kFormTableSize; ++type) {
-        if (Global_Forms_Info[type].type != type || p.isObsoleteForm(type) || type == 177 || type == 178)
+        if (Global_Forms_Info[type].type != type || p.isObsoleteForm(type) || type == FormType::Retired177 || type == FormType::Retired178)
             continue;
         const int owner = getFormProv(type);
         if (owner != 0 && owner != province)

@@ -35,7 +35,7 @@ namespace {
 
 struct Person
 {
-    explicit Person(int province = 9)
+    explicit Person(int province = Province::Ontario)
     {
         deps.AllocData(DependantInfoStruct::kSlots);
         newPerson(p, province, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
@@ -154,17 +154,17 @@ int countSlips(const IndividualTaxData &p, int type, bool marked)
 // (federal, Ontario), the training credit limit, Schedule 7 and the plan repayments.
 void typeAmounts(IndividualTaxData &p)
 {
-    p.findWizardData(2, true);
+    p.findWizardData(WizardRecord::LastYearAmounts, true);
     T1 *t = p.t1();
     t->setInstalmentsPaid(500);
-    CTaxData_Form *sch11 = p.getForm(11, 0, true);
+    CTaxData_Form *sch11 = p.getForm(FormType::Schedule11, 0, true);
     sch11->setAmount(TaxData_Sch11::F_CarriedForward, 2000);
     sch11->setAmount(TaxData_Sch11::F_TrainingCreditLimit, 400);
     t->setAmount(T1::F_LYFedTuition, 2000);
-    p.getForm(27, 0, true);
+    p.getForm(FormType::ON_S11, 0, true);
     p.provinceManager().setProvincialAmount(11001, 600);
     t->setAmount(T1::F_LYProvTuition, 600);
-    CTaxData_Form *sch7 = p.getForm(7, 0, true);
+    CTaxData_Form *sch7 = p.getForm(FormType::Schedule7, 0, true);
     sch7->setAmount(TaxData_Sch7::F_UnusedContributions, 1500);
     sch7->setAmount(TaxData_Sch7::F_DeductionLimit, 6000);
     sch7->setAmount(TaxData_Sch7::F_ContribRestOfYear, 2500);
@@ -198,24 +198,24 @@ private slots:
     void everythingOnce()
     {
         Person x;
-        x.p.findWizardData(2, true);
+        x.p.findWizardData(WizardRecord::LastYearAmounts, true);
         TDDTaxDataOnePerson d(2024);
         fillDownload(d);
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
 
-        QCOMPARE(countSlips(x.p, 1, true), 1);
-        QCOMPARE(x.p.slips().withKey(1).first()->object->valueByCode(14), 52000.0);
-        QCOMPARE(countSlips(x.p, 8, true), 1);
-        QCOMPARE(countSlips(x.p, 23, true), 1);
-        QCOMPARE(x.p.slips().withKey(19).size() + x.p.slips().withKey(20).size(), 0);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
+        QCOMPARE(x.p.slips().withKey(SlipType::T4).first()->object->valueByCode(14), 52000.0);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T1204, true), 1);
+        QCOMPARE(x.p.slips().withKey(SlipType::T5008).size() + x.p.slips().withKey(SlipType::RRSP).size(), 0);
 
-        auto *business = dynamic_cast<TaxData_T2125_New *>(x.p.getForm(125, 0, false));
+        auto *business = dynamic_cast<TaxData_T2125_New *>(x.p.getForm(FormType::T2125, 0, false));
         QVERIFY(business && business->isAutoFill());
         QCOMPARE(business->text(TaxData_T2125_New::F_Description), QStringLiteral("Government Service Contract"));
         QCOMPARE(business->incomeKind(), 0);
         QCOMPARE(business->amount(TaxData_T2125_New::F_GrossIncome), 5500.25);
 
-        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(4, 0, false));
+        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, false));
         QVERIFY(sch3);
         QCOMPARE(sch3->dispositions().count(), 2);
         QCOMPARE(sch3->dispositions().row(0).text(TaxData_Sch3::C_Description), QStringLiteral("100 ABC Corp"));
@@ -231,15 +231,15 @@ private slots:
         QVERIFY(t->flag(T1::F_AutoFill));
         QCOMPARE(t->date(T1::F_AutoFillDate), QDate(2025, 3, 3));
 
-        const CTaxData_Form *sch11 = x.p.getForm(11, 0, false);
-        QVERIFY(sch11 && x.p.hasForm(27));   // Ontario's tuition schedule
+        const CTaxData_Form *sch11 = x.p.getForm(FormType::Schedule11, 0, false);
+        QVERIFY(sch11 && x.p.hasForm(FormType::ON_S11));   // Ontario's tuition schedule
         QCOMPARE(sch11->amount(TaxData_Sch11::F_TrainingCreditLimit), 500.0);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_CarriedForward), 3300.0);
         double provincial = 0.0;
         QVERIFY(x.p.provinceManager().getProvincialValue(11001, provincial));
         QCOMPARE(provincial, 2200.0);
 
-        const CTaxData_Form *sch7 = x.p.getForm(7, 0, false);
+        const CTaxData_Form *sch7 = x.p.getForm(FormType::Schedule7, 0, false);
         QVERIFY(sch7);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribFirst60Days), 1000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), 2000.0);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 18000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 250.0);
 
-        const CTaxData_Form *lastYear = x.p.findWizardData(2, false);
+        const CTaxData_Form *lastYear = x.p.findWizardData(WizardRecord::LastYearAmounts, false);
         QCOMPARE(lastYear->amount(TaxData_LastYearAmounts::F_RRSPDeductionLimit), 18000.0);
         QCOMPARE(lastYear->amount(TaxData_LastYearAmounts::F_HBPRepayment), 1000.0);
         QCOMPARE(lastYear->amount(TaxData_LastYearAmounts::F_FedUnusedTuition), 3300.0);
@@ -266,15 +266,15 @@ private slots:
 
         Person x;
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
-        const CTaxData_Form *t4 = x.p.slips().withKey(1).first()->object.get();
+        const CTaxData_Form *t4 = x.p.slips().withKey(SlipType::T4).first()->object.get();
         QCOMPARE(t4->valueByCode(14), 61250.0);
         QCOMPARE(t4->text(0), QStringLiteral("A&B <Co>"));   // the name as the CRA gave it
-        const CTaxData_Form *t4rsp = x.p.slips().withKey(4).first()->object.get();
+        const CTaxData_Form *t4rsp = x.p.slips().withKey(SlipType::T4RSP).first()->object.get();
         QVERIFY(t4rsp->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
         QCOMPARE(t4rsp->valueByCode(22), 5000.0);
-        QCOMPARE(x.p.slips().withKey(25).first()->object->valueByCode(26), 3100.0);
-        QCOMPARE(x.p.slips().withKey(26).first()->object->valueByCode(18), 8000.0);
-        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(4, 0, false));
+        QCOMPARE(x.p.slips().withKey(SlipType::T2202).first()->object->valueByCode(26), 3100.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T4FHSA).first()->object->valueByCode(18), 8000.0);
+        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, false));
         QVERIFY(sch3);
         QCOMPARE(sch3->dispositions().row(0).number(TaxData_Sch3::C_Proceeds), 5200.0);
     }
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(d.parse(doc.RootElement()), 0);
 
         Person x;
-        x.p.findWizardData(2, true);
+        x.p.findWizardData(WizardRecord::LastYearAmounts, true);
         QCOMPARE(x.p.applyAutoFillData(d, Everything()), 0);
         const T1 *t = x.p.t1();
         QCOMPARE(t->instalmentsPaid(), 1200.0);
@@ -299,14 +299,14 @@ private slots:
         QCOMPARE(t->amount(T1::F_LYProvTuition), 2200.0);
         QCOMPARE(t->amount(T1::F_HBPRepayment), 1000.0);   // the first of two 2024 repayments
         QCOMPARE(t->amount(T1::F_LLPRepayment), 700.0);
-        const CTaxData_Form *sch7 = x.p.getForm(7, 0, false);
+        const CTaxData_Form *sch7 = x.p.getForm(FormType::Schedule7, 0, false);
         QVERIFY(sch7);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 18000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 250.0);
-        QCOMPARE(x.p.getForm(11, 0, false)->amount(TaxData_Sch11::F_TrainingCreditLimit), 500.0);
-        QCOMPARE(x.p.slips().withKey(1).first()->object->valueByCode(14), 61250.0);
-        QCOMPARE(x.p.slips().withKey(8).first()->object->valueByCode(13), 312.18);
-        QVERIFY(x.p.slips().withKey(4).first()->object->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
+        QCOMPARE(x.p.getForm(FormType::Schedule11, 0, false)->amount(TaxData_Sch11::F_TrainingCreditLimit), 500.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T4).first()->object->valueByCode(14), 61250.0);
+        QCOMPARE(x.p.slips().withKey(SlipType::T5).first()->object->valueByCode(13), 312.18);
+        QVERIFY(x.p.slips().withKey(SlipType::T4RSP).first()->object->flag(TaxData_Slip_T4RSP::F_SpousalPlan));
     }
 
     // Twice gives the return that once gives: slips, the business form and the
@@ -315,10 +315,10 @@ private slots:
     {
         Person once, twice;
         for (Person *x : {&once, &twice}) {
-            x->p.findWizardData(2, true);
-            x->p.addSlip(1, 0, 0)->object->setValueByCode(14, 999);           // typed T4
-            x->p.addForm(125, 0, true, 0, false);                              // typed business
-            auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x->p.getForm(4, 0, true));
+            x->p.findWizardData(WizardRecord::LastYearAmounts, true);
+            x->p.addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, 999);           // typed T4
+            x->p.addForm(FormType::T2125, 0, true, 0, false);                              // typed business
+            auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x->p.getForm(FormType::Schedule3, 0, true));
             sch3->dispositions().append().setText(TaxData_Sch3::C_Description, QStringLiteral("typed 1"));
             sch3->dispositions().append().setText(TaxData_Sch3::C_Description, QStringLiteral("typed 2"));
         }
@@ -329,10 +329,10 @@ private slots:
         twice.p.applyAutoFillData(d, Everything());
         QCOMPARE(snapshot(twice.p), snapshot(once.p));
 
-        QCOMPARE(countSlips(twice.p, 1, false), 1);
-        QCOMPARE(countSlips(twice.p, 1, true), 1);
-        QCOMPARE(twice.p.countForms(125), 2);
-        const FieldRowList &rows = dynamic_cast<TaxData_Sch3 *>(twice.p.getForm(4, 0, false))->dispositions();
+        QCOMPARE(countSlips(twice.p, SlipType::T4, false), 1);
+        QCOMPARE(countSlips(twice.p, SlipType::T4, true), 1);
+        QCOMPARE(twice.p.countForms(FormType::T2125), 2);
+        const FieldRowList &rows = dynamic_cast<TaxData_Sch3 *>(twice.p.getForm(FormType::Schedule3, 0, false))->dispositions();
         QCOMPARE(rows.count(), 4);
         QCOMPARE(rows.row(1).text(TaxData_Sch3::C_Description), QStringLiteral("typed 2"));
         QCOMPARE(rows.row(3).text(TaxData_Sch3::C_Description), QStringLiteral("100 XYZ Ltd"));
@@ -345,26 +345,26 @@ private slots:
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t1204("4000", "0"));
         x.p.applyAutoFillData(d, Everything());
-        CTaxData_Form *business = x.p.getForm(125, 0, false);
+        CTaxData_Form *business = x.p.getForm(FormType::T2125, 0, false);
         business->setAmount(TaxData_T2125_New::F_CCA, 300);
         TDDTaxDataOnePerson again(2024);
         again.addSlip(t1204("4500", "0"));
         x.p.applyAutoFillData(again, Everything());
-        QCOMPARE(x.p.countForms(125), 1);
-        QCOMPARE(x.p.getForm(125, 0, false), business);
+        QCOMPARE(x.p.countForms(FormType::T2125), 1);
+        QCOMPARE(x.p.getForm(FormType::T2125, 0, false), business);
         QCOMPARE(business->amount(TaxData_T2125_New::F_GrossIncome), 4500.0);
         QCOMPARE(business->amount(TaxData_T2125_New::F_CCA), 300.0);
         // a run whose download has no T1204 any more drops it
         TDDTaxDataOnePerson none(2024);
         x.p.applyAutoFillData(none, Everything());
-        QCOMPARE(x.p.countForms(125), 0);
+        QCOMPARE(x.p.countForms(FormType::T2125), 0);
     }
 
     // Three T5008 slips after two rows: rows 3 to 5.
     void t5008AfterTwoRows()
     {
         Person x;
-        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(4, 0, true));
+        auto *sch3 = dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, true));
         sch3->dispositions().append();
         sch3->dispositions().append();
         TDDTaxDataOnePerson d(2024);
@@ -392,11 +392,11 @@ private slots:
         onlyT5.fld_iFillOption = 1;
         onlyT5.fld_bT5 = true;
         x.p.applyAutoFillData(d, onlyT5);
-        QCOMPARE(countSlips(x.p, 1, true), 1);
-        QCOMPARE(countSlips(x.p, 8, true), 1);
-        QCOMPARE(countSlips(x.p, 23, true), 1);
-        QCOMPARE(x.p.countForms(125), 1);
-        QCOMPARE(dynamic_cast<TaxData_Sch3 *>(x.p.getForm(4, 0, false))->dispositions().count(), 2);
+        QCOMPARE(countSlips(x.p, SlipType::T4, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T5, true), 1);
+        QCOMPARE(countSlips(x.p, SlipType::T1204, true), 1);
+        QCOMPARE(x.p.countForms(FormType::T2125), 1);
+        QCOMPARE(dynamic_cast<TaxData_Sch3 *>(x.p.getForm(FormType::Schedule3, 0, false))->dispositions().count(), 2);
     }
 
     void rrspReceipts_data()
@@ -416,7 +416,7 @@ private slots:
         QFETCH(bool, spousal);
         QFETCH(bool, madeSch7);
         Person x;
-        x.p.removeForm(x.p.getForm(7, 0, false), true, false);
+        x.p.removeForm(x.p.getForm(FormType::Schedule7, 0, false), true, false);
         TDDTaxDataOnePerson d(2024);
         const std::string a = amount.toStdString();
         d.addSlip(receipt(indicator.toLatin1().constData(), "", a.c_str()));
@@ -424,7 +424,7 @@ private slots:
         o.fld_iFillOption = 1;
         o.fld_bRRSPContribution = true;
         x.p.applyAutoFillData(d, o);
-        const CTaxData_Form *sch7 = x.p.getForm(7, 0, false);
+        const CTaxData_Form *sch7 = x.p.getForm(FormType::Schedule7, 0, false);
         QCOMPARE(sch7 != nullptr, madeSch7);
         if (sch7) {
             QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), spousal ? 0.0 : 500.0);
@@ -441,9 +441,9 @@ private slots:
         o.fld_iFillOption = 1;
         o.fld_bTuition = true;
         const int formsBefore = x.p.forms().count();
-        const bool hadSch11 = x.p.hasForm(11);
+        const bool hadSch11 = x.p.hasForm(FormType::Schedule11);
         x.p.applyAutoFillData(d, o);
-        QVERIFY(x.p.hasForm(11));
+        QVERIFY(x.p.hasForm(FormType::Schedule11));
         QCOMPARE(x.p.forms().count(), formsBefore + (hadSch11 ? 0 : 1));
         QVERIFY(x.p.slips().isEmpty());
     }
@@ -475,8 +475,8 @@ private slots:
         QFETCH(bool, schedule11);
         QFETCH(bool, provincialForm);
         Person x;   // Ontario: Schedule 11 and the provincial tuition form (type 27)
-        x.p.removeForm(x.p.getForm(11, 0, false), true, false);
-        x.p.removeForm(x.p.getForm(27, 0, false), true, false);
+        x.p.removeForm(x.p.getForm(FormType::Schedule11, 0, false), true, false);
+        x.p.removeForm(x.p.getForm(FormType::ON_S11, 0, false), true, false);
         TDDTaxDataOnePerson d(2024);
         d.summary.instalmentAmount = "100.00";
         d.summary.trainingCreditLimit = limit.toStdString();
@@ -487,18 +487,18 @@ private slots:
         if (withT2202)
             d.addSlip(new TaxSlipT2202);
         x.p.applyAutoFillData(d, Everything());
-        QCOMPARE(x.p.hasForm(11), schedule11);
-        QCOMPARE(x.p.hasForm(27), provincialForm);
+        QCOMPARE(x.p.hasForm(FormType::Schedule11), schedule11);
+        QCOMPARE(x.p.hasForm(FormType::ON_S11), provincialForm);
         QCOMPARE(x.p.t1()->instalmentsPaid(), 100.0);
         if (schedule11)
-            QCOMPARE(x.p.getForm(11, 0, false)->amount(TaxData_Sch11::F_TrainingCreditLimit), limit.toDouble());
+            QCOMPARE(x.p.getForm(FormType::Schedule11, 0, false)->amount(TaxData_Sch11::F_TrainingCreditLimit), limit.toDouble());
     }
 
     // The closing message's lines: each slip and amount that came in, nothing else.
     void importListsWhatCameIn()
     {
         Person x;
-        x.p.findWizardData(2, true);
+        x.p.findWizardData(WizardRecord::LastYearAmounts, true);
         TDDTaxDataOnePerson d(2024);
         fillDownload(d);
         QStringList imported;
@@ -559,13 +559,13 @@ private slots:
         QCOMPARE(t->instalmentsPaid(), 500.0);
         QCOMPARE(t->amount(T1::F_LLPRepayment), 700.0);
         QCOMPARE(t->amount(T1::F_HBPRepayment), 1200.0);
-        const CTaxData_Form *sch11 = x.p.getForm(11, 0, false);
+        const CTaxData_Form *sch11 = x.p.getForm(FormType::Schedule11, 0, false);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_CarriedForward), 3300.0);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_TrainingCreditLimit), 400.0);
         double provincial = 0.0;
         QVERIFY(x.p.provinceManager().getProvincialValue(11001, provincial));
         QCOMPARE(provincial, 600.0);
-        const CTaxData_Form *sch7 = x.p.getForm(7, 0, false);
+        const CTaxData_Form *sch7 = x.p.getForm(FormType::Schedule7, 0, false);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 18000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 1500.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), 2000.0);
@@ -604,11 +604,11 @@ private slots:
     void refundKeptWhenDownloadHoldsNeither()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         IndividualTaxData &p = *rf.self();
-        p.addSlip(1, 0, 0)->object->setValueByCode(14, 40000);
+        p.addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, 40000);
         p.t1()->setInstalmentsPaid(500);
-        p.getForm(11, 0, true)->setAmount(TaxData_Sch11::F_CarriedForward, 2000);
+        p.getForm(FormType::Schedule11, 0, true)->setAmount(TaxData_Sch11::F_CarriedForward, 2000);
         rf.recalculate(-1, nullptr);
         const double refund = p.t1()->amount(T1::F_48400) - p.t1()->amount(T1::F_48500);
         QCOMPARE(p.t1()->amount(T1::F_32300), 2000.0);
@@ -637,9 +637,9 @@ private slots:
         QFETCH(QString, provincial);
         QFETCH(bool, ontarioForm);
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         IndividualTaxData &p = *rf.self();
-        QVERIFY(!p.hasForm(11) && !p.hasForm(27));
+        QVERIFY(!p.hasForm(FormType::Schedule11) && !p.hasForm(FormType::ON_S11));
         TDDTaxDataOnePerson d(2024);
         auto *slip = new TaxSlipT2202;
         slip->sessions.push_back({"2024-09", "2024-12", "0", "4", "3100.00"});
@@ -647,13 +647,13 @@ private slots:
         if (!provincial.isEmpty())
             d.carryOver.provincialTuition.push_back({"2023", provincial.toStdString()});
         QCOMPARE(rf.importAutoFill(d, Everything()), 0);
-        QVERIFY(p.hasForm(11));
-        QCOMPARE(p.getForm(11, 0, false)->amount(TaxData_Sch11::F_EligibleTuition), 3100.0);
-        QCOMPARE(p.hasForm(27), ontarioForm);
+        QVERIFY(p.hasForm(FormType::Schedule11));
+        QCOMPARE(p.getForm(FormType::Schedule11, 0, false)->amount(TaxData_Sch11::F_EligibleTuition), 3100.0);
+        QCOMPARE(p.hasForm(FormType::ON_S11), ontarioForm);
         rf.recalculate(-1, nullptr);
-        QCOMPARE(p.hasForm(27), ontarioForm);
+        QCOMPARE(p.hasForm(FormType::ON_S11), ontarioForm);
         if (ontarioForm)
-            QCOMPARE(p.getForm(27, 0, false)->valueByCode(11001), 800.0);   // its carried amount
+            QCOMPARE(p.getForm(FormType::ON_S11, 0, false)->valueByCode(11001), 800.0);   // its carried amount
     }
 
     // A downloaded person whose elements carry a namespace prefix: the T2202 with its
@@ -704,7 +704,7 @@ private slots:
         x.p.applyAutoFillData(d, Everything(), &imported);
         QCOMPARE(imported.mid(0, 2), (QStringList{"T2202 slip: Northern College", "PRPP slip"}));
 
-        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(25).first()->object.get());
+        const auto *t = dynamic_cast<const TaxData_Slip_T2202 *>(x.p.slips().withKey(SlipType::T2202).first()->object.get());
         QVERIFY(t);
         QCOMPARE(t->text(TaxData_Slip_T2202::F_SchoolType), QStringLiteral("1"));
         QCOMPARE(t->text(TaxData_Slip_T2202::F_FlyingSchool), QStringLiteral("0"));
@@ -721,7 +721,7 @@ private slots:
         QCOMPARE(t->fees(1), 2950.5);
         QCOMPARE(t->partTimeMonths(1), 4.0);
 
-        const CTaxData_Form *prpp = x.p.slips().withKey(22).first()->object.get();
+        const CTaxData_Form *prpp = x.p.slips().withKey(SlipType::PRPP).first()->object.get();
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_Version), QStringLiteral("Amended"));
         QCOMPARE(prpp->text(TaxData_Slip_PRPP::F_AccountNumber), QStringLiteral("PR-88"));
         QCOMPARE(prpp->amount(TaxData_Slip_PRPP::F_Box10), 1500.0);
@@ -814,7 +814,7 @@ private slots:
     void changedMarkKeptByTheFile()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("52000.00"));
         rf.importAutoFill(d, Everything());
@@ -867,7 +867,7 @@ private slots:
     void importThroughReturnFile()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         TDDTaxDataOnePerson d(2024);
         d.addSlip(t4("40000"));
         DataAFR o;
@@ -875,8 +875,8 @@ private slots:
         o.fld_bT4 = true;
         QCOMPARE(rf.importAutoFill(d, o), 0);
         QCOMPARE(rf.importAutoFill(d, o), 0);
-        QCOMPARE(countSlips(*rf.self(), 1, true), 1);
-        auto *ks = dynamic_cast<TaxData_T1KSNew *>(rf.self()->getForm(93, 0, false));
+        QCOMPARE(countSlips(*rf.self(), SlipType::T4, true), 1);
+        auto *ks = dynamic_cast<TaxData_T1KSNew *>(rf.self()->getForm(FormType::T1Summary, 0, false));
         QCOMPARE(ks->text(TaxData_T1KSNew::F_TaxYear), QStringLiteral("2024"));
     }
 

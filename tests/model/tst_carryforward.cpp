@@ -11,6 +11,7 @@
 #include "taxdata_t776new.h"
 #include "taxdata_taxnote.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <memory>
 
 class TestCarryForward : public QObject
@@ -51,7 +52,7 @@ class TestCarryForward : public QObject
         add(p, 9, TaxData_Sch9::F_Donations, 250);
         add(p, 25, 0, 75);
         add(p, 148);
-        p.addSlip(1, 0, 0)->object->setAmount(TaxData_Slip_T4::F_Box14, 48000);
+        p.addSlip(SlipType::T4, 0, 0)->object->setAmount(TaxData_Slip_T4::F_Box14, 48000);
         p.findNote(7, true)->setNoteText(QStringLiteral("kept receipts"));
     }
 
@@ -64,12 +65,12 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         add(p, 9, TaxData_Sch9::F_Donations, 250);
         add(p, 159);
-        p.addSlip(1, 0, 0);
+        p.addSlip(SlipType::T4, 0, 0);
         p.addNote(7);
         p.setMovingAmountCarried(500);
         p.carryForwardPriorYear(ImportPriorYearOptions{});
-        QCOMPARE(formTypes(p), (QList<int>{9, 159}));
-        QCOMPARE(p.getForm(9, 0, false)->amount(TaxData_Sch9::F_Donations), 250.0);
+        QCOMPARE(formTypes(p), (QList<int>{FormType::Schedule9, FormType::T1SummaryReFile}));
+        QCOMPARE(p.getForm(FormType::Schedule9, 0, false)->amount(TaxData_Sch9::F_Donations), 250.0);
         QCOMPARE(p.slips().count(), 1);
         QCOMPARE(p.notes().count(), 1);
     }
@@ -125,16 +126,16 @@ private slots:
         }
 
         // form 165 keeps last year's summary, never carried itself
-        QCOMPARE(p.getForm(165, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 48000.0);
-        QCOMPARE(p.getForm(93, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), copyAll ? 48000.0 : 0.0);
+        QCOMPARE(p.getForm(FormType::T1Summary2023, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 48000.0);
+        QCOMPARE(p.getForm(FormType::T1Summary, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), copyAll ? 48000.0 : 0.0);
 
         const TaxData_T1New *t1 = p.t1();
         QCOMPARE(t1->firstName(), QStringLiteral("Ann"));
         QCOMPARE(t1->sin(), QStringLiteral("046454286"));
         QCOMPARE(t1->spouseFirstName(), QStringLiteral("Bo"));
         QCOMPARE(t1->amount(TaxData_T1New::F_10100), copyAll ? 48000.0 : 0.0);
-        QCOMPARE(p.getForm(12, 0, false)->amount(TaxData_T776New::F_GrossRents), copyAll || sfd ? 9600.0 : 0.0);
-        QCOMPARE(p.getForm(9, 0, false)->amount(TaxData_Sch9::F_Donations), copyAll ? 250.0 : 0.0);
+        QCOMPARE(p.getForm(FormType::T776, 0, false)->amount(TaxData_T776New::F_GrossRents), copyAll || sfd ? 9600.0 : 0.0);
+        QCOMPARE(p.getForm(FormType::Schedule9, 0, false)->amount(TaxData_Sch9::F_Donations), copyAll ? 250.0 : 0.0);
 
         QCOMPARE(p.slips().count(), keepForms ? 1 : 0);
         if (keepForms)
@@ -153,8 +154,8 @@ private slots:
         ImportPriorYearOptions options;
         options.copyAllData = true;
         p.carryForwardPriorYear(options);
-        QCOMPARE(formTypes(p), (QList<int>{1, 150, 93, 165}));
-        QCOMPARE(p.getForm(150, 0, false)->amount(TaxData_Sch8_14::F_SelfEmployment), 1200.0);
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1, FormType::Schedule8, FormType::T1Summary, FormType::T1Summary2023}));
+        QCOMPARE(p.getForm(FormType::Schedule8, 0, false)->amount(TaxData_Sch8_14::F_SelfEmployment), 1200.0);
     }
 
     // A form whose amounts run on from year to year opens the new year with last year's
@@ -167,34 +168,34 @@ private slots:
         QTest::addColumn<double>("carried");     // the amount each opens with
         QTest::addColumn<double>("carried2");
         // 3,000 carried in + 9,000 fees - 2,000 claimed = 10,000 unused
-        QTest::newRow("Schedule 11") << 11
+        QTest::newRow("Schedule 11") << int(FormType::Schedule11)
             << "CarriedForward=3000 EligibleTuition=9000 FullTimeMonths=8 ClaimedAmount=2000 CarryForwardNext=10000"
             << "CarriedForward" << 10000.0 << 0.0;
         // 500 unused + 10,000 contributed - 2,000 deducted = 8,500 unused
-        QTest::newRow("Schedule 7") << 7
+        QTest::newRow("Schedule 7") << int(FormType::Schedule7)
             << "UnusedContributions=500 ContribRestOfYear=10000 DeductionLimit=2000 Deduction=2000 CarryForward=8500"
             << "UnusedContributions" << 8500.0 << 0.0;
         // the unused 4,000 goes to the T1 (movingAmount below); the form starts empty
-        QTest::newRow("T1-M") << 102 << "Expenses=5000 IncomeAtNewLocation=1000 Deduction=1000 CarryForward=4000"
+        QTest::newRow("T1-M") << int(FormType::T1_M) << "Expenses=5000 IncomeAtNewLocation=1000 Deduction=1000 CarryForward=4000"
                               << "" << 0.0 << 0.0;
         // 1,200 + 300 deferred - 500 included = 1,000 at line 67910
-        QTest::newRow("T1212") << 18 << "BalanceLastYear=1200 Deferred=300 Included=500 F67910=1000"
+        QTest::newRow("T1212") << int(FormType::T1212) << "BalanceLastYear=1200 Deferred=300 Included=500 F67910=1000"
                                << "BalanceLastYear" << 1000.0 << 0.0;
         // the reserve claimed this year is brought back into income next year
-        QTest::newRow("T2017") << 37 << "ReserveLastYear=800 ReserveThisYear=600 GainFromReserve=800 Deduction=600"
+        QTest::newRow("T2017") << int(FormType::T2017) << "ReserveLastYear=800 ReserveThisYear=600 GainFromReserve=800 Deduction=600"
                                << "ReserveLastYear" << 600.0 << 0.0;
         // 250 from earlier years + 900 expenses - 400 income = 750 at the end of the year; the
         // expenses and income to date open lines 15 and 18
-        QTest::newRow("T936") << 32 << "InvestmentExpenses=900 InvestmentIncome=400 PriorCNIL=250 CNIL=750"
+        QTest::newRow("T936") << int(FormType::T936) << "InvestmentExpenses=900 InvestmentIncome=400 PriorCNIL=250 CNIL=750"
                               << "PriorCNIL" << 750.0 << 0.0;
-        QTest::newRow("T936 totals") << 32 << "PriorExpenses=3000 ExpensesToDate=3900 PriorIncome=2750 IncomeToDate=3150"
+        QTest::newRow("T936 totals") << int(FormType::T936) << "PriorExpenses=3000 ExpensesToDate=3900 PriorIncome=2750 IncomeToDate=3150"
                                      << "PriorExpenses PriorIncome" << 3900.0 << 3150.0;
         // 100,000 deducted in earlier years + 20,000 this year; the annual gains limits of
         // earlier years (at least the deductions) + this year's 20,000
-        QTest::newRow("T657") << 40 << "TaxableGains=20000 PriorDeductions=100000 Deduction=20000 AnnualGainsLimit=20000"
+        QTest::newRow("T657") << int(FormType::T657) << "TaxableGains=20000 PriorDeductions=100000 Deduction=20000 AnnualGainsLimit=20000"
                               << "PriorDeductions PriorAnnualGainsLimits" << 120000.0 << 120000.0;
         // 15 % of 6,000 + 600 carried in = 1,500 available, 900 used against the tax: 600 left
-        QTest::newRow("T2038") << 20 << "Expenditures=6000 CarriedForward=600 LineC=1500 Credit=900"
+        QTest::newRow("T2038") << int(FormType::T2038IND) << "Expenditures=6000 CarriedForward=600 LineC=1500 Credit=900"
                                << "CarriedForward" << 600.0 << 0.0;
     }
     void formsOpenWithClosingAmounts()

@@ -16,6 +16,7 @@
 #include "returnfilefixture.h"
 #include "taxdata_t1new.h"
 #include "taxdata_t778new.h"
+#include "formtypes.h"
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,16 +27,6 @@ namespace {
 
 using T1 = TaxData_T1New;
 using S = TaxData_T778New;
-constexpr int kT4 = 1;
-constexpr int kT4E = 5;
-constexpr int kT778 = 13;
-constexpr int kON479 = 25;
-constexpr int kBC428 = 41;
-constexpr int kNS428 = 66;
-constexpr int kBritishColumbia = 2;
-constexpr int kNovaScotia = 7;
-constexpr int kOntario = 9;
-constexpr int kQuebecProvince = 11;
 constexpr int kMarried = 0;
 constexpr int kSingle = 5;
 constexpr double kNoT778 = -1.0;
@@ -43,11 +34,11 @@ constexpr double kNoT778 = -1.0;
 // A T4 of an employee: the base and first additional CPP (5.95 % of the earnings from 3,500
 // to 68,500) in box 16, no second additional contributions. Net income loses the first
 // additional part (1 % of the same earnings, line 22215): 650 at 68,500 or more.
-QJsonObject t4(double income, int province = kOntario)
+QJsonObject t4(double income, int province = Province::Ontario)
 {
     const double pensionable = qMin(income, 68500.0);
     const double cpp = qRound64((pensionable - 3500.0) * 5.95) / 100.0;
-    return QJsonObject{{"type", kT4},
+    return QJsonObject{{"type", SlipType::T4},
                        {"fields", QJsonObject{{"Province", province}, {"Box14", income}, {"Box16", cpp},
                                               {"Box24", qMin(income, 63200.0)}, {"Box26", pensionable}}}};
 }
@@ -60,7 +51,7 @@ QJsonObject child(const char *first, const char *birth, bool infirm = false)
 // A person with a T4 and, unless expenses is kNoT778, a T778 of that single amount (a payment
 // for no named child) and the T778's other fields.
 QJsonObject person(const char *first, const char *sin, double income, double expenses,
-                   const QJsonObject &t778Fields = QJsonObject(), int marital = kMarried, int province = kOntario)
+                   const QJsonObject &t778Fields = QJsonObject(), int marital = kMarried, int province = Province::Ontario)
 {
     QJsonObject p{{"firstName", first}, {"lastName", "Okafor"}, {"sin", sin}, {"birthDate", "1986-02-11"},
                   {"province", province}, {"maritalStatus", marital}, {"slips", QJsonArray{t4(income, province)}}};
@@ -68,7 +59,7 @@ QJsonObject person(const char *first, const char *sin, double income, double exp
         QJsonObject fields = t778Fields;
         if (expenses > 0.0)
             fields.insert(QStringLiteral("Expenses"), expenses);
-        p.insert(QStringLiteral("forms"), QJsonArray{QJsonObject{{"type", kT778}, {"fields", fields}}});
+        p.insert(QStringLiteral("forms"), QJsonArray{QJsonObject{{"type", FormType::T778}, {"fields", fields}}});
     }
     return p;
 }
@@ -76,7 +67,7 @@ QJsonObject person(const char *first, const char *sin, double income, double exp
 QJsonObject withT778Rows(QJsonObject p, const QJsonArray &rows)
 {
     QJsonArray forms = p.value(QStringLiteral("forms")).toArray();
-    QJsonObject t778 = forms.isEmpty() ? QJsonObject{{"type", kT778}} : forms.first().toObject();
+    QJsonObject t778 = forms.isEmpty() ? QJsonObject{{"type", FormType::T778}} : forms.first().toObject();
     t778.insert(QStringLiteral("rows"), rows);
     if (forms.isEmpty())
         forms.append(t778);
@@ -132,7 +123,7 @@ double line(const IndividualTaxData *p, int field)
 
 const S *t778Of(const IndividualTaxData *p)
 {
-    const auto &entries = p->forms().withKey(kT778);
+    const auto &entries = p->forms().withKey(FormType::T778);
     return entries.size() == 1 ? dynamic_cast<const S *>(entries.first()->object.get()) : nullptr;
 }
 
@@ -322,7 +313,7 @@ void TestChildCare::claimFollowsTheIncomes()
     std::unique_ptr<CReturnFile> file = couple(76000, 9000, 72000, kNoT778);
     QVERIFY(file);
     QCOMPARE(line(file->spouse(), T1::F_21400), 8000.0);
-    CTaxData_Form *slip = file->spouse()->slips().withKey(kT4).first()->object.get();
+    CTaxData_Form *slip = file->spouse()->slips().withKey(SlipType::T4).first()->object.get();
     slip->setValueByCode(14, 80000);
     file->recalculate(1, slip);
     // the spouse: 80,000 - 650 = 79,350 before the deduction, over the taxpayer's 75,350
@@ -413,8 +404,8 @@ void TestChildCare::childrenFollowTheRecord_data()
     QJsonArray persons = quebec.value(QStringLiteral("persons")).toArray();
     for (int i = 0; i < persons.size(); ++i) {
         QJsonObject p = persons.at(i).toObject();
-        p.insert(QStringLiteral("province"), kQuebecProvince);
-        p.insert(QStringLiteral("slips"), QJsonArray{t4(i == 0 ? 76000.0 : 72000.0, kQuebecProvince)});
+        p.insert(QStringLiteral("province"), Province::Quebec);
+        p.insert(QStringLiteral("slips"), QJsonArray{t4(i == 0 ? 76000.0 : 72000.0, Province::Quebec)});
         persons[i] = p;
     }
     quebec.insert(QStringLiteral("persons"), persons);
@@ -608,7 +599,7 @@ QJsonObject adaWithChildren(const QJsonArray &dependants)
         medical.append(d.toObject().value(QStringLiteral("firstName")).toString() == QLatin1String("Obi")
                            ? QJsonObject{{"Expenses", 900}}
                            : QJsonObject{});
-    ada.insert(QStringLiteral("wizard"), QJsonArray{QJsonObject{{"type", 4}, {"rows", medical}}});
+    ada.insert(QStringLiteral("wizard"), QJsonArray{QJsonObject{{"type", int(WizardRecord::MedicalExpenses)}, {"rows", medical}}});
     return ada;
 }
 
@@ -827,7 +818,7 @@ void TestChildCare::partDAddsTheClaimantsSchool()
 {
     QJsonObject parent = person("Chidi", "046454286", 6000, 8000, QJsonObject{{"PartDWeeks", 30}}, kSingle);
     QJsonArray slips = parent.value(QStringLiteral("slips")).toArray();
-    slips.append(QJsonObject{{"type", kT4E}, {"fields", QJsonObject{{"Box14", 14000}}}});
+    slips.append(QJsonObject{{"type", SlipType::T4E}, {"fields", QJsonObject{{"Box14", 14000}}}});
     parent.insert(QStringLiteral("slips"), slips);
     std::unique_ptr<CReturnFile> file = built(family({parent}, {child("Ify", "2020-05-10")}));
     QVERIFY(file);
@@ -844,7 +835,7 @@ void TestChildCare::incomesComparedBeforeTheRepayment()
 {
     QJsonObject self = person("Chidi", "046454286", 70000, 9000);
     QJsonArray slips = self.value(QStringLiteral("slips")).toArray();
-    slips.append(QJsonObject{{"type", kT4E}, {"fields", QJsonObject{{"Box7", 30}, {"Box14", 12000}, {"Box15", 12000}}}});
+    slips.append(QJsonObject{{"type", SlipType::T4E}, {"fields", QJsonObject{{"Box7", 30}, {"Box14", 12000}, {"Box15", 12000}}}});
     self.insert(QStringLiteral("slips"), slips);
     std::unique_ptr<CReturnFile> file =
         built(family({self, person("Ada", "130692544", 81500, kNoT778)}, {child("Ify", "2020-05-10")}));
@@ -867,19 +858,19 @@ void TestChildCare::supplementReducedByTheChildsCare_data()
     // (6,000 - 2,346) < 0: 7,341 (the 13,003 claimed is the federal amount: the share is whole).
     const QJsonObject claim{{"31800", 13003}};
     QTest::newRow("Nova Scotia, the care deducted on the other return")
-        << family({withT778Rows(person("Chidi", "046454286", 40000, 0.0, {}, kMarried, kNovaScotia),
+        << family({withT778Rows(person("Chidi", "046454286", 40000, 0.0, {}, kMarried, Province::NovaScotia),
                                 {QJsonObject{{"Child", "Kai"}, {"Amount", 6000}}}),
-                   withT1(person("Ada", "130692544", 90000, kNoT778, {}, kMarried, kNovaScotia), claim)},
+                   withT1(person("Ada", "130692544", 90000, kNoT778, {}, kMarried, Province::NovaScotia), claim)},
                   {child("Kai", "2015-04-04", true)})
-        << kNS428 << 7341.0;
+        << int(FormType::NS428) << 7341.0;
     // British Columbia single parent of Kai (infirm) and Mia (2019): 8,000 of care paid for Mia
     // only; Kai's 15,630 claimed in full: 9,435 + 5,505 = 14,940
     QTest::newRow("British Columbia, care paid for a sibling")
-        << family({withT1(withT778Rows(person("Chidi", "046454286", 60000, 0.0, {}, kSingle, kBritishColumbia),
+        << family({withT1(withT778Rows(person("Chidi", "046454286", 60000, 0.0, {}, kSingle, Province::BritishColumbia),
                                        {QJsonObject{{"Child", "Mia"}, {"Amount", 8000}}}),
                           QJsonObject{{"31800", 15630}})},
                   {child("Kai", "2015-04-04", true), child("Mia", "2019-02-02")})
-        << kBC428 << 14940.0;
+        << int(FormType::BC428) << 14940.0;
 }
 
 void TestChildCare::supplementReducedByTheChildsCare()
@@ -915,8 +906,8 @@ void TestChildCare::ontarioCareCredit_data()
     QJsonObject away = coupleOf(76000, 9000, 72000, kNoT778, two);
     QJsonArray persons = away.value(QStringLiteral("persons")).toArray();
     QJsonObject self = persons.at(0).toObject();
-    self.insert(QStringLiteral("province"), kNovaScotia);
-    self.insert(QStringLiteral("slips"), QJsonArray{t4(76000, kNovaScotia)});
+    self.insert(QStringLiteral("province"), Province::NovaScotia);
+    self.insert(QStringLiteral("slips"), QJsonArray{t4(76000, Province::NovaScotia)});
     persons[0] = self;
     away.insert(QStringLiteral("persons"), persons);
     QTest::newRow("couple, the spouse in Nova Scotia") << away << true << 3870.0;
@@ -931,10 +922,10 @@ void TestChildCare::ontarioCareCredit()
         QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
         for (int i = 0; i < persons.size(); ++i) {
             QJsonObject p = persons.at(i).toObject();
-            if (p.value(QStringLiteral("province")).toInt() != kOntario)
+            if (p.value(QStringLiteral("province")).toInt() != Province::Ontario)
                 continue;
             QJsonArray forms = p.value(QStringLiteral("forms")).toArray();
-            forms.append(QJsonObject{{"type", kON479}});
+            forms.append(QJsonObject{{"type", FormType::ON479}});
             p.insert(QStringLiteral("forms"), forms);
             persons[i] = p;
         }
@@ -944,7 +935,7 @@ void TestChildCare::ontarioCareCredit()
     QVERIFY(file);
     const IndividualTaxData *claimant = file->isCoupled() ? file->spouse() : file->self();
     QCOMPARE(line(claimant, T1::F_21400), 9000.0);
-    QCOMPARE(formValue(claimant, kON479, "ChildCareCredit"), credit);
+    QCOMPARE(formValue(claimant, FormType::ON479, "ChildCareCredit"), credit);
     QCOMPARE(line(claimant, T1::F_47900), credit);
 }
 

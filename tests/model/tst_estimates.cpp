@@ -26,12 +26,12 @@ namespace {
 // A single person of the province with a T1 and a summary.
 struct Person
 {
-    explicit Person(int province = 9, int maritalStatus = 5)
+    explicit Person(int province = Province::Ontario, int maritalStatus = 5)
     {
         deps.AllocData(DependantInfoStruct::kSlots);
         newPerson(p, province, QStringLiteral("Ann"), QStringLiteral("Lee"), maritalStatus, false);
     }
-    KS *summary() { return dynamic_cast<KS *>(p.getForm(93, 0, false)); }
+    KS *summary() { return dynamic_cast<KS *>(p.getForm(FormType::T1Summary, 0, false)); }
     T1 *t1() { return p.t1(); }
     void addChild(int slot, const QDate &birth, bool infirm = false)
     {
@@ -96,8 +96,8 @@ private slots:
         x.t1()->setAmount(T1::F_13500, selfEmployment);
         x.t1()->setAmount(T1::F_21200, unionDues);
         // the adjustment comes from the slips: half on a T4, half on a T4A
-        x.p.addSlip(1, 0, 0)->object->setValueByCode(52, pensionAdjustment / 2);
-        x.p.addSlip(2, 0, 0)->object->setValueByCode(34, pensionAdjustment / 2);
+        x.p.addSlip(SlipType::T4, 0, 0)->object->setValueByCode(52, pensionAdjustment / 2);
+        x.p.addSlip(SlipType::T4A, 0, 0)->object->setValueByCode(34, pensionAdjustment / 2);
         x.p.estimateBenefits(true, nullptr);
         QCOMPARE(x.summary()->amount(KS::F_RRSPLimitNext), limit);
     }
@@ -158,18 +158,18 @@ private slots:
         DependantInfoStruct deps;
         deps.AllocData(DependantInfoStruct::kSlots);
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.t1()->setAmount(T1::F_23600, 30000);
         b.t1()->setAmount(T1::F_23600, 10000);
         a.estimateBenefits(true, &b);
         b.estimateBenefits(false, &a);
         auto gst = [](IndividualTaxData &p) {
-            return dynamic_cast<KS *>(p.getForm(93, 0, false))->amount(KS::F_GSTCreditEstimate);
+            return dynamic_cast<KS *>(p.getForm(FormType::T1Summary, 0, false))->amount(KS::F_GSTCreditEstimate);
         };
         QCOMPARE(gst(a), 0.0);
         QCOMPARE(gst(b), 698.0);   // 349 + 349; family income 40000 is under 45,521
-        dynamic_cast<KS *>(a.getForm(93, 0, false))->setFlag(KS::F_GSTCreditFlag, true);
+        dynamic_cast<KS *>(a.getForm(FormType::T1Summary, 0, false))->setFlag(KS::F_GSTCreditFlag, true);
         a.estimateBenefits(true, &b);
         QCOMPARE(gst(a), 698.0);
     }
@@ -410,54 +410,54 @@ private slots:
         const QDate senior(1950, 9, 9);
         const QDate adult(1980, 5, 17);
         // sales tax 371 + energy and property 285 + 798
-        QTest::newRow("ON senior renter, 15,000") << 9 << senior << 15000.0 << none << 9600.0 << 0.0 << false << 1454.0;
+        QTest::newRow("ON senior renter, 15,000") << int(Province::Ontario) << senior << 15000.0 << none << 9600.0 << 0.0 << false << 1454.0;
         // sales tax nil; 1,083 less 2 % x (40,000 - 35,632)
-        QTest::newRow("ON senior renter, 40,000") << 9 << senior << 40000.0 << none << 9600.0 << 0.0 << false << 995.64;
-        QTest::newRow("ON senior renter, 250,000") << 9 << senior << 250000.0 << none << 9600.0 << 0.0 << false << 0.0;
+        QTest::newRow("ON senior renter, 40,000") << int(Province::Ontario) << senior << 40000.0 << none << 9600.0 << 0.0 << false << 995.64;
+        QTest::newRow("ON senior renter, 250,000") << int(Province::Ontario) << senior << 250000.0 << none << 9600.0 << 0.0 << false << 0.0;
         // 64 on December 31, 2024 is a senior
-        QTest::newRow("ON renter of 64") << 9 << QDate(1960, 12, 31) << 15000.0 << none << 9600.0 << 0.0 << false
+        QTest::newRow("ON renter of 64") << int(Province::Ontario) << QDate(1960, 12, 31) << 15000.0 << none << 9600.0 << 0.0 << false
                                          << 1454.0;
         // 63: 371 + 285 + 71 + 192 = 919
-        QTest::newRow("ON renter of 63") << 9 << QDate(1961, 1, 1) << 15000.0 << none << 9600.0 << 0.0 << false
+        QTest::newRow("ON renter of 63") << int(Province::Ontario) << QDate(1961, 1, 1) << 15000.0 << none << 9600.0 << 0.0 << false
                                          << 919.0;
         // sales tax 371; energy and property 885 cut to 385 by the grant; the grant 500
-        QTest::newRow("ON senior homeowner") << 9 << senior << 20000.0 << none << 0.0 << 600.0 << false << 1256.0;
+        QTest::newRow("ON senior homeowner") << int(Province::Ontario) << senior << 20000.0 << none << 0.0 << 600.0 << false << 1256.0;
         // no ON-BEN: sales tax 2 x 371 (with the GST/HST credit) + child benefit 1,727 - 290.88
-        QTest::newRow("ON single parent") << 9 << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false
+        QTest::newRow("ON single parent") << int(Province::Ontario) << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false
                                           << 742.0 + 1436.12;
         // a child 19 from March 2025 counts for nothing: sales tax 371 for the parent alone
-        QTest::newRow("ON parent of 18") << 9 << adult << 20000.0 << QDate(2006, 3, 3) << 0.0 << 0.0 << false << 371.0;
+        QTest::newRow("ON parent of 18") << int(Province::Ontario) << adult << 20000.0 << QDate(2006, 3, 3) << 0.0 << 0.0 << false << 371.0;
         // 18 from June 20, 2025 and 19 on June 20, 2026: the sales tax credit counts the child
         // every month (2 x 371), the child benefit none
-        QTest::newRow("ON parent of a child 18 all year") << 9 << adult << 20000.0 << QDate(2007, 6, 20) << 0.0 << 0.0
+        QTest::newRow("ON parent of a child 18 all year") << int(Province::Ontario) << adult << 20000.0 << QDate(2007, 6, 20) << 0.0 << 0.0
                                                           << false << 742.0;
         // 18 on September 20, 2025: the child benefit July to September, (1,727 - 8 % x 3,371)
         // x 3 / 12 = 364.33; the sales tax credit 742 all year
-        QTest::newRow("ON parent of a child 18 in September") << 9 << adult << 29735.0 << QDate(2007, 9, 20) << 0.0
+        QTest::newRow("ON parent of a child 18 in September") << int(Province::Ontario) << adult << 29735.0 << QDate(2007, 9, 20) << 0.0
                                                               << 0.0 << false << 364.33 + 742.0;
         // 429 + 429 (the child as eligible dependant)
-        QTest::newRow("SK single parent") << 12 << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 858.0;
-        QTest::newRow("BC single parent") << 2 << adult << 20000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 2250.0;
+        QTest::newRow("SK single parent") << int(Province::Saskatchewan) << adult << 30000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 858.0;
+        QTest::newRow("BC single parent") << int(Province::BritishColumbia) << adult << 20000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 2250.0;
         // disability benefit 4,800 - 2,066.78; income supplement 254 + 266 + 231
-        QTest::newRow("NL disability amount") << 5 << adult << 35000.0 << none << 0.0 << 0.0 << true << 2733.22 + 751.0;
+        QTest::newRow("NL disability amount") << int(Province::NewfoundlandandLabrador) << adult << 35000.0 << none << 0.0 << 0.0 << true << 2733.22 + 751.0;
         // NL single parent at 15,000 of a child of two (born 2022-03-10, under 5 until March 2027): the
         // child benefit 155.66 x 12 = 1,867.92 and the nutrition supplement 150 every month of July 2025
         // to June 2026 = 1,800; the income supplement 254 + 231 for the child (nothing of the phase-in
         // at 15,000)
         QTest::newRow("NL parent of a child of two")
-            << 5 << adult << 15000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 1867.92 + 1800.0 + 485.0;
+            << int(Province::NewfoundlandandLabrador) << adult << 15000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 1867.92 + 1800.0 + 485.0;
         // a child of four who turns 5 on 2025-11-10: the months from July to November start before the
         // birthday, 5 x 150 = 750
         QTest::newRow("NL parent of a child turning 5 in November")
-            << 5 << adult << 15000.0 << QDate(2020, 11, 10) << 0.0 << 0.0 << false << 1867.92 + 750.0 + 485.0;
+            << int(Province::NewfoundlandandLabrador) << adult << 15000.0 << QDate(2020, 11, 10) << 0.0 << 0.0 << false << 1867.92 + 750.0 + 485.0;
         // above 17,397 neither the child benefit nor the supplement is known: the income supplement
         // 254 + 5.32 % x 3,000 (159.60) + 231
         QTest::newRow("NL parent of a child of two, 18,000")
-            << 5 << adult << 18000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 644.60;
-        QTest::newRow("NT child of 9") << 6 << adult << 25000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 652.0;
-        QTest::newRow("PE single") << 10 << adult << 40000.0 << none << 0.0 << 0.0 << false << 160.0;
-        QTest::newRow("MB: none known") << 3 << adult << 10000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 0.0;
-        QTest::newRow("YT: none known") << 13 << adult << 10000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 0.0;
+            << int(Province::NewfoundlandandLabrador) << adult << 18000.0 << QDate(2022, 3, 10) << 0.0 << 0.0 << false << 644.60;
+        QTest::newRow("NT child of 9") << int(Province::NorthwestTerritories) << adult << 25000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 652.0;
+        QTest::newRow("PE single") << int(Province::PrinceEdwardIsland) << adult << 40000.0 << none << 0.0 << 0.0 << false << 160.0;
+        QTest::newRow("MB: none known") << int(Province::Manitoba) << adult << 10000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 0.0;
+        QTest::newRow("YT: none known") << int(Province::Yukon) << adult << 10000.0 << QDate(2015, 3, 3) << 0.0 << 0.0 << false << 0.0;
     }
     void provincialEstimate()
     {
@@ -494,12 +494,12 @@ private slots:
         DependantInfoStruct deps;
         deps.AllocData(DependantInfoStruct::kSlots);
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.t1()->setAmount(T1::F_23600, 10000);
         b.t1()->setAmount(T1::F_23600, 30000);
         auto estimate = [](IndividualTaxData &p) {
-            return dynamic_cast<KS *>(p.getForm(93, 0, false))->amount(KS::F_ProvincialBenefitEstimate);
+            return dynamic_cast<KS *>(p.getForm(FormType::T1Summary, 0, false))->amount(KS::F_ProvincialBenefitEstimate);
         };
         // family 40,000: sales tax 742 - 4 % x 4,368 = 567.28, with the GST/HST credit (Ann)
         a.estimateBenefits(true, &b);
@@ -528,17 +528,17 @@ private slots:
         // The one payment the 2024 return decides, April 2025 (the last): Ontario 151 for the first
         // adult, 75.50 for a spouse or a single parent's first child, 37.75 for each further child
         // under 19; 20 % more outside a census metropolitan area (in Prince Edward Island's base).
-        QTest::newRow("Ontario, single") << 9 << 5 << false << 0 << false << true << 151.0;
-        QTest::newRow("not asked for") << 9 << 5 << false << 0 << false << false << 0.0;
-        QTest::newRow("Ontario, rural") << 9 << 5 << true << 0 << false << true << 181.2;
-        QTest::newRow("Ontario, couple, two children") << 9 << 0 << false << 2 << false << true << 302.0;
-        QTest::newRow("single parent, two children") << 9 << 5 << false << 2 << true << true << 264.25;
-        QTest::newRow("Alberta, single") << 1 << 5 << false << 0 << false << true << 228.0;
-        QTest::newRow("Prince Edward Island, rural") << 10 << 5 << true << 0 << false << true << 110.0;
-        QTest::newRow("British Columbia") << 2 << 5 << false << 0 << false << true << 0.0;
+        QTest::newRow("Ontario, single") << int(Province::Ontario) << 5 << false << 0 << false << true << 151.0;
+        QTest::newRow("not asked for") << int(Province::Ontario) << 5 << false << 0 << false << false << 0.0;
+        QTest::newRow("Ontario, rural") << int(Province::Ontario) << 5 << true << 0 << false << true << 181.2;
+        QTest::newRow("Ontario, couple, two children") << int(Province::Ontario) << 0 << false << 2 << false << true << 302.0;
+        QTest::newRow("single parent, two children") << int(Province::Ontario) << 5 << false << 2 << true << true << 264.25;
+        QTest::newRow("Alberta, single") << int(Province::Alberta) << 5 << false << 0 << false << true << 228.0;
+        QTest::newRow("Prince Edward Island, rural") << int(Province::PrinceEdwardIsland) << 5 << true << 0 << false << true << 110.0;
+        QTest::newRow("British Columbia") << int(Province::BritishColumbia) << 5 << false << 0 << false << true << 0.0;
         // a child born in March 2006 is 19 before April 2025: a couple of Saskatchewan, 206 + 103
         QTest::newRow("Saskatchewan, couple, a child 19 by April 2025")
-            << 12 << 0 << false << -1 << false << true << 309.0;
+            << int(Province::Saskatchewan) << 0 << false << -1 << false << true << 309.0;
     }
     void carbonRebate()
     {
@@ -557,7 +557,7 @@ private slots:
         if (children < 0)
             x.addChild(0, QDate(2006, 3, 20));
         if (eligibleDependant)
-            x.p.getForm(6, 0, true)->setAmount(TaxData_Sch5::F_EligibleDependant, 15705);
+            x.p.getForm(FormType::Schedule5, 0, true)->setAmount(TaxData_Sch5::F_EligibleDependant, 15705);
         x.summary()->setFlag(KS::F_CAIFlag, asked);
         x.p.estimateBenefits(true, nullptr);
         QCOMPARE(qRound64(x.summary()->amount(KS::F_CAIEstimate) * 100), qRound64(expected * 100));
@@ -605,9 +605,9 @@ private slots:
     void schedulesCopied()
     {
         Person x;
-        CTaxData_Form *sch7 = x.p.getForm(7, 0, true);
+        CTaxData_Form *sch7 = x.p.getForm(FormType::Schedule7, 0, true);
         sch7->setAmount(TaxData_Sch7::F_DeductionLimit, 12345);
-        CTaxData_Form *dd = x.p.getForm(52, 0, true);
+        CTaxData_Form *dd = x.p.getForm(FormType::T1DD, 0, true);
         dd->setText(CTaxData_T1DD::F_Branch, QStringLiteral("00011"));
         dd->setText(CTaxData_T1DD::F_Institution, QStringLiteral("004"));
         dd->setText(CTaxData_T1DD::F_Account, QStringLiteral("1234567"));
@@ -628,10 +628,10 @@ private slots:
     void movingExpensesLeft()
     {
         Person x;
-        CTaxData_Form *one = x.p.addForm(102, 0, true, 0, false)->object.get();
+        CTaxData_Form *one = x.p.addForm(FormType::T1_M, 0, true, 0, false)->object.get();
         one->setAmount(TaxData_T1MNew::F_Expenses, 5000);
         one->setAmount(TaxData_T1MNew::F_Deduction, 3000);
-        CTaxData_Form *two = x.p.addForm(102, 0, true, 0, false)->object.get();
+        CTaxData_Form *two = x.p.addForm(FormType::T1_M, 0, true, 0, false)->object.get();
         two->setAmount(TaxData_T1MNew::F_Expenses, 1000);
         two->setAmount(TaxData_T1MNew::F_Deduction, 1500);
         x.p.estimateBenefits(true, nullptr);
@@ -642,8 +642,8 @@ private slots:
     {
         DependantInfoStruct deps;
         IndividualTaxData p(0, &deps);
-        p.storeReadProvince(9);
-        auto *ks = dynamic_cast<KS *>(p.addForm(93, 0, true, 0, false)->object.get());
+        p.storeReadProvince(Province::Ontario);
+        auto *ks = dynamic_cast<KS *>(p.addForm(FormType::T1Summary, 0, true, 0, false)->object.get());
         ks->setText(KS::F_FirstName, QStringLiteral("Old"));
         ks->setAmount(KS::F_TotalPayable, 700);
         ks->setAmount(KS::F_BalanceOwing, 700);
@@ -657,12 +657,12 @@ private slots:
     {
         DependantInfoStruct deps;
         IndividualTaxData a(0, &deps), b(0, &deps);
-        newPerson(a, 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
-        newPerson(b, 9, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
+        newPerson(a, Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 0, true);
+        newPerson(b, Province::Ontario, QStringLiteral("Bob"), QStringLiteral("Lee"), 0, true);
         a.setPassword(QStringLiteral("kept"));
         a.estimateBenefits(true, &b);
-        auto *ksA = dynamic_cast<KS *>(a.getForm(93, 0, false));
-        auto *ksB = dynamic_cast<KS *>(b.getForm(93, 0, false));
+        auto *ksA = dynamic_cast<KS *>(a.getForm(FormType::T1Summary, 0, false));
+        auto *ksB = dynamic_cast<KS *>(b.getForm(FormType::T1Summary, 0, false));
         QCOMPARE(ksA->text(KS::F_Password), QStringLiteral("kept"));
         QCOMPARE(b.password(), CString("kept"));
         QCOMPARE(ksB->text(KS::F_Password), QStringLiteral("kept"));
@@ -754,9 +754,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Ann"), QStringLiteral("Lee"), 5, false);
         rf.recalculate(-1, nullptr);
-        dynamic_cast<KS *>(rf.self()->getForm(93, 0, false))->setText(KS::F_Password, QStringLiteral("Secret1"));
+        dynamic_cast<KS *>(rf.self()->getForm(FormType::T1Summary, 0, false))->setText(KS::F_Password, QStringLiteral("Secret1"));
         rf.recalculate(-1, nullptr);
         QVERIFY(rf.hasPassword());
         const QString path = savedFile(dir, rf, QStringLiteral("a.r24"));
@@ -780,7 +780,7 @@ private slots:
 
         // written by a program whose summary page had no password: the block's password holds
         CReturnFile bare;
-        newPerson(*bare.self(), 9, QStringLiteral("Cy"), QStringLiteral("Lee"), 5, false);
+        newPerson(*bare.self(), Province::Ontario, QStringLiteral("Cy"), QStringLiteral("Lee"), 5, false);
         bare.self()->setPassword(QStringLiteral("Block"));
         const QString barePath = savedFile(dir, bare, QStringLiteral("b.r24"));
         m_messages.scriptInput(QStringLiteral("Block"));
@@ -788,7 +788,7 @@ private slots:
         QCOMPARE(code, 0);
         reopened->recalculate(-1, nullptr);
         QCOMPARE(reopened->self()->password(), CString("Block"));
-        QCOMPARE(dynamic_cast<KS *>(reopened->self()->getForm(93, 0, false))->text(KS::F_Password),
+        QCOMPARE(dynamic_cast<KS *>(reopened->self()->getForm(FormType::T1Summary, 0, false))->text(KS::F_Password),
                  QStringLiteral("Block"));
 
         // the same file as a version that kept no password: opened without asking, and

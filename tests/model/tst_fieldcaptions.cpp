@@ -37,9 +37,6 @@ static_assert(std::is_constructible<T4Key, TaxData_Slip_T4::CommonField>::value,
 static_assert(!std::is_constructible<T4Key, TaxData_Slip_T5::Field>::value, "another slip's field");
 
 namespace {
-constexpr int kOntario = 9;
-constexpr int kT1Summary = 93;
-constexpr int kON428 = 24;
 
 // A single return in the province with a T4 (and the T1 facts given), not yet recalculated.
 CReturnFile *builtIn(int province, const QString &t1Facts = QStringLiteral("{}"))
@@ -160,7 +157,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, type);
         const int province = kind == CTaxData_Form::KindForm && Global_Forms_Info[type].province
-            ? Global_Forms_Info[type].province : kOntario;
+            ? Global_Forms_Info[type].province : Province::Ontario;
         std::unique_ptr<CReturnFile> file(returnIn(province));
         QVERIFY(file);
         CTaxData_Form *object = objectOf(*file->self(), kind, type);
@@ -219,7 +216,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, type);
         const int province = kind == CTaxData_Form::KindForm && Global_Forms_Info[type].province
-            ? Global_Forms_Info[type].province : kOntario;
+            ? Global_Forms_Info[type].province : Province::Ontario;
         std::unique_ptr<CReturnFile> file(returnIn(province));
         CTaxData_Form *object = objectOf(*file->self(), kind, type);
         QVERIFY(object);
@@ -252,8 +249,8 @@ private slots:
     // only the estimate choices and the file's password take input.
     void summaryInWords()
     {
-        std::unique_ptr<CReturnFile> file(returnIn(kOntario));
-        CTaxData_Form *summary = file->self()->getForm(kT1Summary, 0, false);
+        std::unique_ptr<CReturnFile> file(returnIn(Province::Ontario));
+        CTaxData_Form *summary = file->self()->getForm(FormType::T1Summary, 0, false);
         QVERIFY(summary);
         const FieldTable &table = summary->fieldTable();
         const std::vector<FieldSpec> &specs = table.describedSpecs(summary->kind(), summary->formType());
@@ -285,7 +282,7 @@ private slots:
     void wizardRecordsInWords()
     {
         QFETCH(int, type);
-        std::unique_ptr<CReturnFile> file(returnIn(kOntario));
+        std::unique_ptr<CReturnFile> file(returnIn(Province::Ontario));
         CTaxData_Form *record = file->self()->findWizardData(type, false);
         QVERIFY(record);
         QVERIFY(findFormCaptions(record->kind(), type));
@@ -346,7 +343,7 @@ private slots:
         QFETCH(int, children);
         QFETCH(int, impaired);
         std::unique_ptr<CReturnFile> file(
-            builtIn(kOntario, disabled ? QStringLiteral(R"({"Disabled": true})") : QStringLiteral("{}")));
+            builtIn(Province::Ontario, disabled ? QStringLiteral(R"({"Disabled": true})") : QStringLiteral("{}")));
         QVERIFY(file);
         DependantInfo &child = file->dependants().at(0);
         child.firstName = QStringLiteral("Noor");
@@ -361,7 +358,7 @@ private slots:
             mother.netIncome = 9000;
         }
         returnbuilder::recalculate(*file);
-        const CTaxData_Form *on428 = file->self()->getForm(kON428, 0, false);
+        const CTaxData_Form *on428 = file->self()->getForm(FormType::ON428, 0, false);
         QVERIFY(on428);
         QCOMPARE(shownOnLine(*on428, "60969"), double(children));
         QCOMPARE(shownOnLine(*on428, "60970"), double(impaired));
@@ -414,7 +411,7 @@ private slots:
         std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description.toUtf8()).object()));
         QVERIFY(file);
         returnbuilder::recalculate(*file);
-        const CTaxData_Form *sch9 = file->self()->getForm(9, 0, false);
+        const CTaxData_Form *sch9 = file->self()->getForm(FormType::Schedule9, 0, false);
         QVERIFY(sch9);
         const std::vector<FieldSpec> &specs = sch9->fieldTable().describedSpecs(CTaxData_Form::KindForm, 9);
         auto shownAs = [&](const QString &caption) {
@@ -441,17 +438,17 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("key");
-        QTest::newRow("Schedule 9 credit") << 9 << "Credit";
-        QTest::newRow("Schedule 11 claimed") << 11 << "ClaimedAmount";
-        QTest::newRow("ON428 tax") << 24 << "ProvincialTax";
-        QTest::newRow("T2125 net income") << 125 << "NetIncome";
-        QTest::newRow("Schedule 7 deduction") << 7 << "Deduction";
+        QTest::newRow("Schedule 9 credit") << int(FormType::Schedule9) << "Credit";
+        QTest::newRow("Schedule 11 claimed") << int(FormType::Schedule11) << "ClaimedAmount";
+        QTest::newRow("ON428 tax") << int(FormType::ON428) << "ProvincialTax";
+        QTest::newRow("T2125 net income") << int(FormType::T2125) << "NetIncome";
+        QTest::newRow("Schedule 7 deduction") << int(FormType::Schedule7) << "Deduction";
     }
     void calculatedLinesMarked()
     {
         QFETCH(int, type);
         QFETCH(QString, key);
-        std::unique_ptr<CReturnFile> file(returnIn(kOntario));
+        std::unique_ptr<CReturnFile> file(returnIn(Province::Ontario));
         CTaxData_Form *object = objectOf(*file->self(), CTaxData_Form::KindForm, type);
         QVERIFY(object);
         const int field = object->fieldTable().indexOf(key);

@@ -5,6 +5,7 @@
 #include "taxdata_t1mnew.h"
 #include "taxdata_t1new.h"
 #include "taxdata_taxnote.h"
+#include "formtypes.h"
 #include <QBuffer>
 
 class TestIndividualTaxData : public QObject
@@ -25,7 +26,7 @@ class TestIndividualTaxData : public QObject
     int readForm(IndividualTaxData &p, IndividualTaxData::ReadContext &ctx, int type, int id, double amount = 0)
     {
         IndividualTaxData scratch(0, nullptr);
-        scratch.storeReadProvince(9);
+        scratch.storeReadProvince(Province::Ontario);
         if (!scratch.loadProvincePlugin())
             return -3;
         FormEntry *source = scratch.addForm(type, 1, false, 0, false);
@@ -54,7 +55,7 @@ private slots:
     void newPersonFields()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        QCOMPARE(p.province(), 0);
+        QCOMPARE(p.province(), int(Province::None));
         QCOMPARE(p.fileVersion(), 66098);
         QCOMPARE(p.taxYear(), 0);
         QCOMPARE(p.reservedWord(), -100);
@@ -67,10 +68,10 @@ private slots:
     void entryIdsFromTheCounter()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        QCOMPARE(p.addForm(3, 0, true, 0, false)->id, 100);
-        QCOMPARE(p.addSlip(1, -1, 0)->id, 101);
-        QCOMPARE(p.addForm(12, 250, true, 0, false)->id, 250);   // kept, counter not moved
-        QCOMPARE(p.addForm(12, 0, true, 0, false)->id, 102);
+        QCOMPARE(p.addForm(FormType::Schedule2, 0, true, 0, false)->id, 100);
+        QCOMPARE(p.addSlip(SlipType::T4, -1, 0)->id, 101);
+        QCOMPARE(p.addForm(FormType::T776, 250, true, 0, false)->id, 250);   // kept, counter not moved
+        QCOMPARE(p.addForm(FormType::T776, 0, true, 0, false)->id, 102);
         QCOMPARE(p.addNote(7)->id, 7);                           // notes take the caller's id
         QCOMPARE(p.entryIdCounter(), 103);
     }
@@ -89,34 +90,34 @@ private slots:
         QFETCH(int, found);
         IndividualTaxData p(0, &m_fx.deps);
         for (int id : ids)
-            QVERIFY(p.addForm(12, id, true, 0, false));
-        FormEntry *e = p.findFormEntry(12, 7, false);
+            QVERIFY(p.addForm(FormType::T776, id, true, 0, false));
+        FormEntry *e = p.findFormEntry(FormType::T776, 7, false);
         QCOMPARE(e ? e->id : 0, found);
         QCOMPARE(p.forms().count(), ids.size());
-        QCOMPARE(p.getForm(12, 7, false), e ? e->object.get() : nullptr);
+        QCOMPARE(p.getForm(FormType::T776, 7, false), e ? e->object.get() : nullptr);
     }
 
     void findWithCreateAppendsPrefilledForm()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
+        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(FormType::T1, 0, true, 0, false)->object.get());
         t1->setFirstName(QStringLiteral("Anne"));
         t1->setLastName(QStringLiteral("Roy"));
-        p.addForm(3, 0, true, 0, false);
-        FormEntry *e = p.findFormEntry(12, 0, true);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        FormEntry *e = p.findFormEntry(FormType::T776, 0, true);
         QVERIFY(e);
         QCOMPARE(p.forms().items().last(), e);
         QCOMPARE(e->object->valueByKey(QStringLiteral("OwnerName")), QStringLiteral("Anne Roy"));
-        QCOMPARE(p.findFormEntry(12, 0, false), e);
-        QVERIFY(!p.findFormEntry(4, 0, false));
+        QCOMPARE(p.findFormEntry(FormType::T776, 0, false), e);
+        QVERIFY(!p.findFormEntry(FormType::Schedule3, 0, false));
         QCOMPARE(p.forms().count(), 3);
     }
 
     void refusedAndUnknownTypes_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("177") << 177;
-        QTest::newRow("178") << 178;
+        QTest::newRow("177") << int(FormType::Retired177);
+        QTest::newRow("178") << int(FormType::Retired178);
     }
     void refusedAndUnknownTypes()
     {
@@ -132,23 +133,23 @@ private slots:
     void provincialFormsAndWithoutPlugin()
     {
         IndividualTaxData none(0, &m_fx.deps);
-        QVERIFY(!none.addForm(24, 0, true, 0, false));   // no plug-in loaded
+        QVERIFY(!none.addForm(FormType::ON428, 0, true, 0, false));   // no plug-in loaded
         IndividualTaxData p(0, &m_fx.deps);
         m_fx.inOntario(p);
-        FormEntry *e = p.addForm(24, 0, true, 0, false);
+        FormEntry *e = p.addForm(FormType::ON428, 0, true, 0, false);
         QVERIFY(e && e->object);
-        QVERIFY(p.hasForm(24));
+        QVERIFY(p.hasForm(FormType::ON428));
     }
 
     void countsAndCollections()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        p.addForm(35, 0, true, 0, false);
-        p.addForm(3, 0, true, 0, false);
-        p.addForm(35, 0, true, 0, false);
-        FormEntry *notInserted = p.addForm(35, 0, false, 0, false);
-        QCOMPARE(p.countForms(35), 2);
-        QCOMPARE(p.formCount(35), 2);
+        p.addForm(FormType::T2209, 0, true, 0, false);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        p.addForm(FormType::T2209, 0, true, 0, false);
+        FormEntry *notInserted = p.addForm(FormType::T2209, 0, false, 0, false);
+        QCOMPARE(p.countForms(FormType::T2209), 2);
+        QCOMPARE(p.formCount(FormType::T2209), 2);
         QCOMPARE(p.formCount(0), 3);
         QList<FormEntry *> list;
         p.collectForms(35, list);
@@ -165,8 +166,8 @@ private slots:
     void linkedIdsOfFormsAndSlips()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        FormEntry *f = p.addForm(12, 0, true, 0, false);
-        FormEntry *s = p.addSlip(8, 0, 0);
+        FormEntry *f = p.addForm(FormType::T776, 0, true, 0, false);
+        FormEntry *s = p.addSlip(SlipType::T5, 0, 0);
         QVERIFY(p.setFormLinkedId(f->object.get(), 12));
         QVERIFY(p.setSlipLinkedId(s->object.get(), 44));
         QCOMPARE(p.formLinkedId(f->object.get()), 12);
@@ -181,15 +182,15 @@ private slots:
     void equalsIgnoresOrderNotCount()
     {
         IndividualTaxData a(0, &m_fx.deps), b(0, &m_fx.deps);
-        a.addForm(3, 0, true, 0, false);
-        a.addForm(12, 104, true, 0, false);
-        b.addForm(12, 104, true, 0, false);
-        b.addForm(3, 0, true, 0, false);
+        a.addForm(FormType::Schedule2, 0, true, 0, false);
+        a.addForm(FormType::T776, 104, true, 0, false);
+        b.addForm(FormType::T776, 104, true, 0, false);
+        b.addForm(FormType::Schedule2, 0, true, 0, false);
         QVERIFY(a.equals(b));
         QVERIFY(b.equals(a));
 
-        b.addForm(12, 105, true, 0, false);
-        a.addForm(3, 0, true, 0, false);   // same count, other quantities
+        b.addForm(FormType::T776, 105, true, 0, false);
+        a.addForm(FormType::Schedule2, 0, true, 0, false);   // same count, other quantities
         QVERIFY(!a.equals(b));
         QVERIFY(a.differs(b));
     }
@@ -197,10 +198,10 @@ private slots:
     void equalsComparesDataAndIds()
     {
         IndividualTaxData a(0, &m_fx.deps), b(0, &m_fx.deps);
-        FormEntry *fa = a.addForm(12, 104, true, 0, false);
-        FormEntry *fb = b.addForm(12, 104, true, 0, false);
-        a.addSlip(1, 110, 0);
-        b.addSlip(1, 110, 0);
+        FormEntry *fa = a.addForm(FormType::T776, 104, true, 0, false);
+        FormEntry *fb = b.addForm(FormType::T776, 104, true, 0, false);
+        a.addSlip(SlipType::T4, 110, 0);
+        b.addSlip(SlipType::T4, 110, 0);
         a.addNote(5);
         b.addNote(5);
         QVERIFY(a.equals(b));
@@ -214,7 +215,7 @@ private slots:
         b.findNote(5, false)->setTitle(QStringLiteral("x"));
         QVERIFY(!a.equals(b));
         b.findNote(5, false)->setTitle(QString());
-        b.addWizardData(1);   // wizard data takes no part
+        b.addWizardData(WizardRecord::General);   // wizard data takes no part
         QVERIFY(a.equals(b));
     }
 
@@ -225,14 +226,14 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("prefix");
         QTest::addColumn<QString>("name");
-        QTest::newRow("shared single") << 3 << 12 << QString() << true << QStringLiteral("S-Schedule 2");
-        QTest::newRow("shared multiple") << 109 << 12 << QStringLiteral("Farm é") << true
+        QTest::newRow("shared single") << int(FormType::Schedule2) << 12 << QString() << true << QStringLiteral("S-Schedule 2");
+        QTest::newRow("shared multiple") << int(FormType::T1273) << 12 << QStringLiteral("Farm é") << true
                                          << QStringLiteral("S-T1273 - Farm é (104)");
-        QTest::newRow("shared multiple, no description") << 109 << 12 << QString() << true
+        QTest::newRow("shared multiple, no description") << int(FormType::T1273) << 12 << QString() << true
                                                          << QStringLiteral("S-T1273");
-        QTest::newRow("not shared") << 109 << 0 << QStringLiteral("Farm") << true
+        QTest::newRow("not shared") << int(FormType::T1273) << 0 << QStringLiteral("Farm") << true
                                     << QStringLiteral("old:T1273 - Farm (104)");
-        QTest::newRow("prefix not wanted") << 3 << 12 << QString() << false << QStringLiteral("old:Schedule 2");
+        QTest::newRow("prefix not wanted") << int(FormType::Schedule2) << 12 << QString() << false << QStringLiteral("old:Schedule 2");
     }
     void displayName()
     {
@@ -255,10 +256,10 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps), spouse(0, &m_fx.deps);
         m_fx.inOntario(p);
-        FormEntry *on428 = p.addForm(24, 0, true, 0, false);
-        FormEntry *on479 = p.addForm(25, 0, true, 0, false);
-        FormEntry *t776 = p.addForm(12, 0, true, 0, false);
-        FormEntry *copy = spouse.addForm(12, 0, true, t776->id, false);   // the partner's linked copy
+        FormEntry *on428 = p.addForm(FormType::ON428, 0, true, 0, false);
+        FormEntry *on479 = p.addForm(FormType::ON479, 0, true, 0, false);
+        FormEntry *t776 = p.addForm(FormType::T776, 0, true, 0, false);
+        FormEntry *copy = spouse.addForm(FormType::T776, 0, true, t776->id, false);   // the partner's linked copy
         p.setFormLinkedId(t776->object.get(), copy->id);
         QCOMPARE(p.partnerForm(on428->object.get()), on479->object.get());
         QVERIFY(!p.partnerForm(on479->object.get()));
@@ -266,7 +267,7 @@ private slots:
 
         const int released = m_fx.pluginCounter("tstReleasedCount");
         p.removeForm(on428->object.get(), true, true);
-        QCOMPARE(types(p), QList<int>{12});
+        QCOMPARE(types(p), QList<int>{FormType::T776});
         QCOMPARE(m_fx.pluginCounter("tstReleasedCount"), released + 2);   // the plug-in deleted both
 
         p.removeForm(t776->object.get(), true, true);
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(spouse.forms().at(0)->linkedId, 100 + 2);
 
         IndividualTaxData other(0, &m_fx.deps);
-        FormEntry *foreign = other.addForm(3, 0, true, 0, false);
+        FormEntry *foreign = other.addForm(FormType::Schedule2, 0, true, 0, false);
         p.removeForm(foreign->object.get(), true, false);   // held by no entry of p: nothing happens
         QCOMPARE(other.forms().count(), 1);
     }
@@ -284,11 +285,11 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         QVERIFY(!p.addSlip(12, 0, 0));
-        QVERIFY(!p.addSlip(19, 0, 0));
-        QVERIFY(!p.findSlip(8, 300, false));
-        CTaxData_Form *t5 = p.findSlip(8, 300, true);
+        QVERIFY(!p.addSlip(SlipType::T5008, 0, 0));
+        QVERIFY(!p.findSlip(SlipType::T5, 300, false));
+        CTaxData_Form *t5 = p.findSlip(SlipType::T5, 300, true);
         QVERIFY(t5);
-        QCOMPARE(p.findSlip(8, 300, false), t5);
+        QCOMPARE(p.findSlip(SlipType::T5, 300, false), t5);
         QCOMPARE(p.slipEntryId(t5), 300);
         QVERIFY(!p.hasSharedSlip());
         p.removeSlip(t5);
@@ -310,11 +311,11 @@ private slots:
             QVERIFY(e && e->object);
             QVERIFY(e->object->isCoupledReturn());
         }
-        QVERIFY(!p.addWizardData(6));   // no plug-in
+        QVERIFY(!p.addWizardData(WizardRecord::Provincial));   // no plug-in
         QVERIFY(!p.addWizardData(7));
         m_fx.inOntario(p);
-        QVERIFY(p.findWizardData(6, true));
-        QCOMPARE(p.findWizardData(3, true), p.wizardData().at(2)->object.get());
+        QVERIFY(p.findWizardData(WizardRecord::Provincial, true));
+        QCOMPARE(p.findWizardData(WizardRecord::Dependants, true), p.wizardData().at(2)->object.get());
         QCOMPARE(p.wizardData().count(), 6);
         p.clear();   // the plug-in releases its record
         QCOMPARE(p.wizardData().count(), 0);
@@ -324,9 +325,9 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         m_fx.inOntario(p);
-        p.addForm(24, 0, true, 0, false);
-        p.addForm(3, 0, true, 0, false);
-        p.addSlip(1, 0, 0);
+        p.addForm(FormType::ON428, 0, true, 0, false);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        p.addSlip(SlipType::T4, 0, 0);
         p.addNote(1);
         const int released = m_fx.pluginCounter("tstReleasedCount");
         p.clear();
@@ -341,16 +342,16 @@ private slots:
     {
         IndividualTaxData a(0, &m_fx.deps), b(0, &m_fx.deps);
         m_fx.inOntario(a);
-        a.addForm(24, 0, true, 0, false);
-        FormEntry *t776 = a.addForm(12, 0, true, 33, false);
+        a.addForm(FormType::ON428, 0, true, 0, false);
+        FormEntry *t776 = a.addForm(FormType::T776, 0, true, 33, false);
         t776->object->setValueByKey(QStringLiteral("GrossRents"), QStringLiteral("1500"));
-        a.addSlip(8, 0, 7);
+        a.addSlip(SlipType::T5, 0, 7);
         a.addNote(4)->note->setTitle(QStringLiteral("n"));
-        a.addWizardData(2);
-        b.addForm(3, 0, true, 0, false);   // replaced by the copy
+        a.addWizardData(WizardRecord::LastYearAmounts);
+        b.addForm(FormType::Schedule2, 0, true, 0, false);   // replaced by the copy
 
         b.copyFrom(a);
-        QCOMPARE(b.province(), 9);
+        QCOMPARE(b.province(), int(Province::Ontario));
         QCOMPARE(b.entryIdCounter(), a.entryIdCounter());
         QCOMPARE(types(b), types(a));
         QVERIFY(b.equals(a));
@@ -363,11 +364,11 @@ private slots:
     void copyHeaderAndCompare()
     {
         IndividualTaxData a(0, &m_fx.deps), b(0, &m_fx.deps);
-        a.addForm(3, 0, true, 0, false);
-        FormEntry *src = a.addForm(12, 0, true, 0, false);
+        a.addForm(FormType::Schedule2, 0, true, 0, false);
+        FormEntry *src = a.addForm(FormType::T776, 0, true, 0, false);
         src->object->setValueByKey(QStringLiteral("GrossRents"), QStringLiteral("99"));
-        b.addForm(3, 0, true, 0, false);
-        b.addForm(12, 0, true, 0, false);
+        b.addForm(FormType::Schedule2, 0, true, 0, false);
+        b.addForm(FormType::T776, 0, true, 0, false);
         a.nextEntryId();
         a.setFileVersion(66000);
         QVERIFY(b.copyHeaderAndCompare(a));
@@ -376,7 +377,7 @@ private slots:
 
         // another province: only the version and the counter are copied
         IndividualTaxData c(0, &m_fx.deps);
-        c.storeReadProvince(9);
+        c.storeReadProvince(Province::Ontario);
         c.setEntryIdCounter(500);
         QVERIFY(!b.copyHeaderAndCompare(c));
         QCOMPARE(b.entryIdCounter(), 500);
@@ -385,29 +386,29 @@ private slots:
 
         // a different type at a position ends it
         IndividualTaxData d(0, &m_fx.deps);
-        d.addForm(3, 0, true, 0, false);
-        d.addForm(4, 0, true, 0, false);
+        d.addForm(FormType::Schedule2, 0, true, 0, false);
+        d.addForm(FormType::Schedule3, 0, true, 0, false);
         QVERIFY(!b.copyHeaderAndCompare(d));
     }
 
     void setProvinceMovesProvincialForms()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        p.addForm(1, 0, true, 0, false);
-        p.setProvince(0, 9);   // leaving no province keeps the federal forms
-        QCOMPARE(types(p), (QList<int>{1, 24}));   // ON428 is a must-have form of Ontario
-        p.addForm(26, 0, true, 0, false);
-        QCOMPARE(p.province(), 9);
-        p.setProvince(9, 0);
-        QCOMPARE(types(p), QList<int>{1});
+        p.addForm(FormType::T1, 0, true, 0, false);
+        p.setProvince(Province::None, Province::Ontario);   // leaving no province keeps the federal forms
+        QCOMPARE(types(p), (QList<int>{FormType::T1, FormType::ON428}));   // ON428 is a must-have form of Ontario
+        p.addForm(FormType::ON_S2, 0, true, 0, false);
+        QCOMPARE(p.province(), int(Province::Ontario));
+        p.setProvince(Province::Ontario, Province::None);
+        QCOMPARE(types(p), QList<int>{FormType::T1});
     }
 
     void setCoupledReachesEveryForm()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        FormEntry *a = p.addForm(3, 0, true, 0, false);
+        FormEntry *a = p.addForm(FormType::Schedule2, 0, true, 0, false);
         p.setCoupled(true);
-        FormEntry *b = p.addForm(12, 0, true, 0, false);
+        FormEntry *b = p.addForm(FormType::T776, 0, true, 0, false);
         QVERIFY(a->object->isCoupledReturn() && b->object->isCoupledReturn());
         p.setCoupled(false);
         QVERIFY(!a->object->isCoupledReturn() && !b->object->isCoupledReturn());
@@ -416,14 +417,14 @@ private slots:
     void summaryFirstBeforeWriting()
     {
         IndividualTaxData p(0, &m_fx.deps);
-        p.addForm(1, 0, true, 0, false);
-        p.addForm(3, 0, true, 0, false);
-        FormEntry *ks = p.addForm(93, 0, true, 0, false);
+        p.addForm(FormType::T1, 0, true, 0, false);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        FormEntry *ks = p.addForm(FormType::T1Summary, 0, true, 0, false);
         p.setPassword(QStringLiteral("pw"));
         p.prepareForWrite();
         QCOMPARE(p.forms().at(0), ks);
-        QCOMPARE(types(p), (QList<int>{93, 1, 3}));
-        QCOMPARE(p.findFormEntry(93, 0, false), ks);
+        QCOMPARE(types(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::Schedule2}));
+        QCOMPARE(p.findFormEntry(FormType::T1Summary, 0, false), ks);
         QCOMPARE(p.fileVersion(), 66098);
         QCOMPARE(p.taxYear(), 2024);
         QCOMPARE(QString(p.reservedStrings().get(1)), QStringLiteral("pw"));
@@ -438,13 +439,13 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("taxYear");
         QTest::addColumn<bool>("obsolete");
-        QTest::newRow("19 in 2007") << 19 << 2007 << false;
-        QTest::newRow("19 in 2008") << 19 << 2008 << true;
-        QTest::newRow("33 in 2024") << 33 << 2024 << true;
-        QTest::newRow("100") << 100 << 2000 << true;
-        QTest::newRow("141") << 141 << 2000 << true;
-        QTest::newRow("expired 2") << 2 << 2024 << true;
-        QTest::newRow("T776") << 12 << 2024 << false;
+        QTest::newRow("19 in 2007") << int(FormType::T2032Old) << 2007 << false;
+        QTest::newRow("19 in 2008") << int(FormType::T2032Old) << 2008 << true;
+        QTest::newRow("33 in 2024") << int(FormType::T2032Old2) << 2024 << true;
+        QTest::newRow("100") << int(FormType::Obsolete100) << 2000 << true;
+        QTest::newRow("141") << int(FormType::Obsolete141) << 2000 << true;
+        QTest::newRow("expired 2") << int(FormType::Unused2) << 2024 << true;
+        QTest::newRow("T776") << int(FormType::T776) << 2024 << false;
     }
     void obsoleteForms()
     {
@@ -473,7 +474,7 @@ private slots:
         QCOMPARE(readForm(p, ctx, 24, 125, 66), 0);   // single form: read into the first
         QCOMPARE(readForm(p, ctx, 109, 126), 0);
         QCOMPARE(readForm(p, ctx, 109, 127), 0);      // multiple: a second entry
-        QCOMPARE(types(p), (QList<int>{93, 24, 109, 109}));
+        QCOMPARE(types(p), (QList<int>{FormType::T1Summary, FormType::ON428, FormType::T1273, FormType::T1273}));
         QCOMPARE(p.forms().at(0)->id, 120);
         QCOMPARE(p.forms().at(1)->id, 124);
         QCOMPARE(p.forms().at(1)->object->valueByCode(100), 66.0);
@@ -527,7 +528,7 @@ private slots:
     void readingSlipsAndNotes()
     {
         IndividualTaxData source(0, nullptr);
-        CTaxData_Form *t4 = source.addSlip(1, 0, 0)->object.get();
+        CTaxData_Form *t4 = source.addSlip(SlipType::T4, 0, 0)->object.get();
         TaxData_TaxNote *note = source.addNote(3)->note.get();
         note->setTitle(QStringLiteral("title"));
         QByteArray bytes = objectData(*t4) + objectData(*note);
@@ -591,7 +592,7 @@ private slots:
             if (withServices)
                 installFilingDocServices();
             IndividualTaxData p(0, &m_fx.deps);
-            p.addForm(1, 0, true, 0, false);
+            p.addForm(FormType::T1, 0, true, 0, false);
             // the mailing address the checks before filing ask for
             p.t1()->setText(TaxData_T1New::F_Street, QStringLiteral("12 Birch Ave"));
             p.t1()->setText(TaxData_T1New::F_City, QStringLiteral("Ottawa"));

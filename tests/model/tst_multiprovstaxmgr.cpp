@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -46,25 +47,25 @@ private slots:
         DependantInfoStruct deps;
         CMultiProvsTaxMgr mgr(0, &deps);
         const int before = CMultiProvsTaxMgr::loadAttempts();
-        CProvincialTaxManager *on = mgr.getManager(9, false);
+        CProvincialTaxManager *on = mgr.getManager(Province::Ontario, false);
         QVERIFY(on);
-        QCOMPARE(on->provinceId(), 9);
+        QCOMPARE(on->provinceId(), int(Province::Ontario));
         QCOMPARE(on->depInfo(), &deps);
-        QCOMPARE(mgr.getManager(9, false), on);
+        QCOMPARE(mgr.getManager(Province::Ontario, false), on);
         QCOMPARE(CMultiProvsTaxMgr::loadAttempts(), before + 1);
 
-        QVERIFY(mgr.getManager(11, false));
+        QVERIFY(mgr.getManager(Province::Quebec, false));
         QList<int> loaded;
         mgr.listLoadedProvinces(loaded);
-        QCOMPARE(loaded, (QList<int>{9, 11}));
+        QCOMPARE(loaded, (QList<int>{Province::Ontario, Province::Quebec}));
 
         // q already loaded: the others go, q stays without a second load
         const int attempts = CMultiProvsTaxMgr::loadAttempts();
-        QCOMPARE(mgr.getManager(9, true), on);
+        QCOMPARE(mgr.getManager(Province::Ontario, true), on);
         QCOMPARE(CMultiProvsTaxMgr::loadAttempts(), attempts);
         loaded.clear();
         mgr.listLoadedProvinces(loaded);
-        QCOMPARE(loaded, QList<int>{9});
+        QCOMPARE(loaded, QList<int>{Province::Ontario});
         QVERIFY(m_msgs.shown().isEmpty());
 
         mgr.unloadAll();
@@ -81,17 +82,17 @@ private slots:
         CProvincialTaxManager *first = nullptr;
         {
             CMultiProvsTaxMgr self(0, nullptr);
-            first = self.getManager(11, false);
+            first = self.getManager(Province::Quebec, false);
             QVERIFY(first);
             CMultiProvsTaxMgr spouse(0, nullptr);
-            CProvincialTaxManager *second = spouse.getManager(11, false);
+            CProvincialTaxManager *second = spouse.getManager(Province::Quebec, false);
             QVERIFY(second && second != first);
-            QCOMPARE(second->provinceId(), 11);
+            QCOMPARE(second->provinceId(), int(Province::Quebec));
         }
         CMultiProvsTaxMgr later(0, nullptr);
-        QVERIFY(later.getManager(11, true));
+        QVERIFY(later.getManager(Province::Quebec, true));
         later.unloadAll();
-        QVERIFY(later.getManager(11, false));
+        QVERIFY(later.getManager(Province::Quebec, false));
         QVERIFY(CMultiProvsTaxMgr::loadAttempts() - before <= 1);
     }
 
@@ -128,9 +129,9 @@ private slots:
         QTest::newRow("unsupported 0") << 0 << 0 << false;
         QTest::newRow("unsupported 14") << 14 << 0 << false;
         QTest::newRow("unsupported -1") << -1 << 0 << false;
-        QTest::newRow("missing library") << 4 << 2 << true;
-        QTest::newRow("not a library") << 3 << 2 << true;
-        QTest::newRow("no GetTaxManager") << 1 << 1 << false;
+        QTest::newRow("missing library") << int(Province::NewBrunswick) << 2 << true;
+        QTest::newRow("not a library") << int(Province::Manitoba) << 2 << true;
+        QTest::newRow("no GetTaxManager") << int(Province::Alberta) << 1 << false;
     }
     void failuresGiveNoManager()
     {
@@ -173,9 +174,9 @@ private slots:
         QVERIFY(!none.getProvincialValue(63855, v));
 
         CMultiProvsTaxMgr mgr(0, nullptr);
-        QVERIFY(mgr.getManager(9, false));   // keeps every default
+        QVERIFY(mgr.getManager(Province::Ontario, false));   // keeps every default
         QVERIFY(mgr.isNonRefundableCreditAllUsed());   // the default answers true
-        QVERIFY(mgr.getManager(2, false));   // the warnings plug-in (province 2)
+        QVERIFY(mgr.getManager(Province::BritishColumbia, false));   // the warnings plug-in (province 2)
 
         // every, first answer: the default 0 of ON, then 42
         QCOMPARE(mgr.checkNetfileEligibility(), 42);
@@ -187,9 +188,9 @@ private slots:
         // every, the last manager's answer: ON keeps the default 0
         QCOMPARE(mgr.calculateStagePart4(ProvStageForms()), 0);
         // current: only the manager of the current province
-        mgr.setCurrentProvince(9);
+        mgr.setCurrentProvince(Province::Ontario);
         QVERIFY(!mgr.getProvincialValue(11001, v));
-        mgr.setCurrentProvince(2);
+        mgr.setCurrentProvince(Province::BritishColumbia);
         QVERIFY(mgr.getProvincialValue(11001, v));
         QCOMPARE(v, 22002.0);
     }
@@ -204,14 +205,14 @@ private slots:
         CMultiProvsTaxMgr none(0, nullptr), mgr(0, nullptr), spouse(0, nullptr);
         none.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), nullptr);
         QCOMPARE(ks.amount(field), 0.0);
-        QVERIFY(mgr.getManager(9, false));
-        QVERIFY(mgr.getManager(2, false));   // the warnings plug-in
+        QVERIFY(mgr.getManager(Province::Ontario, false));
+        QVERIFY(mgr.getManager(Province::BritishColumbia, false));   // the warnings plug-in
         mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), nullptr);
         QCOMPARE(ks.amount(field), 100.0);
         ks.setAmount(field, 0.0);
         mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), &spouse);   // spouse without a manager
         QCOMPARE(ks.amount(field), 100.0);
-        QVERIFY(spouse.getManager(9, false));
+        QVERIFY(spouse.getManager(Province::Ontario, false));
         ks.setAmount(field, 0.0);
         mgr.estimateProvincialBenefits(&t1, &ks, ProvBenefitFacts(), &spouse);
         QCOMPARE(ks.amount(field), 110.0);
@@ -232,8 +233,8 @@ private slots:
         QStringList out;
         self.checkCoupledReturns(out, spouse);   // spouse has no manager yet
         QVERIFY(out.isEmpty());
-        QVERIFY(self.getManager(2, false));
-        QVERIFY(spouse.getManager(2, false));
+        QVERIFY(self.getManager(Province::BritishColumbia, false));
+        QVERIFY(spouse.getManager(Province::BritishColumbia, false));
         self.checkCoupledReturns(out, spouse);
         QCOMPARE(out.size(), messages);
     }
@@ -255,7 +256,7 @@ private slots:
         for (int a : answers)
             m_msgs.scriptAnswer(a);
         CMultiProvsTaxMgr mgr(0, nullptr);
-        QVERIFY(mgr.getManager(2, false));
+        QVERIFY(mgr.getManager(Province::BritishColumbia, false));
         QCOMPARE(mgr.confirmWarnings(nullptr, nullptr), result);
         QCOMPARE(m_msgs.shown().size(), shown);
         QCOMPARE(m_msgs.shown().first().title, QStringLiteral("Brackenquill Warning Message"));

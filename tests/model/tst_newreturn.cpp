@@ -13,6 +13,7 @@
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <memory>
 
 class TestNewReturn : public QObject
@@ -44,8 +45,8 @@ class TestNewReturn : public QObject
     // A person read from a file: the summary and the T1, nothing completed yet.
     static void makeReadPerson(IndividualTaxData &p, bool reFile)
     {
-        p.addForm(93, 0, true, 0, false)->object->setAmount(TaxData_T1KSNew::F_TotalIncome, 51234.5);
-        FormEntry *t1 = p.addForm(1, 0, true, 0, false);
+        p.addForm(FormType::T1Summary, 0, true, 0, false)->object->setAmount(TaxData_T1KSNew::F_TotalIncome, 51234.5);
+        FormEntry *t1 = p.addForm(FormType::T1, 0, true, 0, false);
         static_cast<TaxData_T1New *>(t1->object.get())->setReFile(reFile);
     }
 
@@ -64,12 +65,14 @@ private slots:
                         QDate(1979, 1, 2), false);
 
         QCOMPARE(p.fileVersion(), 66098);
-        QCOMPARE(p.province(), 11);
+        QCOMPARE(p.province(), int(Province::Quebec));
         QVERIFY(!p.isCoupled());
-        QCOMPARE(loadedProvinces(p), QList<int>{11});
+        QCOMPARE(loadedProvinces(p), QList<int>{Province::Quebec});
         // Quebec has no forms of its own in the federal return
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96}));
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183}));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions, WizardRecord::Provincial}));
 
         const TaxData_T1New *t = p.t1();
         QVERIFY(t);
@@ -92,13 +95,16 @@ private slots:
                         QDate(1970, 8, 30), true);
 
         QVERIFY(p.isCoupled());
-        QCOMPARE(loadedProvinces(p), QList<int>{9});
+        QCOMPARE(loadedProvinces(p), QList<int>{Province::Ontario});
         // ON428 is Ontario's must-have form; Schedule 5 is made for the spouse amount
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96, 24, 6}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183, FormType::ON428,
+                                           FormType::Schedule5}));
         for (const FormEntry *e : p.forms())
             QVERIFY2(e->object->isCoupledReturn(), qPrintable(formName(e->type)));
-        QVERIFY(p.getForm(6, 0, false)->flag(TaxData_Sch5::F_SpouseFlag));
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5, 6}));
+        QVERIFY(p.getForm(FormType::Schedule5, 0, false)->flag(TaxData_Sch5::F_SpouseFlag));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions, WizardRecord::Provincial}));
 
         const TaxData_T1New *t = p.t1();
         QCOMPARE(t->provinceName(), QStringLiteral("Ontario"));
@@ -109,7 +115,8 @@ private slots:
 
         p.addSpouseTransferForms();
         p.addSpouseTransferForms();   // found, not made twice
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 96, 24, 6, 3, 26}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::T183, FormType::ON428,
+                                           FormType::Schedule5, FormType::Schedule2, FormType::ON_S2}));
     }
 
     // A couple made by the wizard claims the spouse amount (line 30300) on one return only:
@@ -143,8 +150,8 @@ private slots:
         data.fld_dobSpouse.setValue(QDate(1980, 1, 1));
         CReturnFile rf;
         QCOMPARE(rf.applyNewReturnData(data), 0);
-        rf.self()->addSlip(1, 0, 0)->object->setValueByCode(14, selfIncome);
-        rf.spouse()->addSlip(1, 0, 0)->object->setValueByCode(14, spouseIncome);
+        rf.self()->addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, selfIncome);
+        rf.spouse()->addSlip(SlipType::T4, 0, 0)->object->setValueByCode(14, spouseIncome);
         rf.recalculate(-1, nullptr);
         QCOMPARE(rf.self()->t1()->amount(TaxData_T1New::F_30300), selfClaim);
         QCOMPARE(rf.spouse()->t1()->amount(TaxData_T1New::F_30300), spouseClaim);
@@ -153,12 +160,12 @@ private slots:
         // the preparer ticks the first one again: both boxes stay as set
         IndividualTaxData *claimer = selfClaim > 0 ? rf.self() : rf.spouse();
         IndividualTaxData *other = selfClaim > 0 ? rf.spouse() : rf.self();
-        CTaxData_Form *otherBox = other->getForm(6, 0, false);
+        CTaxData_Form *otherBox = other->getForm(FormType::Schedule5, 0, false);
         otherBox->setFlag(TaxData_Sch5::F_SpouseFlag, true);
         rf.recalculate(0, otherBox);
         QCOMPARE(other->t1()->amount(TaxData_T1New::F_30300), 3705.0);   // 15,705 - 12,000
         QCOMPARE(claimer->t1()->amount(TaxData_T1New::F_30300), 0.0);
-        CTaxData_Form *claimerBox = claimer->getForm(6, 0, false);
+        CTaxData_Form *claimerBox = claimer->getForm(FormType::Schedule5, 0, false);
         claimerBox->setFlag(TaxData_Sch5::F_SpouseFlag, true);
         rf.recalculate(0, claimerBox);
         QCOMPARE(claimer->t1()->amount(TaxData_T1New::F_30300), 10705.0);
@@ -169,8 +176,9 @@ private slots:
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("EFILE edition") << 1 << QList<int>{93, 1, 159, 96};
-        QTest::newRow("no T183") << 0 << QList<int>{93, 1, 159};
+        QTest::newRow("EFILE edition") << 1 << QList<int>{FormType::T1Summary, FormType::T1,
+                                                          FormType::T1SummaryReFile, FormType::T183};
+        QTest::newRow("no T183") << 0 << QList<int>{FormType::T1Summary, FormType::T1, FormType::T1SummaryReFile};
     }
     void readReFileReturnGetsSummaryCopy()
     {
@@ -181,19 +189,21 @@ private slots:
         p.completeAfterRead(flags);
 
         QCOMPARE(formTypes(p), types);
-        const CTaxData_Form *summary = p.getForm(93, 0, false);
-        const CTaxData_Form *copy = p.getForm(159, 0, false);
+        const CTaxData_Form *summary = p.getForm(FormType::T1Summary, 0, false);
+        const CTaxData_Form *copy = p.getForm(FormType::T1SummaryReFile, 0, false);
         QVERIFY(dynamic_cast<const TaxData_T1KSNew *>(copy));
         QVERIFY(!copy->differs(*summary));
         QCOMPARE(copy->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
         // every wizard record, in the table's order; no plug-in for province 0
-        QCOMPARE(wizardTypes(p), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(wizardTypes(p), (QList<int>{WizardRecord::General, WizardRecord::LastYearAmounts,
+                                             WizardRecord::Dependants, WizardRecord::MedicalExpenses,
+                                             WizardRecord::RrspContributions}));
 
         // a second read keeps the copy as it is
-        p.getForm(93, 0, false)->setAmount(TaxData_T1KSNew::F_TotalIncome, 1.0);
+        p.getForm(FormType::T1Summary, 0, false)->setAmount(TaxData_T1KSNew::F_TotalIncome, 1.0);
         p.completeAfterRead(flags);
         QCOMPARE(formTypes(p), types);
-        QCOMPARE(p.getForm(159, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
+        QCOMPARE(p.getForm(FormType::T1SummaryReFile, 0, false)->amount(TaxData_T1KSNew::F_TotalIncome), 51234.5);
     }
 
     void readReturnWithoutReFileGetsNoCopy()
@@ -201,17 +211,17 @@ private slots:
         IndividualTaxData p(0, &m_deps);
         makeReadPerson(p, false);
         p.completeAfterRead(0);
-        QCOMPARE(formTypes(p), (QList<int>{93, 1}));
-        QVERIFY(!p.isFormNeeded(159));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1}));
+        QVERIFY(!p.isFormNeeded(FormType::T1SummaryReFile));
     }
 
     void completeAfterReadWithoutT1AddsNothing()
     {
         IndividualTaxData p(0, &m_deps);
-        p.addForm(3, 0, true, 0, false);
-        p.addSlip(1, 0, 0);
+        p.addForm(FormType::Schedule2, 0, true, 0, false);
+        p.addSlip(SlipType::T4, 0, 0);
         p.completeAfterRead(1);
-        QCOMPARE(formTypes(p), QList<int>{3});
+        QCOMPARE(formTypes(p), QList<int>{FormType::Schedule2});
         QCOMPARE(p.slips().count(), 1);
         QVERIFY(p.wizardData().isEmpty());
     }
@@ -232,13 +242,13 @@ private slots:
         QFETCH(int, existing);
         QFETCH(bool, needed);
         IndividualTaxData p(0, &m_deps);
-        p.addForm(1, 0, true, 0, false);
+        p.addForm(FormType::T1, 0, true, 0, false);
         for (int i = 0; i < existing; ++i)
-            p.addForm(35, 0, true, 0, false);
-        CTaxData_Form *t5 = p.addSlip(8, 0, 0)->object.get();
+            p.addForm(FormType::T2209, 0, true, 0, false);
+        CTaxData_Form *t5 = p.addSlip(SlipType::T5, 0, 0)->object.get();
         t5->setAmount(TaxData_Slip_T5::F_SharePercent, 100);
         t5->setAmount(TaxData_Slip_T5::F_Box16, foreignTax ? 150.0 : 0.0);
-        QCOMPARE(p.isFormNeeded(35), needed);
+        QCOMPARE(p.isFormNeeded(FormType::T2209), needed);
     }
 
     void dividendWorksheetNeeded_data()
@@ -257,25 +267,25 @@ private slots:
         QFETCH(double, amount);
         QFETCH(bool, needed);
         IndividualTaxData p(0, &m_deps);
-        p.addForm(1, 0, true, 0, false)->object->setAmount(field, amount);
-        QCOMPARE(p.isFormNeeded(210), needed);
+        p.addForm(FormType::T1, 0, true, 0, false)->object->setAmount(field, amount);
+        QCOMPARE(p.isFormNeeded(FormType::Worksheet5000D1), needed);
         p.addMandatoryForms(0, 0);
-        QCOMPARE(p.hasForm(210), needed);
+        QCOMPARE(p.hasForm(FormType::Worksheet5000D1), needed);
     }
 
     void mandatoryByProvince()
     {
         IndividualTaxData p(0, &m_deps);
-        p.storeReadProvince(2);
+        p.storeReadProvince(Province::BritishColumbia);
         QVERIFY(p.loadProvincePlugin());
-        QVERIFY(p.isFormNeeded(1));
-        QVERIFY(p.isFormNeeded(93));
-        QVERIFY(p.isFormNeeded(41));    // BC428
-        QVERIFY(p.isFormNeeded(42));    // BC479
-        QVERIFY(!p.isFormNeeded(43));
-        QVERIFY(!p.isFormNeeded(24));   // another province's must-have form
+        QVERIFY(p.isFormNeeded(FormType::T1));
+        QVERIFY(p.isFormNeeded(FormType::T1Summary));
+        QVERIFY(p.isFormNeeded(FormType::BC428));    // BC428
+        QVERIFY(p.isFormNeeded(FormType::BC479));    // BC479
+        QVERIFY(!p.isFormNeeded(FormType::BC_S2));
+        QVERIFY(!p.isFormNeeded(FormType::ON428));   // another province's must-have form
         p.addMandatoryForms(0, 2);
-        QCOMPARE(formTypes(p), (QList<int>{93, 1, 41, 42}));
+        QCOMPARE(formTypes(p), (QList<int>{FormType::T1Summary, FormType::T1, FormType::BC428, FormType::BC479}));
     }
 
     void provincialSchedulesByProvince_data()
@@ -322,7 +332,7 @@ private slots:
             if (IsFormExpired(type, 0))
                 continue;
             std::unique_ptr<CTaxData_Form> federal(createForm(unsigned(type)));
-            if (federal || getFormProv(type) != 0 || type == 109 || type == 156 || type == 161)
+            if (federal || getFormProv(type) != Province::None || type == FormType::T1273 || type == FormType::ProvincialWorksheet || type == FormType::ProvincialCredits)
                 expected << type;
         }
         QCOMPARE(formTypes(*p), expected);
@@ -333,7 +343,7 @@ private slots:
         QCOMPARE(loadedProvinces(*p).size(), 13);
         // sample data in a federal and in a provincial form
         QCOMPARE(p->t1()->amount(TaxData_T1New::F_10100), 1234.56);
-        const CTaxData_Form *on428 = p->getForm(24, 0, false);
+        const CTaxData_Form *on428 = p->getForm(FormType::ON428, 0, false);
         int firstAmount = 0;
         while (on428->fieldTable().spec(firstAmount).kind != FieldKind::Amount)
             ++firstAmount;

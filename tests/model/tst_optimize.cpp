@@ -9,6 +9,7 @@
 #include "taxdata_t1032_new.h"
 #include "taxdata_t778new.h"
 #include "dependantinfostruct.h"
+#include "formtypes.h"
 #include <cmath>
 
 using namespace returnfixture;
@@ -17,12 +18,6 @@ namespace {
 
 using T1 = TaxData_T1New;
 using T1032 = TaxData_T1032_New;
-constexpr int kOntario = 9;
-constexpr int kT4 = 1;
-constexpr int kT4A = 2;
-constexpr int kT1032Form = 118;
-constexpr int kSchedule9 = 9;
-constexpr int kT778Form = 13;
 
 bool wholeCent(double v)
 {
@@ -42,15 +37,15 @@ void addSlip(IndividualTaxData &p, int type, int box, double amount)
 // t1032: 0 none, 1 self only, 2 both (self transfers).
 void makeCouple(CReturnFile &rf, double selfIncome, double spouseIncome, double pension, int t1032)
 {
-    newPerson(*rf.self(), kOntario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
-    newPerson(*rf.spouse(), kOntario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
-    addSlip(*rf.self(), kT4, 14, selfIncome);
-    addSlip(*rf.spouse(), kT4, 14, spouseIncome);
-    addSlip(*rf.self(), kT4A, 16, pension);
+    newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
+    newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+    addSlip(*rf.self(), SlipType::T4, 14, selfIncome);
+    addSlip(*rf.spouse(), SlipType::T4, 14, spouseIncome);
+    addSlip(*rf.self(), SlipType::T4A, 16, pension);
     if (t1032 >= 1)
-        rf.self()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 0);
+        rf.self()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 0);
     if (t1032 >= 2)
-        rf.spouse()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 1);
+        rf.spouse()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 1);
     rf.recalculate(-1, nullptr);
 }
 
@@ -63,12 +58,12 @@ double family(const CReturnFile &rf)
 
 T1032 *t1032Of(IndividualTaxData *p)
 {
-    return dynamic_cast<T1032 *>(p->getForm(kT1032Form, 0, false));
+    return dynamic_cast<T1032 *>(p->getForm(FormType::T1032, 0, false));
 }
 
 TaxData_Sch9 *sch9(IndividualTaxData *p)
 {
-    return dynamic_cast<TaxData_Sch9 *>(p->getForm(kSchedule9, 0, false));
+    return dynamic_cast<TaxData_Sch9 *>(p->getForm(FormType::Schedule9, 0, false));
 }
 
 } // namespace
@@ -125,11 +120,11 @@ private slots:
     {
         QFETCH(bool, coupled);
         CReturnFile rf;
-        newPerson(*rf.self(), kOntario, QStringLiteral("Anne"), QStringLiteral("Roy"), coupled ? 0 : 5, coupled);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), coupled ? 0 : 5, coupled);
         if (coupled) {
-            newPerson(*rf.spouse(), kOntario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+            newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
             rf.self()->removeForm(rf.self()->t1(), true, false);
-            rf.spouse()->getForm(161, 0, true);
+            rf.spouse()->getForm(FormType::ProvincialCredits, 0, true);
             QVERIFY(rf.isCoupled());
             QVERIFY(!rf.self()->t1());
         } else {
@@ -219,7 +214,7 @@ private slots:
         deps.AllocData(DependantInfoStruct::kSlots);
         deps.at(0).relation = DependantInfo::Child;
         deps.at(0).birthDate = QDate(2020, 5, 10);
-        rf.self()->getForm(kT778Form, 0, true)->setAmount(TaxData_T778New::F_Expenses, 8000.0);
+        rf.self()->getForm(FormType::T778, 0, true)->setAmount(TaxData_T778New::F_Expenses, 8000.0);
         rf.recalculate(-1, nullptr);
         DataShareAmtDlg d;
         rf.optimize(d);
@@ -357,8 +352,8 @@ private slots:
     {
         CReturnFile rf;
         makeCouple(rf, 0.0, 0.0, 0.0, 0);
-        rf.self()->getForm(kSchedule9, 0, true);
-        rf.spouse()->getForm(kSchedule9, 0, true);
+        rf.self()->getForm(FormType::Schedule9, 0, true);
+        rf.spouse()->getForm(FormType::Schedule9, 0, true);
         double adjustment = 150.0;
         rf.searchDonationSplit(0.0, 300.0, 300.0, adjustment);
         QCOMPARE(adjustment, 150.0);

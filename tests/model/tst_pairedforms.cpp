@@ -5,6 +5,7 @@
 #include "personfixture.h"
 #include "taxdata_sch5.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 
 class TestPairedForms : public QObject
 {
@@ -14,7 +15,7 @@ class TestPairedForms : public QObject
     TaxData_T1New *setUpPerson(IndividualTaxData &p)
     {
         m_fx.inOntario(p);
-        return static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
+        return static_cast<TaxData_T1New *>(p.addForm(FormType::T1, 0, true, 0, false)->object.get());
     }
 
 private slots:
@@ -28,11 +29,15 @@ private slots:
         QTest::addColumn<bool>("haveType");
         QTest::addColumn<bool>("havePartner");
         QTest::addColumn<int>("result");
-        QTest::newRow("Schedule 2 alone gains its partner") << 3 << 24 << true << false << 1;
-        QTest::newRow("partner alone gains Schedule 2") << 3 << 24 << false << true << 1;
-        QTest::newRow("Schedule 11 with its partner") << 11 << 25 << true << true << 0;
-        QTest::newRow("neither Schedule 11 nor partner") << 11 << 25 << false << false << 0;
-        QTest::newRow("type without partner") << 12 << 0 << true << false << 0;
+        QTest::newRow("Schedule 2 alone gains its partner") << int(FormType::Schedule2) << int(FormType::ON428)
+            << true << false << 1;
+        QTest::newRow("partner alone gains Schedule 2") << int(FormType::Schedule2) << int(FormType::ON428)
+            << false << true << 1;
+        QTest::newRow("Schedule 11 with its partner") << int(FormType::Schedule11) << int(FormType::ON479) << true
+            << true << 0;
+        QTest::newRow("neither Schedule 11 nor partner") << int(FormType::Schedule11) << int(FormType::ON479)
+            << false << false << 0;
+        QTest::newRow("type without partner") << int(FormType::T776) << 0 << true << false << 0;
     }
     void resolveProvincialForm()
     {
@@ -63,9 +68,15 @@ private slots:
         QTest::addColumn<QList<int>>("present");
         QTest::addColumn<int>("made");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("schedules 2 and 11 and a T778") << QList<int>{3, 11, 13} << 3 << QList<int>{24, 25, 26};
-        QTest::newRow("T778 with its partner") << QList<int>{13, 26} << 0 << QList<int>{13, 26};
-        QTest::newRow("T778's partner alone makes no T778") << QList<int>{26} << 0 << QList<int>{26};
+        QTest::newRow("schedules 2 and 11 and a T778") << QList<int>{FormType::Schedule2, FormType::Schedule11,
+                                                                     FormType::T778} << 3
+                                                                     << QList<int>{FormType::ON428, FormType::ON479,
+                                                                     FormType::ON_S2};
+        QTest::newRow("T778 with its partner") << QList<int>{FormType::T778,
+                                                             FormType::ON_S2} << 0 << QList<int>{FormType::T778,
+                                                             FormType::ON_S2};
+        QTest::newRow("T778's partner alone makes no T778") << QList<int>{FormType::ON_S2} << 0
+                                                                          << QList<int>{FormType::ON_S2};
         QTest::newRow("nothing to pair") << QList<int>{} << 0 << QList<int>{};
     }
     void resolveProvincialFormsT778OneWay()
@@ -80,7 +91,7 @@ private slots:
         QCOMPARE(p.resolveProvincialForms(), made);
         for (int type : expected)
             QVERIFY2(p.hasForm(type), qPrintable(QString::number(type)));
-        QCOMPARE(p.hasForm(13), present.contains(13));
+        QCOMPARE(p.hasForm(FormType::T778), present.contains(13));
         QCOMPARE(p.formCount(0), 1 + present.size() + made);
     }
 
@@ -114,31 +125,31 @@ private slots:
         TaxData_T1New *t1 = setUpPerson(p);
         t1->setCppFormSelector(selector);
         if (have148) {
-            QVERIFY(p.getForm(148, 0, true));
-            QVERIFY(p.getForm(27, 0, true));
+            QVERIFY(p.getForm(FormType::RC381, 0, true));
+            QVERIFY(p.getForm(FormType::ON_S11, 0, true));
         }
         if (have150) {
-            QVERIFY(p.getForm(150, 0, true));
-            QVERIFY(p.getForm(28, 0, true));
+            QVERIFY(p.getForm(FormType::Schedule8, 0, true));
+            QVERIFY(p.getForm(FormType::GST370, 0, true));
         }
         QCOMPARE(p.ensureForm148or150(t1->cppFormSelector()), ensured);
         QCOMPARE(p.removeForm148or150(), removed);
-        QCOMPARE(p.hasForm(148), end148);
-        QCOMPARE(p.hasForm(150), end150);
+        QCOMPARE(p.hasForm(FormType::RC381), end148);
+        QCOMPARE(p.hasForm(FormType::Schedule8), end150);
         // the dropped form's provincial partner goes with it
         if (removed)
             QVERIFY(!p.hasForm(selector == 1 ? 27 : 28));
-        QCOMPARE(p.countForms(148), end148 ? 1 : 0);
-        QCOMPARE(p.countForms(150), end150 ? 1 : 0);
+        QCOMPARE(p.countForms(FormType::RC381), end148 ? 1 : 0);
+        QCOMPARE(p.countForms(FormType::Schedule8), end150 ? 1 : 0);
     }
 
     void removeWithoutT1()
     {
         IndividualTaxData p(0, &m_fx.deps);
         m_fx.inOntario(p);
-        QVERIFY(p.getForm(148, 0, true));
+        QVERIFY(p.getForm(FormType::RC381, 0, true));
         QCOMPARE(p.removeForm148or150(), 0);
-        QVERIFY(p.hasForm(148));
+        QVERIFY(p.hasForm(FormType::RC381));
     }
 
     void sch5Date_data()
@@ -146,8 +157,8 @@ private slots:
         QTest::addColumn<bool>("editedIsOther");
         QTest::addColumn<int>("editedType");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("Schedule 5 edited") << false << 6 << true;
-        QTest::newRow("another form edited") << false << 7 << false;
+        QTest::newRow("Schedule 5 edited") << false << int(FormType::Schedule5) << true;
+        QTest::newRow("another form edited") << false << int(FormType::Schedule7) << false;
         QTest::newRow("second spouse") << false << 0 << false;
         QTest::newRow("a slip or wizard record of type 6") << true << 6 << false;
     }
@@ -161,7 +172,7 @@ private slots:
         const QDate old(2024, 1, 15);
         const QDate edited(2024, 6, 30);
         t1->setSch5Date(old);
-        p.getForm(6, 0, true)->setDate(TaxData_Sch5::F_Date, edited);
+        p.getForm(FormType::Schedule5, 0, true)->setDate(TaxData_Sch5::F_Date, edited);
         p.syncSch5DateToT1(editedIsOther, editedType);
         QCOMPARE(t1->sch5Date(), copied ? edited : old);
     }

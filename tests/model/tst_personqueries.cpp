@@ -18,6 +18,7 @@
 #include "taxdata_t2121new.h"
 #include "taxdata_t2125_new.h"
 #include "utils.h"
+#include "formtypes.h"
 
 namespace {
 class MapSettings : public SettingsSource
@@ -38,7 +39,7 @@ class TestPersonQueries : public QObject
     static TaxData_T1New *addT1(IndividualTaxData &p, const QString &first = QStringLiteral("Anne"),
                                 const QString &last = QStringLiteral("Roy"))
     {
-        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(1, 0, true, 0, false)->object.get());
+        auto *t1 = static_cast<TaxData_T1New *>(p.addForm(FormType::T1, 0, true, 0, false)->object.get());
         t1->setFirstName(first);
         t1->setLastName(last);
         t1->setSin(QStringLiteral("046454286"));
@@ -133,7 +134,7 @@ private slots:
         int v = -5;
         QVERIFY(p.getFlagValue(303, v));   // no Schedule 5: left unchanged
         QCOMPARE(v, -5);
-        p.addForm(6, 0, true, 0, false)->object->setFlag(TaxData_Sch5::F_SpouseFlag, true);
+        p.addForm(FormType::Schedule5, 0, true, 0, false)->object->setFlag(TaxData_Sch5::F_SpouseFlag, true);
         QVERIFY(p.getFlagValue(303, v));
         QCOMPARE(v, 1);
         t1->setReFile(true);
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(p.getFlagValue(10, v));
         QCOMPARE(v, 0);
         QVERIFY(!p.getFlagValue(10003, v));
-        p.addForm(96, 0, true, 0, false)->object->setDate(TaxData_T183New::F_SignDate, QDate(2025, 2, 1));
+        p.addForm(FormType::T183, 0, true, 0, false)->object->setDate(TaxData_T183New::F_SignDate, QDate(2025, 2, 1));
         QVERIFY(p.getFlagValue(10003, v));
         QCOMPARE(v, 1);
         QVERIFY(!p.getFlagValue(11, v));
@@ -177,7 +178,7 @@ private slots:
         t1->setReFile(reFile);
         t1->setFilingStatus(9);
         t1->setConfirmationNumber(QStringLiteral("old"));
-        p.markFilingStatus(1, status, QStringLiteral("CONF"));
+        p.markFilingStatus(FormType::T1, status, QStringLiteral("CONF"));
         QCOMPARE(t1->filingStatus(), stored);
         QCOMPARE(t1->confirmationNumber(), confirmation);
     }
@@ -186,27 +187,27 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         addT1(p);
-        CTaxData_Form *t1013 = p.addForm(117, 0, true, 0, false)->object.get();
-        p.markFilingStatus(117, 4, QStringLiteral("error"));
+        CTaxData_Form *t1013 = p.addForm(FormType::T1013, 0, true, 0, false)->object.get();
+        p.markFilingStatus(FormType::T1013, 4, QStringLiteral("error"));
         QCOMPARE(t1013->text(TaxData_T1013New::F_Error), QStringLiteral("error"));
-        p.markFilingStatus(117, 1, QStringLiteral("OK1"));
-        p.markFilingStatus(117, 4, QStringLiteral("ignored"));   // accepted stays accepted
+        p.markFilingStatus(FormType::T1013, 1, QStringLiteral("OK1"));
+        p.markFilingStatus(FormType::T1013, 4, QStringLiteral("ignored"));   // accepted stays accepted
         QCOMPARE(t1013->intValue(TaxData_T1013New::F_FilingStatus), 1);
         QCOMPARE(t1013->text(TaxData_T1013New::F_Confirmation), QStringLiteral("OK1"));
         QCOMPARE(t1013->text(TaxData_T1013New::F_Error), QString());
 
-        CTaxData_Form *t1135 = p.addForm(101, 0, true, 0, false)->object.get();
+        CTaxData_Form *t1135 = p.addForm(FormType::T1135, 0, true, 0, false)->object.get();
         t1135->setFlag(TaxData_T1135New::F_Amended, true);
-        p.markFilingStatus(101, 1, QStringLiteral("T1135OK"));
+        p.markFilingStatus(FormType::T1135, 1, QStringLiteral("T1135OK"));
         QCOMPARE(t1135->intValue(TaxData_T1135New::F_FilingStatus), 3);
 
-        CTaxData_Form *t185 = p.addForm(181, 0, true, 0, false)->object.get();
-        p.markFilingStatus(181, 0, QStringLiteral("no"));
+        CTaxData_Form *t185 = p.addForm(FormType::T185, 0, true, 0, false)->object.get();
+        p.markFilingStatus(FormType::T185, 0, QStringLiteral("no"));
         QCOMPARE(t185->text(TaxData_T185::F_Confirmation), QString());
-        p.markFilingStatus(181, 1, QStringLiteral("PAD9"));
+        p.markFilingStatus(FormType::T185, 1, QStringLiteral("PAD9"));
         QCOMPARE(t185->text(TaxData_T185::F_Message),
                  QStringLiteral("You sent a PAD at 2025-03-04 10:20:30, confirmation number [PAD9]."));
-        p.markFilingStatus(53, 1, QStringLiteral("nothing"));   // other forms: nothing
+        p.markFilingStatus(FormType::RC71, 1, QStringLiteral("nothing"));   // other forms: nothing
     }
 
     void fileNameAndNames()
@@ -270,27 +271,27 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("T1 preparer") << 1 << "PreparerName" << "Tax Co";
-        QTest::newRow("T776 owner") << 12 << "OwnerName" << "Anne Roy";
-        QTest::newRow("T2042 SIN") << 21 << "OwnerSIN" << "046454286";
-        QTest::newRow("T2121 owner") << 51 << "OwnerName" << "Anne Roy";
-        QTest::newRow("T2125 owner") << 125 << "OwnerName" << "Anne Roy";
-        QTest::newRow("T2125 partnership kind") << 131 << "IncomeKind" << "0";
-        QTest::newRow("T1163 last name") << 15 << "LastName" << "Roy";
-        QTest::newRow("RC71 address") << 53 << "DiscounterAddress" << "1 Main St, Ottawa, ON, K1A 0B1";
-        QTest::newRow("RC71 code") << 53 << "DiscounterCode" << "D77";
-        QTest::newRow("TL2 SIN") << 92 << "SIN" << "046454286";
-        QTest::newRow("T183 preparer") << 96 << "PreparerName" << "Tax Co";
-        QTest::newRow("T183 efile") << 96 << "EFileNumber" << "X1234";
-        QTest::newRow("T183 pre-assessment") << 96 << "PreAssessment" << "1";
-        QTest::newRow("T1153 city") << 97 << "City" << "Ottawa";
-        QTest::newRow("T1135 first") << 101 << "FirstName" << "Anne";
-        QTest::newRow("T1135 second") << 101 << "FirstName2" << "Marie";
-        QTest::newRow("T1135 country") << 101 << "Country" << "CAN";
-        QTest::newRow("T1135 year") << 101 << "YearStart" << "2024-01-01";
-        QTest::newRow("T1ADJ date") << 116 << "Date" << "2025-03-04 10:20:30";
-        QTest::newRow("T1013 date") << 117 << "Date" << "2025-03-04";
-        QTest::newRow("Schedule 6 spouse") << 119 << "SpouseFlag" << "1";
+        QTest::newRow("T1 preparer") << int(FormType::T1) << "PreparerName" << "Tax Co";
+        QTest::newRow("T776 owner") << int(FormType::T776) << "OwnerName" << "Anne Roy";
+        QTest::newRow("T2042 SIN") << int(FormType::T2042) << "OwnerSIN" << "046454286";
+        QTest::newRow("T2121 owner") << int(FormType::T2121) << "OwnerName" << "Anne Roy";
+        QTest::newRow("T2125 owner") << int(FormType::T2125) << "OwnerName" << "Anne Roy";
+        QTest::newRow("T2125 partnership kind") << int(FormType::T2125Partnership) << "IncomeKind" << "0";
+        QTest::newRow("T1163 last name") << int(FormType::T1163) << "LastName" << "Roy";
+        QTest::newRow("RC71 address") << int(FormType::RC71) << "DiscounterAddress" << "1 Main St, Ottawa, ON, K1A 0B1";
+        QTest::newRow("RC71 code") << int(FormType::RC71) << "DiscounterCode" << "D77";
+        QTest::newRow("TL2 SIN") << int(FormType::TL2) << "SIN" << "046454286";
+        QTest::newRow("T183 preparer") << int(FormType::T183) << "PreparerName" << "Tax Co";
+        QTest::newRow("T183 efile") << int(FormType::T183) << "EFileNumber" << "X1234";
+        QTest::newRow("T183 pre-assessment") << int(FormType::T183) << "PreAssessment" << "1";
+        QTest::newRow("T1153 city") << int(FormType::T1153) << "City" << "Ottawa";
+        QTest::newRow("T1135 first") << int(FormType::T1135) << "FirstName" << "Anne";
+        QTest::newRow("T1135 second") << int(FormType::T1135) << "FirstName2" << "Marie";
+        QTest::newRow("T1135 country") << int(FormType::T1135) << "Country" << "CAN";
+        QTest::newRow("T1135 year") << int(FormType::T1135) << "YearStart" << "2024-01-01";
+        QTest::newRow("T1ADJ date") << int(FormType::T1_ADJ) << "Date" << "2025-03-04 10:20:30";
+        QTest::newRow("T1013 date") << int(FormType::T1013) << "Date" << "2025-03-04";
+        QTest::newRow("Schedule 6 spouse") << int(FormType::Schedule6) << "SpouseFlag" << "1";
     }
     void prefill()
     {
@@ -301,11 +302,11 @@ private slots:
                              {"BusinessProv", "ON"}, {"BusinessPostcode", "K1A 0B1"}, {"DiscounterCode", "D77"},
                              {"BusinessEFileNum", "X1234"}, {"PreAssessment", "1"}};
         IndividualTaxData p(0, &m_fx.deps);
-        TaxData_T1New *t1 = addT1(p, type == 101 ? QStringLiteral(" Anne Marie ") : QStringLiteral("Anne"));
+        TaxData_T1New *t1 = addT1(p, type == FormType::T1135 ? QStringLiteral(" Anne Marie ") : QStringLiteral("Anne"));
         t1->setMaritalStatus(5);   // single: no spouse amount
         FormEntry *e = p.findFormEntry(type, 0, true);
         QVERIFY(e);
-        if (type == 1)
+        if (type == FormType::T1)
             p.prefillForm(e->object.get());   // the T1 of the person itself
         QCOMPARE(e->object->valueByKey(key), value);
     }
@@ -314,7 +315,7 @@ private slots:
     {
         m_settings.values = {{"BusinessName", "Tax Co"}};
         IndividualTaxData p(0, &m_fx.deps);
-        FormEntry *e = p.findFormEntry(96, 0, true);
+        FormEntry *e = p.findFormEntry(FormType::T183, 0, true);
         QCOMPARE(e->object->valueByKey(QStringLiteral("PreparerName")), QString());
     }
 
@@ -322,8 +323,8 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         addT1(p);
-        p.addWizardData(2)->object->setAmount(TaxData_LastYearAmounts::F_FedUnusedTuition, 800);
-        CTaxData_Form *sch11 = p.getForm(11, 0, true);
+        p.addWizardData(WizardRecord::LastYearAmounts)->object->setAmount(TaxData_LastYearAmounts::F_FedUnusedTuition, 800);
+        CTaxData_Form *sch11 = p.getForm(FormType::Schedule11, 0, true);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_CarriedForward), 800.0);
     }
 
@@ -333,7 +334,7 @@ private slots:
         TaxData_T1New *t1 = addT1(p);
         t1->setMaritalStatus(5);
         QVERIFY(!p.hasSpouseInformation());
-        p.addForm(118, 0, true, 0, false);
+        p.addForm(FormType::T1032, 0, true, 0, false);
         QVERIFY(p.hasSpouseInformation());
         t1->setMaritalStatus(0);
         QVERIFY(p.hasSpouseInformation());
@@ -347,12 +348,12 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         QVERIFY(!p.hasSelfEmploymentForms());
-        CTaxData_Form *business = p.addForm(125, 0, true, 0, false)->object.get();
+        CTaxData_Form *business = p.addForm(FormType::T2125, 0, true, 0, false)->object.get();
         business->setAmount(TaxData_T2125_New::F_NetIncome, 1000);
-        CTaxData_Form *loss = p.addForm(125, 0, true, 0, false)->object.get();
+        CTaxData_Form *loss = p.addForm(FormType::T2125, 0, true, 0, false)->object.get();
         loss->setIntValue(TaxData_T2125_New::F_IncomeKind, 1);
         loss->setAmount(TaxData_T2125_New::F_NetIncome, -400);
-        p.addForm(12, 0, true, 0, false);
+        p.addForm(FormType::T776, 0, true, 0, false);
         QVERIFY(p.hasBusinessIncome());
         QVERIFY(p.hasProfessionalIncome());
         QVERIFY(p.hasRentalIncome());
@@ -371,14 +372,14 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<double>("income");
         QTest::addColumn<double>("total");
-        QTest::newRow("T1163 fishing") << 15 << int(TaxData_T1163New::F_NetIncome) << 1500.0 << 1500.0;
-        QTest::newRow("T2042 farming") << 21 << int(TaxData_T2042New::F_NetIncome) << 2100.0 << 2100.0;
-        QTest::newRow("T2121 fishing") << 51 << int(TaxData_T2121New::F_NetIncome) << 5100.0 << 5100.0;
-        QTest::newRow("T2125 business") << 125 << int(TaxData_T2125_New::F_NetIncome) << 1250.0 << 1250.0;
-        QTest::newRow("T2125 commission") << 131 << int(TaxData_T2125_New::F_NetIncome) << 1310.0 << 1310.0;
-        QTest::newRow("T2042 loss") << 21 << int(TaxData_T2042New::F_NetIncome) << -300.0 << 0.0;
-        QTest::newRow("T776 rental, not counted") << 12 << 0 << 0.0 << 0.0;
-        QTest::newRow("T5013 partnerships") << 38 << -1 << 0.0 << 700.0;
+        QTest::newRow("T1163 fishing") << int(FormType::T1163) << int(TaxData_T1163New::F_NetIncome) << 1500.0 << 1500.0;
+        QTest::newRow("T2042 farming") << int(FormType::T2042) << int(TaxData_T2042New::F_NetIncome) << 2100.0 << 2100.0;
+        QTest::newRow("T2121 fishing") << int(FormType::T2121) << int(TaxData_T2121New::F_NetIncome) << 5100.0 << 5100.0;
+        QTest::newRow("T2125 business") << int(FormType::T2125) << int(TaxData_T2125_New::F_NetIncome) << 1250.0 << 1250.0;
+        QTest::newRow("T2125 commission") << int(FormType::T2125Partnership) << int(TaxData_T2125_New::F_NetIncome) << 1310.0 << 1310.0;
+        QTest::newRow("T2042 loss") << int(FormType::T2042) << int(TaxData_T2042New::F_NetIncome) << -300.0 << 0.0;
+        QTest::newRow("T776 rental, not counted") << int(FormType::T776) << 0 << 0.0 << 0.0;
+        QTest::newRow("T5013 partnerships") << int(FormType::T5013Schedule) << -1 << 0.0 << 700.0;
     }
     void selfEmploymentIncomeOfEachStatement()
     {

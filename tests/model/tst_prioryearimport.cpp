@@ -10,6 +10,7 @@
 #include "taxdata_sch7.h"
 #include "taxdata_t1mnew.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <memory>
@@ -124,26 +125,26 @@ private slots:
         file->recalculate(-1, nullptr);
         IndividualTaxData &p = *file->self();
 
-        const CTaxData_Form *sch11 = p.getForm(11, 0, false);
+        const CTaxData_Form *sch11 = p.getForm(FormType::Schedule11, 0, false);
         QVERIFY(sch11);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_CarriedForward), 10000.0);
         QCOMPARE(sch11->amount(TaxData_Sch11::F_EligibleTuition), 0.0);
         QCOMPARE(sch11->intValue(TaxData_Sch11::F_FullTimeMonths), 0);
 
-        const CTaxData_Form *ontario = p.getForm(27, 0, false);
+        const CTaxData_Form *ontario = p.getForm(FormType::ON_S11, 0, false);
         QVERIFY(ontario);
         QCOMPARE(ontario->valueByCode(11001), 800.0);   // its carried amount
         double provincial = 0.0;
         QVERIFY(p.provinceManager().getProvincialValue(11001, provincial));
         QCOMPARE(provincial, 800.0);
 
-        const CTaxData_Form *sch7 = p.getForm(7, 0, false);
+        const CTaxData_Form *sch7 = p.getForm(FormType::Schedule7, 0, false);
         QVERIFY(sch7);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 8500.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), 0.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 0.0);   // 2023's limit is not 2024's
 
-        const CTaxData_Form *t1m = p.getForm(102, 0, false);
+        const CTaxData_Form *t1m = p.getForm(FormType::T1_M, 0, false);
         QVERIFY(t1m);
         QCOMPARE(t1m->amount(TaxData_T1MNew::F_Expenses), 0.0);
 
@@ -168,8 +169,8 @@ private slots:
         file->importPriorYear(options);
         file->recalculate(-1, nullptr);
         const IndividualTaxData &p = *file->self();
-        QVERIFY(!p.hasForm(27));
-        QVERIFY(!p.hasForm(11) && !p.hasForm(7));
+        QVERIFY(!p.hasForm(FormType::ON_S11));
+        QVERIFY(!p.hasForm(FormType::Schedule11) && !p.hasForm(FormType::Schedule7));
         QCOMPARE(p.t1()->amount(T1::F_LYProvTuition), 0.0);
         QCOMPARE(p.t1()->amount(T1::F_LYFedTuition), 1500.0);
         QCOMPARE(p.t1()->amount(T1::F_LYUnusedRRSP), 700.0);

@@ -8,6 +8,7 @@
 #include "returnfilefixture.h"
 #include "taxdata_t1032_new.h"
 #include "taxdata_slip_t5.h"
+#include "formtypes.h"
 
 using namespace returnfixture;
 
@@ -32,8 +33,8 @@ void setBalance(IndividualTaxData *p, double balance)
 // A couple living in Ontario, both with a T1.
 void makeCouple(CReturnFile &rf)
 {
-    newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
-    newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+    newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, true);
+    newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
 }
 
 } // namespace
@@ -84,11 +85,11 @@ private slots:
         QTest::addColumn<QList<int>>("selfForms");
         QTest::addColumn<QList<int>>("spouseForms");
         QTest::addColumn<bool>("coupled");
-        QTest::newRow("both T1") << QList<int>{1} << QList<int>{1} << true;
-        QTest::newRow("spouse without T1") << QList<int>{1} << QList<int>{} << false;
-        QTest::newRow("self without T1, spouse 161") << QList<int>{} << QList<int>{161} << true;
-        QTest::newRow("self without T1, spouse T1 only") << QList<int>{} << QList<int>{1} << false;
-        QTest::newRow("self T1, spouse 161 only") << QList<int>{1} << QList<int>{161} << false;
+        QTest::newRow("both T1") << QList<int>{FormType::T1} << QList<int>{FormType::T1} << true;
+        QTest::newRow("spouse without T1") << QList<int>{FormType::T1} << QList<int>{} << false;
+        QTest::newRow("self without T1, spouse 161") << QList<int>{} << QList<int>{FormType::ProvincialCredits} << true;
+        QTest::newRow("self without T1, spouse T1 only") << QList<int>{} << QList<int>{FormType::T1} << false;
+        QTest::newRow("self T1, spouse 161 only") << QList<int>{FormType::T1} << QList<int>{FormType::ProvincialCredits} << false;
     }
     void isCoupled()
     {
@@ -98,7 +99,7 @@ private slots:
         CReturnFile rf;
         // form 161 comes from the province's plug-in
         for (IndividualTaxData *p : {rf.self(), rf.spouse()}) {
-            p->storeReadProvince(9);
+            p->storeReadProvince(Province::Ontario);
             QVERIFY(p->loadProvincePlugin());
         }
         for (int t : selfForms)
@@ -125,8 +126,8 @@ private slots:
         QFETCH(int, selfAfter);
         QFETCH(int, spouseAfter);
         CReturnFile rf, other;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), selfStatus, false);
-        newPerson(*other.self(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), otherStatus, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), selfStatus, false);
+        newPerson(*other.self(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), otherStatus, false);
         QCOMPARE(rf.coupleWith(other), 1);
         QVERIFY(rf.isCoupled());
         QVERIFY(rf.self()->isCoupled() && rf.spouse()->isCoupled());
@@ -160,7 +161,7 @@ private slots:
         if (coupled)
             makeCouple(rf);
         else
-            newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+            newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
         setBalance(rf.self(), selfBalance);
         if (coupled)
             setBalance(rf.spouse(), spouseBalance);
@@ -204,12 +205,12 @@ private slots:
     void personCombo()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QString(), QString(), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QString(), QString(), 5, false);
         Combo combo;
         QCOMPARE(rf.fillPersonCombo(combo, true), 1);
         QCOMPARE(combo.items.value(0), qMakePair(QStringLiteral("(self)"), -2));
         QCOMPARE(rf.currentPersonIndex(), -2);
-        newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         QCOMPARE(rf.fillPersonCombo(combo, true), 2);
         QCOMPARE(combo.items.value(1), qMakePair(QStringLiteral("Ben Roy"), -1));
         QCOMPARE(combo.current, 1);
@@ -220,33 +221,33 @@ private slots:
     {
         CReturnFile rf;
         // nothing is shared in a single return
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, false);
-        FormEntry *rental = rf.self()->addForm(12, 0, true, 0, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, false);
+        FormEntry *rental = rf.self()->addForm(FormType::T776, 0, true, 0, false);
         rf.shareFormWithSpouse(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
 
-        newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
         // a form that is not sharable, and an entry without an id, change nothing
-        FormEntry *sch3 = rf.self()->findFormEntry(4, 0, true);
+        FormEntry *sch3 = rf.self()->findFormEntry(FormType::Schedule3, 0, true);
         rf.shareFormWithSpouse(sch3->object.get());
         QCOMPARE(sch3->linkedId, 0);
-        QVERIFY(!rf.spouse()->hasForm(4));
+        QVERIFY(!rf.spouse()->hasForm(FormType::Schedule3));
         const int id = rental->id;
         rental->id = 0;
         rf.shareFormWithSpouse(rental->object.get());
-        QCOMPARE(rf.spouse()->countForms(12), 0);
+        QCOMPARE(rf.spouse()->countForms(FormType::T776), 0);
         rental->id = id;
 
         // a statement of its own: the partner gets a copy linked both ways
         rf.shareFormWithSpouse(rental->object.get());
-        QCOMPARE(rf.spouse()->countForms(12), 1);
+        QCOMPARE(rf.spouse()->countForms(FormType::T776), 1);
         FormEntry *copy = rf.spouse()->forms().firstWithKey(12);
         QCOMPARE(copy->linkedId, rental->id);
         QCOMPARE(rental->linkedId, copy->id);
         QVERIFY(rf.isFormShared(rental->object.get()));
 
         // un-sharing finds the partner's copy by the link, never another of the type
-        FormEntry *second = rf.spouse()->addForm(12, 0, true, 777, false);
+        FormEntry *second = rf.spouse()->addForm(FormType::T776, 0, true, 777, false);
         rf.unshareForm(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
         QCOMPARE(copy->linkedId, 0);
@@ -263,15 +264,15 @@ private slots:
         rf.spouse()->removeForm(copy->object.get(), true, false);
         rf.unshareForm(rental->object.get());
         QCOMPARE(rental->linkedId, 0);
-        QCOMPARE(rf.spouse()->countForms(12), 0);
+        QCOMPARE(rf.spouse()->countForms(FormType::T776), 0);
     }
 
     void shareSlips()
     {
         CReturnFile rf;
         makeCouple(rf);
-        FormEntry *t5 = rf.self()->addSlip(8, 0, 0);
-        FormEntry *t4 = rf.self()->addSlip(1, 0, 0);
+        FormEntry *t5 = rf.self()->addSlip(SlipType::T5, 0, 0);
+        FormEntry *t4 = rf.self()->addSlip(SlipType::T4, 0, 0);
         rf.shareSlipWithSpouse(t4->object.get());
         QCOMPARE(rf.spouse()->slips().count(), 0);
         rf.shareSlipWithSpouse(t5->object.get());
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(copy->linkedId, t5->id);
         QCOMPARE(t5->linkedId, copy->id);
         QVERIFY(rf.isSlipShared(t5->object.get()));
-        FormEntry *other = rf.spouse()->addSlip(8, 0, 55);
+        FormEntry *other = rf.spouse()->addSlip(SlipType::T5, 0, 55);
         // the copy nobody filled in goes with the sharing: no empty T5 is left behind
         rf.unshareSlip(t5->object.get());
         QCOMPARE(t5->linkedId, 0);
@@ -326,7 +327,7 @@ private slots:
         CReturnFile rf;
         makeCouple(rf);
         rf.setCurrentPerson(CReturnFile::kSpouse);
-        FormEntry *t5 = rf.spouse()->addSlip(8, 0, 0);
+        FormEntry *t5 = rf.spouse()->addSlip(SlipType::T5, 0, 0);
         t5->object->setText(TaxData_Slip_T5::F_Payer, QStringLiteral("Bank"));
         t5->object->setAmount(TaxData_Slip_T5::F_Box13, 5000);
         t5->object->setAmount(TaxData_Slip_T5::F_SharePercent, ownShare);
@@ -364,7 +365,7 @@ private slots:
         using T5 = TaxData_Slip_T5;
         CReturnFile rf;
         makeCouple(rf);
-        FormEntry *t5 = rf.self()->addSlip(8, 0, 0);
+        FormEntry *t5 = rf.self()->addSlip(SlipType::T5, 0, 0);
         t5->object->setText(T5::F_Payer, QStringLiteral("Bank"));
         t5->object->setAmount(T5::F_Box13, 3000);
         t5->object->setAmount(T5::F_SharePercent, 100);
@@ -414,14 +415,14 @@ private slots:
     {
         QFETCH(bool, coupled);
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, coupled);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 0, coupled);
         if (coupled)
-            newPerson(*rf.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
-        QVERIFY(rf.addForm(118, 0, true, 0, true));
-        QCOMPARE(rf.spouse()->hasForm(118), coupled);
+            newPerson(*rf.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+        QVERIFY(rf.addForm(FormType::T1032, 0, true, 0, true));
+        QCOMPARE(rf.spouse()->hasForm(FormType::T1032), coupled);
         QVERIFY(rf.setValue(10321, false, 321.5));
         auto amount = [](IndividualTaxData *p) {
-            CTaxData_Form *f = p->getForm(118, 0, false);
+            CTaxData_Form *f = p->getForm(FormType::T1032, 0, false);
             return f ? f->amount(TaxData_T1032_New::F_SplitAmount) : -1.0;
         };
         QCOMPARE(amount(rf.self()), 321.5);
@@ -469,19 +470,19 @@ private slots:
         CReturnFile rf;
         QCOMPARE(rf.applyNewReturnData(data), 0);
         QVERIFY(rf.isCoupled());
-        QVERIFY(rf.self()->hasForm(7) && rf.self()->hasForm(12) && rf.self()->hasForm(52) && rf.self()->hasForm(3));
-        QVERIFY(rf.spouse()->hasForm(7) && rf.spouse()->hasForm(12) && !rf.spouse()->hasForm(52));
-        QVERIFY(rf.spouse()->hasForm(3));
+        QVERIFY(rf.self()->hasForm(FormType::Schedule7) && rf.self()->hasForm(FormType::T776) && rf.self()->hasForm(FormType::T1DD) && rf.self()->hasForm(FormType::Schedule2));
+        QVERIFY(rf.spouse()->hasForm(FormType::Schedule7) && rf.spouse()->hasForm(FormType::T776) && !rf.spouse()->hasForm(FormType::T1DD));
+        QVERIFY(rf.spouse()->hasForm(FormType::Schedule2));
         QCOMPARE(rf.spouse()->firstName(), QStringLiteral("Ben"));
         QCOMPARE(rf.spouse()->spouseFirstName(), QStringLiteral("Anne"));
-        QCOMPARE(rf.self()->province(), 9);
+        QCOMPARE(rf.self()->province(), int(Province::Ontario));
         QCOMPARE(rf.dependants().count(), 12);
     }
 
     void importMakesCouple()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 3, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 3, false);
         rf.self()->t1()->setSpouseFirstName(QStringLiteral("Partner"));
         rf.self()->t1()->setSpouseSin(QStringLiteral("193456787"));
         ImportPriorYearOptions options;
@@ -491,7 +492,7 @@ private slots:
         QVERIFY(rf.isCoupled());
         QCOMPARE(rf.self()->maritalStatus(), 0);
         QVERIFY(rf.self()->isCoupled() && rf.spouse()->isCoupled());
-        QCOMPARE(rf.spouse()->province(), 9);
+        QCOMPARE(rf.spouse()->province(), int(Province::Ontario));
         QCOMPARE(rf.spouse()->firstName(), QStringLiteral("Partner"));
         QCOMPARE(rf.spouse()->sin(), QStringLiteral("193456787"));
         QCOMPARE(rf.spouse()->lastName(), QString());
@@ -506,7 +507,7 @@ private slots:
         QVERIFY(!types.contains(1) && !types.contains(93) && !types.contains(10));
         for (int i = 0; i < SFD_Forms_Num; ++i)
             QVERIFY(types.contains(SFD_Forms_Info[i]));
-        const ProvinceForms &on = Province_Forms_Info[9];
+        const ProvinceForms &on = Province_Forms_Info[Province::Ontario];
         for (int i = 0; i < on.count; ++i)
             if (on.rows[i].mustHave == 0)
                 QVERIFY(types.contains(on.rows[i].type));
@@ -515,8 +516,8 @@ private slots:
     void confirmations()
     {
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
-        rf.getForm(119, 0, true);   // Schedule 6 held: no suggestion
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        rf.getForm(FormType::Schedule6, 0, true);   // Schedule 6 held: no suggestion
         m_messages.scriptAnswer(MsgButton::No);
         QVERIFY(!rf.confirmBeforeFiling(1, false));
         QCOMPARE(m_messages.shown().size(), 1);

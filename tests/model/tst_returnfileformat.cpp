@@ -12,6 +12,7 @@
 #include "settingsseam.h"
 #include "taxdata_t183new.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
@@ -83,7 +84,7 @@ private slots:
         QFETCH(bool, coupled);
         CReturnFile source;
         IndividualTaxData *me = source.self();
-        newPerson(*me, 9, QStringLiteral("Anne"), QStringLiteral("Roy"), coupled ? 0 : 5, coupled);
+        newPerson(*me, Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), coupled ? 0 : 5, coupled);
         fillPerson(*me, -1, 30, 3, 10);
         me->setPassword(QStringLiteral("Pw-1"));
         me->setReservedWord(4242);
@@ -91,7 +92,7 @@ private slots:
         me->forms().at(3)->linkedId = 901;
         me->slips().at(2)->linkedId = 902;
         if (coupled) {
-            newPerson(*source.spouse(), 9, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
+            newPerson(*source.spouse(), Province::Ontario, QStringLiteral("Ben"), QStringLiteral("Roy"), 0, true);
             fillPerson(*source.spouse(), 20, 10, 1, 5000);
             QVERIFY(source.isCoupled());
         }
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(copy.self()->reservedWord(), 4242);
         QCOMPARE(copy.self()->entryIdCounter(), source.self()->entryIdCounter());
         QCOMPARE(copy.spouse()->entryIdCounter(), source.spouse()->entryIdCounter());
-        QCOMPARE(copy.self()->province(), 9);
+        QCOMPARE(copy.self()->province(), int(Province::Ontario));
         QCOMPARE(copy.isCoupled(), coupled);
         for (const IndividualTaxData *p : {copy.self(), copy.spouse()}) {
             QCOMPARE(p->isCoupled(), coupled);
@@ -171,8 +172,8 @@ private slots:
             return;
         }
         const IndividualTaxData &me = *rf.self();
-        const FormEntry *t1 = formOfType(me, 1);
-        const FormEntry *t776 = formOfType(me, 12);
+        const FormEntry *t1 = formOfType(me, FormType::T1);
+        const FormEntry *t776 = formOfType(me, FormType::T776);
         QVERIFY(t1 && t776);
         if (version > 65855) {
             QCOMPARE(t1->id, 120);
@@ -323,7 +324,7 @@ private slots:
             return;
         }
         IndividualTaxData &me = *rf.self();
-        QVERIFY(me.addSlip(1, 0, 0));
+        QVERIFY(me.addSlip(SlipType::T4, 0, 0));
         const QSet<int> fromFile{120, t776Id, 140, 160};
         QSet<int> seen;
         QList<int> fresh;
@@ -452,7 +453,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("anne.r24"));
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
         QString error;
         QCOMPARE(rf.save(path, 1, &error), 0);
         QVERIFY(error.isEmpty());
@@ -512,9 +513,9 @@ private slots:
         m_settings.settings = {{"BusinessEFilePassword", "S3cr3t-EFILE"}, {"BusinessEFilePasswordDbg", "S3cr3t-EFILE"},
                                {"BusinessEFileNum", "Q1234"}, {"BusinessName", "Prep Co"}};
         CReturnFile rf;
-        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
-        rf.getForm(96, 0, true);
-        rf.getForm(181, 0, true);
+        newPerson(*rf.self(), Province::Ontario, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        rf.getForm(FormType::T183, 0, true);
+        rf.getForm(FormType::T185, 0, true);
         rf.fillPreparerInfo();
         rf.recalculate(-1, nullptr);
         const QByteArray file = write(rf);
@@ -532,22 +533,22 @@ private slots:
         CReturnFile rf;
         QCOMPARE(read(buildFile(b), rf), 0);
         const IndividualTaxData &me = *rf.self();
-        QCOMPARE(me.countForms(93), 1);
-        QCOMPARE(formOfType(me, 93)->id, 121);
-        QCOMPARE(me.countForms(4), 1);
+        QCOMPARE(me.countForms(FormType::T1Summary), 1);
+        QCOMPARE(formOfType(me, FormType::T1Summary)->id, 121);
+        QCOMPARE(me.countForms(FormType::Schedule3), 1);
         CTaxData_Form *expected = createForm(4);
         fillObject(expected, 5);
-        QVERIFY(!formOfType(me, 4)->object->differs(*expected));   // the second record filled the first entry
+        QVERIFY(!formOfType(me, FormType::Schedule3)->object->differs(*expected));   // the second record filled the first entry
         delete expected;
 
         // the summary moves to the front when written
-        rf.self()->removeForm(formOfType(me, 93)->object.get(), true, false);
-        rf.self()->addForm(93, 300, true, 0, false);
-        QVERIFY(me.forms().at(0)->type != 93);
+        rf.self()->removeForm(formOfType(me, FormType::T1Summary)->object.get(), true, false);
+        rf.self()->addForm(FormType::T1Summary, 300, true, 0, false);
+        QVERIFY(me.forms().at(0)->type != FormType::T1Summary);
         CReturnFile back;
         QCOMPARE(read(write(rf), back), 0);
-        QCOMPARE(back.self()->forms().at(0)->type, 93);
-        QCOMPARE(rf.self()->forms().at(0)->type, 93);
+        QCOMPARE(back.self()->forms().at(0)->type, int(FormType::T1Summary));
+        QCOMPARE(rf.self()->forms().at(0)->type, int(FormType::T1Summary));
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "taxdata_t1new.h"
 #include "taxdata_t2204_new.h"
 #include "taxdata_t778new.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,14 +56,14 @@ QStringList differences(const QJsonObject &actual, const QJsonObject &expected, 
     return out;
 }
 
-// The amounts of person p's T1 summary (form 93) by field key.
+// The amounts of person p's T1 summary by field key.
 QJsonObject summaryValues(const CReturnFile &file, int p)
 {
     QJsonObject out;
     const IndividualTaxData *person = p == 0 ? file.self() : file.spouse();
-    if (!person || person->forms().withKey(93).isEmpty())
+    if (!person || person->forms().withKey(FormType::T1Summary).isEmpty())
         return out;
-    const CTaxData_Form *ks = person->forms().withKey(93).first()->object.get();
+    const CTaxData_Form *ks = person->forms().withKey(FormType::T1Summary).first()->object.get();
     if (!ks)
         return out;
     for (int i = 0; i < ks->fieldTable().count(); ++i)
@@ -112,7 +113,7 @@ QJsonObject withoutT4Boxes(QJsonObject description, const QStringList &boxes)
     QJsonArray slips = person.value(QStringLiteral("slips")).toArray();
     for (int i = 0; i < slips.size(); ++i) {
         QJsonObject slip = slips.at(i).toObject();
-        if (slip.value(QStringLiteral("type")).toInt() != 1)
+        if (slip.value(QStringLiteral("type")).toInt() != SlipType::T4)
             continue;
         QJsonObject fields = slip.value(QStringLiteral("fields")).toObject();
         for (const QString &box : boxes)
@@ -133,7 +134,7 @@ QJsonObject oneOntarian(const QJsonArray &slips)
                        {QStringLiteral("lastName"), QStringLiteral("Reyes")},
                        {QStringLiteral("sin"), QStringLiteral("046454286")},
                        {QStringLiteral("birthDate"), QStringLiteral("1980-05-17")},
-                       {QStringLiteral("province"), 9},
+                       {QStringLiteral("province"), int(Province::Ontario)},
                        {QStringLiteral("maritalStatus"), 5},
                        {QStringLiteral("slips"), slips}};
     return QJsonObject{{QStringLiteral("persons"), QJsonArray{person}}};
@@ -235,7 +236,7 @@ private slots:
         QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
         QJsonObject person = persons.at(0).toObject();
         person.insert(QStringLiteral("forms"),
-                      QJsonArray{QJsonObject{{QStringLiteral("type"), 125},
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), int(FormType::T2125)},
                                              {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 40000}}},
                                              {QStringLiteral("rows"), QJsonArray{row}}}});
         persons.replace(0, person);
@@ -256,8 +257,7 @@ private slots:
     void secondFormOfAType()
     {
         QFETCH(bool, marked);
-        enum { T2125 = 125 };
-        QJsonObject second{{QStringLiteral("type"), int(T2125)},
+        QJsonObject second{{QStringLiteral("type"), int(FormType::T2125)},
                            {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 3000}}}};
         if (marked)
             second.insert(QStringLiteral("new"), true);
@@ -265,7 +265,7 @@ private slots:
         QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
         QJsonObject person = persons.at(0).toObject();
         person.insert(QStringLiteral("forms"),
-                      QJsonArray{QJsonObject{{QStringLiteral("type"), int(T2125)},
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), int(FormType::T2125)},
                                              {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}},
                                  second});
         persons.replace(0, person);
@@ -280,7 +280,7 @@ private slots:
         }
         QVERIFY2(file, qPrintable(error));
         QStringList incomes;
-        for (const FormEntry *e : file->self()->forms().withKey(T2125))
+        for (const FormEntry *e : file->self()->forms().withKey(FormType::T2125))
             incomes << e->object->valueByKey(QStringLiteral("GrossIncome"));
         QCOMPARE(incomes.size(), 2);
     }
@@ -530,7 +530,7 @@ void TestReturns2024::quebecAbatementOnlyForQuebec()
         t1.Calculate01();
         // interest of 50,000: 50,000 x 15 % = 7,500.00 less the credit on 15,705 (2,355.75) = 5,144.25; 16.5 % = 848.80
         QCOMPARE(t1.amount(TaxData_T1New::F_42900), 5144.25);
-        QCOMPARE(t1.amount(TaxData_T1New::F_44000), province == 11 ? 848.80 : 0.0);
+        QCOMPARE(t1.amount(TaxData_T1New::F_44000), province == Province::Quebec ? 848.80 : 0.0);
     }
 }
 
@@ -617,7 +617,7 @@ void TestReturns2024::donationTopRateInReturn()
     const QJsonObject gift{{QStringLiteral("Charity"), QStringLiteral("Food bank")},
                            {QStringLiteral("ReceiptNumber"), QStringLiteral("A-1")},
                            {QStringLiteral("Amount"), 10200}};
-    const QJsonObject sch9{{QStringLiteral("type"), 9}, {QStringLiteral("rows"), QJsonArray{gift}}};
+    const QJsonObject sch9{{QStringLiteral("type"), int(FormType::Schedule9)}, {QStringLiteral("rows"), QJsonArray{gift}}};
     person.insert(QStringLiteral("forms"), QJsonArray{sch9});
     persons.replace(0, person);
     description.insert(QStringLiteral("persons"), persons);
@@ -665,12 +665,12 @@ void TestReturns2024::instalments_data()
     QTest::addColumn<double>("netTaxOwing");
     QTest::addColumn<double>("quarter");
     // 43500 9,083.21 holds the Ontario tax 3,111.33 once; 500 deducted, CWB 200
-    QTest::newRow("Ontario") << 9 << 3111.33 << 0.0 << 8383.21 << 2095.80;
+    QTest::newRow("Ontario") << int(Province::Ontario) << 3111.33 << 0.0 << 8383.21 << 2095.80;
     // the provincial credits of 47900 count once, from the plug-in
-    QTest::newRow("Ontario with provincial credits") << 9 << 3111.33 << 400.0 << 7983.21 << 1995.80;
+    QTest::newRow("Ontario with provincial credits") << int(Province::Ontario) << 3111.33 << 400.0 << 7983.21 << 1995.80;
     // Quebec: federal tax only; owing over 1,800 but under 3,000 still calls for instalments
-    QTest::newRow("Quebec over 1,800") << 11 << 0.0 << 0.0 << 2471.88 << 617.97;
-    QTest::newRow("Ontario under 3,000") << 9 << 0.0 << 0.0 << 2471.88 << 0.0;
+    QTest::newRow("Quebec over 1,800") << int(Province::Quebec) << 0.0 << 0.0 << 2471.88 << 617.97;
+    QTest::newRow("Ontario under 3,000") << int(Province::Ontario) << 0.0 << 0.0 << 2471.88 << 0.0;
 }
 
 void TestReturns2024::instalments()
@@ -769,11 +769,11 @@ void TestReturns2024::cppOverpaymentOnT1_data()
     QTest::addColumn<bool>("box26");
     QTest::addColumn<double>("overpaid");
     // earnings under the 3,500 basic exemption: nothing was required
-    QTest::newRow("under the exemption") << 9 << 3000.0 << 60.0 << true << 60.0;
-    QTest::newRow("under the exemption, box 26 blank") << 9 << 3000.0 << 60.0 << false << 60.0;
+    QTest::newRow("under the exemption") << int(Province::Ontario) << 3000.0 << 60.0 << true << 60.0;
+    QTest::newRow("under the exemption, box 26 blank") << int(Province::Ontario) << 3000.0 << 60.0 << false << 60.0;
     // 40,000: (40,000 - 3,500) x 5.95 % = 2,171.75 required; 2,500 deducted
-    QTest::newRow("more than required") << 9 << 40000.0 << 2500.0 << true << 328.25;
-    QTest::newRow("as required") << 9 << 40000.0 << 2171.75 << true << 0.0;
+    QTest::newRow("more than required") << int(Province::Ontario) << 40000.0 << 2500.0 << true << 328.25;
+    QTest::newRow("as required") << int(Province::Ontario) << 40000.0 << 2171.75 << true << 0.0;
 }
 
 // The CPP deducted over what the earnings required is refunded on line 44800.
@@ -789,7 +789,7 @@ void TestReturns2024::cppOverpaymentOnT1()
                        {QStringLiteral("Box16"), deducted}};
     if (box26)
         fields.insert(QStringLiteral("Box26"), earnings);
-    std::unique_ptr<CReturnFile> file(returnbuilder::build(oneOntarian({slip(1, fields)})));
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(oneOntarian({slip(SlipType::T4, fields)})));
     QVERIFY(file);
     returnbuilder::recalculate(*file);
     const TaxData_T1New *t1 = file->self()->t1();
@@ -817,8 +817,8 @@ void TestReturns2024::eiRepaymentFollowsT4E()
     QFETCH(double, box15);
     QFETCH(double, repayment);
     const QJsonArray slips{
-        slip(1, {{QStringLiteral("Province"), 9}, {QStringLiteral("Box14"), 90000}}),
-        slip(5, {{QStringLiteral("Box7"), box7}, {QStringLiteral("Box14"), 10000}, {QStringLiteral("Box15"), box15}})};
+        slip(SlipType::T4, {{QStringLiteral("Province"), int(Province::Ontario)}, {QStringLiteral("Box14"), 90000}}),
+        slip(SlipType::T4E, {{QStringLiteral("Box7"), box7}, {QStringLiteral("Box14"), 10000}, {QStringLiteral("Box15"), box15}})};
     std::unique_ptr<CReturnFile> file(returnbuilder::build(oneOntarian(slips)));
     QVERIFY(file);
     returnbuilder::recalculate(*file);
@@ -839,7 +839,7 @@ void TestReturns2024::rrspLimitTypedOnSchedule7()
     IndividualTaxData &person = *file->self();
     TaxData_T1New *t1 = person.t1();
     t1->setAmount(TaxData_T1New::F_LYRRSPLimit, 2000.0); // carried from last year
-    FormEntry *entry = person.addForm(7, 0, true, 0, true);
+    FormEntry *entry = person.addForm(FormType::Schedule7, 0, true, 0, true);
     QVERIFY(entry && entry->object);
     entry->object->setAmount(TaxData_Sch7::F_DeductionLimit, 10000.0); // typed by the preparer
     entry->object->setAmount(TaxData_Sch7::F_ContribRestOfYear, 6000.0);
@@ -856,13 +856,13 @@ void TestReturns2024::rrspLimitTypedOnSchedule7()
     QCOMPARE(code, 0);
     returnbuilder::recalculate(*read);
     QCOMPARE(read->self()->t1()->amount(TaxData_T1New::F_20800), 6000.0);
-    QCOMPARE(read->self()->getForm(7, 0, false)->amount(TaxData_Sch7::F_DeductionLimit), 10000.0);
+    QCOMPARE(read->self()->getForm(FormType::Schedule7, 0, false)->amount(TaxData_Sch7::F_DeductionLimit), 10000.0);
 
     // changed on the T1 by the preparer: the new amount goes to Schedule 7
     TaxData_T1New *readT1 = read->self()->t1();
     readT1->setAmount(TaxData_T1New::F_LYRRSPLimit, 4000.0);
     read->recalculate(0, readT1);
-    QCOMPARE(read->self()->getForm(7, 0, false)->amount(TaxData_Sch7::F_DeductionLimit), 4000.0);
+    QCOMPARE(read->self()->getForm(FormType::Schedule7, 0, false)->amount(TaxData_Sch7::F_DeductionLimit), 4000.0);
     QCOMPARE(readT1->amount(TaxData_T1New::F_20800), 4000.0);
 }
 
@@ -873,12 +873,12 @@ void TestReturns2024::rrspLimitTypedOnT1First()
     std::unique_ptr<CReturnFile> file(returnbuilder::build(describedReturn(QStringLiteral("01-ontario-employee.json"))));
     QVERIFY(file);
     IndividualTaxData &person = *file->self();
-    CTaxData_Form *record = person.findWizardData(2, true);
+    CTaxData_Form *record = person.findWizardData(WizardRecord::LastYearAmounts, true);
     QVERIFY(record);
     returnbuilder::recalculate(*file); // the record now holds the return's (empty) amounts
     TaxData_T1New *t1 = person.t1();
     t1->setAmount(TaxData_T1New::F_LYRRSPLimit, 7500.0);
-    FormEntry *entry = person.addForm(7, 0, true, 0, true);
+    FormEntry *entry = person.addForm(FormType::Schedule7, 0, true, 0, true);
     QVERIFY(entry && entry->object);
     QCOMPARE(t1->amount(TaxData_T1New::F_LYRRSPLimit), 7500.0);
     QCOMPARE(entry->object->amount(TaxData_Sch7::F_DeductionLimit), 7500.0);
@@ -1049,11 +1049,11 @@ void TestReturns2024::provincialWorkersBenefit()
 // with dependants): born 2010 and 2006 count, 2005 (19) does not.
 void TestReturns2024::workersBenefitDependants()
 {
-    QJsonObject description = oneOntarian({slip(1, QJsonObject{{QStringLiteral("Province"), 9},
+    QJsonObject description = oneOntarian({slip(SlipType::T4, QJsonObject{{QStringLiteral("Province"), int(Province::Ontario)},
                                                                 {QStringLiteral("Box14"), 20000}})});
     QJsonArray persons = description.value(QStringLiteral("persons")).toArray();
     QJsonObject person = persons.at(0).toObject();
-    person.insert(QStringLiteral("forms"), QJsonArray{QJsonObject{{QStringLiteral("type"), 119}}});
+    person.insert(QStringLiteral("forms"), QJsonArray{QJsonObject{{QStringLiteral("type"), int(FormType::Schedule6)}}});
     persons.replace(0, person);
     description.insert(QStringLiteral("persons"), persons);
     QJsonArray children;
@@ -1066,7 +1066,7 @@ void TestReturns2024::workersBenefitDependants()
     std::unique_ptr<CReturnFile> file(buildDescribed(description, &error));
     QVERIFY2(file, qPrintable(error));
     returnbuilder::recalculate(*file);
-    const CTaxData_Form *sch6 = file->self()->getForm(119, 0, false);
+    const CTaxData_Form *sch6 = file->self()->getForm(FormType::Schedule6, 0, false);
     QVERIFY(sch6);
     QCOMPARE(sch6->intValue(TaxData_Sch6::F_Dependants), 2);
 }
@@ -1075,12 +1075,12 @@ void TestReturns2024::workersBenefitDependants()
 // PRPP contributions of 1,000 + 500 on the slip, 58820 holds the 1,500; it files no CPP line.
 void TestReturns2024::prppExemptIncomeForm()
 {
-    const QJsonObject t4{{QStringLiteral("Province"), 9}, {QStringLiteral("Box71"), 30000}};
+    const QJsonObject t4{{QStringLiteral("Province"), int(Province::Ontario)}, {QStringLiteral("Box71"), 30000}};
     const QJsonObject prpp{{QStringLiteral("Box13"), 1000}, {QStringLiteral("Box14"), 500}};
-    std::unique_ptr<CReturnFile> file(returnbuilder::build(oneOntarian({slip(1, t4), slip(22, prpp)})));
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(oneOntarian({slip(SlipType::T4, t4), slip(SlipType::PRPP, prpp)})));
     QVERIFY(file);
     returnbuilder::recalculate(*file);
-    const QVector<FormEntry *> &forms = file->self()->forms().withKey(149);
+    const QVector<FormEntry *> &forms = file->self()->forms().withKey(FormType::RC383);
     QCOMPARE(forms.size(), 1);
     const CTaxData_Form *rc383 = forms.first()->object.get();
     QCOMPARE(rc383->amount(TaxData_RC383::F_ExemptIncome), 30000.0);

@@ -94,7 +94,7 @@ QString killedSave(const QString &path, const QByteArray &bytes)
 
 void makeReturn(CReturnFile &rf, const QString &first, int forms)
 {
-    newPerson(*rf.self(), 9, first, QStringLiteral("Roy"), 0, false);
+    newPerson(*rf.self(), Province::Ontario, first, QStringLiteral("Roy"), 0, false);
     fillPerson(*rf.self(), forms, 2, 1, 7);
 }
 

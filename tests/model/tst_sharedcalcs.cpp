@@ -14,6 +14,7 @@
 #include "taxdata_t691new.h"
 #include "taxdata_t778new.h"
 #include "taxdata_ws_d1.h"
+#include "formtypes.h"
 
 using T1 = TaxData_T1New;
 using T2209 = TaxData_T2209_2036;
@@ -30,12 +31,12 @@ class TestSharedCalcs : public QObject
     {
         if (province)
             p.storeReadProvince(province);
-        return static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object.get());
+        return static_cast<T1 *>(p.addForm(FormType::T1, 0, true, 0, false)->object.get());
     }
     static T4 *addT4(IndividualTaxData &p, int province, double box14, double box16, double box17, double box26,
                      bool exempt)
     {
-        auto *t4 = static_cast<T4 *>(p.addSlip(1, 0, 0)->object.get());
+        auto *t4 = static_cast<T4 *>(p.addSlip(SlipType::T4, 0, 0)->object.get());
         t4->setIntValue(T4::F_Province, province);
         t4->setAmount(T4::F_Box14, box14);
         t4->setAmount(T4::F_Box16, box16);
@@ -91,14 +92,14 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         addT1(p);
-        addT4(p, 11, 50000, 0, 900, 45000, false);   // QPP paid: adds nothing / adds its earnings
-        addT4(p, 11, 40000, 0, 0, 30000, false);     // Quebec, no QPP: capped 20000
-        addT4(p, 11, 12000, 0, 0, 11000, true);      // exempt: employment income only with an election
-        addT4(p, 9, 60000, 2000, 0, 58000, false);   // Ontario
-        addT4(p, 9, 5000, 0, 0, 5000, true);         // Ontario, exempt
-        addT4(p, 11, 8000, 300, 400, 8000, false);   // Quebec with CPP too
+        addT4(p, Province::Quebec, 50000, 0, 900, 45000, false);   // QPP paid: adds nothing / adds its earnings
+        addT4(p, Province::Quebec, 40000, 0, 0, 30000, false);     // Quebec, no QPP: capped 20000
+        addT4(p, Province::Quebec, 12000, 0, 0, 11000, true);      // exempt: employment income only with an election
+        addT4(p, Province::Ontario, 60000, 2000, 0, 58000, false);   // Ontario
+        addT4(p, Province::Ontario, 5000, 0, 0, 5000, true);         // Ontario, exempt
+        addT4(p, Province::Quebec, 8000, 300, 400, 8000, false);   // Quebec with CPP too
         QCOMPARE(p.cppExemptEarnings(20000.0), 20000.0);
-        auto *cpt20 = static_cast<TaxData_CPT20_New *>(p.getForm(57, 0, true));
+        auto *cpt20 = static_cast<TaxData_CPT20_New *>(p.getForm(FormType::CPT20, 0, true));
         QVERIFY(cpt20);
         QCOMPARE(p.cppExemptEarnings(20000.0), 20000.0);
         cpt20->setAmount(TaxData_CPT20_New::F_Line16, 0.01);
@@ -126,7 +127,7 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = addT1(p);
         for (double paid : {first, second}) {
-            auto *f = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
+            auto *f = static_cast<T2209 *>(p.addForm(FormType::T2209, 0, true, 0, false)->object.get());
             f->setAmount(T2209::F_ForeignTaxPaid, paid);
             f->rows(0).append().setNumber(T2209::C_BusinessTaxPaid, paid);
         }
@@ -145,12 +146,12 @@ private slots:
         t1->setAmount(T1::F_40600, 600.0);
         t1->setAmount(T1::F_23600, 50000.0);
         t1->setAmount(T1::F_25300, 1000.0);
-        static_cast<TaxData_T1206New *>(p.getForm(29, 0, true))->setAmount(TaxData_T1206New::F_SplitIncome, 1000.0);
-        auto *t691 = static_cast<TaxData_T691New *>(p.getForm(31, 0, true));
-        auto *a = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
+        static_cast<TaxData_T1206New *>(p.getForm(FormType::T1206, 0, true))->setAmount(TaxData_T1206New::F_SplitIncome, 1000.0);
+        auto *t691 = static_cast<TaxData_T691New *>(p.getForm(FormType::T691, 0, true));
+        auto *a = static_cast<T2209 *>(p.addForm(FormType::T2209, 0, true, 0, false)->object.get());
         a->setAmount(T2209::F_ForeignNonBusinessIncome, 10000.0);
         a->setAmount(T2209::F_ForeignTaxPaid, 1500.0);
-        auto *b = static_cast<T2209 *>(p.addForm(35, 0, true, 0, false)->object.get());
+        auto *b = static_cast<T2209 *>(p.addForm(FormType::T2209, 0, true, 0, false)->object.get());
         b->setFlag(T2209::F_OverrideIncome, true);
         b->setAmount(T2209::F_NetIncome, 20000.0);
         b->setAmount(T2209::F_ForeignNonBusinessIncome, 40000.0);
@@ -196,11 +197,11 @@ private slots:
         t1->setAmount(T1::F_10400, 500.0);
         t1->setAmount(T1::F_10105, 1000.0);
         t1->setAmount(T1::F_13010, 300.0);
-        p.getForm(125, 0, true)->setAmount(TaxData_T2125_New::F_NetIncome, 4000.0);
-        p.getForm(15, 0, true)->setAmount(TaxData_T1163New::F_NetIncome, -200.0);
+        p.getForm(FormType::T2125, 0, true)->setAmount(TaxData_T2125_New::F_NetIncome, 4000.0);
+        p.getForm(FormType::T1163, 0, true)->setAmount(TaxData_T1163New::F_NetIncome, -200.0);
         QCOMPARE(p.workingIncome(), 25800.0);
         QCOMPARE(p.getT778IncomeAdjustment(), 0.0);
-        p.getForm(13, 0, true)->setAmount(TaxData_T778New::F_EarnedIncome, 1500.0);
+        p.getForm(FormType::T778, 0, true)->setAmount(TaxData_T778New::F_EarnedIncome, 1500.0);
         QCOMPARE(p.getT778IncomeAdjustment(), 1500.0);
     }
 
@@ -231,7 +232,7 @@ private slots:
         t1->setAmount(T1::F_11500, 6000.0);
         for (int f : {T1::F_11600, T1::F_21000, T1::F_SplitPensionTax, T1::F_SplitPensionAdjust})
             t1->setAmount(f, 77.0);
-        auto *form = static_cast<T1032 *>(p.getForm(118, 0, true));
+        auto *form = static_cast<T1032 *>(p.getForm(FormType::T1032, 0, true));
         form->setIntValue(T1032::F_Role, role);
         form->setAmount(T1032::F_SplitAmount, 3000.0);
         p.calculatePensionSplit(form);
@@ -301,8 +302,8 @@ private slots:
         t1->setAmount(T1::F_12000, dividends);
         t1->setAmount(T1::F_12700, gains);
         t1->setAmount(T1::F_DividendAnswer, preset);
-        p.getForm(210, 0, true)->setAmount(TaxData_WS_D1::F_EligibleActual, worksheetDividends);
-        auto *t691 = p.getForm(31, 0, true);
+        p.getForm(FormType::Worksheet5000D1, 0, true)->setAmount(TaxData_WS_D1::F_EligibleActual, worksheetDividends);
+        auto *t691 = p.getForm(FormType::T691, 0, true);
         t691->setAmount(TaxData_T691New::F_CapitalGainsAnswer, preset);
         p.setDefaultAnswers();
         QCOMPARE(t1->amount(T1::F_DividendAnswer), t1Answer);
@@ -336,26 +337,26 @@ private slots:
         QTest::addColumn<bool>("mayQualify");
         QTest::addColumn<bool>("passes");
         // Quebec's own thresholds for the suggestion; the federal figures for the income test
-        QTest::newRow("QC single 2400.01 / 20332.97") << 11 << 5 << false << false << 2400.01 << 20332.97 << true << false;
-        QTest::newRow("QC single 2400 / 20332.97") << 11 << 5 << false << false << 2400.0 << 20332.97 << false << false;
-        QTest::newRow("QC single at the limit") << 11 << 5 << false << false << 3000.0 << 20332.99 << false << true;
-        QTest::newRow("QC single with children") << 11 << 5 << true << false << 3000.0 << 16974.0 << true << true;
+        QTest::newRow("QC single 2400.01 / 20332.97") << int(Province::Quebec) << 5 << false << false << 2400.01 << 20332.97 << true << false;
+        QTest::newRow("QC single 2400 / 20332.97") << int(Province::Quebec) << 5 << false << false << 2400.0 << 20332.97 << false << false;
+        QTest::newRow("QC single at the limit") << int(Province::Quebec) << 5 << false << false << 3000.0 << 20332.99 << false << true;
+        QTest::newRow("QC single with children") << int(Province::Quebec) << 5 << true << false << 3000.0 << 16974.0 << true << true;
         // 2024 federal figures: 3000 working income, nil at 36749 single and 48093 family
-        QTest::newRow("ON single just inside") << 9 << 5 << false << false << 3000.01 << 36748.99 << true << true;
-        QTest::newRow("ON single at the nil point") << 9 << 5 << false << false << 3000.01 << 36749.0 << false << true;
-        QTest::newRow("ON single over the nil point") << 9 << 5 << false << false << 3000.01 << 36749.01 << false << false;
-        QTest::newRow("ON single below the threshold") << 9 << 5 << false << false << 2999.99 << 20000.0 << false << false;
-        QTest::newRow("ON single with children") << 9 << 4 << true << false << 5000.0 << 48000.0 << true << true;
+        QTest::newRow("ON single just inside") << int(Province::Ontario) << 5 << false << false << 3000.01 << 36748.99 << true << true;
+        QTest::newRow("ON single at the nil point") << int(Province::Ontario) << 5 << false << false << 3000.01 << 36749.0 << false << true;
+        QTest::newRow("ON single over the nil point") << int(Province::Ontario) << 5 << false << false << 3000.01 << 36749.01 << false << false;
+        QTest::newRow("ON single below the threshold") << int(Province::Ontario) << 5 << false << false << 2999.99 << 20000.0 << false << false;
+        QTest::newRow("ON single with children") << int(Province::Ontario) << 4 << true << false << 5000.0 << 48000.0 << true << true;
         // the supplement's nil point: 36,748 + 821 / 15 % = 42,221.33
-        QTest::newRow("ON single disabled") << 9 << 5 << false << true << 1150.01 << 42221.0 << true << true;
-        QTest::newRow("ON single disabled over") << 9 << 5 << false << true << 1150.01 << 42221.34 << false << false;
-        QTest::newRow("ON widowed, family limit") << 9 << 2 << false << false << 0.0 << 48093.0 << false << true;
-        QTest::newRow("ON married over the family limit") << 9 << 0 << false << false << 9000.0 << 48093.01 << false << false;
+        QTest::newRow("ON single disabled") << int(Province::Ontario) << 5 << false << true << 1150.01 << 42221.0 << true << true;
+        QTest::newRow("ON single disabled over") << int(Province::Ontario) << 5 << false << true << 1150.01 << 42221.34 << false << false;
+        QTest::newRow("ON widowed, family limit") << int(Province::Ontario) << 2 << false << false << 0.0 << 48093.0 << false << true;
+        QTest::newRow("ON married over the family limit") << int(Province::Ontario) << 0 << false << false << 9000.0 << 48093.01 << false << false;
         // Alberta and Nunavut have their own 2024 figures
-        QTest::newRow("AB single") << 1 << 5 << false << false << 2760.01 << 36831.0 << true << true;
-        QTest::newRow("AB single below its threshold") << 1 << 5 << false << false << 2759.0 << 30000.0 << false << false;
-        QTest::newRow("NU single") << 8 << 5 << false << false << 6000.01 << 65000.0 << true << true;
-        QTest::newRow("NU single below its threshold") << 8 << 5 << false << false << 5999.0 << 30000.0 << false << false;
+        QTest::newRow("AB single") << int(Province::Alberta) << 5 << false << false << 2760.01 << 36831.0 << true << true;
+        QTest::newRow("AB single below its threshold") << int(Province::Alberta) << 5 << false << false << 2759.0 << 30000.0 << false << false;
+        QTest::newRow("NU single") << int(Province::Nunavut) << 5 << false << false << 6000.01 << 65000.0 << true << true;
+        QTest::newRow("NU single below its threshold") << int(Province::Nunavut) << 5 << false << false << 5999.0 << 30000.0 << false << false;
     }
     void cwb()
     {

@@ -2,6 +2,7 @@
 // 60,000) is built with and without the box, and the line must move by the amount worked
 // out by hand in the row.
 #include "bqtest.h"
+#include "formtypes.h"
 #include "creturnfile.h"
 #include "returnbuilder.h"
 #include <QJsonArray>
@@ -24,7 +25,7 @@ QJsonObject object(const char *json)
 QJsonObject linesOf(const QJsonArray &slips, const QString &birthDate)
 {
     QJsonObject person{{"firstName", "Ann"}, {"lastName", "Lee"}, {"sin", "046454286"},
-                       {"birthDate", birthDate}, {"province", 9}, {"maritalStatus", 5}, {"slips", slips}};
+                       {"birthDate", birthDate}, {"province", int(Province::Ontario)}, {"maritalStatus", 5}, {"slips", slips}};
     QString error;
     std::unique_ptr<CReturnFile> file(
         returnbuilder::build(QJsonObject{{"persons", QJsonArray{person}}}, &error));
@@ -195,7 +196,7 @@ private slots:
         fields.insert(QStringLiteral("87"), 1000);
         t4.insert(QStringLiteral("fields"), fields);
         QJsonObject person{{"firstName", "Ann"}, {"lastName", "Lee"}, {"sin", "046454286"},
-                           {"birthDate", "1980-01-31"}, {"province", 9}, {"maritalStatus", 5},
+                           {"birthDate", "1980-01-31"}, {"province", int(Province::Ontario)}, {"maritalStatus", 5},
                            {"t1", QJsonObject{{"10105", 200}}}, {"slips", QJsonArray{t4}}};
         QString error;
         std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonObject{{"persons", QJsonArray{person}}}, &error));

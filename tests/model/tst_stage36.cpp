@@ -14,6 +14,7 @@
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t691new.h"
 #include "utils.h"
+#include "formtypes.h"
 #include <QMap>
 #include <cmath>
 
@@ -488,7 +489,7 @@ private slots:
         auto p = m_persons.person(Province::Ontario);
         for (int type : forms)
             QVERIFY(p->getForm(type, 0, true));
-        p->addWizardData(1);
+        p->addWizardData(WizardRecord::General);
         const QStringList expected5{"foreign tax credits", "provincial credits", "fuel charge forms", "Yukon lines",
                                     "provincial tax", "Canada workers benefit", "medical expense supplement",
                                     "multigenerational home renovation", "GST/HST rebate", "total payable",

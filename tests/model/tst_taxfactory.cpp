@@ -16,6 +16,7 @@
 #include "taxdata_taxnote.h"
 #include "taxdata_wizard_general.h"
 #include "taxfactory.h"
+#include "formtypes.h"
 #include <QLibrary>
 #include <QMap>
 #include <cxxabi.h>
@@ -172,10 +173,10 @@ private slots:
     void sharedClassesKnowTheirType_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("T2125 125") << 125;
-        QTest::newRow("T2125 131") << 131;
-        QTest::newRow("T2091 147") << 147;
-        QTest::newRow("T2091 160") << 160;
+        QTest::newRow("T2125 125") << int(FormType::T2125);
+        QTest::newRow("T2125 131") << int(FormType::T2125Partnership);
+        QTest::newRow("T2091 147") << int(FormType::T2091IND);
+        QTest::newRow("T2091 160") << int(FormType::T2091IND_WS);
     }
     void sharedClassesKnowTheirType()
     {
@@ -183,7 +184,7 @@ private slots:
         std::unique_ptr<CTaxData_Form> f(createForm(unsigned(type)));
         QVERIFY(f);
         QCOMPARE(int(f->formType()), type);
-        if (type == 125 || type == 131)
+        if (type == FormType::T2125 || type == FormType::T2125Partnership)
             QVERIFY(dynamic_cast<TaxData_T2125_New *>(f.get()));
         else
             QVERIFY(dynamic_cast<TaxData_T2091 *>(f.get()));
@@ -232,15 +233,15 @@ private slots:
     {
         QTest::addColumn<int>("slipType");
         QTest::addColumn<int>("box");
-        QTest::newRow("T4 14") << 1 << 14;
-        QTest::newRow("T4 16A") << 1 << 1601;
-        QTest::newRow("T4 52") << 1 << 52;
-        QTest::newRow("T4A 105") << 2 << 105;
-        QTest::newRow("T5 13") << 8 << 13;
-        QTest::newRow("T3 49") << 9 << 49;
-        QTest::newRow("T4FHSA 18") << 26 << 18;
-        QTest::newRow("T1204 84") << 23 << 84;
-        QTest::newRow("T2202 period 3 fees") << 25 << 226;
+        QTest::newRow("T4 14") << int(SlipType::T4) << 14;
+        QTest::newRow("T4 16A") << int(SlipType::T4) << 1601;
+        QTest::newRow("T4 52") << int(SlipType::T4) << 52;
+        QTest::newRow("T4A 105") << int(SlipType::T4A) << 105;
+        QTest::newRow("T5 13") << int(SlipType::T5) << 13;
+        QTest::newRow("T3 49") << int(SlipType::T3) << 49;
+        QTest::newRow("T4FHSA 18") << int(SlipType::T4FHSA) << 18;
+        QTest::newRow("T1204 84") << int(SlipType::T1204) << 84;
+        QTest::newRow("T2202 period 3 fees") << int(SlipType::T2202) << 226;
     }
     void slipsAnswerByBox()
     {
@@ -394,8 +395,8 @@ private slots:
             made << again;
         }
         // federal types and other provinces' forms are not this plug-in's
-        QVERIFY(!mgr->createProvincialForm(1, true));
-        QVERIFY(!mgr->createProvincialForm(province == 9 ? 41 : 24, true));
+        QVERIFY(!mgr->createProvincialForm(FormType::T1, true));
+        QVERIFY(!mgr->createProvincialForm(province == Province::Ontario ? FormType::BC428 : FormType::ON428, true));
 
         CTaxData_Form *wizard = mgr->createWizardData();
         QVERIFY(wizard);
@@ -426,7 +427,7 @@ private slots:
         mgr->setProvincialAmount(11001, 1500.0);
         QVERIFY(mgr->getProvincialValue(11001, v));
         QCOMPARE(v, 1500.0);
-        CTaxData_Form *s11 = mgr->createProvincialForm(27, true);
+        CTaxData_Form *s11 = mgr->createProvincialForm(FormType::ON_S11, true);
         QCOMPARE(s11->valueByCode(11001), 1500.0);
         s11->setValueByCode(11001, 900.0);
         QVERIFY(mgr->getProvincialValue(11001, v));

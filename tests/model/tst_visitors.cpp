@@ -7,6 +7,7 @@
 #include "csetcoupledflagobj.h"
 #include "netfilegenobjparamstru.h"
 #include "personfixture.h"
+#include "formtypes.h"
 
 namespace {
 // Records the protocol; stops at the entry numbered stopAt (1-based), 0 never.
@@ -59,11 +60,11 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         for (int type : {3, 4, 12})
             p.addForm(type, 0, true, 0, false);
-        p.addSlip(1, 0, 0);
-        p.addSlip(8, 0, 0);
+        p.addSlip(SlipType::T4, 0, 0);
+        p.addSlip(SlipType::T5, 0, 0);
         p.addNote(1);
-        p.addWizardData(1);
-        p.addWizardData(2);
+        p.addWizardData(WizardRecord::General);
+        p.addWizardData(WizardRecord::LastYearAmounts);
         CEnumTaxFormObj forms;
         CEnumTaxSlipObj slips;
         CEnumTaxNoteObj notes;

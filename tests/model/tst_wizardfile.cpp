@@ -10,6 +10,7 @@
 #include "returnbuilder.h"
 #include "taxdata_t1new.h"
 #include "taxdata_wizard_general.h"
+#include "formtypes.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -22,10 +23,6 @@ using G = TaxData_Wizard_General;
 
 namespace {
 
-enum WizardType { General = 1, LastYear = 2, Dependants = 3, Medical = 4, Rrsp = 5, Provincial = 6 };
-constexpr int kOntario = 9;
-constexpr int kBritishColumbia = 2;
-constexpr int kT4 = 1;
 
 QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> pairs)
 {
@@ -39,10 +36,10 @@ QJsonObject object(std::initializer_list<QPair<QString, QJsonValue>> pairs)
 // deducted; Sofia (born 2020-06-10) and Lucas (born 2015-02-20, infirm), children.
 QJsonObject family()
 {
-    const QJsonObject t4 = object({{"type", kT4}, {"fields", object({{"Province", kOntario}, {"Box14", 48000},
+    const QJsonObject t4 = object({{"type", SlipType::T4}, {"fields", object({{"Province", Province::Ontario}, {"Box14", 48000},
                                                                        {"Box22", 6000}})}});
     const QJsonObject person = object({{"firstName", "Maria"}, {"lastName", "Costa"}, {"sin", "046454286"},
-                                       {"birthDate", "1988-03-15"}, {"province", kOntario}, {"maritalStatus", 5},
+                                       {"birthDate", "1988-03-15"}, {"province", Province::Ontario}, {"maritalStatus", 5},
                                        {"slips", QJsonArray{t4}}});
     const QJsonArray dependants{
         object({{"firstName", "Sofia"}, {"lastName", "Costa"}, {"birthDate", "2020-06-10"}, {"relation", "child"}}),
@@ -55,10 +52,10 @@ QJsonObject family()
 QJsonObject couple()
 {
     auto employee = [](const char *first, const char *sin, const char *born, double pay) {
-        const QJsonObject t4 = object({{"type", kT4}, {"fields", object({{"Province", kOntario}, {"Box14", pay},
+        const QJsonObject t4 = object({{"type", SlipType::T4}, {"fields", object({{"Province", Province::Ontario}, {"Box14", pay},
                                                                            {"Box22", pay / 8}})}});
         return object({{"firstName", first}, {"lastName", "Nakamura"}, {"sin", sin}, {"birthDate", born},
-                       {"province", kOntario}, {"maritalStatus", 0}, {"slips", QJsonArray{t4}}});
+                       {"province", Province::Ontario}, {"maritalStatus", 0}, {"slips", QJsonArray{t4}}});
     };
     return object({{"persons", QJsonArray{employee("Ken", "046454286", "1979-05-02", 52000),
                                           employee("Aiko", "193456787", "1981-11-23", 38000)}}});
@@ -140,7 +137,7 @@ double line(const CReturnFile &file, const char *code, const char *who = "self")
     return returnbuilder::calculatedLines(file).value(QLatin1String(who)).toObject().value(QLatin1String(code)).toDouble();
 }
 
-M *medicalOf(CReturnFile &file) { return static_cast<M *>(file.self()->findWizardData(Medical, false)); }
+M *medicalOf(CReturnFile &file) { return static_cast<M *>(file.self()->findWizardData(WizardRecord::MedicalExpenses, false)); }
 
 // The figures of the file against those of the reopened one.
 #define COMPARE_FIGURES(before, after)                                                                          \
@@ -255,7 +252,7 @@ void TestWizardFile::lucasMedicalExpenses()
     QVERIFY(dir.isValid());
     const QJsonObject lucas3000 = object({{"Expenses", 3000}});
     std::unique_ptr<CReturnFile> file =
-        built(withWizard(family(), 0, {record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
+        built(withWizard(family(), 0, {record(WizardRecord::MedicalExpenses, {}, QJsonArray{QJsonObject(), lucas3000})}));
     QVERIFY(file);
     // Lucas is a child under 18: his expenses go with the person's on line 33099.
     // Net income 48,000 (the T4 reports no CPP or EI); 3 % of it, 1,440, is under
@@ -337,7 +334,7 @@ void TestWizardFile::otherIncomeOfCoupledReturn()
     QVERIFY(dir.isValid());
     std::unique_ptr<CReturnFile> base = built(couple());
     std::unique_ptr<CReturnFile> file = built(withWizard(
-        couple(), 0, {record(General, object({{"Instalments", 1234}, {"OtherIncome", 5000}}))}));
+        couple(), 0, {record(WizardRecord::General, object({{"Instalments", 1234}, {"OtherIncome", 5000}}))}));
     QVERIFY(base && file);
     QVERIFY(file->isCoupled());
     // 13000 is the page's 5,000 (no slip has other income); total income grows by it
@@ -346,13 +343,13 @@ void TestWizardFile::otherIncomeOfCoupledReturn()
     QCOMPARE(line(*file, "15000"), line(*base, "15000") + 5000.0);
     QCOMPARE(line(*file, "15000", "spouse"), line(*base, "15000", "spouse"));
 
-    CTaxData_Form *page = file->self()->findWizardData(General, false);
+    CTaxData_Form *page = file->self()->findWizardData(WizardRecord::General, false);
     std::unique_ptr<CReturnFile> read = reopened(*file, page, dir, recoveryCopy);
     QVERIFY(read);
     COMPARE_FIGURES(*file, *read);
     QCOMPARE(line(*read, "13000"), 5000.0);
     QCOMPARE(line(*read, "47600"), 1234.0);
-    CTaxData_Form *readPage = read->self()->findWizardData(General, false);
+    CTaxData_Form *readPage = read->self()->findWizardData(WizardRecord::General, false);
     QCOMPARE(readPage->amount(G::F_OtherIncome), 5000.0);
     QCOMPARE(readPage->amount(G::F_Instalments), 1234.0);
     // an edit of the spouse's return leaves it as it is
@@ -370,13 +367,13 @@ void TestWizardFile::everyWizardField_data()
     std::unique_ptr<CReturnFile> file = built(family());
     QVERIFY(file);
     const char *names[] = {"", "General", "LastYear", "Dependants", "Medical", "RRSP", "Provincial"};
-    for (int type = General; type <= Provincial; ++type) {
+    for (int type = WizardRecord::General; type <= WizardRecord::Provincial; ++type) {
         const QList<FieldRef> fields = typedFields(*file->self(), type);
         QVERIFY2(!fields.isEmpty(), names[type]);
         // the first dependant slot is Sofia's, the second medical row Lucas's
         for (FieldRef f : fields) {
             if (f.row >= 0)
-                f.row = type == Medical ? 1 : 0;
+                f.row = type == WizardRecord::MedicalExpenses ? 1 : 0;
             for (bool copy : {false, true})
                 QTest::addRow("%s %s%s, %s", names[type], f.row >= 0 ? "row " : "", qPrintable(f.key),
                               qPrintable(wayName(copy)))
@@ -409,7 +406,7 @@ void TestWizardFile::everyWizardField()
     file->recalculate(CTaxData_Form::KindOther, page);
     const QString kept = ref.valueIn(*file->self());
     QCOMPARE(kept, typed);
-    if (type == Provincial) {
+    if (type == WizardRecord::Provincial) {
         // the province's plug-in keeps its record in the return (applyWizardData and
         // fillWizardData); a field the province does not take is not kept
         QVERIFY(field->setValueText(index, before));
@@ -460,10 +457,10 @@ void TestWizardFile::benefitEstimatesInLines()
 void TestWizardFile::recordsOfOneDescriptionAllApplied()
 {
     const QJsonObject lucas3000 = object({{"Expenses", 3000}});
-    std::unique_ptr<CReturnFile> without = built(withWizard(family(), 0, {record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
+    std::unique_ptr<CReturnFile> without = built(withWizard(family(), 0, {record(WizardRecord::MedicalExpenses, {}, QJsonArray{QJsonObject(), lucas3000})}));
     std::unique_ptr<CReturnFile> with = built(withWizard(family(), 0, {
-        record(Provincial, object({{"RentPaid", 18000}, {"ApplyBenefits", 1}})),
-        record(Medical, {}, QJsonArray{QJsonObject(), lucas3000})}));
+        record(WizardRecord::Provincial, object({{"RentPaid", 18000}, {"ApplyBenefits", 1}})),
+        record(WizardRecord::MedicalExpenses, {}, QJsonArray{QJsonObject(), lucas3000})}));
     QVERIFY(without && with);
     QCOMPARE(line(*with, "33099"), 3000.0);
     // Ontario energy and property tax credit on net income 48,000: occupancy cost
@@ -498,21 +495,21 @@ void TestWizardFile::britishColumbiaRentersCredit()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QJsonObject t4 =
-        object({{"type", kT4}, {"fields", object({{"Province", kBritishColumbia}, {"Box14", 60000}})}});
+        object({{"type", SlipType::T4}, {"fields", object({{"Province", Province::BritishColumbia}, {"Box14", 60000}})}});
     const QJsonObject person = object({{"firstName", "Noor"}, {"lastName", "Haddad"}, {"sin", "046454286"},
-                                       {"birthDate", "1991-07-04"}, {"province", kBritishColumbia},
+                                       {"birthDate", "1991-07-04"}, {"province", Province::BritishColumbia},
                                        {"maritalStatus", 5}, {"slips", QJsonArray{t4}}});
     const QJsonObject single = object({{"persons", QJsonArray{person}}});
     std::unique_ptr<CReturnFile> file =
-        built(withWizard(single, 0, {record(Provincial, object({{"RentPaid", 12000}, {"RentMonths", months}}))}));
+        built(withWizard(single, 0, {record(WizardRecord::Provincial, object({{"RentPaid", 12000}, {"RentMonths", months}}))}));
     QVERIFY(file);
     QCOMPARE(line(*file, "23600"), 60000.0);
     QCOMPARE(line(*file, "47900"), credit);
-    CTaxData_Form *page = file->self()->findWizardData(Provincial, false);
+    CTaxData_Form *page = file->self()->findWizardData(WizardRecord::Provincial, false);
     QVERIFY(page);
     std::unique_ptr<CReturnFile> read = reopened(*file, page, dir, recoveryCopy);
     QVERIFY(read);
-    QCOMPARE(read->self()->findWizardData(Provincial, false)->valueByKey(QStringLiteral("RentMonths")).toInt(), months);
+    QCOMPARE(read->self()->findWizardData(WizardRecord::Provincial, false)->valueByKey(QStringLiteral("RentMonths")).toInt(), months);
     QCOMPARE(line(*read, "47900"), credit);
 }
 

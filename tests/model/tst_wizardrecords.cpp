@@ -30,7 +30,7 @@ class TestWizardRecords : public QObject
     T1 *setUpPerson(IndividualTaxData &p)
     {
         m_fx.inOntario(p);
-        auto *t1 = static_cast<T1 *>(p.addForm(1, 0, true, 0, false)->object.get());
+        auto *t1 = static_cast<T1 *>(p.addForm(FormType::T1, 0, true, 0, false)->object.get());
         t1->setFirstName(QStringLiteral("Anne"));
         t1->setLastName(QStringLiteral("Roy"));
         t1->setSin(QStringLiteral("046454286"));
@@ -41,14 +41,14 @@ class TestWizardRecords : public QObject
     // Mia, a child born 2010, and Rose, an other dependant born 1950, in p's Dependants record, applied.
     D *miaAndRose(IndividualTaxData &p)
     {
-        auto *record = static_cast<D *>(p.findWizardData(3, true));
+        auto *record = static_cast<D *>(p.findWizardData(WizardRecord::Dependants, true));
         const char *names[] = {"Mia", "Rose"};
         for (int i = 0; i < 2; ++i) {
             record->slot(i).setText(D::C_FirstName, QLatin1String(names[i]));
             record->slot(i).setDate(D::C_BirthDate, QDate(1950 + 60 * (1 - i), 1, 1));
             record->slot(i).setNumber(D::C_Relation, i == 0 ? DependantInfo::Child : DependantInfo::Other);
         }
-        p.applyWizardRecord(3);
+        p.applyWizardRecord(WizardRecord::Dependants);
         return record;
     }
 
@@ -77,26 +77,26 @@ private slots:
         QFETCH(bool, form9After);
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = setUpPerson(p);
-        CTaxData_Form *sch9 = haveForm9 ? p.getForm(9, 0, true) : nullptr;
+        CTaxData_Form *sch9 = haveForm9 ? p.getForm(FormType::Schedule9, 0, true) : nullptr;
         if (sch9)
             sch9->setAmount(TaxData_Sch9::F_WizardDonations, 99.0);
-        CTaxData_Form *record = p.findWizardData(1, true);
+        CTaxData_Form *record = p.findWizardData(WizardRecord::General, true);
         record->setFlag(G::F_ElectionsCanada, true);
         record->setFlag(G::F_OrganDonor, true);
         record->setAmount(G::F_Instalments, 1200.0);
         record->setAmount(G::F_Donations, donations);
         record->setAmount(G::F_EcologicalGifts, ecological);
 
-        CTaxData_Form *touched = p.applyWizardRecord(1);
+        CTaxData_Form *touched = p.applyWizardRecord(WizardRecord::General);
         QVERIFY(t1->flag(T1::F_ElectionsCanada));
         QVERIFY(t1->flag(T1::F_OrganDonor));
         QVERIFY(!t1->flag(T1::F_RuralSupplement));
         // not a first-time filer: filed a return before
         QVERIFY(t1->flag(T1::F_PriorFiler));
         QCOMPARE(t1->amount(T1::F_47600), 1200.0);
-        QCOMPARE(p.hasForm(9), form9After);
+        QCOMPARE(p.hasForm(FormType::Schedule9), form9After);
         if (form9After) {
-            sch9 = p.getForm(9, 0, false);
+            sch9 = p.getForm(FormType::Schedule9, 0, false);
             QCOMPARE(touched, sch9);
             // the page's amounts, which the calculation adds to the slips'
             QCOMPARE(sch9->amount(TaxData_Sch9::F_WizardDonations), donations);
@@ -142,21 +142,21 @@ private slots:
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = setUpPerson(p);
         if (haveForm7)
-            p.getForm(7, 0, true)->setAmount(TaxData_Sch7::F_ContribFirst60Days, 77.0);
+            p.getForm(FormType::Schedule7, 0, true)->setAmount(TaxData_Sch7::F_ContribFirst60Days, 77.0);
         t1->setAmount(T1::F_RRSPContribFirst60, 33.0);
-        CTaxData_Form *record = p.findWizardData(5, true);
+        CTaxData_Form *record = p.findWizardData(WizardRecord::RrspContributions, true);
         record->setAmount(R::F_ContribFirst60Days, first60);
         record->setAmount(R::F_ContribRestOfYear, rest);
         record->setAmount(R::F_SpousalContrib, spousal);
         record->setAmount(R::F_HBPRepayment, repayment);
-        p.applyWizardRecord(5);
-        QCOMPARE(p.hasForm(7), form7After);
+        p.applyWizardRecord(WizardRecord::RrspContributions);
+        QCOMPARE(p.hasForm(FormType::Schedule7), form7After);
         QCOMPARE(t1->amount(T1::F_RRSPContribRest), rest);
         if (!form7After) {
             QCOMPARE(t1->amount(T1::F_RRSPContribFirst60), 33.0);
             return;
         }
-        CTaxData_Form *sch7 = p.getForm(7, 0, false);
+        CTaxData_Form *sch7 = p.getForm(FormType::Schedule7, 0, false);
         QCOMPARE(t1->amount(T1::F_RRSPContribFirst60), first60);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribFirst60Days), first60);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), rest);
@@ -172,7 +172,7 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = setUpPerson(p);
-        CTaxData_Form *record = p.findWizardData(5, true);
+        CTaxData_Form *record = p.findWizardData(WizardRecord::RrspContributions, true);
         record->setAmount(R::F_HBPRepayment, 600.0);
         t1->setAmount(T1::F_RRSPContribFirst60, 10.0);
         t1->setAmount(T1::F_RRSPContribRest, 20.0);
@@ -204,7 +204,7 @@ private slots:
         DependantInfoStruct deps;
         IndividualTaxData p(0, &deps);
         T1 *t1 = setUpPerson(p);
-        auto *record = static_cast<D *>(p.findWizardData(3, true));
+        auto *record = static_cast<D *>(p.findWizardData(WizardRecord::Dependants, true));
         FieldRecord &slot = record->slot(11);
         slot.setText(D::C_FirstName, name);
         slot.setText(D::C_LastName, QStringLiteral("Roy"));
@@ -214,7 +214,7 @@ private slots:
         slot.setNumber(D::C_NetIncome, 1234.5);
         slot.setText(D::C_SIN, QStringLiteral("123456789"));
 
-        QCOMPARE(p.applyWizardRecord(3), static_cast<CTaxData_Form *>(t1));
+        QCOMPARE(p.applyWizardRecord(WizardRecord::Dependants), static_cast<CTaxData_Form *>(t1));
         QCOMPARE(deps.count(), 12);
         const DependantInfo &d = deps.at(11);
         const QByteArray stored = d.firstName.toUtf8();
@@ -240,7 +240,7 @@ private slots:
         deps.at(0).netIncome = 55.0;
         IndividualTaxData p(0, &deps);
         setUpPerson(p);
-        auto *record = static_cast<D *>(p.findWizardData(3, true));
+        auto *record = static_cast<D *>(p.findWizardData(WizardRecord::Dependants, true));
         p.refreshWizardRecords(false);
         const FieldRecord &slot = record->slot(0);
         QCOMPARE(slot.text(D::C_FirstName), QStringLiteral("Léa"));
@@ -254,13 +254,13 @@ private slots:
     {
         IndividualTaxData p(0, nullptr);
         T1 *t1 = setUpPerson(p);
-        auto *deps = static_cast<D *>(p.findWizardData(3, true));
+        auto *deps = static_cast<D *>(p.findWizardData(WizardRecord::Dependants, true));
         deps->slot(0).setText(D::C_FirstName, QStringLiteral("X"));
-        QCOMPARE(p.applyWizardRecord(3), static_cast<CTaxData_Form *>(t1));
-        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        QCOMPARE(p.applyWizardRecord(WizardRecord::Dependants), static_cast<CTaxData_Form *>(t1));
+        auto *med = static_cast<M *>(p.findWizardData(WizardRecord::MedicalExpenses, true));
         med->setAmount(M::F_SelfExpenses, 900.0);
         med->setDependantAmount(2, M::C_Expenses, 300.0);
-        p.applyWizardRecord(4);
+        p.applyWizardRecord(WizardRecord::MedicalExpenses);
         QCOMPARE(t1->amount(T1::F_33099), 900.0);
         QCOMPARE(t1->medicalAmount(2, T1::M_Expenses), 0.0);
         p.refreshWizardRecords(false);
@@ -287,7 +287,7 @@ private slots:
         dependant(2, "Liam", QDate(2004, 2, 2), DependantInfo::Child, 0.0);    // 20: a row of his own
         IndividualTaxData p(0, &deps);
         T1 *t1 = setUpPerson(p);
-        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        auto *med = static_cast<M *>(p.findWizardData(WizardRecord::MedicalExpenses, true));
         med->setAmount(M::F_SelfExpenses, 1000.0);
         med->setAmount(M::F_SelfReimbursed, 100.0);
         med->setAmount(M::F_DisabilitySupports, 120.0);
@@ -296,7 +296,7 @@ private slots:
         med->setDependantAmount(1, M::C_Reimbursed, 200.0);
         med->setDependantAmount(2, M::C_Expenses, 800.0);
         med->setDependantAmount(5, M::C_Expenses, 999.0);   // an empty slot goes nowhere
-        QCOMPARE(p.applyWizardRecord(4), static_cast<CTaxData_Form *>(t1));
+        QCOMPARE(p.applyWizardRecord(WizardRecord::MedicalExpenses), static_cast<CTaxData_Form *>(t1));
         // the disability supports go on form T929, whose deduction is line 21500
         QVERIFY(p.hasForm(FormType::T929));
         QCOMPARE(p.getForm(FormType::T929, 0, false)->amount(TaxData_T929New::F_Expenses), 120.0);
@@ -340,14 +340,14 @@ private slots:
         t1->setMedicalAmount(0, T1::M_Expenses, 1500.0);
         t1->setMedicalAmount(0, T1::M_Reimbursed, 100.0);
         t1->setMedicalAmount(1, T1::M_Expenses, 2000.0);
-        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        auto *med = static_cast<M *>(p.findWizardData(WizardRecord::MedicalExpenses, true));
         p.refreshWizardRecords(false);
         QCOMPARE(med->amount(M::F_SelfExpenses), 1500.0);
         QCOMPARE(med->amount(M::F_SelfReimbursed), 100.0);
         QCOMPARE(med->dependantAmount(0, M::C_Expenses), 0.0);
         QCOMPARE(med->dependantAmount(1, M::C_Expenses), 2000.0);
         // applied again, the lines are what they were
-        p.applyWizardRecord(4);
+        p.applyWizardRecord(WizardRecord::MedicalExpenses);
         QCOMPARE(t1->medicalAmount(0, T1::M_Expenses), 1500.0);
         QCOMPARE(t1->medicalAmount(0, T1::M_Reimbursed), 100.0);
         QCOMPARE(t1->medicalAmount(1, T1::M_Expenses), 2000.0);
@@ -361,15 +361,15 @@ private slots:
         IndividualTaxData p(0, &deps);
         T1 *t1 = setUpPerson(p);
         D *record = miaAndRose(p);
-        auto *med = static_cast<M *>(p.findWizardData(4, true));
+        auto *med = static_cast<M *>(p.findWizardData(WizardRecord::MedicalExpenses, true));
         med->setDependantAmount(0, M::C_Expenses, 500.0);
         med->setDependantAmount(1, M::C_Expenses, 2000.0);
-        p.applyWizardRecord(4);
+        p.applyWizardRecord(WizardRecord::MedicalExpenses);
         QCOMPARE(t1->medicalAmount(1, T1::M_Expenses), 2000.0);
 
         record->rows().removeAt(0);
         record->rows().append();
-        p.applyWizardRecord(3);
+        p.applyWizardRecord(WizardRecord::Dependants);
         QCOMPARE(deps.at(0).firstName, QStringLiteral("Rose"));
         QVERIFY(!deps.at(1).isUsed());
         QCOMPARE(med->dependantAmount(0, M::C_Expenses), 2000.0);
@@ -391,15 +391,15 @@ private slots:
         setUpPerson(p);
         T1 *spouseT1 = setUpPerson(q);
         D *record = miaAndRose(p);
-        auto *spouseMed = static_cast<M *>(q.findWizardData(4, true));
+        auto *spouseMed = static_cast<M *>(q.findWizardData(WizardRecord::MedicalExpenses, true));
         spouseMed->setDependantAmount(0, M::C_Expenses, 300.0);
         spouseMed->setDependantAmount(1, M::C_Expenses, 1800.0);
-        q.applyWizardRecord(4);
+        q.applyWizardRecord(WizardRecord::MedicalExpenses);
         QCOMPARE(spouseT1->medicalAmount(1, T1::M_Expenses), 1800.0);
 
         record->rows().removeAt(0);
         record->rows().append();
-        p.applyWizardRecord(3);
+        p.applyWizardRecord(WizardRecord::Dependants);
         q.followDependantRemovals();
         QCOMPARE(spouseMed->dependantAmount(0, M::C_Expenses), 1800.0);
         QCOMPARE(spouseMed->dependantAmount(1, M::C_Expenses), 0.0);
@@ -414,31 +414,31 @@ private slots:
     {
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = setUpPerson(p);
-        CTaxData_Form *record = p.findWizardData(2, true);
+        CTaxData_Form *record = p.findWizardData(WizardRecord::LastYearAmounts, true);
         record->setAmount(L::F_FedUnusedTuition, 1100.0);
         record->setAmount(L::F_ProvUnusedTuition, 900.0);
         record->setAmount(L::F_RRSPDeductionLimit, 15000.0);
         record->setAmount(L::F_UnusedRRSPContrib, 250.0);
         record->setAmount(L::F_T1212Balance, 70.0);
-        QCOMPARE(p.applyWizardRecord(2), static_cast<CTaxData_Form *>(t1));
+        QCOMPARE(p.applyWizardRecord(WizardRecord::LastYearAmounts), static_cast<CTaxData_Form *>(t1));
         QCOMPARE(t1->amount(T1::F_LYFedTuition), 1100.0);
         QCOMPARE(m_fx.pluginCounter("tstTuitionCents"), 90000);
 
         // forms made later are prefilled from the record; the last one made is touched
-        CTaxData_Form *sch7 = p.getForm(7, 0, true);
+        CTaxData_Form *sch7 = p.getForm(FormType::Schedule7, 0, true);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_DeductionLimit), 15000.0);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_UnusedContributions), 250.0);
-        QCOMPARE(p.getForm(11, 0, true)->amount(TaxData_Sch11::F_CarriedForward), 1100.0);
-        CTaxData_Form *t1212 = p.getForm(18, 0, true);
+        QCOMPARE(p.getForm(FormType::Schedule11, 0, true)->amount(TaxData_Sch11::F_CarriedForward), 1100.0);
+        CTaxData_Form *t1212 = p.getForm(FormType::T1212, 0, true);
         QCOMPARE(t1212->amount(TaxData_T1212New::F_BalanceLastYear), 70.0);
-        QCOMPARE(p.applyWizardRecord(2), t1212);
+        QCOMPARE(p.applyWizardRecord(WizardRecord::LastYearAmounts), t1212);
     }
 
     void lastYearRefresh()
     {
         IndividualTaxData p(0, &m_fx.deps);
         T1 *t1 = setUpPerson(p);
-        CTaxData_Form *record = p.findWizardData(2, true);
+        CTaxData_Form *record = p.findWizardData(WizardRecord::LastYearAmounts, true);
         t1->setAmount(T1::F_LYFedTuition, 1.0);
         t1->setAmount(T1::F_LYProvTuition, 2.0);
         t1->setAmount(T1::F_LYRRSPLimit, 3.0);
@@ -458,10 +458,10 @@ private slots:
         // (each new form is prefilled from the record, so all are made first)
         for (int type : {7, 11, 18})
             QVERIFY(p.getForm(type, 0, true));
-        p.getForm(7, 0, false)->setAmount(TaxData_Sch7::F_DeductionLimit, 30.0);
-        p.getForm(7, 0, false)->setAmount(TaxData_Sch7::F_UnusedContributions, 40.0);
-        p.getForm(11, 0, false)->setAmount(TaxData_Sch11::F_CarriedForward, 10.0);
-        p.getForm(18, 0, false)->setAmount(TaxData_T1212New::F_BalanceLastYear, 50.0);
+        p.getForm(FormType::Schedule7, 0, false)->setAmount(TaxData_Sch7::F_DeductionLimit, 30.0);
+        p.getForm(FormType::Schedule7, 0, false)->setAmount(TaxData_Sch7::F_UnusedContributions, 40.0);
+        p.getForm(FormType::Schedule11, 0, false)->setAmount(TaxData_Sch11::F_CarriedForward, 10.0);
+        p.getForm(FormType::T1212, 0, false)->setAmount(TaxData_T1212New::F_BalanceLastYear, 50.0);
         p.provinceManager().setProvincialAmount(11001, 20.0);
         p.refreshWizardRecords(false);
         QCOMPARE(record->amount(L::F_FedUnusedTuition), 10.0);
@@ -482,10 +482,10 @@ private slots:
         setUpPerson(p);
         const int applied = m_fx.pluginCounter("tstApplied");
         const int filled = m_fx.pluginCounter("tstFilled");
-        QVERIFY(!p.applyWizardRecord(6));
+        QVERIFY(!p.applyWizardRecord(WizardRecord::Provincial));
         QCOMPARE(m_fx.pluginCounter("tstApplied"), applied);
-        QVERIFY(p.findWizardData(6, true));
-        QVERIFY(p.applyWizardRecord(6));
+        QVERIFY(p.findWizardData(WizardRecord::Provincial, true));
+        QVERIFY(p.applyWizardRecord(WizardRecord::Provincial));
         QCOMPARE(m_fx.pluginCounter("tstApplied"), applied + 1);
         p.refreshWizardRecords(true);
         QCOMPARE(m_fx.pluginCounter("tstFilled"), filled + 1);
@@ -494,7 +494,7 @@ private slots:
     void missingRecordChangesNothing_data()
     {
         QTest::addColumn<int>("type");
-        for (int type = 1; type <= 6; ++type)
+        for (int type = WizardRecord::General; type <= WizardRecord::Provincial; ++type)
             QTest::addRow("type %d", type) << type;
         QTest::newRow("type 7") << 7;
     }

@@ -8,6 +8,7 @@
 #include "formtables.h"
 #include "individualtaxdata.h"
 #include "mydatastream.h"
+#include "formtypes.h"
 #include <QMap>
 #include <algorithm>
 
@@ -83,7 +84,7 @@ class Writer : public IndividualTaxData::FilingServices
 public:
     void writeBarcodeData(IndividualTaxData &person, int, MyDataStream &ar) override
     {
-        const CTaxData_Form *t1 = person.getForm(1, 0, false);
+        const CTaxData_Form *t1 = person.getForm(FormType::T1, 0, false);
         if (!t1 || t1->valueByKey(QStringLiteral("SIN")).trimmed().isEmpty()) {
             ar << qint32(0);
             return;

@@ -10,6 +10,7 @@
 #include "individualtaxdata.h"
 #include "probe.h"
 #include "returnbuilder.h"
+#include "formtypes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ private:
             // a text of more than 8-bit letters, as stored in UTF-8
             self.insert(QStringLiteral("t1"), QJsonObject{{QStringLiteral("City"), QStringLiteral("Trois-Rivi\u00e8res \u7a0e")}});
             QJsonArray forms = self.value(QStringLiteral("forms")).toArray();
-            forms.append(QJsonObject{{QStringLiteral("type"), 96},
+            forms.append(QJsonObject{{QStringLiteral("type"), int(FormType::T183)},
                                      {QStringLiteral("fields"), QJsonObject{{QStringLiteral("DCN"), QStringLiteral("AB123456")},
                                                                             {QStringLiteral("PreAssessment"), 1}}}});
             self.insert(QStringLiteral("forms"), forms);
@@ -160,12 +161,12 @@ private:
         returnbuilder::recalculate(*file);
         if (addT183) {
             for (const FormEntry *e : file->self()->forms())
-                if (e->type == 96)
+                if (e->type == FormType::T183)
                     m_t183Id = e->id;
             for (const FormEntry *e : file->self()->slips())
-                if (e->type == 1)
+                if (e->type == SlipType::T4)
                     m_t4Id = e->id;
-            const FieldTable &summary = file->self()->getForm(93, 0, false)->fieldTable();
+            const FieldTable &summary = file->self()->getForm(FormType::T1Summary, 0, false)->fieldTable();
             for (int i = 0; i < summary.count(); ++i)
                 m_summaryKeys << QString::fromLatin1(summary.spec(i).key);
         }
@@ -358,10 +359,10 @@ private slots:
         QTest::addColumn<QJsonArray>("forms");
         QTest::addColumn<int>("sfdSymbols");
         QTest::addColumn<QString>("note");
-        const QJsonObject t2125{{QStringLiteral("type"), 125}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}};
+        const QJsonObject t2125{{QStringLiteral("type"), int(FormType::T2125)}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossIncome"), 2000}}}};
         QJsonObject another = t2125;
         another.insert(QStringLiteral("new"), true);
-        const QJsonObject t776{{QStringLiteral("type"), 12}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossRents"), 1000}}}};
+        const QJsonObject t776{{QStringLiteral("type"), int(FormType::T776)}, {QStringLiteral("fields"), QJsonObject{{QStringLiteral("GrossRents"), 1000}}}};
         QTest::newRow("two T2125 and a T776") << QJsonArray{t2125, another, t776} << 0
                                               << "The barcode does not hold the data of this return's 3 statement forms: "
                                                  "print them and send them on paper with this return.";

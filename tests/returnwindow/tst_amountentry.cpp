@@ -21,6 +21,7 @@
 #include "returnbuilder.h"
 #include "rowlisteditor.h"
 #include "tabwndapp.h"
+#include "formtypes.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCompleter>
@@ -35,11 +36,6 @@
 #include <functional>
 
 namespace {
-constexpr int kT4 = 1;
-constexpr int kT5013 = 13;
-constexpr int kT1 = 1;
-constexpr int kSchedule9 = 9;
-constexpr int kT778 = 13;
 
 using EditorTest = std::function<bool(QWidget *)>;
 
@@ -113,8 +109,8 @@ class TestAmountEntry : public QObject
     Form_Return &showForm(int formType)
     {
         showWindow();
-        if (formType == kSchedule9)
-            m_window->addFormOfType(kSchedule9);
+        if (formType == FormType::Schedule9)
+            m_window->addFormOfType(FormType::Schedule9);
         int category = 0;
         m_window->folderView()->selectItem(category, m_window->returnFile()->findFormEntry(formType, 0, false)->id);
         settle();
@@ -174,7 +170,7 @@ private slots:
         QFETCH(int, clickX);
         QFETCH(QString, typed);
         QFETCH(double, expected);
-        showSlip(kT4);
+        showSlip(SlipType::T4);
         QLineEdit *line = editor("Box22");
         QVERIFY(line);
         QWidget *before = line->previousInFocusChain();
@@ -206,7 +202,7 @@ private slots:
     // A drag inside the field keeps the part it chose.
     void dragKeepsItsChoice()
     {
-        showSlip(kT4);
+        showSlip(SlipType::T4);
         QLineEdit *line = editor("Box22");
         line->setFocus(Qt::OtherFocusReason);
         line->setCursorPosition(0);
@@ -228,7 +224,7 @@ private slots:
     void comingBackReplaces()
     {
         QFETCH(QString, meanwhile);
-        showSlip(kT4);
+        showSlip(SlipType::T4);
         QLineEdit *line = editor("Box22");
         const QPoint nearLeft(4, line->height() / 2);
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, nearLeft);
@@ -268,7 +264,7 @@ private slots:
     // Tab into an amount, then a click in it places the cursor as usual.
     void clickAfterTabPlacesTheCursor()
     {
-        showSlip(kT4);
+        showSlip(SlipType::T4);
         QLineEdit *line = editor("Box22");
         line->setFocus(Qt::TabFocusReason);
         QCOMPARE(line->selectedText(), QStringLiteral("6000.00"));
@@ -289,7 +285,7 @@ private slots:
     void dateTypedAfterAClick()
     {
         QFETCH(QString, typed);
-        showForm(kT1);
+        showForm(FormType::T1);
         auto *line = qobject_cast<QLineEdit *>(m_window->openPages().value(0)->editorFor(QStringLiteral("DateOfBirth")));
         QVERIFY(line);
         settle();
@@ -371,31 +367,31 @@ private slots:
         QTest::addColumn<int>("slipType");   // 0: a form
         QTest::addColumn<int>("formType");
         QTest::addColumn<EditorTest>("editor");
-        QTest::newRow("choice list") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("choice list") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return qobject_cast<CT1ComboBox *>(w) && editable(w);
         });
-        QTest::newRow("check box") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("check box") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return qobject_cast<QCheckBox *>(w) && editable(w);
         });
-        QTest::newRow("amount") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("amount") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return qobject_cast<DoubleLineEdit *>(w) && validatorKind(w) == FieldValidator::Amount;
         });
-        QTest::newRow("whole number") << kT4 << 0 << EditorTest([](QWidget *w) {
+        QTest::newRow("whole number") << int(SlipType::T4) << 0 << EditorTest([](QWidget *w) {
             return qobject_cast<DoubleLineEdit *>(w) && validatorKind(w) == FieldValidator::Integer;
         });
-        QTest::newRow("date") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("date") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return editable(w) && validatorKind(w) == FieldValidator::Date;
         });
-        QTest::newRow("S.I.N.") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("S.I.N.") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return editable(w) && validatorKind(w) == FieldValidator::Sin;
         });
-        QTest::newRow("text") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("text") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return qobject_cast<QLineEdit *>(w) && editable(w) && !qobject_cast<QLineEdit *>(w)->validator();
         });
-        QTest::newRow("calculated line") << 0 << kT1 << EditorTest([](QWidget *w) {
+        QTest::newRow("calculated line") << 0 << int(FormType::T1) << EditorTest([](QWidget *w) {
             return qobject_cast<QLineEdit *>(w) && !editable(w);
         });
-        QTest::newRow("table of rows") << 0 << kSchedule9 << EditorTest([](QWidget *w) {
+        QTest::newRow("table of rows") << 0 << int(FormType::Schedule9) << EditorTest([](QWidget *w) {
             return qobject_cast<QTableWidget *>(w) != nullptr;
         });
     }
@@ -435,7 +431,7 @@ private slots:
     // A table's amount cell opened by a double click, then typed into, takes the typed amount.
     void typedCellAmountReplaces()
     {
-        Form_Return &w = showSlip(kT4);
+        Form_Return &w = showSlip(SlipType::T4);
         w.addFormOfType(9);   // Schedule 9: a row per receipt
         settle();
         RowListEditor *rows = nullptr;
@@ -478,7 +474,7 @@ private slots:
     // typed, and the total shows the rows' total, read-only, while a row holds an expense.
     void personalPartOverTheExpenseRefused()
     {
-        Form_Return &w = showSlip(kT4);
+        Form_Return &w = showSlip(SlipType::T4);
         w.addFormOfType(125);   // T2125: a row per expense line
         settle();
         RowListEditor *rows = nullptr;
@@ -539,7 +535,7 @@ private slots:
         record.at(1).lastName = QStringLiteral("Okafor");
         record.at(1).birthDate = QDate(2014, 3, 3);
         record.at(1).relation = DependantInfo::Child;
-        w.addFormOfType(kT778);
+        w.addFormOfType(FormType::T778);
         settle();
         RowListEditor *rows = nullptr;
         for (BaseTaxPage *page : w.openPages())
@@ -565,7 +561,7 @@ private slots:
         table->item(0, rows->columnOf(QStringLiteral("Weeks")))->setText(QStringLiteral("2"));
         settle();
         // an overnight camp of 2 weeks for Obi (line 3): at most 125 a week
-        const CTaxData_Form *t778 = w.returnFile()->findFormEntry(kT778, 0, false)->object.get();
+        const CTaxData_Form *t778 = w.returnFile()->findFormEntry(FormType::T778, 0, false)->object.get();
         const FieldRecord &payment = t778->rows(0).row(0);
         QCOMPARE(payment.text(0), QStringLiteral("Obi"));
         QCOMPARE(int(payment.number(payment.table().indexOf(QStringLiteral("ChildId")))), record.at(1).id);
@@ -585,7 +581,7 @@ private slots:
     // typed, with the largest named; the line keeps its amount.
     void amountTooLargeRefused()
     {
-        showSlip(kT4);
+        showSlip(SlipType::T4);
         QLineEdit *line = editor("Box14");
         QVERIFY(line);
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(4, line->height() / 2));
@@ -608,8 +604,8 @@ private slots:
     {
         QTest::addColumn<int>("slipType");   // 0: the T1
         QTest::newRow("T1") << 0;
-        QTest::newRow("T4") << kT4;
-        QTest::newRow("T5013") << kT5013;
+        QTest::newRow("T4") << int(SlipType::T4);
+        QTest::newRow("T5013") << int(SlipType::T5013);
     }
     void amountsInSight()
     {
@@ -618,7 +614,7 @@ private slots:
         w.resize(1274, 680);   // as the main window holds it on that screen
         if (slipType == 0) {
             int category = 0;
-            w.folderView()->selectItem(category, w.returnFile()->findFormEntry(1, 0, false)->id);
+            w.folderView()->selectItem(category, w.returnFile()->findFormEntry(FormType::T1, 0, false)->id);
         }
         settle();
         QTabWidget *tabs = w.formTabs();
@@ -652,11 +648,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<double>("expected");
-        QTest::newRow("T4 tax deducted") << kT4 << "Box22" << "-9800" << true << 6000.0;
-        QTest::newRow("T4 income, thousands") << kT4 << "Box14" << "-1,000.00" << true << 50000.0;
-        QTest::newRow("T4 tax deducted, dollar sign") << kT4 << "Box22" << "$-5" << true << 6000.0;
-        QTest::newRow("T5013 business loss") << kT5013 << "AmountK" << "-500" << false << -500.0;
-        QTest::newRow("T5013 share in per cent") << kT5013 << "Box5" << "-5" << true << 100.0;
+        QTest::newRow("T4 tax deducted") << int(SlipType::T4) << "Box22" << "-9800" << true << 6000.0;
+        QTest::newRow("T4 income, thousands") << int(SlipType::T4) << "Box14" << "-1,000.00" << true << 50000.0;
+        QTest::newRow("T4 tax deducted, dollar sign") << int(SlipType::T4) << "Box22" << "$-5" << true << 6000.0;
+        QTest::newRow("T5013 business loss") << int(SlipType::T5013) << "AmountK" << "-500" << false << -500.0;
+        QTest::newRow("T5013 share in per cent") << int(SlipType::T5013) << "Box5" << "-5" << true << 100.0;
     }
     void negativeAmounts()
     {

@@ -17,6 +17,7 @@
 #include "taxdata_t183new.h"
 #include "fakeservices.h"
 #include "vantrelfake.h"
+#include "formtypes.h"
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -98,7 +99,7 @@ class TestESignature : public QObject
     }
     static TaxData_T183New *t183(Form_Return &w)
     {
-        return dynamic_cast<TaxData_T183New *>(w.returnFile()->getForm(96, 0, false));
+        return dynamic_cast<TaxData_T183New *>(w.returnFile()->getForm(FormType::T183, 0, false));
     }
     QStringList texts() const { return m_messages.texts(); }
 
@@ -217,9 +218,9 @@ private slots:
         QTest::addColumn<int>("formType");
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("datePos");
-        QTest::newRow("T1013") << 117 << "T1013" << true;
-        QTest::newRow("RC71") << 53 << "RC71" << false;
-        QTest::newRow("T185") << 181 << "T185" << false;
+        QTest::newRow("T1013") << int(FormType::T1013) << "T1013" << true;
+        QTest::newRow("RC71") << int(FormType::RC71) << "RC71" << false;
+        QTest::newRow("T185") << int(FormType::T185) << "T185" << false;
     }
     void eSignatureStoresOnlyForT183AndRC71()
     {
@@ -235,8 +236,8 @@ private slots:
         bool hasDatePos = false;
         r.bodyValue(QStringLiteral("date_pos"), &hasDatePos);
         QCOMPARE(hasDatePos, datePos);
-        auto *rc71 = dynamic_cast<CTaxData_RC71 *>(w.returnFile()->getForm(53, 0, false));
-        QCOMPARE(rc71->text(CTaxData_RC71::F_Text), formType == 53 ? QStringLiteral("123") : QString());
+        auto *rc71 = dynamic_cast<CTaxData_RC71 *>(w.returnFile()->getForm(FormType::RC71, 0, false));
+        QCOMPARE(rc71->text(CTaxData_RC71::F_Text), formType == FormType::RC71 ? QStringLiteral("123") : QString());
         QVERIFY(t183(w)->text(TaxData_T183New::F_Text).isEmpty());
     }
 
@@ -244,9 +245,9 @@ private slots:
     {
         QTest::addColumn<int>("formType");
         QTest::addColumn<QString>("form");
-        QTest::newRow("T1135") << 101 << "T1135";
-        QTest::newRow("T1134") << 177 << "T1134";
-        QTest::newRow("T1") << 1 << "T1GEN";
+        QTest::newRow("T1135") << int(FormType::T1135) << "T1135";
+        QTest::newRow("T1134") << int(FormType::Retired177) << "T1134";
+        QTest::newRow("T1") << int(FormType::T1) << "T1GEN";
     }
     void eDeliveryForm()
     {
@@ -391,7 +392,7 @@ private slots:
             MyDataStream in(&buffer, false);
             CReturnFile read;
             QCOMPARE(read.serialize(1, in), 0);
-            auto *back = dynamic_cast<TaxData_T183New *>(read.getForm(96, 0, false));
+            auto *back = dynamic_cast<TaxData_T183New *>(read.getForm(FormType::T183, 0, false));
             QVERIFY(back);
             QCOMPARE(back->date(TaxData_T183New::F_SignDate), local.date());
             QCOMPARE(back->text(TaxData_T183New::F_SignTime), t->text(TaxData_T183New::F_SignTime));
@@ -464,7 +465,7 @@ private slots:
     void sendFormMissing()
     {
         auto *r = newReturn();
-        r->removeForm(r->getForm(117, 0, false), false);
+        r->removeForm(r->getForm(FormType::T1013, 0, false), false);
         Form_Return w(nullptr, r, nullptr, nullptr, 1, -1, 12);
         w.sendFormForESignature(117);
         QCOMPARE(texts().first(), QStringLiteral("Form[T1013] is not in the tax return."));

@@ -24,6 +24,7 @@
 #include "qwebclient.h"
 #include "vantrelfake.h"
 #include "validationmessagegroup.h"
+#include "formtypes.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -159,7 +160,7 @@ class TestFilingCommands : public QObject
         // the preparer's control number of each return, on its T183, and the
         // mailing address the wizard does not ask for
         for (IndividualTaxData *p : {r->self(), r->spouse()}) {
-            if (CTaxData_Form *t183 = p ? p->getForm(96, 0, false) : nullptr)
+            if (CTaxData_Form *t183 = p ? p->getForm(FormType::T183, 0, false) : nullptr)
                 t183->setText(TaxData_T183New::F_DCN, QStringLiteral("00417"));
             if (TaxData_T1New *t1 = p ? p->t1() : nullptr) {
                 t1->setText(TaxData_T1New::F_Street, QStringLiteral("12 Birch Ave"));
@@ -374,7 +375,7 @@ private slots:
         QScopedPointer<Form_Return> w(savedWindow(name));
         if (!withResult) {
             // the snapshot compares against the result form: without it the snapshot fails
-            const int resultForm = 93;
+            const int resultForm = FormType::T1Summary;
             w->returnFile()->removeForm(w->returnFile()->getForm(resultForm, 0, false), false);
             QVERIFY(!w->returnFile()->hasForm(resultForm));
         }
@@ -927,7 +928,6 @@ private slots:
         QTest::addColumn<QList<int>>("forms");   // statement forms added, by type
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("note");
-        enum { T776 = 12, T2125 = 125 };
         QTest::newRow("S.I.N. starting with 0") << "046454286" << "" << QList<int>() << 1
                                                 << "This condensed print holds no barcode, because the S.I.N. starts with 0.";
         QTest::newRow("emigrant") << "527123459" << "2024-08-31" << QList<int>() << 1
@@ -936,12 +936,12 @@ private slots:
         QTest::newRow("emigrated in 2023") << "527123459" << "2023-08-31" << QList<int>() << 1 << "";
         QTest::newRow("with barcodes") << "527123459" << "" << QList<int>() << 1 << "";
         QTest::newRow("client copy") << "046454286" << "" << QList<int>() << 0 << "";
-        QTest::newRow("two statement forms in the barcode") << "527123459" << "" << QList<int>{T2125, T776} << 1 << "";
+        QTest::newRow("two statement forms in the barcode") << "527123459" << "" << QList<int>{FormType::T2125, FormType::T776} << 1 << "";
         QTest::newRow("two T2125 and a T776 left out")
-            << "527123459" << "" << QList<int>{T2125, T2125, T776} << 1
+            << "527123459" << "" << QList<int>{FormType::T2125, FormType::T2125, FormType::T776} << 1
             << "The barcode does not hold the data of this return's 3 statement forms: print them and send them on "
                "paper with this return.";
-        QTest::newRow("three statement forms, client copy") << "527123459" << "" << QList<int>{T2125, T2125, T776} << 0
+        QTest::newRow("three statement forms, client copy") << "527123459" << "" << QList<int>{FormType::T2125, FormType::T2125, FormType::T776} << 0
                                                             << "";
     }
     void condensedPrintWithoutBarcode()
@@ -1043,10 +1043,10 @@ private slots:
         QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("selected.r24")));
         int id = 0;
         if (category == 0) {
-            id = w->returnFile()->findFormEntry(96, 0, false)->id;
+            id = w->returnFile()->findFormEntry(FormType::T183, 0, false)->id;
             w->folderView()->selectItem(category, id);
         } else if (category == 1) {
-            w->addSlip(1);   // selects the new slip
+            w->addSlip(SlipType::T4);   // selects the new slip
             int c = 0, type = 0;
             w->folderView()->getSelection(c, type, id);
             QVERIFY(c == 1 && id > 0);

@@ -11,6 +11,7 @@
 #include "tabwndapp.h"
 #include "taxdata_t1new.h"
 #include "vantrelfake.h"
+#include "formtypes.h"
 #include <QApplication>
 
 using namespace bqfakes;
@@ -93,10 +94,10 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("status");
-        QTest::newRow("T1 rejected") << 1 << false << "T1" << "30110";
-        QTest::newRow("T1013") << 117 << true << "T1013" << "30100";
-        QTest::newRow("T185 of the PAD filing") << 181 << true << "T183PAD" << "30100";
-        QTest::newRow("T1135 by its name") << 101 << false << QString::fromLatin1(Global_Forms_Info[101].name) << "30110";
+        QTest::newRow("T1 rejected") << int(FormType::T1) << false << "T1" << "30110";
+        QTest::newRow("T1013") << int(FormType::T1013) << true << "T1013" << "30100";
+        QTest::newRow("T185 of the PAD filing") << int(FormType::T185) << true << "T183PAD" << "30100";
+        QTest::newRow("T1135 by its name") << int(FormType::T1135) << false << QString::fromLatin1(Global_Forms_Info[FormType::T1135].name) << "30110";
     }
     void formAndStatus()
     {

@@ -19,11 +19,11 @@
 #include "tlsw3client.h"
 #include "validationmessagegroup.h"
 #include "vantrelfake.h"
+#include "formtypes.h"
 
 using namespace bqfakes;
 
 namespace {
-const int kT1 = 1, kT1135 = 101, kT1013 = 117, kT185 = 181;
 
 QString fixtureText(const char *name)
 {
@@ -47,7 +47,7 @@ public:
         ++padValidations;
         if (!padErrors)
             return 0;
-        auto *g = new ValidationMessageGroup(2, kT185);
+        auto *g = new ValidationMessageGroup(2, FormType::T185);
         groups.append(g);
         return padErrors;
     }
@@ -62,11 +62,11 @@ public:
     }
     int collectT1013Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &groups) override
     {
-        return addErrors(t1013Errors, kT1013, groups);
+        return addErrors(t1013Errors, FormType::T1013, groups);
     }
     int collectT1135Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &groups) override
     {
-        return addErrors(t1135Errors, kT1135, groups);
+        return addErrors(t1135Errors, FormType::T1135, groups);
     }
     int buildT1013Xml(IndividualTaxData &, CString &document) override
     {
@@ -238,7 +238,7 @@ private slots:
         m_services.padBuilder = builder;
         QList<int> forms;
         if (withT185)
-            forms << kT185;
+            forms << int(FormType::T185);
         Form_Return w(nullptr, newReturn(withT1, forms), nullptr, nullptr, 1, -1, 12);
         touch(scratch("_2024_t183pad.xml"));
         w.fileT183Pad();
@@ -262,18 +262,18 @@ private slots:
         QTest::addColumn<int>("formId");
         QTest::addColumn<QString>("gate");
         QTest::addColumn<QString>("told");
-        QTest::newRow("T1135 switch off") << kT1135 << "switch" << "Brackenquill pre-certified version";
-        QTest::newRow("T1013 switch off") << kT1013 << "switch" << "Brackenquill pre-certified version";
-        QTest::newRow("no T1135") << kT1135 << "no form" << "Please add form T1135 into tax return first!";
-        QTest::newRow("no T1013") << kT1013 << "no form" << "Please add E-Auth (T1013) form into tax return first!";
-        QTest::newRow("T1135 validation errors") << kT1135 << "errors" << "T1135";
-        QTest::newRow("T1013 validation errors") << kT1013 << "errors" << "E-Auth (T1013)";
-        QTest::newRow("T1013 terms refused") << kT1013 << "terms" << "terms";
-        QTest::newRow("T1013 not for online access") << kT1013 << "builder 10"
+        QTest::newRow("T1135 switch off") << int(FormType::T1135) << "switch" << "Brackenquill pre-certified version";
+        QTest::newRow("T1013 switch off") << int(FormType::T1013) << "switch" << "Brackenquill pre-certified version";
+        QTest::newRow("no T1135") << int(FormType::T1135) << "no form" << "Please add form T1135 into tax return first!";
+        QTest::newRow("no T1013") << int(FormType::T1013) << "no form" << "Please add E-Auth (T1013) form into tax return first!";
+        QTest::newRow("T1135 validation errors") << int(FormType::T1135) << "errors" << "T1135";
+        QTest::newRow("T1013 validation errors") << int(FormType::T1013) << "errors" << "E-Auth (T1013)";
+        QTest::newRow("T1013 terms refused") << int(FormType::T1013) << "terms" << "terms";
+        QTest::newRow("T1013 not for online access") << int(FormType::T1013) << "builder 10"
             << "Non-online access authorization of T1013 can NOT be filed online. Please use paper form option.";
-        QTest::newRow("T1013 builder failure") << kT1013 << "builder -100"
+        QTest::newRow("T1013 builder failure") << int(FormType::T1013) << "builder -100"
                                                << "T1013 message creation failed, error code=[-100].";
-        QTest::newRow("T1135 builder failure") << kT1135 << "builder -100"
+        QTest::newRow("T1135 builder failure") << int(FormType::T1135) << "builder -100"
                                                << "T1135 Filing message creation failed, error code=[-100].";
     }
     void formGates()
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, formId);
         QFETCH(QString, gate);
         QFETCH(QString, told);
-        const bool t1013 = formId == kT1013;
+        const bool t1013 = formId == FormType::T1013;
         if (gate == QLatin1String("switch"))
             (t1013 ? t1013FilingAvailable : t1135FilingAvailable) = false;
         if (gate == QLatin1String("errors"))
@@ -334,7 +334,7 @@ private slots:
         const QString backup = m_dir.filePath(QStringLiteral("auth_backup.r24"));
         QFile::remove(m_dir.filePath(QStringLiteral("auth.r24")));
         QFile::remove(backup);
-        auto w = savedWindow(QStringLiteral("auth.r24"), {kT1013});
+        auto w = savedWindow(QStringLiteral("auth.r24"), {FormType::T1013});
         QVERIFY(w);
         touch(scratch("_2024_t1013.xml"));
         w->fileT1013Online();
@@ -371,7 +371,7 @@ private slots:
                             &autoFillAvailable,    &expressNoaAvailable,    &eSignatureAvailable,
                             &eDeliveryAvailable,   &filingRecordAvailable,  &supportUploadAvailable};
         config().MODEDEBUG = true;   // no season gate
-        auto w = savedWindow(QStringLiteral("switch.r24"), {kT1013, kT1135, kT185});
+        auto w = savedWindow(QStringLiteral("switch.r24"), {FormType::T1013, FormType::T1135, FormType::T185});
         QVERIFY(w);
         MainWindow main(TabWndApp::instance());
         *switches[service] = false;   // after the window: made in test mode, it sets every switch on
@@ -418,8 +418,8 @@ private slots:
         QFile::remove(m_dir.filePath(QStringLiteral("road.r24")));
         auto w = savedWindow(QStringLiteral("road.r24"), {});
         QVERIFY(w);
-        w->addFormOfType(kT1013);   // as the add-form command does
-        auto *t1013 = dynamic_cast<TaxData_T1013New *>(w->returnFile()->getForm(kT1013, 0, false));
+        w->addFormOfType(FormType::T1013);   // as the add-form command does
+        auto *t1013 = dynamic_cast<TaxData_T1013New *>(w->returnFile()->getForm(FormType::T1013, 0, false));
         QVERIFY(t1013);
         // prefilled with the year of the return, not with the taxpayer's name
         QCOMPARE(t1013->text(TaxData_T1013New::F_Text), QStringLiteral("2024"));
@@ -441,7 +441,7 @@ private slots:
         int code = -1;
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(w->fullPath(), code, 1));
         QCOMPARE(code, 0);
-        auto *filed = dynamic_cast<TaxData_T1013New *>(reread->getForm(kT1013, 0, false));
+        auto *filed = dynamic_cast<TaxData_T1013New *>(reread->getForm(FormType::T1013, 0, false));
         QVERIFY(filed && !filed->text(TaxData_T1013New::F_Confirmation).isEmpty());
     }
 
@@ -462,7 +462,7 @@ private slots:
         const QString backup = m_dir.filePath(QStringLiteral("foreign_backup.r24"));
         QFile::remove(file);
         QFile::remove(backup);
-        auto w = savedWindow(QStringLiteral("foreign.r24"), {kT1135});
+        auto w = savedWindow(QStringLiteral("foreign.r24"), {FormType::T1135});
         QVERIFY(w);
         w->fileT1135Online();
         QCOMPARE(m_pilot.formDialogs, 1);
@@ -472,9 +472,9 @@ private slots:
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(file, code));
         QCOMPARE(code, 0);
         reread->setCurrentPerson(-2);
-        QCOMPARE(reread->getForm(kT1135, 0, false)->text(TaxData_T1135New::F_Confirmation),
+        QCOMPARE(reread->getForm(FormType::T1135, 0, false)->text(TaxData_T1135New::F_Confirmation),
                  confirmed ? QStringLiteral("FR240000456") : QString());
-        QCOMPARE(w->returnFile()->getForm(kT1135, 0, false)->intValue(TaxData_T1135New::F_FilingStatus),
+        QCOMPARE(w->returnFile()->getForm(FormType::T1135, 0, false)->intValue(TaxData_T1135New::F_FilingStatus),
                  confirmed ? 1 : -1);
     }
 
@@ -502,7 +502,7 @@ private slots:
         const QString backup = m_dir.filePath(QStringLiteral("pad_backup.r24"));
         QFile::remove(file);
         QFile::remove(backup);
-        auto w = savedWindow(QStringLiteral("pad.r24"), {kT185});
+        auto w = savedWindow(QStringLiteral("pad.r24"), {FormType::T185});
         QVERIFY(w);
         touch(scratch("_2024_t183pad.xml"));
         w->fileT183Pad();
@@ -515,7 +515,7 @@ private slots:
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(file, code));
         QCOMPARE(code, 0);
         reread->setCurrentPerson(-2);
-        const QString saved = reread->getForm(kT185, 0, false)->text(TaxData_T185::F_Confirmation);
+        const QString saved = reread->getForm(FormType::T185, 0, false)->text(TaxData_T185::F_Confirmation);
         QCOMPARE(saved, confirmed ? QStringLiteral("PAD2400790") : QString());
         QCOMPARE(efilelog().isEmpty(), !confirmed);
         QCOMPARE(filingRecords().size(), scenario == QLatin1String("silence") ? 0 : 1);
@@ -525,7 +525,7 @@ private slots:
     void failedSaveAfterConfirmationIsTold()
     {
         m_craFake->setScenario(QStringLiteral("pad-confirmed-codes"));
-        Form_Return w(nullptr, newReturn(true, {kT185}), nullptr, nullptr, 1, -1, 12);   // no file yet
+        Form_Return w(nullptr, newReturn(true, {FormType::T185}), nullptr, nullptr, 1, -1, 12);   // no file yet
         w.fileT183Pad();
         QCOMPARE(m_messages.texts().size(), 1);
         QVERIFY2(m_messages.texts()[0].startsWith(

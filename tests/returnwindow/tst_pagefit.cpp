@@ -13,6 +13,7 @@
 #include "returnbuilder.h"
 #include "rowlisteditor.h"
 #include "tabwndapp.h"
+#include "formtypes.h"
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -24,14 +25,6 @@
 #include <QTableWidget>
 
 namespace {
-constexpr int kT4 = 1;
-constexpr int kT1 = 1;
-constexpr int kSchedule3 = 4;
-constexpr int kSchedule9 = 9;
-constexpr int kT2125 = 125;
-constexpr int kT1135 = 101;
-constexpr int kWizardDependants = 3;
-constexpr int kWizardMedical = 4;
 // the tree's categories
 constexpr int kFormCategory = 0;
 constexpr int kSlipCategory = 1;
@@ -243,7 +236,7 @@ class TestPageFit : public QObject
         return m_window->currentForm() && m_window->currentForm()->formType() == type;
     }
     void openWizard(int type) { QVERIFY(open(kWizardCategory, type)); }
-    void openT4() { QVERIFY(open(kSlipCategory, kT4)); }
+    void openT4() { QVERIFY(open(kSlipCategory, SlipType::T4)); }
     // Shows the tab of the page, laid out in the window.
     void showPage(BaseTaxPage *page)
     {
@@ -271,13 +264,13 @@ private slots:
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("type");
-        QTest::newRow("T4, 10 pt") << 10 << kSlipCategory << kT4;
-        QTest::newRow("T4, 12 pt") << 12 << kSlipCategory << kT4;
-        QTest::newRow("T4, 16 pt") << 16 << kSlipCategory << kT4;
-        QTest::newRow("T1, 12 pt") << 12 << kFormCategory << kT1;
-        QTest::newRow("T1, 16 pt") << 16 << kFormCategory << kT1;
-        QTest::newRow("T1135, 12 pt") << 12 << kFormCategory << kT1135;
-        QTest::newRow("T1135, 16 pt") << 16 << kFormCategory << kT1135;
+        QTest::newRow("T4, 10 pt") << 10 << kSlipCategory << int(SlipType::T4);
+        QTest::newRow("T4, 12 pt") << 12 << kSlipCategory << int(SlipType::T4);
+        QTest::newRow("T4, 16 pt") << 16 << kSlipCategory << int(SlipType::T4);
+        QTest::newRow("T1, 12 pt") << 12 << kFormCategory << int(FormType::T1);
+        QTest::newRow("T1, 16 pt") << 16 << kFormCategory << int(FormType::T1);
+        QTest::newRow("T1135, 12 pt") << 12 << kFormCategory << int(FormType::T1135);
+        QTest::newRow("T1135, 16 pt") << 16 << kFormCategory << int(FormType::T1135);
     }
     void choiceListsShowWholeLabels()
     {
@@ -314,7 +307,7 @@ private slots:
     {
         QFETCH(int, fontSize);
         Form_Return &w = window(fontSize);
-        QVERIFY(open(kFormCategory, kSchedule3));
+        QVERIFY(open(kFormCategory, FormType::Schedule3));
         RowListEditor *rows = nullptr;
         for (BaseTaxPage *page : w.openPages())
             if ((rows = page->rowListEditor(0))) {
@@ -338,13 +331,13 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("fitsWidth");
-        QTest::newRow("Medical Expenses") << kWizardCategory << kWizardMedical << true;
-        QTest::newRow("Dependants") << kWizardCategory << kWizardDependants << true;
-        QTest::newRow("T1") << kFormCategory << kT1 << true;
-        QTest::newRow("Schedule 3") << kFormCategory << kSchedule3 << false;
-        QTest::newRow("Schedule 9") << kFormCategory << kSchedule9 << true;
-        QTest::newRow("T2125") << kFormCategory << kT2125 << true;
-        QTest::newRow("T1135") << kFormCategory << kT1135 << false;
+        QTest::newRow("Medical Expenses") << kWizardCategory << int(WizardRecord::MedicalExpenses) << true;
+        QTest::newRow("Dependants") << kWizardCategory << int(WizardRecord::Dependants) << true;
+        QTest::newRow("T1") << kFormCategory << int(FormType::T1) << true;
+        QTest::newRow("Schedule 3") << kFormCategory << int(FormType::Schedule3) << false;
+        QTest::newRow("Schedule 9") << kFormCategory << int(FormType::Schedule9) << true;
+        QTest::newRow("T2125") << kFormCategory << int(FormType::T2125) << true;
+        QTest::newRow("T1135") << kFormCategory << int(FormType::T1135) << false;
     }
     void tablesShowWholeTexts()
     {
@@ -375,7 +368,7 @@ private slots:
     void typedNameShowsWhole()
     {
         Form_Return &w = window();
-        openWizard(kWizardDependants);
+        openWizard(WizardRecord::Dependants);
         RowListEditor *rows = w.openPages().first()->rowListEditor(0);
         QVERIFY(rows);
         QTableWidget *table = rows->table();
@@ -408,10 +401,10 @@ private slots:
         QWidget *popup = dental->view()->window();
         QVERIFY(popup->grab().save(folder + QStringLiteral("/t4-dental-open.png")));
         dental->hidePopup();
-        openWizard(kWizardMedical);
+        openWizard(WizardRecord::MedicalExpenses);
         QTest::qWait(200);
         QVERIFY(w.grab().save(folder + QStringLiteral("/medical.png")));
-        openWizard(kWizardDependants);
+        openWizard(WizardRecord::Dependants);
         RowListEditor *rows = w.openPages().first()->rowListEditor(0);
         rows->table()->setCurrentCell(0, rows->columnOf(QStringLiteral("Infirm")));
         QTest::qWait(200);

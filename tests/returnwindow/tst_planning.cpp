@@ -32,6 +32,7 @@
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1new.h"
 #include "wizardbase.h"
+#include "formtypes.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -51,15 +52,6 @@
 namespace {
 
 using T1032 = TaxData_T1032_New;
-constexpr int kAlberta = 1;
-constexpr int kBritishColumbia = 2;
-constexpr int kOntario = 9;
-constexpr int kON428 = 24;
-constexpr int kBC428 = 41;
-constexpr int kT1032Form = 118;
-constexpr int kSchedule9 = 9;
-constexpr int kT4 = 1;
-constexpr int kT4A = 2;
 
 using bqtest::finishWizard;
 using bqtest::onModal;
@@ -69,7 +61,7 @@ void rejectModal(QWidget *w)
     qobject_cast<QDialog *>(w)->reject();
 }
 
-CReturnFile *newReturn(bool coupled, int province = kOntario, int spouseProvince = kOntario)
+CReturnFile *newReturn(bool coupled, int province = Province::Ontario, int spouseProvince = Province::Ontario)
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Ann");
@@ -98,12 +90,12 @@ void addSlip(IndividualTaxData *p, int type, int box, double amount)
 CReturnFile *optimisableCouple(bool spouseT1032 = true)
 {
     CReturnFile *r = newReturn(true);
-    addSlip(r->self(), kT4, 14, 150000.0);
-    addSlip(r->self(), kT4A, 16, 40000.0);
-    addSlip(r->spouse(), kT4, 14, 12000.0);
-    r->self()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 0);
+    addSlip(r->self(), SlipType::T4, 14, 150000.0);
+    addSlip(r->self(), SlipType::T4A, 16, 40000.0);
+    addSlip(r->spouse(), SlipType::T4, 14, 12000.0);
+    r->self()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 0);
     if (spouseT1032)
-        r->spouse()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 1);
+        r->spouse()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 1);
     r->recalculate(-1, nullptr);
     return r;
 }
@@ -206,7 +198,7 @@ private slots:
             }
         });
         // the optimise command reads the donations without making Schedule 9
-        QVERIFY(!hasForm(w.returnFile()->self(), kSchedule9));
+        QVERIFY(!hasForm(w.returnFile()->self(), FormType::Schedule9));
     }
 
     // ---- province
@@ -218,11 +210,11 @@ private slots:
         auto *page = new DlgChangeProv_tab1(&data, &wizard);
         wizard.addPage(page);
         QVERIFY(!page->validatePage());   // no province chosen
-        page->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kAlberta);
+        page->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(Province::Alberta);
         QVERIFY(page->findChild<QAbstractButton *>("fld_ChgBoth_0")->isChecked());
         page->findChild<QAbstractButton *>("fld_ChgBoth_1")->click();
         QVERIFY(page->validatePage());
-        QCOMPARE(data.fld_NewTaxProv.value(), kAlberta);
+        QCOMPARE(data.fld_NewTaxProv.value(), Province::Alberta);
         QCOMPARE(data.fld_ChgBoth.value(), 1);
     }
 
@@ -236,20 +228,20 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString changed = "Tax return file is changed to the new province, you need to save file the confirm the changes.";
         const QString same = "Tax return province is not changed!";
-        QTest::newRow("both, from two provinces") << kBritishColumbia << true << kAlberta << kAlberta << kAlberta << changed;
-        QTest::newRow("current only") << kOntario << false << kAlberta << kAlberta << kOntario << changed;
-        QTest::newRow("both, self already there") << kBritishColumbia << true << kOntario << kOntario << kOntario << changed;
-        QTest::newRow("nobody moves") << kOntario << true << kOntario << kOntario << kOntario << same;
+        QTest::newRow("both, from two provinces") << int(Province::BritishColumbia) << true << int(Province::Alberta) << int(Province::Alberta) << int(Province::Alberta) << changed;
+        QTest::newRow("current only") << int(Province::Ontario) << false << int(Province::Alberta) << int(Province::Alberta) << int(Province::Ontario) << changed;
+        QTest::newRow("both, self already there") << int(Province::BritishColumbia) << true << int(Province::Ontario) << int(Province::Ontario) << int(Province::Ontario) << changed;
+        QTest::newRow("nobody moves") << int(Province::Ontario) << true << int(Province::Ontario) << int(Province::Ontario) << int(Province::Ontario) << same;
     }
     void changeProvince()
     {
         QFETCH(int, spouseProvince);
         QFETCH(bool, both);
         QFETCH(int, newProvince);
-        Form_Return w(nullptr, newReturn(true, kOntario, spouseProvince), nullptr, nullptr, 1, -1, 12);
+        Form_Return w(nullptr, newReturn(true, Province::Ontario, spouseProvince), nullptr, nullptr, 1, -1, 12);
         CReturnFile *r = w.returnFile();
         // the ON428 page is open while its form goes away
-        w.openForm(0, r->self()->getForm(kON428, 0, false));
+        w.openForm(0, r->self()->getForm(FormType::ON428, 0, false));
         QVERIFY(w.formTabs()->count() > 0);
         onModal([newProvince, both](QWidget *wz) {
             wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(newProvince);
@@ -267,9 +259,9 @@ private slots:
             for (const FormEntry *e : p->forms())
                 QVERIFY2(getFormProv(e->type) == 0 || getFormProv(e->type) == p->province(),
                          qPrintable(formTypes(p).join(' ')));
-        QCOMPARE(hasForm(r->spouse(), kBC428), r->spouse()->province() == kBritishColumbia);
+        QCOMPARE(hasForm(r->spouse(), FormType::BC428), r->spouse()->province() == Province::BritishColumbia);
         const bool changed = m_messages.texts().last() != QStringLiteral("Tax return province is not changed!");
-        QCOMPARE(w.currentForm(), r->self()->getForm(changed ? 1 : kON428, 0, false));
+        QCOMPARE(w.currentForm(), r->self()->getForm(changed ? 1 : FormType::ON428, 0, false));
         QVERIFY(w.formTabs()->count() > 0);
     }
 
@@ -288,12 +280,12 @@ private slots:
         QVERIFY(t1273->setValueByKey("ParticipantPin", "PIN-4471"));
         w.openForm(0, t1273);
         onModal([](QWidget *wz) {
-            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kAlberta);
+            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(Province::Alberta);
             finishWizard(wz);
         });
         m_messages.scriptAnswer(MsgButton::Ok);
         w.changeProvince();
-        QCOMPARE(r->self()->province(), kAlberta);
+        QCOMPARE(r->self()->province(), Province::Alberta);
         QCOMPARE(r->self()->getForm(FormType::T1273, 0, false), t1273);
         QCOMPARE(t1273->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
         QVERIFY(w.isModified());
@@ -316,7 +308,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("provinceAfter");
         QTest::newRow("Cancel") << int(MsgButton::Cancel) << int(Province::NovaScotia);
-        QTest::newRow("OK") << int(MsgButton::Ok) << kOntario;
+        QTest::newRow("OK") << int(MsgButton::Ok) << int(Province::Ontario);
     }
     void changeProvinceNamesTheFormsRemoved()
     {
@@ -330,7 +322,7 @@ private slots:
         const QStringList before = formTypes(r->self());
         const bool modifiedBefore = w.isModified();
         onModal([](QWidget *wz) {
-            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kOntario);
+            wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(Province::Ontario);
             finishWizard(wz);
         });
         m_messages.scriptAnswer(answer);
@@ -363,22 +355,22 @@ private slots:
         CMultiProvsTaxMgr probe(0, nullptr);
         for (int p = 1; p < kProvinceCount; ++p) {
             QString name;
-            if (p != kAlberta && probe.getProvinceLibraryName(p, name))
+            if (p != Province::Alberta && probe.getProvinceLibraryName(p, name))
                 QVERIFY(QFile::link(binDir + "/" + name, libs.filePath(name)));
         }
         CMultiProvsTaxMgr::setLibraryFolder(libs.path());
         Form_Return w(nullptr, newReturn(true), nullptr, nullptr, 1, -1, 12);
         expectUnchanged(w, [&] {
             onModal([](QWidget *wz) {
-                wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(kAlberta);
+                wz->findChild<CT1ComboBox *>("fld_NewTaxProv")->SetCurSelData(Province::Alberta);
                 finishWizard(wz);
             });
             w.changeProvince();
         });
         CMultiProvsTaxMgr::setLibraryFolder(QString());
         QCOMPARE(m_messages.texts(), QStringList{"Tax Province is not supported!"});
-        QCOMPARE(w.returnFile()->self()->province(), kOntario);
-        QVERIFY(hasForm(w.returnFile()->self(), kON428));
+        QCOMPARE(w.returnFile()->self()->province(), Province::Ontario);
+        QVERIFY(hasForm(w.returnFile()->self(), FormType::ON428));
     }
 
     // ---- de-coupling
@@ -396,7 +388,7 @@ private slots:
         const QFileInfo info(path("couple.r24"));
         w.setFileInfo(&info);
         CReturnFile *r = w.returnFile();
-        w.openForm(0, r->spouse()->getForm(kON428, 0, false));
+        w.openForm(0, r->spouse()->getForm(FormType::ON428, 0, false));
         onModal([keep](QWidget *d) {
             d->findChild<QComboBox *>("comboBox")->setCurrentIndex(keep);
             d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -409,7 +401,7 @@ private slots:
         QCOMPARE(r->spouse()->forms().count(), 0);
         QCOMPARE(r->spouse()->dependants(), &r->dependants());
         QCOMPARE(r->spouse()->provinceManager().mode(), r->mode());
-        QCOMPARE(w.currentForm(), r->self()->getForm(1, 0, false));
+        QCOMPARE(w.currentForm(), r->self()->getForm(FormType::T1, 0, false));
         // the result saves and reopens, and a later recalculation is sound
         r->recalculate(-1, nullptr);
         QCOMPARE(r->save(path("single.r24"), 1), 0);
@@ -454,8 +446,8 @@ private slots:
     void planningDonationBackToZero()
     {
         std::unique_ptr<CReturnFile> r(newReturn(false));
-        addSlip(r->self(), kT4, 14, 90000.0);
-        r->self()->getForm(kSchedule9, 0, true);
+        addSlip(r->self(), SlipType::T4, 14, 90000.0);
+        r->self()->getForm(FormType::Schedule9, 0, true);
         r->recalculate(-1, nullptr);
         QString never;
         {
@@ -492,7 +484,7 @@ private slots:
         edit->setText("3000");
         emit edit->editingFinished();
         d.findChild<QSlider *>("sldRRSP")->setValue(2000);
-        QVERIFY(!hasForm(r->self(), 7));
+        QVERIFY(!hasForm(r->self(), FormType::Schedule7));
     }
 
     // ---- optimisation
@@ -511,7 +503,7 @@ private slots:
         QFETCH(bool, coupled);
         CReturnFile *r = coupled ? optimisableCouple() : newReturn(false);
         if (coupled)
-            r->self()->getForm(kT1032Form, 0, false)->setIntValue(T1032::F_Role, 1);
+            r->self()->getForm(FormType::T1032, 0, false)->setIntValue(T1032::F_Role, 1);
         Form_Return w(nullptr, r, nullptr, nullptr, 1, -1, 12);
         w.optimizeReturn(); // stops before any wizard: a modal one would hang here
         QTEST(m_messages.texts().value(0), "message");
@@ -544,8 +536,8 @@ private slots:
     void resultDialog()
     {
         std::unique_ptr<CReturnFile> r(optimisableCouple());
-        r->self()->getForm(kSchedule9, 0, true);
-        r->spouse()->getForm(kSchedule9, 0, true);
+        r->self()->getForm(FormType::Schedule9, 0, true);
+        r->spouse()->getForm(FormType::Schedule9, 0, true);
         DataShareAmtDlg shares;
         shares.fld_Pension_1 = t1032Of(r->self())->amount(T1032::F_MaxSplit);
         shares.fld_Donation_3 = 1234.5;
@@ -581,7 +573,7 @@ private slots:
         r->optimize(shares);
         DlgOptimizeReturn d(r.get(), &shares);
         d.show();
-        QVERIFY(!r->spouse()->getForm(kT1032Form, 0, false));
+        QVERIFY(!r->spouse()->getForm(FormType::T1032, 0, false));
         QVERIFY(!d.findChild<QSlider *>("sldPensionSplit")->isEnabled());
     }
 
@@ -610,7 +602,7 @@ private slots:
         expected.recalculate(-1, nullptr);
         QVERIFY(!r->differsFrom(expected));
         QCOMPARE(t1032Of(r->self())->amount(T1032::F_SplitAmount), best);
-        QVERIFY(!hasForm(r->self(), kSchedule9));
+        QVERIFY(!hasForm(r->self(), FormType::Schedule9));
         QCOMPARE(m_messages.texts().size(), 1);
     }
 
@@ -653,7 +645,7 @@ private slots:
         CReturnFile *made = optimisableCouple();
         if (!t1032)
             for (IndividualTaxData *p : {made->self(), made->spouse()})
-                if (CTaxData_Form *f = p->getForm(kT1032Form, 0, false))
+                if (CTaxData_Form *f = p->getForm(FormType::T1032, 0, false))
                     p->removeForm(f, true, false);
         Form_Return w(nullptr, made, nullptr, nullptr, 1, -1, 12);
         onModal([&typed](QWidget *wz) {
@@ -718,11 +710,11 @@ private slots:
         QFETCH(QString, note);
         std::unique_ptr<CReturnFile> r(case_ == 2 ? newReturn(true) : optimisableCouple(case_ == 3));
         if (case_ == 0)
-            r->self()->removeForm(r->self()->getForm(kT1032Form, 0, false), true, false);
+            r->self()->removeForm(r->self()->getForm(FormType::T1032, 0, false), true, false);
         if (case_ == 2) {
             // a pensioner without pension income: nothing can be split
-            r->self()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 0);
-            r->spouse()->getForm(kT1032Form, 0, true)->setIntValue(T1032::F_Role, 1);
+            r->self()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 0);
+            r->spouse()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 1);
             r->recalculate(-1, nullptr);
         }
         DataShareAmtDlg data;
@@ -763,29 +755,29 @@ private slots:
         const QString binDir = CMultiProvsTaxMgr::libraryFolder();
         CMultiProvsTaxMgr probe(0, nullptr);
         QString name;
-        QVERIFY(probe.getProvinceLibraryName(kOntario, name));
+        QVERIFY(probe.getProvinceLibraryName(Province::Ontario, name));
         QVERIFY(QFile::link(binDir + "/" + name, libs.filePath(name)));
         CMultiProvsTaxMgr::setLibraryFolder(libs.path());
         DataNewReturnBasic data;
-        data.fld_TaxPronv = kOntario;
+        data.fld_TaxPronv = Province::Ontario;
         WizardBase wizard(nullptr, QStringLiteral("t"));
         auto *page = new NewReturnBasic_Spouse(&data, nullptr, &wizard);
         wizard.addPage(page);
         page->initializePage();
         page->findChild<StringLineEdit *>("fld_FirstNameSpouse")->setText("Bob");
         page->findChild<StringLineEdit *>("fld_LastNameSpouse")->setText("Roy");
-        page->findChild<CT1ComboBox *>("fld_TaxPronvSpouse")->SetCurSelData(kAlberta);
+        page->findChild<CT1ComboBox *>("fld_TaxPronvSpouse")->SetCurSelData(Province::Alberta);
         QVERIFY(page->validatePage());   // not coupled: the province is only the spouse's address
         QVERIFY(m_messages.shown().isEmpty());
         page->findChild<StyledCheckBox *>("fld_Coupled")->setChecked(true);
         const bool refused = !page->validatePage();
-        page->findChild<CT1ComboBox *>("fld_TaxPronvSpouse")->SetCurSelData(kOntario);
+        page->findChild<CT1ComboBox *>("fld_TaxPronvSpouse")->SetCurSelData(Province::Ontario);
         const bool ontarioAccepted = page->validatePage();
         // the taxpayer's page tests its province the same way
         auto *first = new NewReturnBasic_tab1(&data, nullptr, &wizard);
         wizard.addPage(first);
         first->findChild<StringLineEdit *>("fld_LastName")->setText("Roy");
-        first->findChild<CT1ComboBox *>("fld_TaxPronv")->SetCurSelData(kAlberta);
+        first->findChild<CT1ComboBox *>("fld_TaxPronv")->SetCurSelData(Province::Alberta);
         const bool taxpayerRefused = !first->validatePage();
         CMultiProvsTaxMgr::setLibraryFolder(QString());
         QVERIFY(refused);
@@ -819,10 +811,10 @@ private slots:
     }
 
 private:
-    static T1032 *t1032Of(IndividualTaxData *p) { return dynamic_cast<T1032 *>(p->getForm(kT1032Form, 0, false)); }
+    static T1032 *t1032Of(IndividualTaxData *p) { return dynamic_cast<T1032 *>(p->getForm(FormType::T1032, 0, false)); }
     static TaxData_Sch9 *sch9Of(IndividualTaxData *p)
     {
-        return dynamic_cast<TaxData_Sch9 *>(p->getForm(kSchedule9, 0, false));
+        return dynamic_cast<TaxData_Sch9 *>(p->getForm(FormType::Schedule9, 0, false));
     }
 };
 

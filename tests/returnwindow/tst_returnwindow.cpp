@@ -96,7 +96,7 @@ class TestReturnWindow : public QObject
         w.setFileInfo(&info);
     }
     // A change the saved copy does not hold.
-    static void edit(Form_Return &w) { w.returnFile()->addSlip(1, 0, 0); }
+    static void edit(Form_Return &w) { w.returnFile()->addSlip(SlipType::T4, 0, 0); }
     // Accepts the next file dialog with the given name.
     static void answerFileDialog(const QString &name)
     {
@@ -256,13 +256,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("next");
-        QTest::newRow("married") << "Smith" << 9 << 0 << true << 1;
-        QTest::newRow("common-law") << "Smith" << 9 << 1 << true << 1;
-        QTest::newRow("single") << "Smith" << 9 << 5 << true << 2;
-        QTest::newRow("widowed") << "Smith" << 9 << 2 << true << 2;
-        QTest::newRow("no status") << "Smith" << 9 << -1 << true << 2;
-        QTest::newRow("blank last name") << "   " << 9 << 5 << false << 2;
-        QTest::newRow("no province") << "Smith" << 0 << 5 << false << 2;
+        QTest::newRow("married") << "Smith" << int(Province::Ontario) << 0 << true << 1;
+        QTest::newRow("common-law") << "Smith" << int(Province::Ontario) << 1 << true << 1;
+        QTest::newRow("single") << "Smith" << int(Province::Ontario) << 5 << true << 2;
+        QTest::newRow("widowed") << "Smith" << int(Province::Ontario) << 2 << true << 2;
+        QTest::newRow("no status") << "Smith" << int(Province::Ontario) << -1 << true << 2;
+        QTest::newRow("blank last name") << "   " << int(Province::Ontario) << 5 << false << 2;
+        QTest::newRow("no province") << "Smith" << int(Province::None) << 5 << false << 2;
     }
     void taxpayerPage()
     {
@@ -491,8 +491,8 @@ private slots:
             std::unique_ptr<CReturnFile> client(newReturn(QStringLiteral("Client")));
             QCOMPARE(client->save(file, 1), 0);
             std::unique_ptr<CReturnFile> another(newReturn(QStringLiteral("Another")));
-            another->addSlip(1, 0, 0);
-            another->addSlip(1, 0, 0);
+            another->addSlip(SlipType::T4, 0, 0);
+            another->addSlip(SlipType::T4, 0, 0);
             QCOMPARE(another->save(other, 1), 0);
         }
         int code = -1;

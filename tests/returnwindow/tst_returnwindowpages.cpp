@@ -31,6 +31,7 @@
 #include "taxdata_t1013new.h"
 #include "taxdata_t1new.h"
 #include "utils.h"
+#include "formtypes.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -53,22 +54,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int kT4 = 1;
-constexpr int kT5 = 8;
-constexpr int kT1 = 1;
-constexpr int kSchedule9 = 9;
-constexpr int kSchedule8 = 150;
-constexpr int kSchedule7 = 7;
-constexpr int kResultForm = 93;
-constexpr int kT2125 = 125;
-constexpr int kSchedule3 = 4;
-constexpr int kT776 = 12;
-constexpr int kT1135 = 101;
-constexpr int kT1013 = 117;
-constexpr int kT1Adj = 116;
-constexpr int kT5013Schedule = 38;
-constexpr int kRC381 = 148;
-constexpr int kT1032 = 118;
 
 // A coupled Ontario return: self with a T4, the spouse with a T5 shared with self.
 CReturnFile *coupledReturn()
@@ -271,7 +256,7 @@ private slots:
         Form_Return &w = window();
         auto setSlips = [&](int n) {
             while (person().slips().count() < n)
-                file().addSlip(kT4, 0, 0);
+                file().addSlip(SlipType::T4, 0, 0);
             while (person().slips().count() > n)
                 file().removeSlip(person().slips().at(person().slips().count() - 1)->object.get());
         };
@@ -312,10 +297,10 @@ private slots:
         int category = 0, type = 0, id = 0;
         QCOMPARE(w.folderView()->getSelection(category, type, id), nullptr);
         QCOMPARE(category, 99);
-        QCOMPARE(type, kResultForm);
+        QCOMPARE(type, FormType::T1Summary);
 
         FormEntry orphan;
-        orphan.type = kT4;
+        orphan.type = SlipType::T4;
         orphan.id = 999;
         auto *item = new TreeItem(&orphan);
         root(w, FolderView::Slips)->addChild(item);
@@ -341,7 +326,7 @@ private slots:
         t5->object->setValueByKey(QStringLiteral("SharePercent"), QStringLiteral("60"));
         select(1, t5->id);
         w.shareSlip();
-        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        QCOMPARE(file().self()->slips().withKey(SlipType::T5).size(), 1);
         m_messages.clear();
         select(1, t5->id);
         w.unshareSlip();
@@ -350,23 +335,23 @@ private slots:
                                             "copy of the slip as a slip of its own, with a share of 40%: remove it "
                                             "there if the spouse does not claim this slip. Sharing the slip again "
                                             "links that copy.")});
-        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
+        QCOMPARE(file().self()->slips().withKey(SlipType::T5).size(), 1);
         select(1, t5->id);
         w.shareSlip();
-        QCOMPARE(file().self()->slips().withKey(kT5).size(), 1);
-        QCOMPARE(t5->linkedId, file().self()->slips().withKey(kT5).first()->id);
+        QCOMPARE(file().self()->slips().withKey(SlipType::T5).size(), 1);
+        QCOMPARE(t5->linkedId, file().self()->slips().withKey(SlipType::T5).first()->id);
     }
 
     // After a rebuild puts another entry on the selected position, its pages show.
     void rebuildReopensMovedSelection()
     {
         Form_Return &w = window();
-        file().addSlip(kT5, 0, 0);
+        file().addSlip(SlipType::T5, 0, 0);
         w.folderView()->refreshSlips();
         select(1, person().slips().at(1)->id);
         CTaxData_Form *second = person().slips().at(1)->object.get();
         QCOMPARE(w.currentForm(), second);
-        file().addSlip(kT4, 0, 0);
+        file().addSlip(SlipType::T4, 0, 0);
         // the first slip goes without the tree being told; the rebuild moves the rest up
         file().removeSlip(person().slips().at(0)->object.get());
         w.refreshTree(false, true);
@@ -425,42 +410,42 @@ private slots:
     {
         Form_Return &w = window();
         m_messages.scriptAnswer(MsgButton::No);
-        QCoreApplication::postEvent(&w, new EventForwardEdit(kSchedule9));
+        QCoreApplication::postEvent(&w, new EventForwardEdit(FormType::Schedule9));
         settle();
         QVERIFY(m_messages.texts().join('|').contains(QStringLiteral("Do you want to go to form [Schedule 9]")));
-        QVERIFY(!file().hasForm(kSchedule9));
+        QVERIFY(!file().hasForm(FormType::Schedule9));
     }
 
     void goToFormAnsweredYes()
     {
         Form_Return &w = window();
         m_messages.scriptAnswer(MsgButton::Yes);
-        QCoreApplication::postEvent(&w, new EventForwardEdit(kSchedule9));
+        QCoreApplication::postEvent(&w, new EventForwardEdit(FormType::Schedule9));
         settle();
-        QVERIFY(file().hasForm(kSchedule9));
-        QCOMPARE(int(w.currentForm()->formType()), kSchedule9);
+        QVERIFY(file().hasForm(FormType::Schedule9));
+        QCOMPARE(int(w.currentForm()->formType()), FormType::Schedule9);
     }
 
     void addFormOpensItAndRefusesDuplicate()
     {
         Form_Return &w = window();
-        w.addFormOfType(kSchedule9);
-        QVERIFY2(file().hasForm(kSchedule9), qPrintable(m_messages.texts().join('|')));
+        w.addFormOfType(FormType::Schedule9);
+        QVERIFY2(file().hasForm(FormType::Schedule9), qPrintable(m_messages.texts().join('|')));
         QVERIFY(w.currentForm());
-        QCOMPARE(int(w.currentForm()->formType()), kSchedule9);
+        QCOMPARE(int(w.currentForm()->formType()), FormType::Schedule9);
         int category = -1, type = 0, id = 0;
         w.folderView()->getSelection(category, type, id);
         QCOMPARE(category, 0);
-        QCOMPARE(type, kSchedule9);
+        QCOMPARE(type, FormType::Schedule9);
         m_messages.clear();
-        w.addFormOfType(kSchedule9);
+        w.addFormOfType(FormType::Schedule9);
         QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("This tax form already exists in the tax return.")});
-        QCOMPARE(file().currentPerson()->countForms(kSchedule9), 1);
+        QCOMPARE(file().currentPerson()->countForms(FormType::Schedule9), 1);
     }
 
     void addFormDialog()
     {
-        QList<int> types{kSchedule9, 11, kT2125, 7};
+        QList<int> types{FormType::Schedule9, 11, FormType::T2125, 7};
         AddTaxFormDlg::filterText().clear();
         {
             AddTaxFormDlg dlg(types);
@@ -471,7 +456,7 @@ private slots:
             QCOMPARE(combo->count(), 3);
             QTest::keyClicks(filter, QStringLiteral("ule 9"));
             QCOMPARE(combo->count(), 1);
-            QCOMPARE(dlg.selectedFormType(), kSchedule9);
+            QCOMPARE(dlg.selectedFormType(), FormType::Schedule9);
             QTest::keyClicks(filter, QStringLiteral("zz"));
             QCOMPARE(dlg.selectedFormType(), 0);
             QVERIFY(!dlg.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
@@ -488,7 +473,7 @@ private slots:
             AddTaxFormDlg dlg(types);
             QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("btnAddT2125")), Qt::LeftButton);
             QCOMPARE(dlg.result(), int(QDialog::Accepted));
-            QCOMPARE(dlg.selectedFormType(), kT2125);
+            QCOMPARE(dlg.selectedFormType(), FormType::T2125);
         }
     }
 
@@ -499,13 +484,13 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("type");
-        QTest::newRow("matching one form") << "schedule 9" << true << kSchedule9;
+        QTest::newRow("matching one form") << "schedule 9" << true << int(FormType::Schedule9);
         QTest::newRow("matching nothing") << "zz" << false << 0;
     }
     void addFormDialogEnter()
     {
         QFETCH(QString, filter);
-        QList<int> types{kSchedule9, 11, kT2125, 7};
+        QList<int> types{FormType::Schedule9, 11, FormType::T2125, 7};
         AddTaxFormDlg::filterText().clear();
         AddTaxFormDlg dlg(types);
         dlg.show();
@@ -525,7 +510,7 @@ private slots:
     {
         QList<int> types;
         listAvailableForms({9}, types);
-        QCOMPARE(types.count(kT2125), 1);   // a federal form and a self-employment form, listed once
+        QCOMPARE(types.count(FormType::T2125), 1);   // a federal form and a self-employment form, listed once
         AddTaxFormDlg::filterText().clear();
         AddTaxFormDlg dlg(types);
         auto *combo = dlg.findChild<CT1ComboBox *>(QStringLiteral("cmbTaxForms"));
@@ -546,10 +531,10 @@ private slots:
     {
         QFETCH(bool, accept);
         window();
-        file().addForm(kSchedule9, 0, true, 0, false);
-        file().addForm(11, 0, true, 0, false);
+        file().addForm(FormType::Schedule9, 0, true, 0, false);
+        file().addForm(FormType::Schedule11, 0, true, 0, false);
         const QList<FormEntry *> before = person().forms().items();
-        const int resultAt = before.indexOf(person().forms().firstWithKey(kResultForm));
+        const int resultAt = before.indexOf(person().forms().firstWithKey(FormType::T1Summary));
         QVERIFY(resultAt >= 0);
         DlgChangeFormOrder dlg(&person());
         auto *list = dlg.findChild<QListWidget *>(QStringLiteral("listFormsWgt"));
@@ -559,7 +544,7 @@ private slots:
         auto *box = dlg.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         QTest::mouseClick(box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         const QList<FormEntry *> after = person().forms().items();
-        QCOMPARE(after.indexOf(person().forms().firstWithKey(kResultForm)), resultAt);
+        QCOMPARE(after.indexOf(person().forms().firstWithKey(FormType::T1Summary)), resultAt);
         if (accept)
             QVERIFY(after != before);
         else
@@ -570,7 +555,7 @@ private slots:
     void changeFormOrderNeedsASelection()
     {
         window();
-        file().addForm(kSchedule9, 0, true, 0, false);
+        file().addForm(FormType::Schedule9, 0, true, 0, false);
         const QList<FormEntry *> before = person().forms().items();
         DlgChangeFormOrder dlg(&person());
         auto *list = dlg.findChild<QListWidget *>(QStringLiteral("listFormsWgt"));
@@ -809,7 +794,7 @@ private slots:
     void schedulePage()
     {
         Form_Return &w = window();
-        FormEntry *entry = person().addForm(kSchedule9, 0, true, 0, true);
+        FormEntry *entry = person().addForm(FormType::Schedule9, 0, true, 0, true);
         QVERIFY(entry && entry->object);
         QWidget parent;
         QList<BaseTaxPage *> pages;
@@ -882,9 +867,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("T1, Yukon First Nation not given") << kT1 << "YukonFirstNation" << "";
-        QTest::newRow("Schedule 8, election month") << kSchedule8 << "Line50372" << "March";
-        QTest::newRow("T1135, filer type") << kT1135 << "Kind" << "Individual";
+        QTest::newRow("T1, Yukon First Nation not given") << int(FormType::T1) << "YukonFirstNation" << "";
+        QTest::newRow("Schedule 8, election month") << int(FormType::Schedule8) << "Line50372" << "March";
+        QTest::newRow("T1135, filer type") << int(FormType::T1135) << "Kind" << "Individual";
     }
     void valuesAsTheFormHasThem()
     {
@@ -893,7 +878,7 @@ private slots:
         QFETCH(QString, shown);
         window();
         CTaxData_Form *form = formOfType(type);
-        if (type == kSchedule8)
+        if (type == FormType::Schedule8)
             form->setAmount(form->fieldTable().indexOf(key), 3);
         QWidget parent;
         QList<BaseTaxPage *> pages;
@@ -915,7 +900,7 @@ private slots:
     {
         installFilingDocServices();
         Form_Return &w = window();
-        w.addFormOfType(kT1013);
+        w.addFormOfType(FormType::T1013);
         BaseTaxPage *page = w.openPages().first();
         auto *combo = qobject_cast<CT1ComboBox *>(page->editorFor(QStringLiteral("Level")));
         QVERIFY(combo);
@@ -954,7 +939,7 @@ private slots:
     void schedule7RowsInTheFormsOrder()
     {
         window();
-        CTaxData_Form *sch7 = person().getForm(kSchedule7, 0, true);
+        CTaxData_Form *sch7 = person().getForm(FormType::Schedule7, 0, true);
         QVERIFY(sch7);
         QWidget parent;
         QList<BaseTaxPage *> pages;
@@ -978,7 +963,7 @@ private slots:
     void donationRowRecalculates()
     {
         Form_Return &w = window();
-        w.addFormOfType(kSchedule9);
+        w.addFormOfType(FormType::Schedule9);
         BaseTaxPage *page = w.openPages().first();
         RowListEditor *rows = page->rowListEditor(0);
         QVERIFY(rows);
@@ -1024,7 +1009,7 @@ private slots:
     {
         Form_Return &w = window();
         auto ccb = [this](IndividualTaxData *p) {
-            const CTaxData_Form *ks = p->getForm(kResultForm, 0, false);
+            const CTaxData_Form *ks = p->getForm(FormType::T1Summary, 0, false);
             return ks->amount(ks->fieldTable().indexOf(QStringLiteral("CCBEstimate")));
         };
         QCOMPARE(ccb(file().self()), 0.0);
@@ -1033,7 +1018,7 @@ private slots:
         QCOMPARE(item->text(0), QStringLiteral("Dependants"));
         w.folderView()->setCurrentItem(item);
         settle();
-        QCOMPARE(w.currentForm(), person().findWizardData(3, false));
+        QCOMPARE(w.currentForm(), person().findWizardData(WizardRecord::Dependants, false));
         RowListEditor *rows = w.openPages().first()->rowListEditor(0);
         QVERIFY(rows);
         QCOMPARE(rows->table()->rowCount(), 12);
@@ -1061,12 +1046,12 @@ private slots:
         QCOMPARE(child.relation, int(DependantInfo::Child));
         // the page and the spouse's record show what the shared record keeps
         QCOMPARE(table->item(0, rows->columnOf(QStringLiteral("FirstName")))->text(), child.firstName);
-        auto *spouseRecord = static_cast<CWizData_Dependant *>(file().spouse()->findWizardData(3, false));
+        auto *spouseRecord = static_cast<CWizData_Dependant *>(file().spouse()->findWizardData(WizardRecord::Dependants, false));
         QCOMPARE(spouseRecord->slot(0).text(CWizData_Dependant::C_FirstName), child.firstName);
         QCOMPARE(spouseRecord->slot(0).date(CWizData_Dependant::C_BirthDate), QDate(2021, 4, 30));
         // one child under 6: the estimate is no longer nil, the same for both spouses' family
         QVERIFY(ccb(file().self()) > 0.0);
-        auto *medical = static_cast<CWizData_MedExp *>(person().findWizardData(4, false));
+        auto *medical = static_cast<CWizData_MedExp *>(person().findWizardData(WizardRecord::MedicalExpenses, false));
         QCOMPARE(medical->rows().row(0).text(CWizData_MedExp::C_Name), child.firstName + QStringLiteral(" Whitfield"));
 
         QTemporaryDir dir;
@@ -1077,7 +1062,7 @@ private slots:
         QVERIFY(read && code == 0);
         QVERIFY(read->dependants().at(0) == child);
         returnbuilder::recalculate(*read);
-        QCOMPARE(static_cast<CWizData_Dependant *>(read->self()->findWizardData(3, false))->slot(0).text(
+        QCOMPARE(static_cast<CWizData_Dependant *>(read->self()->findWizardData(WizardRecord::Dependants, false))->slot(0).text(
                      CWizData_Dependant::C_FirstName), child.firstName);
 
         table->setCurrentCell(0, 0);
@@ -1139,11 +1124,11 @@ private slots:
         QVERIFY(!(paid->flags() & Qt::ItemIsEditable));
         QVERIFY(!lines->takesInput(lines->columnOf(QStringLiteral("Expenses"))));
 
-        QVERIFY(!person().hasForm(kSchedule7));
+        QVERIFY(!person().hasForm(FormType::Schedule7));
         BaseTaxPage *rrsp = open(4);
         QCOMPARE(rrsp->getTitle(), QStringLiteral("RRSP Contributions"));
         typeInto(rrsp, "ContribRestOfYear", QStringLiteral("5000"));
-        const CTaxData_Form *sch7 = person().getForm(kSchedule7, 0, false);
+        const CTaxData_Form *sch7 = person().getForm(FormType::Schedule7, 0, false);
         QVERIFY(sch7);
         QCOMPARE(sch7->amount(TaxData_Sch7::F_ContribRestOfYear), 5000.0);
         QCOMPARE(person().t1()->amount(TaxData_T1New::F_RRSPContribRest), 5000.0);
@@ -1242,7 +1227,7 @@ private slots:
         }
         returnbuilder::recalculate(file());
         IndividualTaxData *typedBy = spouseTyped ? file().spouse() : file().self();
-        auto *medical = static_cast<CWizData_MedExp *>(typedBy->findWizardData(4, true));
+        auto *medical = static_cast<CWizData_MedExp *>(typedBy->findWizardData(WizardRecord::MedicalExpenses, true));
         medical->setDependantAmount(1, CWizData_MedExp::C_Expenses, 3000.0);
         w.folderView()->setCurrentItem(root(w, 2)->child(2));
         settle();
@@ -1381,7 +1366,7 @@ private slots:
         auto openElection = [&](int personIndex) {
             persons->setCurrentIndex(personIndex);
             settle();
-            w.goToForm(kT1032);
+            w.goToForm(FormType::T1032);
             settle();
             return w.openPages().value(0);
         };
@@ -1389,7 +1374,7 @@ private slots:
         const QStringList roles{QStringLiteral("Pensioner"), QStringLiteral("Pension transferee")};
         for (int side = 0; side < 2; ++side) {
             BaseTaxPage *page = openElection(side);
-            QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+            QVERIFY(page && page->data() == person().getForm(FormType::T1032, 0, false));
             auto *transferred = qobject_cast<QLineEdit *>(editor(page, "F5344"));
             QVERIFY(transferred && transferred->isReadOnly());
             auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
@@ -1487,10 +1472,10 @@ private slots:
         QVERIFY(persons && persons->count() == 2);
         persons->setCurrentIndex(side);
         settle();
-        w.goToForm(kT1032);
+        w.goToForm(FormType::T1032);
         settle();
         BaseTaxPage *page = w.openPages().value(0);
-        QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+        QVERIFY(page && page->data() == person().getForm(FormType::T1032, 0, false));
         QWidget *editor = page->editorFor(key);
         QVERIFY(editor);
         QCOMPARE(!editor->isHidden(), shown);
@@ -1517,10 +1502,10 @@ private slots:
     {
         m_window.reset(new Form_Return(nullptr, pensionSplitBothPensionsReturn(), nullptr, nullptr, 1, -1, 12));
         Form_Return &w = *m_window;
-        w.goToForm(kT1032);
+        w.goToForm(FormType::T1032);
         settle();
         BaseTaxPage *page = w.openPages().value(0);
-        QVERIFY(page && page->data() == person().getForm(kT1032, 0, false));
+        QVERIFY(page && page->data() == person().getForm(FormType::T1032, 0, false));
         CTaxData_Form *election = page->data();
         auto *form = qobject_cast<QFormLayout *>(page->layout()->itemAt(0)->layout());
         QVERIFY(form);
@@ -1557,7 +1542,7 @@ private slots:
     {
         m_window.reset(new Form_Return(nullptr, pensionSplitBothPensionsReturn(), nullptr, nullptr, 1, -1, 12));
         Form_Return &w = *m_window;
-        w.goToForm(kT1032);
+        w.goToForm(FormType::T1032);
         settle();
         BaseTaxPage *page = w.openPages().value(0);
         QVERIFY(page);
@@ -1590,7 +1575,7 @@ private slots:
         w.folderView()->setCurrentItem(root(w, FolderView::Slips)->child(0));
         settle();
         CTaxData_Form *t4 = w.currentForm();
-        QVERIFY(t4 && t4->kind() == CTaxData_Form::KindSlip && t4->formType() == kT4);
+        QVERIFY(t4 && t4->kind() == CTaxData_Form::KindSlip && t4->formType() == SlipType::T4);
         BaseTaxPage *page = w.openPages().first();
         auto *dental = qobject_cast<CT1ComboBox *>(page->editorFor(QStringLiteral("Box45")));
         QVERIFY(dental);
@@ -1613,7 +1598,7 @@ private slots:
     void openCellCommittedWithPage()
     {
         Form_Return &w = window();
-        w.addFormOfType(kSchedule9);
+        w.addFormOfType(FormType::Schedule9);
         RowListEditor *rows = w.openPages().first()->rowListEditor(0);
         QVERIFY(rows->addRow());
         QTableWidget *table = rows->table();
@@ -1631,7 +1616,7 @@ private slots:
     void choiceAndFlagCells()
     {
         window();
-        FormEntry *entry = person().addForm(kT5013Schedule, 0, true, 0, true);
+        FormEntry *entry = person().addForm(FormType::T5013Schedule, 0, true, 0, true);
         QWidget parent;
         QList<BaseTaxPage *> pages;
         createPages(entry->object.get(), pages, &parent);
@@ -1660,9 +1645,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Schedule 9 amount") << kSchedule9 << "Amount" << "12,3x" << "12,3";
-        QTest::newRow("T1-ADJ line number") << kT1Adj << "Line" << "-x" << "-";
-        QTest::newRow("T5013 fiscal start") << kT5013Schedule << "FiscalStart" << "2024-13" << "";
+        QTest::newRow("Schedule 9 amount") << int(FormType::Schedule9) << "Amount" << "12,3x" << "12,3";
+        QTest::newRow("T1-ADJ line number") << int(FormType::T1_ADJ) << "Line" << "-x" << "-";
+        QTest::newRow("T5013 fiscal start") << int(FormType::T5013Schedule) << "FiscalStart" << "2024-13" << "";
     }
     void badCellInputRefused()
     {
@@ -1827,7 +1812,7 @@ private slots:
     void removeRow()
     {
         Form_Return &w = window();
-        w.addFormOfType(kSchedule9);
+        w.addFormOfType(FormType::Schedule9);
         CTaxData_Form *sch9 = w.currentForm();
         for (double amount : {100.0, 300.0})
             sch9->rows(0).append().setNumber(TaxData_Sch9::C_Amount, amount);
@@ -1850,8 +1835,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("calculated");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Schedule 3 gain") << kSchedule3 << "Proceeds" << "5,000" << "GainOrLoss" << "5000.00";
-        QTest::newRow("T1-ADJ revised amount") << kT1Adj << "Change" << "250" << "RevisedAmount" << "250.00";
+        QTest::newRow("Schedule 3 gain") << int(FormType::Schedule3) << "Proceeds" << "5,000" << "GainOrLoss" << "5000.00";
+        QTest::newRow("T1-ADJ revised amount") << int(FormType::T1_ADJ) << "Change" << "250" << "RevisedAmount" << "250.00";
     }
     void calculatedColumnRefreshed()
     {
@@ -1878,18 +1863,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("rowsOn");
-        QTest::newRow("Schedule 3") << kSchedule3
+        QTest::newRow("Schedule 3") << int(FormType::Schedule3)
             << QStringList{"Properties disposed of", "Slips and reserves", "Principal residence", "Taxable capital gain"}
             << "Properties disposed of";
-        QTest::newRow("T2125") << kT2125
+        QTest::newRow("T2125") << int(FormType::T2125)
             << QStringList{"Identification", "Internet business", "Income", "Expenses", "Net income", "Partners"}
             << "Expenses";
-        QTest::newRow("T776") << kT776
+        QTest::newRow("T776") << int(FormType::T776)
             << QStringList{"Identification", "Co-owners and partners", "Income", "Expenses", "Net income"} << "Expenses";
-        QTest::newRow("T1135") << kT1135
+        QTest::newRow("T1135") << int(FormType::T1135)
             << QStringList{"Identification", "Part A – Simplified method", "Part B – Detailed method", "Certification"}
             << "Part B – Detailed method";
-        QTest::newRow("Schedule 8") << kSchedule8
+        QTest::newRow("Schedule 8") << int(FormType::Schedule8)
             << QStringList{"Election", "Employment income", "Self-employment"} << QString();
     }
     void sectionedForms()
@@ -1913,8 +1898,8 @@ private slots:
     {
         QTest::addColumn<int>("pensionBox");
         QTest::addColumn<int>("type");
-        QTest::newRow("Schedule 8, CPP") << 16 << kSchedule8;
-        QTest::newRow("RC381, QPP") << 17 << kRC381;
+        QTest::newRow("Schedule 8, CPP") << 16 << int(FormType::Schedule8);
+        QTest::newRow("RC381, QPP") << 17 << int(FormType::RC381);
     }
     void cppFormLines()
     {
@@ -1955,25 +1940,25 @@ private slots:
     void removeShownForm()
     {
         Form_Return &w = window();
-        w.addFormOfType(kSchedule9);
-        QCOMPARE(int(w.currentForm()->formType()), kSchedule9);
+        w.addFormOfType(FormType::Schedule9);
+        QCOMPARE(int(w.currentForm()->formType()), FormType::Schedule9);
         BaseTaxPage *page = w.openPages().first();
         QVERIFY(page->editorFor(QString::fromLatin1(page->data()->fieldTable().spec(0).key)));
         w.removeSelected();
         settle();
-        QVERIFY(!file().hasForm(kSchedule9));
+        QVERIFY(!file().hasForm(FormType::Schedule9));
         QVERIFY(w.currentForm() != nullptr || w.formTabs()->count() <= 1);
     }
 
     void recalculationDropsShownForm()
     {
         Form_Return &w = window();
-        QVERIFY(file().hasForm(kSchedule8));   // CPP on the T4
+        QVERIFY(file().hasForm(FormType::Schedule8));   // CPP on the T4
         int category = 0;
-        w.folderView()->selectItem(category, person().forms().firstWithKey(kSchedule8)->id);
+        w.folderView()->selectItem(category, person().forms().firstWithKey(FormType::Schedule8)->id);
         settle();
         CTaxData_Form *sch8 = w.currentForm();
-        QCOMPARE(int(sch8->formType()), kSchedule8);
+        QCOMPARE(int(sch8->formType()), FormType::Schedule8);
         // the T4 now holds QPP instead of CPP contributions: Schedule 8 gives way to the RC381
         CTaxData_Form *t4 = person().slips().at(0)->object.get();
         t4->setValueByCode(16, 0);
@@ -1981,7 +1966,7 @@ private slots:
         BaseTaxPage *page = w.openPages().first();
         emit page->signalCalc(sch8, 0);
         settle();
-        QVERIFY(!file().hasForm(kSchedule8));
+        QVERIFY(!file().hasForm(FormType::Schedule8));
         QVERIFY(w.currentForm() != sch8);
         for (BaseTaxPage *open : w.openPages())
             QVERIFY(open->data() != sch8);
@@ -2001,7 +1986,7 @@ private slots:
         top.resize(1000, 700);
         top.show();
         QVERIFY(QTest::qWaitForWindowExposed(&top));
-        w->addFormOfType(kSchedule9);
+        w->addFormOfType(FormType::Schedule9);
         BaseTaxPage *page = w->openPages().first();
         QLineEdit *line = page->findChild<QLineEdit *>();
         if (rowCell) {
@@ -2018,7 +2003,7 @@ private slots:
         w->removeSelected();
         top.setFocus();
         settle();
-        QVERIFY(!w->returnFile()->hasForm(kSchedule9));
+        QVERIFY(!w->returnFile()->hasForm(FormType::Schedule9));
         delete w;
     }
 

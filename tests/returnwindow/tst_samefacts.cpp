@@ -18,6 +18,7 @@
 #include "tabwndapp.h"
 #include "tddtaxdataoneperson.h"
 #include "utils.h"
+#include "formtypes.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kT4 = 1;
 constexpr int kSlipCategory = 1;
 constexpr int kElectionCode = 10322;   // the T1032's election, on both persons of a couple
 constexpr int kSplitCode = 10321;      // the T1032's elected split, on both persons of a couple
@@ -176,7 +176,7 @@ class TestSameFacts : public QObject
 
     void openT4()
     {
-        const FormEntry *t4 = m_window->returnFile()->self()->slips().firstWithKey(kT4);
+        const FormEntry *t4 = m_window->returnFile()->self()->slips().firstWithKey(SlipType::T4);
         QVERIFY(t4);
         int category = kSlipCategory;
         m_window->folderView()->selectItem(category, t4->id);
@@ -190,7 +190,7 @@ class TestSameFacts : public QObject
     void correctT4()
     {
         openT4();
-        const FormEntry *t4 = m_window->returnFile()->self()->slips().firstWithKey(kT4);
+        const FormEntry *t4 = m_window->returnFile()->self()->slips().firstWithKey(SlipType::T4);
         typeInto(*m_window, "Box14", QStringLiteral("65000"));
         QCOMPARE(t4->object->valueByCode(14), 65000.0);
         QVERIFY(t4->object->isChangedAfterAutoFill());

@@ -17,6 +17,7 @@
 #include "tabwndapp.h"
 #include "taxdata_t1032_new.h"
 #include "taxdata_t1new.h"
+#include "formtypes.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -38,8 +39,6 @@ namespace {
 using T1032 = TaxData_T1032_New;
 const QString kFolder = QStringLiteral(BQ_R24_FILES);
 const QString kPassword = QStringLiteral("Pw-1");
-constexpr int kOntario = 9;
-constexpr int kAlberta = 1;
 
 using bqtest::finishWizard;
 using bqtest::onModal;
@@ -58,23 +57,23 @@ QString savedCouple(const QString &name, bool reFile)
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Ann");
     data.fld_LastName = CString("Roy");
-    data.fld_TaxPronv = kOntario;
+    data.fld_TaxPronv = Province::Ontario;
     data.fld_MaritalStatus = 0;
     data.fld_dob = QDate(1950, 1, 1);
     data.fld_FirstNameSpouse = CString("Ben");
     data.fld_LastNameSpouse = CString("Roy");
     data.fld_dobSpouse = QDate(1952, 1, 1);
     data.fld_Coupled = true;
-    data.fld_TaxPronvSpouse = kOntario;
+    data.fld_TaxPronvSpouse = Province::Ontario;
     CReturnFile r(0);
     r.applyNewReturnData(data);
-    addSlip(r.self(), 1, 14, 150000.0);
-    addSlip(r.self(), 2, 16, 40000.0);
-    addSlip(r.spouse(), 1, 14, 12000.0);
-    r.self()->getForm(118, 0, true)->setIntValue(T1032::F_Role, 0);
-    r.spouse()->getForm(118, 0, true)->setIntValue(T1032::F_Role, 1);
-    r.self()->getForm(117, 0, true);
-    r.self()->getForm(125, 0, true);
+    addSlip(r.self(), SlipType::T4, 14, 150000.0);
+    addSlip(r.self(), SlipType::T4A, 16, 40000.0);
+    addSlip(r.spouse(), SlipType::T4, 14, 12000.0);
+    r.self()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 0);
+    r.spouse()->getForm(FormType::T1032, 0, true)->setIntValue(T1032::F_Role, 1);
+    r.self()->getForm(FormType::T1013, 0, true);
+    r.self()->getForm(FormType::T2125, 0, true);
     r.self()->t1()->setText(TaxData_T1New::F_City, QStringLiteral("Ottawa"));
     r.spouse()->t1()->setText(TaxData_T1New::F_City, QStringLiteral("Kingston"));
     r.self()->t1()->setReFile(reFile);
@@ -99,7 +98,7 @@ CReturnFile *newReturn()
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Cy");
     data.fld_LastName = CString("New");
-    data.fld_TaxPronv = kOntario;
+    data.fld_TaxPronv = Province::Ontario;
     data.fld_MaritalStatus = 5;
     auto *r = new CReturnFile(0);
     r->applyNewReturnData(data);
@@ -175,7 +174,7 @@ private slots:
         QComboBox *persons = page->personCombo();
         for (int person = 0; person < persons->count(); ++person) {
             persons->setCurrentIndex(person);
-            if (FormEntry *t1 = page->returnFile()->findFormEntry(1, 0, false))
+            if (FormEntry *t1 = page->returnFile()->findFormEntry(FormType::T1, 0, false))
                 page->openForm(0, t1->object.get());
             commitEveryTab(page);
             QVERIFY2(!page->isModified(), qPrintable(QStringLiteral("person %1").arg(person)));
@@ -210,7 +209,7 @@ private slots:
         }) << false << false;
         QTest::newRow("Change Tax Province") << Command([](MainWindow &w, Form_Return *) {
             onModal([](QWidget *wz) {
-                wz->findChild<CT1ComboBox *>(QStringLiteral("fld_NewTaxProv"))->SetCurSelData(kAlberta);
+                wz->findChild<CT1ComboBox *>(QStringLiteral("fld_NewTaxProv"))->SetCurSelData(Province::Alberta);
                 finishWizard(wz);
             });
             // the forms left behind are named first: OK goes on
@@ -229,11 +228,11 @@ private slots:
         }) << true << false;
         QTest::newRow("T1013 representative button") << Command([](MainWindow &, Form_Return *page) {
             TabWndApp::instance()->config().T1013RepID = QStringLiteral("RABC123");
-            page->openForm(0, page->returnFile()->self()->getForm(117, 0, false));
+            page->openForm(0, page->returnFile()->self()->getForm(FormType::T1013, 0, false));
             postPageEvent(page, Form_Return::EventT1013Representative);
         }) << false << false;
         QTest::newRow("business address button") << Command([](MainWindow &, Form_Return *page) {
-            page->openForm(0, page->returnFile()->self()->getForm(125, 0, false));
+            page->openForm(0, page->returnFile()->self()->getForm(FormType::T2125, 0, false));
             postPageEvent(page, Form_Return::EventBusinessAddress);
         }) << false << false;
         QTest::newRow("spouse address button") << Command([](MainWindow &, Form_Return *page) {

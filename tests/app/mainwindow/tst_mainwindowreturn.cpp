@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include "recoverycopy.h"
+#include "formtypes.h"
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -109,8 +110,6 @@ bool listed(const QString &path)
     return false;
 }
 
-constexpr int kT4Slip = 1;
-constexpr int kT1Form = 1;
 
 // Dated seconds before now, its link not followed: a file last written that long ago.
 bool makeOlder(const QString &path, int seconds)
@@ -122,7 +121,7 @@ bool makeOlder(const QString &path, int seconds)
 
 QString cityOf(CReturnFile &file)
 {
-    FormEntry *t1 = file.findFormEntry(kT1Form, 0, false);
+    FormEntry *t1 = file.findFormEntry(FormType::T1, 0, false);
     return t1 && t1->object ? t1->object->valueByKey(QStringLiteral("City")) : QString();
 }
 
@@ -131,7 +130,7 @@ bool rewriteWithCity(const QString &path, const QString &city)
 {
     int code = -1;
     std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
-    FormEntry *t1 = file && code == 0 ? file->findFormEntry(kT1Form, 0, false) : nullptr;
+    FormEntry *t1 = file && code == 0 ? file->findFormEntry(FormType::T1, 0, false) : nullptr;
     return t1 && t1->object->setValueByKey(QStringLiteral("City"), city) && file->save(path, 1) == 0;
 }
 
@@ -141,7 +140,7 @@ bool writeEditedCopy(const QString &path)
 {
     int code = -1;
     std::unique_ptr<CReturnFile> edited(CReturnFile::load(path, code));
-    return code == 0 && edited->addSlip(kT4Slip, 0, 0) && edited->addSlip(kT4Slip, 0, 0)
+    return code == 0 && edited->addSlip(SlipType::T4, 0, 0) && edited->addSlip(SlipType::T4, 0, 0)
         && edited->save(path + QStringLiteral(".recovered"), 1) == 0 && makeOlder(path, 3600);
 }
 
@@ -421,7 +420,7 @@ private slots:
         window.openReturnFile(changed);
         Form_Return *page = qobject_cast<Form_Return *>(window.currentDocument());
         QVERIFY(page);
-        QVERIFY(page->returnFile()->addSlip(1, 0, 0));
+        QVERIFY(page->returnFile()->addSlip(SlipType::T4, 0, 0));
         QVERIFY(page->isModified());
         window.openReturnFile(unchanged);
         QCOMPARE(window.openReturnCount(), 2);
@@ -538,7 +537,7 @@ private slots:
             int code = -1;
             std::unique_ptr<CReturnFile> edited(CReturnFile::load(path, code));
             QCOMPARE(code, 0);
-            QVERIFY(edited->addSlip(1, 0, 0) && edited->addSlip(1, 0, 0));
+            QVERIFY(edited->addSlip(SlipType::T4, 0, 0) && edited->addSlip(SlipType::T4, 0, 0));
             QCOMPARE(edited->save(copy, 1), 0);
         }
         // the return was saved an hour before its copy was written
@@ -599,7 +598,7 @@ private slots:
             int code = -1;
             std::unique_ptr<CReturnFile> edited(CReturnFile::load(path, code));
             QCOMPARE(code, 0);
-            QVERIFY(edited->addSlip(1, 0, 0) && edited->addSlip(1, 0, 0));
+            QVERIFY(edited->addSlip(SlipType::T4, 0, 0) && edited->addSlip(SlipType::T4, 0, 0));
             QCOMPARE(edited->save(copy, 1), 0);
         }
         QFile damaged(path);
@@ -693,7 +692,7 @@ private slots:
         {
             MainWindow first(app());
             first.openReturnFile(path);
-            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(SlipType::T4, 0, 0));
             QCOMPARE(first.keepUnsavedWork(), 1);
             QCOMPARE(t4SlipsIn(copy), 1);
         } // the program ended
@@ -832,7 +831,7 @@ private slots:
             std::unique_ptr<CReturnFile> savedFile(returnOf(saved, savedSpouse));
             QCOMPARE(savedFile->save(path, 1), 0);
             std::unique_ptr<CReturnFile> copiedFile(returnOf(copied, copiedSpouse));
-            QVERIFY(copiedFile->addSlip(kT4Slip, 0, 0) && copiedFile->addSlip(kT4Slip, 0, 0));
+            QVERIFY(copiedFile->addSlip(SlipType::T4, 0, 0) && copiedFile->addSlip(SlipType::T4, 0, 0));
             QCOMPARE(copiedFile->save(copy, 1), 0);
         }
         // saved at one, the copy written when the program was ended at 14:07
@@ -887,7 +886,7 @@ private slots:
             std::unique_ptr<CReturnFile> savedFile(returnOf(avery, {}));
             savedFile->self()->setPassword(QStringLiteral("Birch12"));
             QCOMPARE(savedFile->save(path, 1), 0);
-            QVERIFY(savedFile->addSlip(kT4Slip, 0, 0));
+            QVERIFY(savedFile->addSlip(SlipType::T4, 0, 0));
             QCOMPARE(savedFile->save(copy, 1), 0);
         }
         QVERIFY(writtenAt(path, QDateTime(QDate(2025, 3, 5), QTime(13, 0))));
@@ -1016,7 +1015,7 @@ private slots:
             MainWindow window(app());
             QFile::remove(window.keptWorkNotePath());
             window.openReturnFile(path);
-            QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(SlipType::T4, 0, 0));
             if (obstacle == QLatin1String("folder"))
                 QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
             if (obstacle == QLatin1String("name"))
@@ -1071,7 +1070,7 @@ private slots:
         config.RetPath = CString(blocked + QStringLiteral("/returns"));
         MainWindow window(app());
         window.openReturnFile(path);
-        QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
+        QVERIFY(qobject_cast<Form_Return *>(window.currentDocument())->returnFile()->addSlip(SlipType::T4, 0, 0));
         QVERIFY(QDir(folder).removeRecursively() && writeBytes(folder, "a file now"));
         const int written = window.keepUnsavedWork();
         config.RetPath = returns;
@@ -1108,7 +1107,7 @@ private slots:
         {
             MainWindow first(app());
             first.openReturnFile(path);
-            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(kT4Slip, 0, 0));
+            QVERIFY(qobject_cast<Form_Return *>(first.currentDocument())->returnFile()->addSlip(SlipType::T4, 0, 0));
             QVERIFY(QFile::remove(path));
             QCOMPARE(first.keepUnsavedWork(), 1);
         }

@@ -12,6 +12,7 @@
 #include "returnfileentriesmodel.h"
 #include "tabwndapp.h"
 #include "viewintroduction.h"
+#include "formtypes.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ class TestMainWindowSave : public QObject
         w.setFileInfo(&info);
     }
     // A change the saved copy does not hold.
-    static void edit(Form_Return &w) { w.returnFile()->addSlip(1, 0, 0); }
+    static void edit(Form_Return &w) { w.returnFile()->addSlip(SlipType::T4, 0, 0); }
     // Accepts the next file dialog with the given name.
     // Accepts the next file dialog with the given name; waits for it to come up
     // (a loaded machine may take longer than one timer tick).
@@ -347,7 +348,7 @@ private slots:
         {
             std::unique_ptr<CReturnFile> r(newReturn(QStringLiteral("Good")));
             QCOMPARE(r->save(good, 1), 0);
-            r->markFilingStatus(1, 1, QStringLiteral("ABC123"));
+            r->markFilingStatus(FormType::T1, 1, QStringLiteral("ABC123"));
             QCOMPARE(r->save(filed, 1), 0);
             std::unique_ptr<CReturnFile> p(newReturn(QStringLiteral("Locked")));
             p->self()->setPassword(QStringLiteral("secret"));

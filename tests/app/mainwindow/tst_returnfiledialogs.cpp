@@ -18,6 +18,7 @@
 #include "tabwndapp.h"
 #include "threadfindfiles.h"
 #include "wizardbase.h"
+#include "formtypes.h"
 #include <QApplication>
 #include <QListView>
 #include <QPushButton>
@@ -92,7 +93,7 @@ class TestReturnFileDialogs : public QObject
         CReturnFile r(0);
         r.applyNewReturnData(data);
         r.addNote(0);
-        r.addSlip(1, 0, 0);
+        r.addSlip(SlipType::T4, 0, 0);
         const QString file = path(name);
         QDir().mkpath(QFileInfo(file).path());
         if (r.save(file, 1) != 0)

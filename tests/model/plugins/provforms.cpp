@@ -1,9 +1,10 @@
 // A provincial plug-in for the person tests: it makes any form type the federal
-// factory leaves to it (also types the return refuses), names 25 as the partner
-// of 24, keeps track of what it deletes, and makes a provincial wizard record.
+// factory leaves to it (also types the return refuses), names the ON479 as the partner
+// of the ON428, keeps track of what it deletes, and makes a provincial wizard record.
 #include "cprovincialtaxmanager.h"
 #include "ctaxdata_form.h"
 #include "formentry.h"
+#include "formtypes.h"
 #include <QSet>
 
 namespace {
@@ -30,7 +31,7 @@ public:
 class ProvManager : public CProvincialTaxManager
 {
 public:
-    ProvManager() : CProvincialTaxManager(9) {}
+    ProvManager() : CProvincialTaxManager(Province::Ontario) {}
     // what it handed out stays its owners'
     CTaxData_Form *createProvincialForm(int formType, bool) override
     {
@@ -48,7 +49,7 @@ public:
         ++g_released;
         return true;
     }
-    int prerequisiteForm(int formType) override { return formType == 24 ? 25 : 0; }
+    int prerequisiteForm(int formType) override { return formType == FormType::ON428 ? int(FormType::ON479) : 0; }
     CTaxData_Form *createWizardData() override
     {
         if (!m_wizard)
