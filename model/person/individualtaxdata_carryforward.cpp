@@ -147,11 +147,11 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
             continue;
         }
         object->setCoupledReturn(m_coupled);
-        auto *entry = new FormEntry;
+        auto entry = std::make_unique<FormEntry>();
         entry->type = object->formType();
         entry->id = nextEntryId();
         entry->object = ownedForm(object);
-        m_forms.append(entry);
+        m_forms.append(std::move(entry));
     }
 
     keepCarriedOnT1(*this, lastYear);
@@ -164,18 +164,10 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
             if (e->object)
                 e->object->carryForward(options.copyAllData);
     } else {
-        const QList<FormEntry *> slips = m_slips.items();
-        for (FormEntry *e : slips) {
-            m_slips.take(e);
-            delete e;
-        }
+        m_slips.clear();
     }
 
     if (!options.keepNotes) {
-        const QList<NoteEntry *> notes = m_notes.items();
-        for (NoteEntry *e : notes) {
-            m_notes.take(e);
-            delete e;
-        }
+        m_notes.clear();
     }
 }

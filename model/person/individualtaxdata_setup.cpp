@@ -179,10 +179,10 @@ void IndividualTaxData::addAllForms()
         if (FormUsesDependants(type))
             object->setDependants(m_dependants);
         object->fillForTestPrint();
-        auto *entry = new FormEntry;
+        auto entry = std::make_unique<FormEntry>();
         entry->type = type;
         entry->id = 0;
         entry->object = ownedForm(object);
-        m_forms.append(entry);
+        m_forms.append(std::move(entry));
     }
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class IndividualTaxData;
 class CTaxData_Form;
@@ -62,8 +63,8 @@ public:
     IndividualTaxData *currentPerson() const { return person(m_current); }
     // The person of an index; null for an empty slot or an index out of range.
     IndividualTaxData *person(int index) const;
-    IndividualTaxData *self() const { return m_persons[0]; }
-    IndividualTaxData *spouse() const { return m_persons[1]; }
+    IndividualTaxData *self() const { return m_persons[0].get(); }
+    IndividualTaxData *spouse() const { return m_persons[1].get(); }
     // The spouse when self is current, self when the spouse is current; else null.
     IndividualTaxData *otherPerson() const;
     DependantInfoStruct &dependants() { return m_dependants; }
@@ -256,7 +257,7 @@ private:
 
     int m_mode;
     CPersonalSettings m_settings;
-    std::array<IndividualTaxData *, kPersonSlots> m_persons{};
+    std::array<std::unique_ptr<IndividualTaxData>, 2> m_persons;
     DependantInfoStruct m_dependants;
     int m_current = kSelf;
     FileStamp m_readStamp;
