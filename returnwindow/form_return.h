@@ -46,7 +46,10 @@ class Form_Return : public ReturnDocument, public FilingRecorder
     Q_OBJECT
 public:
     // fileInfo: the return file, or null for a return without a file yet.
-    // The window takes ownership of returnFile.
+    // The window owns the return file from here on.
+    Form_Return(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
+                QWidget *parent, int number, int mode, int fontSize);
+    // The same for a return just made: the window takes it.
     Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                 int number, int mode, int fontSize);
     ~Form_Return() override;
@@ -54,7 +57,7 @@ public:
     // The Windows-menu action of this window (parent: the main window).
     ActionShowReturn *showAction() const override { return m_action; }
     const QString &name() const { return m_name; }
-    CReturnFile *returnFile() const override { return m_return; }
+    CReturnFile *returnFile() const override { return m_return.get(); }
     int number() const { return m_number; }
 
     // ---- pages and the recalculation road
@@ -321,8 +324,8 @@ private:
     ActionShowReturn *m_action = nullptr;
     ReturnWindowHost *m_host = nullptr;
     Ui::Form_Return *ui = nullptr;
-    CReturnFile *m_return = nullptr;
-    CReturnFile *m_savedCopy = nullptr;
+    std::unique_ptr<CReturnFile> m_return;
+    std::unique_ptr<CReturnFile> m_savedCopy;
     QList<BaseTaxPage *> m_pages;
     CString m_folder;
     CString m_fileName;

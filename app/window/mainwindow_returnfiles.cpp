@@ -112,7 +112,7 @@ ReturnDocument *MainWindowReturnFiles::makeWindow(const QFileInfo *fileInfo, CRe
                                                   ReturnWindowHost *host, QWidget *parent, int number, int mode,
                                                   int fontSize)
 {
-    return makeReturnWindow(fileInfo, returnFile, host, parent, number, mode, fontSize);
+    return makeReturnWindow(fileInfo, std::unique_ptr<CReturnFile>(returnFile), host, parent, number, mode, fontSize);
 }
 
 // ---- new
@@ -140,10 +140,10 @@ void MainWindowReturnFiles::actionNewReturn()
         return;
     }
     WaitCursor wait;
-    auto *returnFile = new CReturnFile(0);
+    auto returnFile = std::make_unique<CReturnFile>(0);
     returnFile->applyNewReturnData(data);
     returnFile->recalculate(-1, nullptr);
-    m_window->openReturnPage(-1, nullptr, returnFile);
+    m_window->openReturnPage(-1, nullptr, std::move(returnFile));
 }
 
 // ---- open
@@ -183,7 +183,7 @@ void MainWindowReturnFiles::openReturnFile(const QString &requested)
             return;
     } catch (...) {
         if (chosen.file)
-            m_window->openReturnPage(-1, nullptr, chosen.file.release());
+            m_window->openReturnPage(-1, nullptr, std::move(chosen.file));
         m_window->statusBar()->showMessage(tr("File open failed"));
         gMsgInformation(tr("There are some problem in reading return file, some info may be lost.\n"
                            "This is the most recovered!"),
@@ -207,7 +207,7 @@ void MainWindowReturnFiles::openReturnFile(const QString &requested)
         const QFileInfo info(path);
         m_app->LastOpenPath = QFileInfo(info.absolutePath()).canonicalFilePath();
         returnFile->recalculate(-1, nullptr);
-        m_window->openReturnPage(-1, &info, returnFile.release());
+        m_window->openReturnPage(-1, &info, std::move(returnFile));
         // the page recorded the file and its S.I.N.s in the list of return files
         if (ReturnDocument *page = m_window->currentDocument()) {
             if (chosen.recovered)
@@ -583,7 +583,7 @@ void MainWindowReturnFiles::importPriorYearReturn(const QString &path)
     WaitCursor wait;
     returnFile->importPriorYear(options, appEdition);
     returnFile->recalculate(-1, nullptr);
-    m_window->openReturnPage(-1, nullptr, returnFile.release());
+    m_window->openReturnPage(-1, nullptr, std::move(returnFile));
 }
 
 void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
@@ -626,7 +626,7 @@ void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
     QStringList said{maritalStatusChanges(*first, selfBefore, spouseBefore), dependantsBrought(*first, brought)};
     said.removeAll(QString());
     const QString changes = said.join(QStringLiteral("\n\n"));
-    m_window->openReturnPage(-1, nullptr, first.release());
+    m_window->openReturnPage(-1, nullptr, std::move(first));
     if (!changes.isEmpty()) {
         wait.release();
         gMsgInformation(changes, m_window);
