@@ -30,9 +30,9 @@ std::unique_ptr<FormEntry> IndividualTaxData::makeFormEntry(int type, int id, bo
 {
     if (type == FormType::Retired177 || type == FormType::Retired178)
         return nullptr;
-    CTaxData_Form *object = type >= 0 ? createForm(unsigned(type)) : nullptr;
+    FormObjectPtr object = ownedForm(type >= 0 ? createForm(unsigned(type)).release() : nullptr);
     if (!object)
-        object = m_provinceManager.createProvincialForm(type, insert);
+        object = ownedForm(m_provinceManager.createProvincialForm(type, insert));
     if (!object)
         return nullptr;
     object->setCoupledReturn(m_coupled);
@@ -43,7 +43,7 @@ std::unique_ptr<FormEntry> IndividualTaxData::makeFormEntry(int type, int id, bo
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object = ownedForm(object);
+    entry->object = std::move(object);
     return entry;
 }
 
@@ -205,14 +205,14 @@ bool IndividualTaxData::isObsoleteForm(int type) const
 
 FormEntry *IndividualTaxData::addSlip(int type, int id, int linkedId)
 {
-    CTaxData_Form *object = type >= 0 ? createSlip(unsigned(type)) : nullptr;
+    std::unique_ptr<CTaxData_Form> object = type >= 0 ? createSlip(unsigned(type)) : nullptr;
     if (!object)
         return nullptr;
     auto entry = std::make_unique<FormEntry>();
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object.reset(object);
+    entry->object.reset(object.release());
     return m_slips.append(std::move(entry));
 }
 

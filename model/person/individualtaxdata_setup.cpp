@@ -173,7 +173,7 @@ void IndividualTaxData::addAllForms()
             if ((object = m->createProvincialForm(type, true)))
                 break;
         if (!object)
-            object = createForm(unsigned(type));
+            object = createForm(unsigned(type)).release();
         if (!object)
             continue;
         if (FormUsesDependants(type))

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(rf.hasPassword(), version > 66033);
         QCOMPARE(me.password().isEmpty(), version <= 66033);
         // the objects' data came through whatever the version
-        CTaxData_Form *expected = createForm(12);
+        CTaxData_Form *expected = createForm(12).release();
         fillObject(expected, 2);
         QVERIFY(!t776->object->differs(*expected));
         delete expected;
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(me.countForms(93), 1);
         QCOMPARE(formOfType(me, 93)->id, 121);
         QCOMPARE(me.countForms(4), 1);
-        CTaxData_Form *expected = createForm(4);
+        CTaxData_Form *expected = createForm(4).release();
         fillObject(expected, 5);
         QVERIFY(!formOfType(me, 4)->object->differs(*expected));   // the second record filled the first entry
         delete expected;
