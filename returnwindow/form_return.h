@@ -4,6 +4,7 @@
 #include "filestamp.h"
 #include "filingrecorder.h"
 #include "returndocument.h"
+#include "returnfilecode.h"
 #include "serviceresult.h"
 #include <QList>
 #include <QString>
@@ -312,7 +313,7 @@ private:
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);
     void offerAfterPrint(int formType, const QString &pdf, const QString &note = QString());
     QString condensedPrintNote() const;
-    int writeReturn(const QString &path);
+    ReturnFileResult writeReturn(const QString &path);
 
     QString m_name;
     CTaxData_Form *m_currentForm = nullptr;
