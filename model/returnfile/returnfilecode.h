@@ -17,9 +17,12 @@ enum class ReturnFileCode {
 };
 using ReturnFileResult = ServiceResult<ReturnFileCode>;
 
-// The older int form of a result: 0 for Ok, else the code's number.
+// The older int form of a result: 0 for Ok, else the code's number; a result
+// of nothing done is 107, as a read begins.
 inline int returnFileNumber(const ReturnFileResult &result)
 {
+    if (result.is(ReturnFileCode::NotDone))
+        return int(ReturnFileCode::NotOpened);
     return result.ok() ? 0 : result.number();
 }
 
