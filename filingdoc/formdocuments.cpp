@@ -27,12 +27,9 @@ int collectOwnChecks(CTaxData_Form *form, int type, quint8 edition, QList<Valida
 {
     if (!form)
         return 0;
-    auto *group = new ValidationMessageGroup(kOwnChecks, type);
-    const int result = form->validate(edition, group->messages);
-    if (group->messages.isEmpty())
-        delete group;
-    else
-        groups.append(group);
+    ValidationMessageGroup group(kOwnChecks, type);
+    const int result = form->validate(edition, group.messages);
+    appendGroup(groups, std::move(group), true);
     return result;
 }
 

@@ -22,12 +22,9 @@ int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessa
     TaxData_T185 *t185 = t185Of(person);
     if (!t185)
         return 0;
-    auto *group = new ValidationMessageGroup(kOwnChecks, kFormT185);
-    const int result = t185->ValidatePAD(edition, group->messages);
-    if (group->messages.isEmpty())
-        delete group;
-    else
-        groups.append(group);
+    ValidationMessageGroup group(kOwnChecks, kFormT185);
+    const int result = t185->ValidatePAD(edition, group.messages);
+    appendGroup(groups, std::move(group), true);
     return result;
 }
 

@@ -87,11 +87,9 @@ void addOwnGroups(const EntryList<FormEntry> &entries, int kind, int edition, bo
             continue;
         if (skipSfd && IsFilingSFDForm(e->type) && e->type != T2091Designation && e->type != T2091)
             continue;
-        auto *group = new ValidationMessageGroup(kind, e->type);
-        if (e->object->validate(edition, group->messages) != 0)
-            groups.append(group);
-        else
-            delete group;
+        ValidationMessageGroup group(kind, e->type);
+        if (e->object->validate(edition, group.messages) != 0)
+            appendGroup(groups, std::move(group));
     }
 }
 
@@ -534,16 +532,13 @@ int checkPersonForFiling(IndividualTaxData &person, int edition, QList<Validatio
     addOwnGroups(person.slips(), 1, edition, false, groups);
     addOwnGroups(person.forms(), 2, edition, bankrupt, groups);
 
-    auto *crossForm = new ValidationMessageGroup(4, 0);
+    ValidationMessageGroup crossForm(4, 0);
     if (!t1) {
-        appendMessage(crossForm->messages, kCannotCreate);
+        appendMessage(crossForm.messages, kCannotCreate);
     } else {
         const SlipSums sums = sumSlips(person);
-        runCrossFormChecks(Context{person, *t1, sums, edition, bankrupt, crossForm->messages});
+        runCrossFormChecks(Context{person, *t1, sums, edition, bankrupt, crossForm.messages});
     }
-    if (crossForm->messages.isEmpty())
-        delete crossForm;
-    else
-        groups.append(crossForm);
+    appendGroup(groups, std::move(crossForm), true);
     return groups.size();
 }

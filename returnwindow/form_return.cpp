@@ -72,16 +72,22 @@ QString descriptionOf(CTaxData_Form *data)
 }
 } // namespace
 
-ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                 QWidget *parent, int number, int mode, int fontSize)
+ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                                 ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize)
 {
-    return new Form_Return(fileInfo, returnFile, host, parent, number, mode, fontSize);
+    return new Form_Return(fileInfo, std::move(returnFile), host, parent, number, mode, fontSize);
 }
 
 Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                          int number, int mode, int fontSize)
+    : Form_Return(fileInfo, std::unique_ptr<CReturnFile>(returnFile), host, parent, number, mode, fontSize)
+{
+}
+
+Form_Return::Form_Return(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
+                         QWidget *parent, int number, int mode, int fontSize)
     : ReturnDocument(parent), m_fontSize(fontSize), m_number(number), m_mode(mode), m_host(host), ui(new Ui::Form_Return),
-      m_return(returnFile)
+      m_return(std::move(returnFile))
 {
     WaitCursor wait;
     ui->setupUi(this);
@@ -114,7 +120,7 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
         m_return->fillPersonCombo(combo, spouseSelected);
         m_rebuildGuard = false;
 
-        ui->treeFolderView->setTaxData(m_return);
+        ui->treeFolderView->setTaxData(m_return.get());
         ui->treeFolderView->setItemDelegate(new TreeViewDelegate(ui->treeFolderView));
         int first = 0;
         ui->treeFolderView->selectItem(first, 0);
@@ -122,7 +128,7 @@ Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, Ret
         if (t1 && t1->object)
             openForm(0, t1->object.get());
 
-        m_savedCopy = new CReturnFile(m_return->mode());
+        m_savedCopy = std::make_unique<CReturnFile>(m_return->mode());
         m_savedCopy->assign(*m_return);
         if (fileInfo)
             setFileStamp(m_return->readStamp());
@@ -139,14 +145,9 @@ Form_Return::~Form_Return()
     ui->treeFolderView->selectionModel()->disconnect(this);
     for (BaseTaxPage *page : qAsConst(m_pages))
         page->detach();
-    if (m_return) {
-        m_return->clear();
-        delete m_return;
-    }
-    if (m_savedCopy) {
-        m_savedCopy->clear();
-        delete m_savedCopy;
-    }
+    // the return goes before its saved copy
+    m_return.reset();
+    m_savedCopy.reset();
     // The Windows-menu action belongs to the main window; it must not outlive us.
     delete m_action;
     delete ui;

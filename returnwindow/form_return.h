@@ -4,6 +4,7 @@
 #include "filestamp.h"
 #include "filingrecorder.h"
 #include "returndocument.h"
+#include "returnfilecode.h"
 #include "serviceresult.h"
 #include <QList>
 #include <QString>
@@ -46,7 +47,10 @@ class Form_Return : public ReturnDocument, public FilingRecorder
     Q_OBJECT
 public:
     // fileInfo: the return file, or null for a return without a file yet.
-    // The window takes ownership of returnFile.
+    // The window owns the return file from here on.
+    Form_Return(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
+                QWidget *parent, int number, int mode, int fontSize);
+    // The same for a return just made: the window takes it.
     Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
                 int number, int mode, int fontSize);
     ~Form_Return() override;
@@ -54,7 +58,7 @@ public:
     // The Windows-menu action of this window (parent: the main window).
     ActionShowReturn *showAction() const override { return m_action; }
     const QString &name() const { return m_name; }
-    CReturnFile *returnFile() const override { return m_return; }
+    CReturnFile *returnFile() const override { return m_return.get(); }
     int number() const { return m_number; }
 
     // ---- pages and the recalculation road
@@ -317,7 +321,7 @@ private:
     int runReportJob(int kind, int category, int formId, int mask, const QString &folder, CString &pdf);
     void offerAfterPrint(int formType, const QString &pdf, const QString &note = QString());
     QString condensedPrintNote() const;
-    int writeReturn(const QString &path);
+    ReturnFileResult writeReturn(const QString &path);
 
     QString m_name;
     CTaxData_Form *m_currentForm = nullptr;
@@ -329,8 +333,8 @@ private:
     ActionShowReturn *m_action = nullptr;
     ReturnWindowHost *m_host = nullptr;
     Ui::Form_Return *ui = nullptr;
-    CReturnFile *m_return = nullptr;
-    CReturnFile *m_savedCopy = nullptr;
+    std::unique_ptr<CReturnFile> m_return;
+    std::unique_ptr<CReturnFile> m_savedCopy;
     QList<BaseTaxPage *> m_pages;
     CString m_folder;
     CString m_fileName;

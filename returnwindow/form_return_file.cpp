@@ -46,19 +46,18 @@ void Form_Return::saveSelection()
     m_return->settings().setSelection(m_return->currentPersonIndex() == CReturnFile::kSpouse, category, id);
 }
 
-int Form_Return::writeReturn(const QString &path)
+ReturnFileResult Form_Return::writeReturn(const QString &path)
 {
-    QString error;
     FileStamp written;
-    const int status = m_return->save(path, appEdition, &error, &written);
-    if (status != 0) {
-        m_lastSaveError = error.isEmpty() ? QStringLiteral("error %1").arg(status) : error;
-        return status;
+    const ReturnFileResult result = m_return->write(path, appEdition, CReturnFile::WriteMode::Replace, &written);
+    if (!result.ok()) {
+        m_lastSaveError = result.reason.isEmpty() ? QStringLiteral("error %1").arg(result.number()) : result.reason;
+        return result;
     }
     m_fileStamp = written;
     m_stampedPath = path;
     m_absentWhenOpened = false;
-    return status;
+    return result;
 }
 
 void Form_Return::setFileStamp(const FileStamp &stamp)
@@ -122,12 +121,10 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
     saveSplitterSizes();
     // The backup is the same in-memory return, written just before the file.
     // A backup that cannot be written does not stop the save.
-    if (withBackup && settingOn("SaveBackup") && QFileInfo::exists(path)) {
-        QString ignored;
-        m_return->save(backupPath(path), appEdition, &ignored);
-    }
-    const int status = writeReturn(path);
-    if (status == 0) {
+    if (withBackup && settingOn("SaveBackup") && QFileInfo::exists(path))
+        m_return->write(backupPath(path), appEdition, CReturnFile::WriteMode::Replace);
+    const ReturnFileResult written = writeReturn(path);
+    if (written.ok()) {
         // the file holds the changes now: a recovery copy of them is stale
         removeRecoveryCopy(path);
         if (!m_recoveredFrom.isEmpty())
@@ -141,7 +138,7 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
             tellNotRecorded(path);
         modifiedChanged();
     }
-    return status;
+    return returnFileNumber(written);
 }
 
 // The return is saved; the program's own list of it is not.
@@ -263,13 +260,14 @@ bool Form_Return::writeCopyBeside(const QString &beside, QString &failure)
 {
     const recoverycopy::Examined there = recoverycopy::examine(beside, FileStamp());
     FileStamp written;
-    int status = 0;
-    if (there.present && there.distrust.isEmpty() && m_ownCopyStamp.known && there.stamp == m_ownCopyStamp)
-        status = m_return->save(beside, appEdition, &failure, &written);
-    else
-        status = m_return->saveAsNewFile(beside, appEdition, &failure, &written);
-    if (status != 0)
+    const bool ownCopy =
+        there.present && there.distrust.isEmpty() && m_ownCopyStamp.known && there.stamp == m_ownCopyStamp;
+    const ReturnFileResult result = m_return->write(
+        beside, appEdition, ownCopy ? CReturnFile::WriteMode::Replace : CReturnFile::WriteMode::NewFileOnly, &written);
+    if (!result.ok()) {
+        failure = result.reason;
         return false;
+    }
     m_ownCopyStamp = written;
     return true;
 }
@@ -294,8 +292,10 @@ bool Form_Return::writeCopyInReturnsFolder(QString &copy, QString &failure)
         struct stat taken{};
         if (::lstat(QFile::encodeName(copy).constData(), &taken) == 0)
             continue;
-        if (m_return->saveAsNewFile(copy, appEdition, &failure) == 0)
+        const ReturnFileResult result = m_return->write(copy, appEdition, CReturnFile::WriteMode::NewFileOnly);
+        if (result.ok())
             return true;
+        failure = result.reason;
         // taken meanwhile: the next name
         if (::lstat(QFile::encodeName(copy).constData(), &taken) != 0)
             return false;

@@ -224,7 +224,7 @@ void Form_Return::netfileReturn()
     addHistoryEvent(database(), taxpayerId, HistoryEventFilingSent, summary, false, true);
     NetfileRequest request;
     request.mode = kEfileMode;
-    request.returnFile = m_return;
+    request.returnFile = m_return.get();
     request.reFile = reFile;
     request.document = document;
     request.summary = summary;

@@ -83,7 +83,7 @@ bool Form_Return::runFormFiling(int formId, CString &xml, const QString &statusT
     const QString password = app ? QString(app->config().BusinessEFilePassword) : QString();
     QString name, sin;
     readFilingTaxpayer(name, sin);
-    CFormFilingDlg dlg(efilerId, password, formId, &xml, m_return, this);
+    CFormFilingDlg dlg(efilerId, password, formId, &xml, m_return.get(), this);
     dlg.setFiling(name, sin);
     if (!statusText.isEmpty())
         dlg.setStatusText(statusText);

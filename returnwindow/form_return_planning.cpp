@@ -205,7 +205,7 @@ void Form_Return::changeProvince()
         ui->treeFolderView->refreshAll();
         m_return->setProvince(newProvince, both);
         m_return->recalculate(-1, nullptr);
-        ui->treeFolderView->setTaxData(m_return);
+        ui->treeFolderView->setTaxData(m_return.get());
         reopenAfterReturnChange();
     }
     modifiedChanged();
@@ -235,7 +235,7 @@ void Form_Return::deCoupleReturn()
 {
     if (!m_return || !m_return->isCoupled())
         return;
-    DlgDeCoupleReturn dialog(m_return, this);
+    DlgDeCoupleReturn dialog(m_return.get(), this);
     dialog.setWindowTitle(tr("De-Couple Tax Return"));
     // nothing of the window may point into a person while the split is applied
     dialog.setBeforeSplit([this] {
@@ -254,7 +254,7 @@ void Form_Return::deCoupleReturn()
     clearFormTabs();
     PersonComboAdapter combo(personCombo());
     m_return->fillPersonCombo(combo, false);
-    ui->treeFolderView->setTaxData(m_return);
+    ui->treeFolderView->setTaxData(m_return.get());
     reopenAfterReturnChange();
     // the window now holds a new return: its title and the next save's name follow
     setFileInfo(nullptr);
@@ -298,7 +298,7 @@ void Form_Return::optimizeReturn()
     int result;
     {
         WizardBase wizard(this, tr("Identify Shareable Amounts"));
-        wizard.addPage(new ShareAmtDlg_tab1(&shares, m_return, &wizard));
+        wizard.addPage(new ShareAmtDlg_tab1(&shares, m_return.get(), &wizard));
         wizard.initUI(930, 540);
         wizard.setButtonText(QWizard::FinishButton, tr("Optimize"));
         result = wizard.exec();

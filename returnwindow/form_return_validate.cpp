@@ -5,6 +5,7 @@
 #include "form_return.h"
 #include "messages.h"
 #include "validationmessagegroup.h"
+#include <memory>
 
 namespace {
 const int kReFileMark = 2;
@@ -33,7 +34,7 @@ int withoutSinStartingWithZero(QList<ValidationMessageGroup *> &groups)
     for (auto it = groups.begin(); it != groups.end();) {
         ValidationMessageGroup *g = *it;
         if (g->kind == kCrossFormGroup && g->messages.removeAll(sinMessage) > 0 && g->messages.isEmpty()) {
-            delete g;
+            const std::unique_ptr<ValidationMessageGroup> gone(g);
             it = groups.erase(it);
             ++dropped;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class ActionShowReturn;
 class CReturnFile;
@@ -70,5 +71,5 @@ signals:
 // The program's return window of a loaded return for the holder host, in
 // parent (fileInfo: the return file, or null for a return without a file yet;
 // the window takes the return file; number: the count of open returns).
-ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                 QWidget *parent, int number, int mode, int fontSize);
+ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                                 ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize);

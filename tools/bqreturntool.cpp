@@ -44,10 +44,10 @@ std::unique_ptr<CReturnFile> open(const QString &path, QString &error)
             returnbuilder::recalculate(*file);
         return file;
     }
-    int code = 0;
-    std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
-    if (!file || code != 0) {
-        error = QStringLiteral("%1: not read (code %2)").arg(path).arg(code);
+    ReturnFileResult read;
+    std::unique_ptr<CReturnFile> file = CReturnFile::load(path, read);
+    if (!file || !read.ok()) {
+        error = QStringLiteral("%1: not read (code %2)").arg(path).arg(read.number());
         return nullptr;
     }
     returnbuilder::recalculate(*file);
@@ -125,8 +125,9 @@ int main(int argc, char *argv[])
         std::unique_ptr<CReturnFile> file = open(args.at(1), error);
         if (!file)
             return fail(error);
-        if (file->save(args.at(2), 1, &error) != 0)
-            return fail(QStringLiteral("%1: not written: %2").arg(args.at(2), error));
+        const ReturnFileResult written = file->write(args.at(2), 1, CReturnFile::WriteMode::Replace);
+        if (!written.ok())
+            return fail(QStringLiteral("%1: not written: %2").arg(args.at(2), written.reason));
         return 0;
     }
     if (args.size() == 2 && args.at(0) == QLatin1String("lines")) {

@@ -7,6 +7,7 @@
 #include "taxdata_t1ksnew.h"
 #include "taxdata_t1new.h"
 #include "utils.h"
+#include <memory>
 #include <QDate>
 #include <QJsonArray>
 #include <QSet>
@@ -303,26 +304,22 @@ CReturnFile *build(const QJsonObject &description, QString *error)
         return nullptr;
     }
 
-    auto *file = new CReturnFile();
+    auto file = std::make_unique<CReturnFile>();
     file->dependants().AllocData(DependantInfoStruct::kSlots);
-    if (!fillDependants(file->dependants(), description.value(QStringLiteral("dependants")).toArray(), error)) {
-        delete file;
+    if (!fillDependants(file->dependants(), description.value(QStringLiteral("dependants")).toArray(), error))
         return nullptr;
-    }
     file->self()->initNewReturn(self.province, self.first, self.last, self.sin, self.birth, self.marital,
                                 spouse.first, spouse.last, spouse.sin, spouse.birth, coupled);
     if (coupled)
         file->spouse()->initNewReturn(spouse.province, spouse.first, spouse.last, spouse.sin, spouse.birth,
                                       spouse.marital, self.first, self.last, self.sin, self.birth, true);
     if (!fillPerson(*file->self(), persons.at(0).toObject(), QStringLiteral("self"), error)
-        || (coupled && !fillPerson(*file->spouse(), persons.at(1).toObject(), QStringLiteral("spouse"), error))) {
-        delete file;
+        || (coupled && !fillPerson(*file->spouse(), persons.at(1).toObject(), QStringLiteral("spouse"), error)))
         return nullptr;
-    }
     applyWizard(*file, CReturnFile::kSelf, persons.at(0).toObject().value(QStringLiteral("wizard")).toArray());
     if (coupled)
         applyWizard(*file, CReturnFile::kSpouse, persons.at(1).toObject().value(QStringLiteral("wizard")).toArray());
-    return file;
+    return file.release();
 }
 
 void recalculate(CReturnFile &file)

@@ -38,7 +38,8 @@ class IndividualTaxData;
 namespace returnbuilder {
 
 // A new return file made from the description; null (and the reason in error)
-// when the description cannot be applied. The return is not yet recalculated.
+// when the description cannot be applied; the caller owns it. The return is not
+// yet recalculated.
 CReturnFile *build(const QJsonObject &description, QString *error = nullptr);
 
 // Types an entry's "fields" into a form or slip as its page does (its "rows", when

@@ -451,10 +451,10 @@ QString loadReturnForBatch(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return QStringLiteral("cannot find return file");
-    int code = 0;
-    std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code, appEdition ? appEdition : 1));
-    if (code != 0 || !file)
-        return QStringLiteral("return file read error, read error %1").arg(code);
+    ReturnFileResult read;
+    std::unique_ptr<CReturnFile> file = CReturnFile::load(path, read, appEdition ? appEdition : 1);
+    if (!read.ok() || !file)
+        return QStringLiteral("return file read error, read error %1").arg(read.number());
     file->recalculate(-1, nullptr);
     return file->resultSummaryLine(0);
 }

@@ -29,9 +29,9 @@ bool TabWndApp::writeTestPrintFile()
     }
     for (CTaxData_Form *form : qAsConst(otherProvinces))
         returnFile->removeForm(form, false);
-    QString error;
-    if (returnFile->save(path, appEdition, &error) != 0) {
-        qInfo().noquote() << error;
+    const ReturnFileResult written = returnFile->write(path, appEdition, CReturnFile::WriteMode::Replace);
+    if (!written.ok()) {
+        qInfo().noquote() << written.reason;
         return false;
     }
     return true;

@@ -313,9 +313,15 @@ bool MainWindow::canOpenAnotherReturn()
 
 int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile)
 {
+    return openReturnPage(mode, fileInfo, std::unique_ptr<CReturnFile>(returnFile));
+}
+
+int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile)
+{
     ++m_openReturns;
-    ReturnDocument *page =
-        m_returnFiles->makeWindow(fileInfo, returnFile, this, ui->stackedWidget, m_openReturns, mode, m_fontSize);
+    // the window takes the return at once
+    ReturnDocument *page = m_returnFiles->makeWindow(fileInfo, returnFile.release(), this, ui->stackedWidget,
+                                                     m_openReturns, mode, m_fontSize);
     ui->stackedWidget->addWidget(page);
     ui->stackedWidget->setCurrentWidget(page);
     ui->menuWindows->addAction(page->showAction());

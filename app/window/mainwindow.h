@@ -36,6 +36,8 @@ public:
     // True while fewer than two returns are open; otherwise says so and gives false.
     bool canOpenAnotherReturn();
     // Adds a page for a loaded and recalculated return; the page owns the return file.
+    int openReturnPage(int mode, const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile);
+    // The same for a return just made (or none): the page takes it.
     int openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile);
     // The return-file service: the window's own unless another was handed
     // (setReturnFiles with null gives the own one back). The window keeps the

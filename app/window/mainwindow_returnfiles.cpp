@@ -54,8 +54,6 @@ private:
 
 // The reading result of a file not meant for this version of the program.
 constexpr int kNotForThisVersion = 119;
-// The reading result when the password was not given.
-constexpr int kPasswordRefused = 112;
 
 // Answers the password input with a password already given while it lives;
 // everything else is asked as usual.
@@ -112,7 +110,7 @@ ReturnDocument *MainWindowReturnFiles::makeWindow(const QFileInfo *fileInfo, CRe
                                                   ReturnWindowHost *host, QWidget *parent, int number, int mode,
                                                   int fontSize)
 {
-    return makeReturnWindow(fileInfo, returnFile, host, parent, number, mode, fontSize);
+    return makeReturnWindow(fileInfo, std::unique_ptr<CReturnFile>(returnFile), host, parent, number, mode, fontSize);
 }
 
 // ---- new
@@ -140,10 +138,10 @@ void MainWindowReturnFiles::actionNewReturn()
         return;
     }
     WaitCursor wait;
-    auto *returnFile = new CReturnFile(0);
+    auto returnFile = std::make_unique<CReturnFile>(0);
     returnFile->applyNewReturnData(data);
     returnFile->recalculate(-1, nullptr);
-    m_window->openReturnPage(-1, nullptr, returnFile);
+    m_window->openReturnPage(-1, nullptr, std::move(returnFile));
 }
 
 // ---- open
@@ -164,8 +162,7 @@ void MainWindowReturnFiles::actionOpenReturn()
 struct MainWindowReturnFiles::ReturnToOpen
 {
     std::unique_ptr<CReturnFile> file;
-    int code = 0;
-    QString failure;
+    ReturnFileResult read;  // of the return as saved: the reason when it was not read
     bool recovered = false; // file holds the recovery copy's changes
     FileStamp copyStamp;    // the copy as it was examined and read
 };
@@ -183,7 +180,7 @@ void MainWindowReturnFiles::openReturnFile(const QString &requested)
             return;
     } catch (...) {
         if (chosen.file)
-            m_window->openReturnPage(-1, nullptr, chosen.file.release());
+            m_window->openReturnPage(-1, nullptr, std::move(chosen.file));
         m_window->statusBar()->showMessage(tr("File open failed"));
         gMsgInformation(tr("There are some problem in reading return file, some info may be lost.\n"
                            "This is the most recovered!"),
@@ -191,9 +188,9 @@ void MainWindowReturnFiles::openReturnFile(const QString &requested)
         return;
     }
     std::unique_ptr<CReturnFile> returnFile = std::move(chosen.file);
-    if (!returnFile || chosen.code != 0) {
+    if (!returnFile || !chosen.read.ok()) {
         m_window->statusBar()->showMessage(tr("File open failed"));
-        showOpenFailure(chosen.code, path, chosen.failure);
+        showOpenFailure(chosen.read.number(), path, chosen.read.reason);
         return;
     }
     int year = returnFile->self()->taxYear();
@@ -207,7 +204,7 @@ void MainWindowReturnFiles::openReturnFile(const QString &requested)
         const QFileInfo info(path);
         m_app->LastOpenPath = QFileInfo(info.absolutePath()).canonicalFilePath();
         returnFile->recalculate(-1, nullptr);
-        m_window->openReturnPage(-1, &info, returnFile.release());
+        m_window->openReturnPage(-1, &info, std::move(returnFile));
         // the page recorded the file and its S.I.N.s in the list of return files
         if (ReturnDocument *page = m_window->currentDocument()) {
             if (chosen.recovered)
@@ -248,17 +245,17 @@ bool MainWindowReturnFiles::readReturnOrCopy(const QString &path, const FileStam
     }
     // the return as saved says whose the copy must be
     if (!missing) {
-        chosen.file.reset(CReturnFile::load(path, chosen.code, appEdition, &chosen.failure));
-        if (chosen.code == kPasswordRefused || !offered)
+        chosen.file = CReturnFile::load(path, chosen.read, appEdition, CReturnFile::ReadBoxes::Held);
+        if (chosen.read.is(ReturnFileCode::PasswordRefused) || !offered)
             return true;
     }
-    std::unique_ptr<CReturnFile> recovered(readRecoveryCopy(copy, found.stamp, chosen.file.get()));
+    std::unique_ptr<CReturnFile> recovered = readRecoveryCopy(copy, found.stamp, chosen.file.get());
     if (!recovered) {
         if (missing)
-            chosen.file.reset(CReturnFile::load(path, chosen.code, appEdition, &chosen.failure));
+            chosen.file = CReturnFile::load(path, chosen.read, appEdition, CReturnFile::ReadBoxes::Held);
         return true;
     }
-    if (chosen.file && chosen.code == 0) {
+    if (chosen.file && chosen.read.ok()) {
         const QString others = recoverycopy::otherPersons(*chosen.file, *recovered);
         if (!others.isEmpty()) {
             setRecoveryCopyAside(path, copy, others);
@@ -267,40 +264,40 @@ bool MainWindowReturnFiles::readReturnOrCopy(const QString &path, const FileStam
     }
     // a return that cannot be read is no choice: its copy is not deleted for it
     const QString unreadable =
-        missing || chosen.code == 0 ? QString() : chosen.failure.isEmpty() ? readErrorText(chosen.code) : chosen.failure;
+        missing || chosen.read.ok() ? QString()
+        : chosen.read.reason.isEmpty() ? readErrorText(chosen.read.number())
+                                       : chosen.read.reason;
     const int answer = askAboutRecoveryCopy(path, missing, unreadable, found.stamp, *recovered);
     if (answer == MsgButton::Cancel)
         return false;
     if (answer == MsgButton::Yes) {
         chosen.file = std::move(recovered);
-        chosen.code = 0;
-        chosen.failure.clear();
+        chosen.read = ReturnFileResult(ReturnFileCode::Ok);
         chosen.recovered = true;
         chosen.copyStamp = found.stamp;
     }
     return true;
 }
 
-CReturnFile *MainWindowReturnFiles::readRecoveryCopy(const QString &copy, const FileStamp &examined,
-                                                     const CReturnFile *saved)
+std::unique_ptr<CReturnFile> MainWindowReturnFiles::readRecoveryCopy(const QString &copy, const FileStamp &examined,
+                                                                     const CReturnFile *saved)
 {
-    int code = 0;
-    QString failure;
+    ReturnFileResult read;
     std::unique_ptr<CReturnFile> file;
     if (saved && saved->hasPassword()) {
         // the user gave the return's password already: the copy is asked for its own only
         GivenPassword given(saved->self()->password());
-        file.reset(CReturnFile::load(copy, code, appEdition, &failure));
+        file = CReturnFile::load(copy, read, appEdition, CReturnFile::ReadBoxes::Held);
     }
-    if (!file || code == kPasswordRefused)
-        file.reset(CReturnFile::load(copy, code, appEdition, &failure));
+    if (!file || read.is(ReturnFileCode::PasswordRefused))
+        file = CReturnFile::load(copy, read, appEdition, CReturnFile::ReadBoxes::Held);
     // the file read is the one that was examined, not one put in its place since
-    if (file && code == 0 && file->readStamp() == examined)
-        return file.release();
-    if (file && code == 0)
-        failure = QStringLiteral("it was changed or replaced after it was examined");
+    if (file && read.ok() && file->readStamp() == examined)
+        return file;
+    if (file && read.ok())
+        read.reason = QStringLiteral("it was changed or replaced after it was examined");
     gMsgInformation(tr("The recovery copy %1 was not opened: %2. The return is opened as it was last saved.")
-                        .arg(QDir::toNativeSeparators(copy), failure),
+                        .arg(QDir::toNativeSeparators(copy), read.reason),
                     m_window);
     return nullptr;
 }
@@ -562,12 +559,11 @@ void MainWindowReturnFiles::on_actionImport_Prior_Year_s_Return_triggered()
 
 void MainWindowReturnFiles::importPriorYearReturn(const QString &path)
 {
-    int code = 0;
-    QString failure;
-    std::unique_ptr<CReturnFile> returnFile(CReturnFile::load(path, code, appEdition, &failure));
-    if (!returnFile || code != 0) {
-        gMsgInformation(tr("Import prior year's return file failed, error = %1.").arg(code) + QStringLiteral("\n")
-                            + tr("The return file %1 was not opened: %2.").arg(QDir::toNativeSeparators(path), failure),
+    ReturnFileResult read;
+    std::unique_ptr<CReturnFile> returnFile = CReturnFile::load(path, read, appEdition, CReturnFile::ReadBoxes::Held);
+    if (!returnFile || !read.ok()) {
+        gMsgInformation(tr("Import prior year's return file failed, error = %1.").arg(read.number()) + QStringLiteral("\n")
+                            + tr("The return file %1 was not opened: %2.").arg(QDir::toNativeSeparators(path), read.reason),
                         m_window);
         return;
     }
@@ -583,7 +579,7 @@ void MainWindowReturnFiles::importPriorYearReturn(const QString &path)
     WaitCursor wait;
     returnFile->importPriorYear(options, appEdition);
     returnFile->recalculate(-1, nullptr);
-    m_window->openReturnPage(-1, nullptr, returnFile.release());
+    m_window->openReturnPage(-1, nullptr, std::move(returnFile));
 }
 
 void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
@@ -605,14 +601,14 @@ void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
         secondPath = page->secondPath();
     }
     WaitCursor wait;
-    int code = 0;
-    std::unique_ptr<CReturnFile> first(CReturnFile::load(firstPath, code, appEdition));
-    if (!first || code != 0) {
+    ReturnFileResult read;
+    std::unique_ptr<CReturnFile> first = CReturnFile::load(firstPath, read, appEdition);
+    if (!first || !read.ok()) {
         gMsgInformation(tr("First return file cannot be read properly, Couple return failed."), m_window);
         return;
     }
-    std::unique_ptr<CReturnFile> second(CReturnFile::load(secondPath, code, appEdition));
-    if (!second || code != 0) {
+    std::unique_ptr<CReturnFile> second = CReturnFile::load(secondPath, read, appEdition);
+    if (!second || !read.ok()) {
         gMsgInformation(tr("Second return file cannot be read properly, Couple return failed."), m_window);
         first->clear();
         return;
@@ -626,7 +622,7 @@ void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
     QStringList said{maritalStatusChanges(*first, selfBefore, spouseBefore), dependantsBrought(*first, brought)};
     said.removeAll(QString());
     const QString changes = said.join(QStringLiteral("\n\n"));
-    m_window->openReturnPage(-1, nullptr, first.release());
+    m_window->openReturnPage(-1, nullptr, std::move(first));
     if (!changes.isEmpty()) {
         wait.release();
         gMsgInformation(changes, m_window);
@@ -708,22 +704,22 @@ int MainWindowReturnFiles::writeNotFiledReport(const QStringList &paths, const Q
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths[i];
         const QString head = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(path);
-        int code = 0;
+        ReturnFileResult read;
         std::unique_ptr<CReturnFile> returnFile;
         try {
-            returnFile.reset(CReturnFile::load(path, code, appEdition));
+            returnFile = CReturnFile::load(path, read, appEdition);
         } catch (...) {
             returnFile.reset();
-            code = 255;
+            read = ReturnFileResult(ReturnFileCode::Damaged);
         }
-        if (!returnFile && code == 107) {
+        if (!returnFile && read.is(ReturnFileCode::NotOpened)) {
             out << head << "===> file open failed\n\n";
             ++unreadable;
             continue;
         }
-        if (!returnFile || code != 0) {
+        if (!returnFile || !read.ok()) {
             // A file that cannot be read is never counted as filed.
-            out << head << "===> file cannot be read: " << readErrorText(code) << "\n\n";
+            out << head << "===> file cannot be read: " << readErrorText(read.number()) << "\n\n";
             ++unreadable;
             continue;
         }

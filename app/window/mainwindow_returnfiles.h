@@ -67,7 +67,7 @@ private:
     // saved return when it has one (the user is asked only when the copy's
     // differs); null, with the reason on screen, when it cannot be read or is
     // no longer the file examined.
-    CReturnFile *readRecoveryCopy(const QString &copy, const FileStamp &examined, const CReturnFile *saved);
+    std::unique_ptr<CReturnFile> readRecoveryCopy(const QString &copy, const FileStamp &examined, const CReturnFile *saved);
     // The question that offers the recovered changes, naming their persons and
     // when the copy was written: MsgButton::Yes to open them, No to open the
     // return as saved (the copy is deleted), Cancel to open nothing (only Yes

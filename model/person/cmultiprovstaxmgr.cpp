@@ -1,4 +1,5 @@
 #include "cmultiprovstaxmgr.h"
+#include <memory>
 #include "ctaxdata_form.h"
 #include "fieldcaptions.h"
 #include "formtables.h"
@@ -49,7 +50,7 @@ public:
         libraryMissing = false;
         if (GetTaxManagerFn known = m_entries.value(path))
             return known;
-        QLibrary *lib = loadLibrary(path);
+        std::unique_ptr<QLibrary> lib = loadLibrary(path);
         if (!lib) {
             libraryMissing = true;
             return nullptr;
@@ -57,22 +58,21 @@ public:
         auto found = reinterpret_cast<GetTaxManagerFn>(lib->resolve("GetTaxManager"));
         if (!found) {
             lib->unload();
-            delete lib;
             return nullptr;
         }
-        m_entries.insert(path, found);   // lib is never unloaded
+        m_entries.insert(path, found);
+        lib.release();   // never unloaded: its handle stays open to the end of the process
         return found;
     }
 
 private:
     // Two tries, as a file being copied in may fail the first one.
-    static QLibrary *loadLibrary(const QString &path)
+    static std::unique_ptr<QLibrary> loadLibrary(const QString &path)
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            auto *lib = new QLibrary(path);
-            if (tryLoad(lib))
+            auto lib = std::make_unique<QLibrary>(path);
+            if (tryLoad(lib.get()))
                 return lib;
-            delete lib;
         }
         return nullptr;
     }
@@ -137,7 +137,7 @@ int CMultiProvsTaxMgr::loadAttempts()
 void CMultiProvsTaxMgr::setDependants(DependantInfoStruct *dependants)
 {
     m_dependants = dependants;
-    for (CProvincialTaxManager *m : m_managers)
+    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
         if (m)
             m->setDepInfo(dependants);
 }
@@ -145,8 +145,7 @@ void CMultiProvsTaxMgr::setDependants(DependantInfoStruct *dependants)
 void CMultiProvsTaxMgr::releaseSlot(int p)
 {
     // the plug-in itself stays loaded in the registry
-    delete m_managers[size_t(p)];
-    m_managers[size_t(p)] = nullptr;
+    m_managers[size_t(p)].reset();
 }
 
 void CMultiProvsTaxMgr::unloadAll()
@@ -170,7 +169,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::loadedManager(int province) const
 {
     if (province < Province::None || province >= kSlots)
         return nullptr;
-    return m_managers[size_t(province)];
+    return m_managers[size_t(province)].get();
 }
 
 bool CMultiProvsTaxMgr::canLoadProvince(int province)
@@ -198,7 +197,7 @@ CProvincialTaxManager *CMultiProvsTaxMgr::getManager(int province, bool unloadOt
             if (p != province)
                 releaseSlot(p);
     }
-    if (CProvincialTaxManager *m = m_managers[size_t(province)])
+    if (CProvincialTaxManager *m = m_managers[size_t(province)].get())
         return m;
     QString fileName;
     if (!getProvinceLibraryName(province, fileName))
@@ -210,12 +209,12 @@ CProvincialTaxManager *CMultiProvsTaxMgr::getManager(int province, bool unloadOt
     GetTaxManagerFn entry = PluginRegistry::instance().entry(fileName, path, libraryMissing);
     if (libraryMissing)
         gMsgInformation(QStringLiteral("file path"), path, nullptr);
-    CProvincialTaxManager *manager = entry ? entry() : nullptr;
+    std::unique_ptr<CProvincialTaxManager> manager(entry ? entry() : nullptr);
     if (!manager)
         return nullptr;
     manager->setDepInfo(m_dependants);
-    m_managers[size_t(province)] = manager;
-    return manager;
+    m_managers[size_t(province)] = std::move(manager);
+    return m_managers[size_t(province)].get();
 }
 
 void CMultiProvsTaxMgr::listLoadedProvinces(QList<int> &list) const
@@ -227,17 +226,17 @@ void CMultiProvsTaxMgr::listLoadedProvinces(QList<int> &list) const
 
 CProvincialTaxManager *CMultiProvsTaxMgr::firstLoaded() const
 {
-    for (CProvincialTaxManager *m : m_managers)
+    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
         if (m)
-            return m;
+            return m.get();
     return nullptr;
 }
 
 CProvincialTaxManager *CMultiProvsTaxMgr::currentManager() const
 {
-    for (CProvincialTaxManager *m : m_managers)
+    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
         if (m && m->provinceId() == m_currentProvince)
-            return m;
+            return m.get();
     return nullptr;
 }
 
@@ -252,7 +251,7 @@ bool CMultiProvsTaxMgr::couplePair(CMultiProvsTaxMgr &partner, CProvincialTaxMan
 }
 
 #define BQ_FOR_EACH_LOADED(m) \
-    for (CProvincialTaxManager *m : m_managers) \
+    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers) \
         if (m)
 
 void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New *t1, CTaxData_Form *sch5)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class DependantInfoStruct;
 
@@ -90,7 +91,7 @@ private:
     // Both first loaded managers for a couple operation, or false.
     bool couplePair(CMultiProvsTaxMgr &partner, CProvincialTaxManager *&mine, CProvincialTaxManager *&theirs) const;
 
-    std::array<CProvincialTaxManager *, kSlots> m_managers{};
+    std::array<std::unique_ptr<CProvincialTaxManager>, kSlots> m_managers;
     int m_mode;
     int m_currentProvince = 0;
     DependantInfoStruct *m_dependants;

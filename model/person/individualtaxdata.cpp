@@ -34,23 +34,13 @@ FormObjectPtr IndividualTaxData::ownedForm(CTaxData_Form *object)
     return FormObjectPtr(object, FormObjectDeleter{&m_provinceManager});
 }
 
-void IndividualTaxData::unlinkAndDeleteForm(FormEntry *entry)
-{
-    m_forms.take(entry);
-    delete entry;
-}
-
 void IndividualTaxData::clear()
 {
-    for (FormEntry *e : m_forms.takeAll())
-        delete e;
-    for (NoteEntry *e : m_notes.takeAll())
-        delete e;
-    for (FormEntry *e : m_slips.takeAll())
-        delete e;
+    m_forms.clear();
+    m_notes.clear();
+    m_slips.clear();
     // the provincial record goes back to its plug-in, still loaded here
-    for (WizardEntry *e : m_wizardData.takeAll())
-        delete e;
+    m_wizardData.clear();
     m_provinceManager.reset();
 }
 
@@ -182,7 +172,7 @@ void IndividualTaxData::setProvince(int oldProvince, int newProvince)
             if (e->object && getFormProv(e->type) == oldProvince)
                 gone.append(e);
         for (FormEntry *e : gone)
-            unlinkAndDeleteForm(e);
+            m_forms.remove(e);
     }
     m_provinceManager.setCurrentProvince(newProvince);
     // The provincial wizard record is the old province's: it goes back to its
@@ -190,8 +180,7 @@ void IndividualTaxData::setProvince(int oldProvince, int newProvince)
     bool remakeWizardRecord = false;
     WizardEntry *record = m_wizardData.firstWithKey(WizardRecord::Provincial);
     if (record && (previous != newProvince || !m_provinceManager.loadedManager(newProvince))) {
-        m_wizardData.take(record);
-        delete record;
+        m_wizardData.remove(record);
         remakeWizardRecord = true;
     }
     m_provinceManager.getManager(newProvince, true);

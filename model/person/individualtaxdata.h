@@ -96,6 +96,7 @@ public:
     bool isCoupled() const { return m_coupled; }
 
     // ---- forms
+    // A new form entry, in the form list when insert is set; else the caller owns it.
     FormEntry *addForm(int type, int id, bool insert, int linkedId, bool prefill);
     FormEntry *findFormEntry(int type, int id, bool create);
     CTaxData_Form *getForm(int type, int id, bool create);
@@ -481,7 +482,8 @@ private:
     F *singleFormAs(FormType::Type type) const { return formAs<F>(singleForm(type), type); }
     // The object owned with this person's deleter (provincial forms go back to their plug-in).
     FormObjectPtr ownedForm(CTaxData_Form *object);
-    void unlinkAndDeleteForm(FormEntry *entry);
+    // A new entry of the type with its object, in no list; null when the form cannot be made.
+    std::unique_ptr<FormEntry> makeFormEntry(int type, int id, bool insert, int linkedId);
 
     double m_movingAmountCarried = 0.0;
     CMultiProvsTaxMgr m_provinceManager;

@@ -2,6 +2,8 @@
 #include "formtables.h"
 #include "importprioryearoptions.h"
 #include "individualtaxdata.h"
+#include <memory>
+#include <vector>
 #include "taxdata_sch11.h"
 #include "taxdata_sch7.h"
 #include "taxdata_sch8_14.h"
@@ -120,7 +122,7 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         *priorSummary = *summary;
 
     QList<CTaxData_Form *> removed;
-    QList<CTaxData_Form *> added;
+    std::vector<std::unique_ptr<CTaxData_Form>> added;
     for (const FormEntry *e : m_forms) {
         CTaxData_Form *object = e->object.get();
         if (!object)
@@ -132,7 +134,7 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         if (refused || isDroppedAtImport(type) || isDroppedAtImport(e->type)) {
             removed.append(object);
         } else if (type == FormType::RC381) {
-            added.append(new TaxData_Sch8_14);
+            added.push_back(std::make_unique<TaxData_Sch8_14>());
             removed.append(object);
         } else if (e->type != FormType::T1Summary2023) {
             object->carryForward(options.copyAllData || (options.includeSelfBusinessData && IsSFDForm(type)));
@@ -140,18 +142,16 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
     }
     for (CTaxData_Form *object : qAsConst(removed))
         removeForm(object, true, false);
-    for (CTaxData_Form *object : qAsConst(added)) {
-        // a return holds one Schedule 8: one carried from last year stays
-        if (hasForm(object->formType())) {
-            delete object;
+    for (std::unique_ptr<CTaxData_Form> &object : added) {
+        // a return holds one Schedule 8: one carried from last year stays (the new one goes)
+        if (hasForm(object->formType()))
             continue;
-        }
         object->setCoupledReturn(m_coupled);
-        auto *entry = new FormEntry;
+        auto entry = std::make_unique<FormEntry>();
         entry->type = object->formType();
         entry->id = nextEntryId();
-        entry->object = ownedForm(object);
-        m_forms.append(entry);
+        entry->object = ownedForm(object.release());
+        m_forms.append(std::move(entry));
     }
 
     keepCarriedOnT1(*this, lastYear);
@@ -164,18 +164,10 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
             if (e->object)
                 e->object->carryForward(options.copyAllData);
     } else {
-        const QList<FormEntry *> slips = m_slips.items();
-        for (FormEntry *e : slips) {
-            m_slips.take(e);
-            delete e;
-        }
+        m_slips.clear();
     }
 
     if (!options.keepNotes) {
-        const QList<NoteEntry *> notes = m_notes.items();
-        for (NoteEntry *e : notes) {
-            m_notes.take(e);
-            delete e;
-        }
+        m_notes.clear();
     }
 }

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QList>
 #include <QVector>
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 // Key and object of each entry record, for the list's indexes.
 inline int entryKey(const FormEntry &e) { return e.type; }
@@ -14,8 +17,10 @@ inline const void *entryObject(const WizardEntry &e) { return e.object.get(); }
 
 // An ordered list of entry records, indexed by key (type, or id for notes) and
 // by object, so that the calculation finds a form in constant time. Records are
-// allocated one by one, so their addresses never move. The list only links and
-// unlinks records; its owner allocates and deletes them.
+// allocated one by one, so their addresses never move. The list owns the records
+// appended to it as unique pointers and deletes them, in list order, when they
+// are removed or the list is cleared; a record appended by address stays its
+// caller's (linked only).
 template <class Entry>
 class EntryList
 {
@@ -25,6 +30,7 @@ public:
     EntryList() = default;
     EntryList(const EntryList &) = delete;
     EntryList &operator=(const EntryList &) = delete;
+    ~EntryList() { clear(); }
 
     int count() const { return m_items.size(); }
     bool isEmpty() const { return m_items.isEmpty(); }
@@ -50,6 +56,16 @@ public:
     // The first entry in list order that holds the object; null for none.
     Entry *holding(const void *object) const { return object ? m_byObject.value(object, nullptr) : nullptr; }
 
+    // Appends a record the list owns from now on; returns it.
+    Entry *append(std::unique_ptr<Entry> owned)
+    {
+        Entry *e = owned.get();
+        m_owned.emplace(e, std::move(owned));
+        append(e);
+        return e;
+    }
+
+    // Links a record its caller keeps (and takes back with take).
     void append(Entry *e)
     {
         m_items.append(e);
@@ -72,8 +88,57 @@ public:
             m_byObject.insert(o, e);
     }
 
-    // Unlinks the record (not deleted); false when it is not in the list.
-    bool take(Entry *e)
+    // Unlinks the record and deletes it when the list owns it; false when it is not in the list.
+    bool take(Entry *e) { return unlink(e) && (m_owned.erase(e), true); }
+    bool remove(Entry *e) { return take(e); }
+
+    // Unlinks an owned record and hands it to the caller; null when the list does not own it.
+    std::unique_ptr<Entry> release(Entry *e)
+    {
+        auto it = m_owned.find(e);
+        if (it == m_owned.end() || !unlink(e))
+            return nullptr;
+        std::unique_ptr<Entry> owned = std::move(it->second);
+        m_owned.erase(it);
+        return owned;
+    }
+
+    // Puts the same records in a new order; false, and nothing changed, unless
+    // order holds each record of the list once.
+    bool reorder(const QList<Entry *> &order)
+    {
+        QList<Entry *> sorted = order;
+        QList<Entry *> current = m_items;
+        std::sort(sorted.begin(), sorted.end());
+        std::sort(current.begin(), current.end());
+        if (sorted != current)
+            return false;
+        m_items.clear();
+        m_byKey.clear();
+        m_byObject.clear();
+        for (Entry *e : order)
+            append(e);
+        return true;
+    }
+
+    // Drops the index of an object its record no longer holds (deleted in place).
+    void forgetObject(const void *object) { m_byObject.remove(object); }
+
+    // Unlinks every record, then deletes the owned ones in list order.
+    void clear()
+    {
+        const QList<Entry *> all = m_items;
+        std::unordered_map<const Entry *, std::unique_ptr<Entry>> owned;
+        owned.swap(m_owned);
+        m_items.clear();
+        m_byKey.clear();
+        m_byObject.clear();
+        for (Entry *e : all)
+            owned.erase(e);
+    }
+
+private:
+    bool unlink(Entry *e)
     {
         const int i = indexOf(e);
         if (i < 0)
@@ -95,21 +160,8 @@ public:
         return true;
     }
 
-    // Drops the index of an object its record no longer holds (deleted in place).
-    void forgetObject(const void *object) { m_byObject.remove(object); }
-
-    // Unlinks every record and hands them to the caller in list order.
-    QList<Entry *> takeAll()
-    {
-        QList<Entry *> all;
-        all.swap(m_items);
-        m_byKey.clear();
-        m_byObject.clear();
-        return all;
-    }
-
-private:
     QList<Entry *> m_items;
     QHash<int, QVector<Entry *>> m_byKey;
     QHash<const void *, Entry *> m_byObject;
+    std::unordered_map<const Entry *, std::unique_ptr<Entry>> m_owned;
 };

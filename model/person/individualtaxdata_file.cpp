@@ -44,23 +44,24 @@ int IndividualTaxData::readFormRecord(ReadContext &ctx, int type, int id, int li
     retained = retained && ctx.provinceReady;
 
     FormEntry *entry = nullptr;
-    bool ownEntry = false;
+    // a dropped form: its data is consumed, then the object goes at once with its entry
+    std::unique_ptr<FormEntry> dropped;
     if (retained && !IsMultipleForm(type))
         entry = m_forms.firstWithKey(type);
     if (!entry) {
-        entry = addForm(type, id, retained, linkedId, false);
+        if (retained) {
+            entry = addForm(type, id, true, linkedId, false);
+        } else {
+            dropped = makeFormEntry(type, id, false, linkedId);
+            entry = dropped.get();
+        }
         if (!entry)
             return 253;
-        ownEntry = !retained;
     }
     const int read = entry->object ? entry->object->serialise(ctx.version, ctx.marker, ar) : 0;
     if (type == FormType::T1_M)
         if (auto *t1m = dynamic_cast<TaxData_T1MNew *>(entry->object.get()))
             m_movingAmountCarried = t1m->amount(TaxData_T1MNew::F_CarryForward);
-    if (ownEntry) {
-        // a dropped form: its data has been consumed, the object goes at once with its entry
-        delete entry;
-    }
     return read < 0 || !ar.ok() ? -1 : 0;
 }
 

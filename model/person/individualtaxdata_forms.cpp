@@ -16,26 +16,34 @@
 
 FormEntry *IndividualTaxData::addForm(int type, int id, bool insert, int linkedId, bool prefill)
 {
+    std::unique_ptr<FormEntry> made = makeFormEntry(type, id, insert, linkedId);
+    if (!made)
+        return nullptr;
+    // an entry not inserted is the caller's
+    FormEntry *entry = insert ? m_forms.append(std::move(made)) : made.release();
+    if (prefill)
+        prefillForm(entry->object.get());
+    return entry;
+}
+
+std::unique_ptr<FormEntry> IndividualTaxData::makeFormEntry(int type, int id, bool insert, int linkedId)
+{
     if (type == FormType::Retired177 || type == FormType::Retired178)
         return nullptr;
-    CTaxData_Form *object = type >= 0 ? createForm(unsigned(type)) : nullptr;
+    FormObjectPtr object = ownedForm(type >= 0 ? createForm(unsigned(type)).release() : nullptr);
     if (!object)
-        object = m_provinceManager.createProvincialForm(type, insert);
+        object = ownedForm(m_provinceManager.createProvincialForm(type, insert));
     if (!object)
         return nullptr;
     object->setCoupledReturn(m_coupled);
     if (FormUsesDependants(type))
         object->setDependants(m_dependants);
 
-    auto *entry = new FormEntry;
+    auto entry = std::make_unique<FormEntry>();
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object = ownedForm(object);
-    if (insert)
-        m_forms.append(entry);
-    if (prefill)
-        prefillForm(object);
+    entry->object = std::move(object);
     return entry;
 }
 
@@ -107,7 +115,7 @@ void IndividualTaxData::removeForm(CTaxData_Form *object, bool unlink, bool with
         if (!o)
             continue;
         if (FormEntry *e = m_forms.holding(o))
-            unlinkAndDeleteForm(e);
+            m_forms.remove(e);
     }
 }
 
@@ -197,16 +205,15 @@ bool IndividualTaxData::isObsoleteForm(int type) const
 
 FormEntry *IndividualTaxData::addSlip(int type, int id, int linkedId)
 {
-    CTaxData_Form *object = type >= 0 ? createSlip(unsigned(type)) : nullptr;
+    std::unique_ptr<CTaxData_Form> object = type >= 0 ? createSlip(unsigned(type)) : nullptr;
     if (!object)
         return nullptr;
-    auto *entry = new FormEntry;
+    auto entry = std::make_unique<FormEntry>();
     entry->type = type;
     entry->id = id < 1 ? nextEntryId() : id;
     entry->linkedId = linkedId;
-    entry->object.reset(object);
-    m_slips.append(entry);
-    return entry;
+    entry->object.reset(object.release());
+    return m_slips.append(std::move(entry));
 }
 
 CTaxData_Form *IndividualTaxData::findSlip(int type, int id, bool create)
@@ -225,8 +232,7 @@ void IndividualTaxData::removeSlip(CTaxData_Form *object)
     FormEntry *e = m_slips.holding(object);
     if (!e)
         return;
-    m_slips.take(e);
-    delete e;
+    m_slips.remove(e);
 }
 
 bool IndividualTaxData::setSlipLinkedId(CTaxData_Form *object, int linkedId)
@@ -265,11 +271,10 @@ NoteEntry *IndividualTaxData::addNote(int id)
     TaxData_TaxNote *note = createTaxNote();
     if (!note)
         return nullptr;
-    auto *entry = new NoteEntry;
+    auto entry = std::make_unique<NoteEntry>();
     entry->id = id;
     entry->note.reset(note);
-    m_notes.append(entry);
-    return entry;
+    return m_notes.append(std::move(entry));
 }
 
 TaxData_TaxNote *IndividualTaxData::findNote(int id, bool create)
@@ -287,8 +292,7 @@ void IndividualTaxData::removeNote(TaxData_TaxNote *note)
     NoteEntry *e = m_notes.holding(note);
     if (!e)
         return;
-    m_notes.take(e);
-    delete e;
+    m_notes.remove(e);
 }
 
 // ---- wizard data
@@ -311,11 +315,10 @@ WizardEntry *IndividualTaxData::addWizardData(int type)
     if (WizardEntry *holder = m_wizardData.holding(object))
         return holder;
     object->setCoupledReturn(m_coupled);
-    auto *entry = new WizardEntry;
+    auto entry = std::make_unique<WizardEntry>();
     entry->type = type;
     entry->object = ownedForm(object);
-    m_wizardData.append(entry);
-    return entry;
+    return m_wizardData.append(std::move(entry));
 }
 
 CTaxData_Form *IndividualTaxData::findWizardData(int type, bool create)

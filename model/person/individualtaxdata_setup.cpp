@@ -173,16 +173,16 @@ void IndividualTaxData::addAllForms()
             if ((object = m->createProvincialForm(type, true)))
                 break;
         if (!object)
-            object = createForm(unsigned(type));
+            object = createForm(unsigned(type)).release();
         if (!object)
             continue;
         if (FormUsesDependants(type))
             object->setDependants(m_dependants);
         object->fillForTestPrint();
-        auto *entry = new FormEntry;
+        auto entry = std::make_unique<FormEntry>();
         entry->type = type;
         entry->id = 0;
         entry->object = ownedForm(object);
-        m_forms.append(entry);
+        m_forms.append(std::move(entry));
     }
 }

@@ -66,14 +66,5 @@ bool IndividualTaxData::forEachWizardData(CEnumTaxWizardObj *visitor, void *tree
 
 bool IndividualTaxData::reorderForms(const QList<FormEntry *> &order)
 {
-    QList<FormEntry *> sorted = order;
-    QList<FormEntry *> current = m_forms.items();
-    std::sort(sorted.begin(), sorted.end());
-    std::sort(current.begin(), current.end());
-    if (sorted != current)
-        return false;
-    m_forms.takeAll();
-    for (FormEntry *e : order)
-        m_forms.append(e);
-    return true;
+    return m_forms.reorder(order);
 }

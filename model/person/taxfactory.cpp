@@ -109,7 +109,9 @@
 // Each row makes one object with a plain new: a constructor that throws frees
 // the object's memory before the exception leaves, and nothing else is allocated.
 
-CTaxData_Form *createForm(unsigned int type)
+namespace {
+
+CTaxData_Form *makeForm(unsigned int type)
 {
     switch (type) {
     case FormType::T1: return new TaxData_T1New;
@@ -200,7 +202,7 @@ CTaxData_Form *createForm(unsigned int type)
     }
 }
 
-CTaxData_Form *createSlip(unsigned int type)
+CTaxData_Form *makeSlip(unsigned int type)
 {
     switch (type) {
     case SlipType::T4: return new TaxData_Slip_T4;
@@ -228,6 +230,18 @@ CTaxData_Form *createSlip(unsigned int type)
     case SlipType::T4FHSA: return new TaxData_Slip_T4FHSA;
     default: return nullptr;
     }
+}
+
+} // namespace
+
+std::unique_ptr<CTaxData_Form> createForm(unsigned int type)
+{
+    return std::unique_ptr<CTaxData_Form>(makeForm(type));
+}
+
+std::unique_ptr<CTaxData_Form> createSlip(unsigned int type)
+{
+    return std::unique_ptr<CTaxData_Form>(makeSlip(type));
 }
 
 TaxData_TaxNote *createTaxNote()

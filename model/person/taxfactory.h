@@ -1,10 +1,11 @@
 #pragma once
+#include "ctaxdata_form.h"
+#include <memory>
 
-class CTaxData_Form;
 class TaxData_TaxNote;
 
 // Type number to a new calculator object; null for a type without a class.
-// The caller owns the object.
-CTaxData_Form *createForm(unsigned int type);
-CTaxData_Form *createSlip(unsigned int type);
+std::unique_ptr<CTaxData_Form> createForm(unsigned int type);
+std::unique_ptr<CTaxData_Form> createSlip(unsigned int type);
+// The caller owns the note.
 TaxData_TaxNote *createTaxNote();

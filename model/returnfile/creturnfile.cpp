@@ -10,17 +10,16 @@ CReturnFile::PersonCombo::~PersonCombo() = default;
 
 CReturnFile::CReturnFile(int mode) : m_mode(mode)
 {
-    m_persons[0] = new IndividualTaxData(mode, &m_dependants);
-    m_persons[1] = new IndividualTaxData(mode, &m_dependants);
+    m_persons[0] = std::make_unique<IndividualTaxData>(mode, &m_dependants);
+    m_persons[1] = std::make_unique<IndividualTaxData>(mode, &m_dependants);
 }
 
 CReturnFile::~CReturnFile()
 {
     clear();
-    for (IndividualTaxData *&p : m_persons) {
-        delete p;
-        p = nullptr;
-    }
+    // self goes first, then the spouse
+    m_persons[0].reset();
+    m_persons[1].reset();
 }
 
 void CReturnFile::clear()
@@ -70,10 +69,11 @@ int CReturnFile::setCurrentPerson(int index)
 
 IndividualTaxData *CReturnFile::person(int index) const
 {
+    // the further slots are never filled
     const int slot = index + 2;
-    if (slot < 0 || slot >= kPersonSlots)
+    if (slot < 0 || slot >= int(m_persons.size()))
         return nullptr;
-    return m_persons[size_t(slot)];
+    return m_persons[size_t(slot)].get();
 }
 
 IndividualTaxData *CReturnFile::otherPerson() const
@@ -157,11 +157,11 @@ int CReturnFile::setProvince(int newProvince, bool both)
 
 void CReturnFile::keepSpouseAsSelf()
 {
-    IndividualTaxData *previous = m_persons[0];
-    m_persons[0] = m_persons[1];
-    m_persons[1] = new IndividualTaxData(m_mode, &m_dependants);
+    std::unique_ptr<IndividualTaxData> previous = std::move(m_persons[0]);
+    m_persons[0] = std::move(m_persons[1]);
+    m_persons[1] = std::make_unique<IndividualTaxData>(m_mode, &m_dependants);
     previous->clear();
-    delete previous;
+    previous.reset();
     self()->setCoupled(false);
     m_current = kSelf;
 }

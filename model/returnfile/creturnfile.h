@@ -3,11 +3,13 @@
 #include "cstring.h"
 #include "dependantinfostruct.h"
 #include "filestamp.h"
+#include "returnfilecode.h"
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class IndividualTaxData;
 class CTaxData_Form;
@@ -62,8 +64,8 @@ public:
     IndividualTaxData *currentPerson() const { return person(m_current); }
     // The person of an index; null for an empty slot or an index out of range.
     IndividualTaxData *person(int index) const;
-    IndividualTaxData *self() const { return m_persons[0]; }
-    IndividualTaxData *spouse() const { return m_persons[1]; }
+    IndividualTaxData *self() const { return m_persons[0].get(); }
+    IndividualTaxData *spouse() const { return m_persons[1].get(); }
     // The spouse when self is current, self when the spouse is current; else null.
     IndividualTaxData *otherPerson() const;
     DependantInfoStruct &dependants() { return m_dependants; }
@@ -219,20 +221,29 @@ public:
     bool setPensionSplit(double split);
 
     // ---- the .r24 file
-    // Reads the file at path into a new return file (the caller owns it); null when
-    // the file cannot be opened (107 also for a folder, a FIFO or a device: they
-    // are never opened). code: 0, or 107, 111, 112, 119, 251, 252, 253, 255.
-    // With failure given, the read shows no box of its own: failure receives why
-    // the file was not opened (empty when code is 0), for the caller's one message.
+    // Whether a read shows its information boxes itself, or holds them for the
+    // caller's one message (the reason of a failed result).
+    enum class ReadBoxes { Shown, Held };
+    // Reads the file at path into a new return file; null when the file cannot be
+    // opened (NotOpened also for a folder, a FIFO or a device: they are never
+    // opened). The file read is returned also when the result is a failure.
+    // With the boxes held, the result's reason says why the file was not read.
+    static std::unique_ptr<CReturnFile> load(const QString &path, ReturnFileResult &result, int edition = 1,
+                                             ReadBoxes boxes = ReadBoxes::Shown);
+    // The older form: code 0, or 107, 111, 112, 119, 251, 252, 253, 255; with failure
+    // given the boxes are held and failure receives why. The caller owns the file read.
     static CReturnFile *load(const QString &path, int &code, int edition = 1, QString *failure = nullptr);
-    // Writes the file through a temporary file that replaces the old one only when
-    // the whole return was written. 0 on success; otherwise the old file is intact
-    // and error (when given) says why.
-    // written (when given) receives the stamp of the file written.
+
+    // How a write treats a file already at the path.
+    enum class WriteMode { Replace, NewFileOnly };
+    // Writes the file through a temporary file that takes the path only when the
+    // whole return was written; otherwise the old file is intact and the reason
+    // says why. Replace replaces a file at path; NewFileOnly replaces nothing (a
+    // file, a link) and fails with NotOpened and "File exists" when the name is
+    // taken. written (when given) receives the stamp of the file written.
+    ReturnFileResult write(const QString &path, int edition, WriteMode mode, FileStamp *written = nullptr);
+    // The older forms: 0 on success, else the code, with error (when given) saying why.
     int save(const QString &path, int edition, QString *error = nullptr, FileStamp *written = nullptr);
-    // The same, to a new file: nothing already at path (a file, a link) is
-    // replaced; the file appears whole or not at all (107 with "File exists"
-    // when the name is taken).
     int saveAsNewFile(const QString &path, int edition, QString *error = nullptr, FileStamp *written = nullptr);
     // The stamp of the file as load() read it (unknown for a return not loaded).
     const FileStamp &readStamp() const { return m_readStamp; }
@@ -244,8 +255,6 @@ public:
 private:
     // The persons a change of province moves: both of a couple, else the current one.
     QList<IndividualTaxData *> movers(bool both) const;
-    // mode: a ReplacingFile::Mode
-    int write(const QString &path, int edition, QString *error, FileStamp *written, int mode);
     bool askPassword() const;
     // The dependants' identities: read from the persons' Dependants pages, kept into them
     // before writing (creturnfile_dependants.cpp).
@@ -256,7 +265,7 @@ private:
 
     int m_mode;
     CPersonalSettings m_settings;
-    std::array<IndividualTaxData *, kPersonSlots> m_persons{};
+    std::array<std::unique_ptr<IndividualTaxData>, 2> m_persons;
     DependantInfoStruct m_dependants;
     int m_current = kSelf;
     FileStamp m_readStamp;

@@ -31,9 +31,9 @@ int CReturnFile::checkForFiling(int edition, QList<ValidationMessageGroup *> &me
     const int groups = p->checkForFiling(edition, messages);
     if (!coupled || !withCouple)
         return groups;
-    auto *group = new ValidationMessageGroup(5, 0);
-    const int coupleMessages = checkCoupledReturns(edition, group->messages, spouseSide);
-    messages.append(group);
+    ValidationMessageGroup group(5, 0);
+    const int coupleMessages = checkCoupledReturns(edition, group.messages, spouseSide);
+    appendGroup(messages, std::move(group));
     return groups + coupleMessages;
 }
 

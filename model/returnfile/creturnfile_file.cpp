@@ -97,93 +97,101 @@ QString readFailureReason(int code, const CReturnFile &returnFile, const QList<Q
 
 } // namespace
 
-CReturnFile *CReturnFile::load(const QString &path, int &code, int edition, QString *failure)
+std::unique_ptr<CReturnFile> CReturnFile::load(const QString &path, ReturnFileResult &result, int edition,
+                                               ReadBoxes boxes)
 {
-    code = kNotOpened;
-    if (failure)
-        failure->clear();
+    const bool held = boxes == ReadBoxes::Held;
+    result = ReturnFileResult(ReturnFileCode::NotOpened);
     // a FIFO or a device would block the open or the reads: only regular files are read
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (failure)
-            *failure = notOpenedReason(path);
+        if (held)
+            result.reason = notOpenedReason(path);
         return nullptr;
     }
     // the reader takes a file whole into memory: a huge one is refused unread
     if (file.size() > kMaxFileBytes) {
-        code = kDamaged;
-        if (failure)
-            *failure = QStringLiteral("it is not a return file (it is far larger than any return)");
+        result = ReturnFileResult(ReturnFileCode::Damaged);
+        if (held)
+            result.reason = QStringLiteral("it is not a return file (it is far larger than any return)");
         else
             gMsgInformation(messageTitle(), damagedFileText(), nullptr);
-        return new CReturnFile(0);
+        return std::make_unique<CReturnFile>(0);
     }
     MyDataStream ar(&file, false);
-    auto *returnFile = new CReturnFile(0);
+    auto returnFile = std::make_unique<CReturnFile>(0);
     returnFile->m_readStamp = FileStamp::ofDescriptor(file.handle());
-    std::unique_ptr<QuietReading> quiet(failure ? new QuietReading : nullptr);
-    code = returnFile->serialize(edition, ar);
+    std::unique_ptr<QuietReading> quiet(held ? new QuietReading : nullptr);
+    const int code = returnFile->serialize(edition, ar);
+    result = returnFileResult(code);
     file.close();
     if (!quiet)
         return returnFile;
-    const QList<QPair<QString, QString>> held = quiet->takeHeld();
+    const QList<QPair<QString, QString>> boxesHeld = quiet->takeHeld();
     quiet.reset(); // the caller's handler again
     if (code == kOk) {
-        for (const auto &box : held)
+        for (const auto &box : boxesHeld)
             gMsgInformation(box.first, box.second, nullptr);
     } else {
-        *failure = readFailureReason(code, *returnFile, held);
+        result.reason = readFailureReason(code, *returnFile, boxesHeld);
     }
     return returnFile;
 }
 
+CReturnFile *CReturnFile::load(const QString &path, int &code, int edition, QString *failure)
+{
+    ReturnFileResult result;
+    std::unique_ptr<CReturnFile> read = load(path, result, edition, failure ? ReadBoxes::Held : ReadBoxes::Shown);
+    code = returnFileNumber(result);
+    if (failure)
+        *failure = result.reason;
+    return read.release();
+}
+
 int CReturnFile::save(const QString &path, int edition, QString *error, FileStamp *written)
 {
-    return write(path, edition, error, written, ReplacingFile::ReplaceTarget);
+    const ReturnFileResult result = write(path, edition, WriteMode::Replace, written);
+    if (error && !result.ok())
+        *error = result.reason;
+    return returnFileNumber(result);
 }
 
 int CReturnFile::saveAsNewFile(const QString &path, int edition, QString *error, FileStamp *written)
 {
-    return write(path, edition, error, written, ReplacingFile::NewFileOnly);
+    const ReturnFileResult result = write(path, edition, WriteMode::NewFileOnly, written);
+    if (error && !result.ok())
+        *error = result.reason;
+    return returnFileNumber(result);
 }
 
-int CReturnFile::write(const QString &path, int edition, QString *error, FileStamp *written, int mode)
+ReturnFileResult CReturnFile::write(const QString &path, int edition, WriteMode mode, FileStamp *written)
 {
     // refuse before the file is touched
     const int province = self()->province();
-    if (province < Province::Alberta || province > Province::Yukon) {
-        if (error)
-            *error = noProvinceText();
-        return kDamaged;
-    }
+    if (province < Province::Alberta || province > Province::Yukon)
+        return ReturnFileResult(ReturnFileCode::Damaged, noProvinceText());
     // a return file begins with self's person block
     removeStaleSaveFiles(path, IndividualTaxData::writtenBlockStart());
-    ReplacingFile file(path, ReplacingFile::Mode(mode));
-    if (!file.open()) {
-        if (error)
-            *error = cannotWriteText(path, file.errorString());
-        return kNotOpened;
-    }
+    ReplacingFile file(path, mode == WriteMode::Replace ? ReplacingFile::ReplaceTarget : ReplacingFile::NewFileOnly);
+    if (!file.open())
+        return ReturnFileResult(ReturnFileCode::NotOpened, cannotWriteText(path, file.errorString()));
     MyDataStream ar(&file, true);
     const int result = serialize(edition, ar);
     const bool writeFailed = ar.status() == QDataStream::WriteFailed;
     if (!writeFailed && (result != kOk || !ar.ok())) {
         file.cancel();
-        if (error)
-            *error = QStringLiteral("The return could not be written (code %1); the file %2 was not changed.")
-                         .arg(result != kOk ? result : kDamaged)
-                         .arg(path);
-        return result != kOk ? result : kDamaged;
+        const int code = result != kOk ? result : kDamaged;
+        return ReturnFileResult(ReturnFileCode(code),
+                                QStringLiteral("The return could not be written (code %1); the file %2 was not changed.")
+                                    .arg(code)
+                                    .arg(path));
     }
     // only a return written whole replaces the file
-    if (writeFailed || !file.commit()) {
-        if (error)
-            *error = cannotWriteText(path, file.errorString());
-        return kNotOpened;
-    }
+    if (writeFailed || !file.commit())
+        return ReturnFileResult(ReturnFileCode::NotOpened, cannotWriteText(path, file.errorString()));
     if (written)
         *written = file.written();
-    return kOk;
+    return ReturnFileResult(ReturnFileCode::Ok);
 }
 
 int CReturnFile::refuseDamaged(MyDataStream &ar) const

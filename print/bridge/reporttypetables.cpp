@@ -223,8 +223,12 @@ void writeFormFiles(const FormPrintInfo &row, std::vector<ProvincePlugin> &plugi
             break;
         }
     }
-    if (!form)
-        form = createForm(unsigned(row.type));
+    // a federal form is this routine's; a plug-in's goes back to it
+    std::unique_ptr<CTaxData_Form> own;
+    if (!form) {
+        own = createForm(unsigned(row.type));
+        form = own.get();
+    }
     if (!form)
         return;
     const QString name = QString::fromUtf8(row.constName);
@@ -236,8 +240,8 @@ void writeFormFiles(const FormPrintInfo &row, std::vector<ProvincePlugin> &plugi
         form->writeXml(config("XMLPATH"), name, fileName, kFileVersion);
         form->writeBlankFormXml(config("BFORM_XMLPATH"), name, fileName, kFileVersion);
     }
-    if (!maker || !maker->releaseForm(form, false))
-        delete form;
+    if (maker && !maker->releaseForm(form, false))
+        own.reset(form);
 }
 
 QString taxFormTypeSource()

@@ -58,14 +58,14 @@ inline void writeBlock(MyDataStream &ar, const Block &b)
         ar << qint32(r.type);
         if (v > 65855)
             ar << qint32(r.id) << qint32(r.linkedId);
-        writeObject(ar, createForm(unsigned(r.type)), r.seed, v);
+        writeObject(ar, createForm(unsigned(r.type)).release(), r.seed, v);
     }
     ar << qint32(b.slips.size());
     for (const Record &r : b.slips) {
         ar << qint32(r.type) << qint32(r.id);
         if (v > 65856)
             ar << qint32(r.linkedId);
-        writeObject(ar, createSlip(unsigned(r.type)), r.seed, v);
+        writeObject(ar, createSlip(unsigned(r.type)).release(), r.seed, v);
     }
     if (v > 65715) {
         ar << qint32(b.notes.size());

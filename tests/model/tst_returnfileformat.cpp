@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(rf.hasPassword(), version > 66033);
         QCOMPARE(me.password().isEmpty(), version <= 66033);
         // the objects' data came through whatever the version
-        CTaxData_Form *expected = createForm(12);
+        CTaxData_Form *expected = createForm(12).release();
         fillObject(expected, 2);
         QVERIFY(!t776->object->differs(*expected));
         delete expected;
@@ -486,6 +486,41 @@ private slots:
         QCOMPARE(code, 107);
     }
 
+    // The result form of reading and writing: success is Ok, never a result made by
+    // default; the failures keep their numbers and carry their reason.
+    void results()
+    {
+        QVERIFY(!ReturnFileResult().ok());
+        QCOMPARE(returnFileNumber(ReturnFileResult()), 107);   // never the older form's success, 0
+        QVERIFY(returnFileResult(0).ok());
+        QCOMPARE(returnFileResult(112).number(), 112);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("anne.r24"));
+        CReturnFile rf;
+        newPerson(*rf.self(), 9, QStringLiteral("Anne"), QStringLiteral("Roy"), 5, false);
+        QVERIFY(rf.write(path, 1, CReturnFile::WriteMode::Replace).ok());
+        // a new file only: the name is taken
+        const ReturnFileResult taken = rf.write(path, 1, CReturnFile::WriteMode::NewFileOnly);
+        QVERIFY(taken.is(ReturnFileCode::NotOpened));
+        QCOMPARE(taken.number(), 107);
+        QVERIFY(taken.reason.contains(QStringLiteral("File exists")));
+        CReturnFile empty;
+        const ReturnFileResult refused = empty.write(dir.filePath(QStringLiteral("empty.r24")), 1,
+                                                     CReturnFile::WriteMode::Replace);
+        QCOMPARE(refused.number(), 255);
+        QVERIFY(refused.reason.contains(QStringLiteral("no province")));
+
+        ReturnFileResult read;
+        std::unique_ptr<CReturnFile> loaded = CReturnFile::load(path, read, 1);
+        QVERIFY(loaded && read.ok());
+        QVERIFY(!loaded->differsFrom(rf));
+        loaded = CReturnFile::load(dir.filePath(QStringLiteral("none.r24")), read, 1, CReturnFile::ReadBoxes::Held);
+        QVERIFY(!loaded);
+        QCOMPARE(read.number(), 107);
+        QVERIFY(!read.reason.isEmpty());
+    }
+
     // The preparer's EFILE password never reaches a client's file.
     void preparerSecretNotWritten()
     {
@@ -536,7 +571,7 @@ private slots:
         QCOMPARE(me.countForms(FormType::T1Summary), 1);
         QCOMPARE(formOfType(me, FormType::T1Summary)->id, 121);
         QCOMPARE(me.countForms(FormType::Schedule3), 1);
-        CTaxData_Form *expected = createForm(4);
+        CTaxData_Form *expected = createForm(FormType::Schedule3).release();
         fillObject(expected, 5);
         QVERIFY(!formOfType(me, FormType::Schedule3)->object->differs(*expected));   // the second record filled the first entry
         delete expected;

@@ -83,11 +83,11 @@ QMap<QString, Maker> everyClass()
     QMap<QString, Maker> all;
     for (const Row &r : kFormRows) {
         const int t = r.type;
-        all.insert(QStringLiteral("form %1").arg(t), [t] { return createForm(unsigned(t)); });
+        all.insert(QStringLiteral("form %1").arg(t), [t] { return createForm(unsigned(t)).release(); });
     }
     for (const Row &r : kSlipRows) {
         const int t = r.type;
-        all.insert(QStringLiteral("slip %1").arg(t), [t] { return createSlip(unsigned(t)); });
+        all.insert(QStringLiteral("slip %1").arg(t), [t] { return createSlip(unsigned(t)).release(); });
     }
     all.insert(QStringLiteral("note"), [] { return createTaxNote(); });
     all.insert(QStringLiteral("wizard 1"), [] { return new TaxData_Wizard_General; });
