@@ -44,7 +44,7 @@ std::unique_ptr<CReturnFile> open(const QString &path, QString &error)
             returnbuilder::recalculate(*file);
         return file;
     }
-    ReturnFileResult read;
+    ReturnFileResult read{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> file = CReturnFile::load(path, read);
     if (!file || !read.ok()) {
         error = QStringLiteral("%1: not read (code %2)").arg(path).arg(read.number());

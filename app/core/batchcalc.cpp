@@ -451,7 +451,7 @@ QString loadReturnForBatch(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return QStringLiteral("cannot find return file");
-    ReturnFileResult read;
+    ReturnFileResult read{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> file = CReturnFile::load(path, read, appEdition ? appEdition : 1);
     if (!read.ok() || !file)
         return QStringLiteral("return file read error, read error %1").arg(read.number());

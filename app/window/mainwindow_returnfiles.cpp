@@ -162,7 +162,7 @@ void MainWindowReturnFiles::actionOpenReturn()
 struct MainWindowReturnFiles::ReturnToOpen
 {
     std::unique_ptr<CReturnFile> file;
-    ReturnFileResult read;  // of the return as saved: the reason when it was not read
+    ReturnFileResult read{ReturnFileCode::NotDone};  // of the return as saved: the reason when it was not read
     bool recovered = false; // file holds the recovery copy's changes
     FileStamp copyStamp;    // the copy as it was examined and read
 };
@@ -282,7 +282,7 @@ bool MainWindowReturnFiles::readReturnOrCopy(const QString &path, const FileStam
 std::unique_ptr<CReturnFile> MainWindowReturnFiles::readRecoveryCopy(const QString &copy, const FileStamp &examined,
                                                                      const CReturnFile *saved)
 {
-    ReturnFileResult read;
+    ReturnFileResult read{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> file;
     if (saved && saved->hasPassword()) {
         // the user gave the return's password already: the copy is asked for its own only
@@ -559,7 +559,7 @@ void MainWindowReturnFiles::on_actionImport_Prior_Year_s_Return_triggered()
 
 void MainWindowReturnFiles::importPriorYearReturn(const QString &path)
 {
-    ReturnFileResult read;
+    ReturnFileResult read{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> returnFile = CReturnFile::load(path, read, appEdition, CReturnFile::ReadBoxes::Held);
     if (!returnFile || !read.ok()) {
         gMsgInformation(tr("Import prior year's return file failed, error = %1.").arg(read.number()) + QStringLiteral("\n")
@@ -601,7 +601,7 @@ void MainWindowReturnFiles::on_actionCouple_Returns_2to1_triggered()
         secondPath = page->secondPath();
     }
     WaitCursor wait;
-    ReturnFileResult read;
+    ReturnFileResult read{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> first = CReturnFile::load(firstPath, read, appEdition);
     if (!first || !read.ok()) {
         gMsgInformation(tr("First return file cannot be read properly, Couple return failed."), m_window);
@@ -704,7 +704,7 @@ int MainWindowReturnFiles::writeNotFiledReport(const QStringList &paths, const Q
     for (int i = 0; i < paths.size(); ++i) {
         const QString &path = paths[i];
         const QString head = QStringLiteral("%1 %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(path);
-        ReturnFileResult read;
+        ReturnFileResult read{ReturnFileCode::NotDone};
         std::unique_ptr<CReturnFile> returnFile;
         try {
             returnFile = CReturnFile::load(path, read, appEdition);

@@ -140,7 +140,7 @@ std::unique_ptr<CReturnFile> CReturnFile::load(const QString &path, ReturnFileRe
 
 CReturnFile *CReturnFile::load(const QString &path, int &code, int edition, QString *failure)
 {
-    ReturnFileResult result;
+    ReturnFileResult result{ReturnFileCode::NotDone};
     std::unique_ptr<CReturnFile> read = load(path, result, edition, failure ? ReadBoxes::Held : ReadBoxes::Shown);
     code = returnFileNumber(result);
     if (failure)

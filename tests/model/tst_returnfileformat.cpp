@@ -1,6 +1,7 @@
 // The .r24 format: round trips, hand-built files at every version boundary,
 // the password, the result codes and the mends of the reader and the writer.
 #include "bqtest.h"
+#include <type_traits>
 #include "filingdocservices.h"
 #include "cmultiprovstaxmgr.h"
 #include "creturnfile.h"
@@ -486,12 +487,14 @@ private slots:
         QCOMPARE(code, 107);
     }
 
-    // The result form of reading and writing: success is Ok, never a result made by
-    // default; the failures keep their numbers and carry their reason.
+    // The result form of reading and writing: success is Ok, and a result is never made
+    // without its code; the failures keep their numbers and carry their reason.
     void results()
     {
-        QVERIFY(!ReturnFileResult().ok());
-        QCOMPARE(returnFileNumber(ReturnFileResult()), 107);   // never the older form's success, 0
+        static_assert(!std::is_default_constructible<ReturnFileResult>::value, "a result names its code");
+        const ReturnFileResult nothingDone(ReturnFileCode::NotDone);
+        QVERIFY(!nothingDone.ok());
+        QCOMPARE(returnFileNumber(nothingDone), 107);   // never the older form's success, 0
         QVERIFY(returnFileResult(0).ok());
         QCOMPARE(returnFileResult(112).number(), 112);
 
@@ -511,7 +514,7 @@ private slots:
         QCOMPARE(refused.number(), 255);
         QVERIFY(refused.reason.contains(QStringLiteral("no province")));
 
-        ReturnFileResult read;
+        ReturnFileResult read{ReturnFileCode::NotDone};
         std::unique_ptr<CReturnFile> loaded = CReturnFile::load(path, read, 1);
         QVERIFY(loaded && read.ok());
         QVERIFY(!loaded->differsFrom(rf));
