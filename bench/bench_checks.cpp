@@ -28,9 +28,8 @@ void BM_CheckForFiling(benchmark::State &state)
     IndividualTaxData &person = *rf.self();
     int groups = 0;
     for (auto _ : state) {
-        QList<ValidationMessageGroup *> list;
+        QList<ValidationMessageGroup> list;
         groups = person.checkForFiling(edition, list);
-        qDeleteAll(list);
     }
     state.counters["groups"] = groups;
     state.counters["forms"] = person.forms().count();

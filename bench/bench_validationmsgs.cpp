@@ -4,35 +4,31 @@
 #include "validationmessagegroup.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kGroups = 40;
 constexpr int kMessagesPerGroup = 5;
 
-std::vector<std::unique_ptr<ValidationMessageGroup>> makeGroups(QList<ValidationMessageGroup *> &list)
+QList<ValidationMessageGroup> makeGroups()
 {
-    std::vector<std::unique_ptr<ValidationMessageGroup>> owned;
+    QList<ValidationMessageGroup> list;
     for (int g = 0; g < kGroups; ++g) {
         const int kind = g < 15 ? 1 : g < 36 ? 2 : g < 38 ? 4 : 5;
-        auto group = std::make_unique<ValidationMessageGroup>(kind, kind == 1 ? 1 + g % 20 : kind == 2 ? 1 + g : 0);
+        ValidationMessageGroup group(kind, kind == 1 ? 1 + g % 20 : kind == 2 ? 1 + g : 0);
         for (int m = 0; m < kMessagesPerGroup; ++m)
-            group->messages << CString(QStringLiteral("Message %1 of group %2: a field needs a look before filing.")
-                                           .arg(m + 1)
-                                           .arg(g + 1));
-        list << group.get();
-        owned.push_back(std::move(group));
+            group.messages << CString(QStringLiteral("Message %1 of group %2: a field needs a look before filing.")
+                                          .arg(m + 1)
+                                          .arg(g + 1));
+        list << group;
     }
-    return owned;
+    return list;
 }
 
 void BM_SetMessagesTwoTabs(benchmark::State &state)
 {
-    QList<ValidationMessageGroup *> person, spouse;
-    const auto ownedA = makeGroups(person);
-    const auto ownedB = makeGroups(spouse);
+    const QList<ValidationMessageGroup> person = makeGroups();
+    const QList<ValidationMessageGroup> spouse = makeGroups();
     DlgValidationMsgs dlg(nullptr);
     for (auto _ : state)
         dlg.setMessages(QStringLiteral("Anne Lindqvist"), person, true, QStringLiteral("Ben Lindqvist"), spouse);

@@ -374,8 +374,8 @@ void BM_ValidateReturn(benchmark::State &state)
 {
     setFilingPreferences();
     int shown = 0;
-    setValidationDialogRunner([&shown](QWidget *, const QString &, const QList<ValidationMessageGroup *> &, bool,
-                                       const QString &, const QList<ValidationMessageGroup *> &) { ++shown; });
+    setValidationDialogRunner([&shown](QWidget *, const QString &, const QList<ValidationMessageGroup> &, bool,
+                                       const QString &, const QList<ValidationMessageGroup> &) { ++shown; });
     SilentMessages silent;   // No to the warnings question
     setMessageHandler(&silent);
     Form_Return window(nullptr, benchReturn(), nullptr, nullptr, 1, -1, 12);
@@ -398,8 +398,8 @@ void BM_FilingRoad(benchmark::State &state)
         ++reached;
         return NetfileOutcome();
     });
-    setValidationDialogRunner([](QWidget *, const QString &, const QList<ValidationMessageGroup *> &, bool,
-                                 const QString &, const QList<ValidationMessageGroup *> &) {});
+    setValidationDialogRunner([](QWidget *, const QString &, const QList<ValidationMessageGroup> &, bool,
+                                 const QString &, const QList<ValidationMessageGroup> &) {});
     YesMessages yes;
     setMessageHandler(&yes);
     Form_Return window(nullptr, fileableBenchReturn(), nullptr, nullptr, 1, -1, 12);

@@ -21,7 +21,7 @@ bool FilingDocServices::confirmPersonBeforeFiling(IndividualTaxData &person, int
     return ::confirmPersonBeforeFiling(person, edition);
 }
 
-int FilingDocServices::checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup *> &messages)
+int FilingDocServices::checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup> &messages)
 {
     return checkPersonForFiling(person, edition, messages);
 }
@@ -48,7 +48,7 @@ int FilingDocServices::buildNetfileDocument(IndividualTaxData &person, QString &
     return ::buildNetfileDocument(person, text, mode);
 }
 
-int FilingDocServices::validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups)
+int FilingDocServices::validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     return ::validatePad(person, edition, groups);
 }
@@ -64,13 +64,13 @@ int FilingDocServices::confirmPadWithdrawal(IndividualTaxData &person, CString &
 }
 
 int FilingDocServices::collectT1013Messages(IndividualTaxData &person, quint8 edition,
-                                            QList<ValidationMessageGroup *> &groups)
+                                            QList<ValidationMessageGroup> &groups)
 {
     return ::collectT1013Messages(person, edition, groups);
 }
 
 int FilingDocServices::collectT1135Messages(IndividualTaxData &person, quint8 edition,
-                                            QList<ValidationMessageGroup *> &groups)
+                                            QList<ValidationMessageGroup> &groups)
 {
     return ::collectT1135Messages(person, edition, groups);
 }

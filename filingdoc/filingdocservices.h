@@ -11,7 +11,7 @@ class FilingDocServices : public IndividualTaxData::FilingServices
 public:
     void writeBarcodeData(IndividualTaxData &person, int flag, MyDataStream &ar) override;
     bool confirmPersonBeforeFiling(IndividualTaxData &person, int edition, bool dcnConfirmed) override;
-    int checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup *> &messages) override;
+    int checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup> &messages) override;
     int checkCoupledReturns(IndividualTaxData &person, int edition, QList<CString> &messages,
                             IndividualTaxData &partner) override;
     void fillEfileHeaderVars(IndividualTaxData &person, QMap<QString, QString> &vars, int requestKind) override;
@@ -24,12 +24,12 @@ public:
     // ---- the T1Return document (t1returndocument.h)
     int buildNetfileDocument(IndividualTaxData &person, QString &text, quint8 mode) override;
     // ---- the T185 PAD agreement (paddocument.h)
-    int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups) override;
+    int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups) override;
     int getT185PadXml(IndividualTaxData &person, CString &document, CString &summary) override;
     int confirmPadWithdrawal(IndividualTaxData &person, CString &text) override;
     // ---- the T1013 and T1135 documents (formdocuments.h)
-    int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups) override;
-    int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups) override;
+    int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups) override;
+    int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups) override;
     int buildT1013Xml(IndividualTaxData &person, CString &document) override;
     int buildT1135Xml(IndividualTaxData &person, QString &document) override;
     // ---- filing eligibility and Re-File rules (filingeligibility.h)

@@ -23,7 +23,7 @@ Form *formOf(IndividualTaxData &person, int type)
 }
 
 // Runs the form's own checks into a new group; the group is kept only when it holds a message.
-int collectOwnChecks(CTaxData_Form *form, int type, quint8 edition, QList<ValidationMessageGroup *> &groups)
+int collectOwnChecks(CTaxData_Form *form, int type, quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     if (!form)
         return 0;
@@ -75,12 +75,12 @@ int appendFilled(QString &document, const char *path, const TemplateVars &vars)
 
 } // namespace
 
-int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups)
+int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     return collectOwnChecks(formOf<TaxData_T1013New>(person, kFormT1013), kFormT1013, edition, groups);
 }
 
-int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups)
+int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     return collectOwnChecks(formOf<TaxData_T1135New>(person, kFormT1135), kFormT1135, edition, groups);
 }

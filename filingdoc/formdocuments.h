@@ -13,8 +13,8 @@ enum FormDocumentStatus { FormDocumentNoForm = -100 };
 
 // The form's own checks as one group (kind 2, the form's type) appended to groups
 // when they find anything; gives the check's result, 0 without the form.
-int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups);
-int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups);
+int collectT1013Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups);
+int collectT1135Messages(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups);
 
 // The T1013 document (form version "2024", release date 2026-05-25, the EFILE code
 // with "H"), appended to document; the producer's result, FormDocumentNoForm

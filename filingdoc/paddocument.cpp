@@ -17,7 +17,7 @@ TaxData_T185 *t185Of(IndividualTaxData &person)
 
 } // namespace
 
-int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups)
+int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     TaxData_T185 *t185 = t185Of(person);
     if (!t185)

@@ -80,7 +80,7 @@ const char *const kSpouseNetIncomeNeeded =
 // ---- the frame
 
 void addOwnGroups(const EntryList<FormEntry> &entries, int kind, int edition, bool skipSfd,
-                  QList<ValidationMessageGroup *> &groups)
+                  QList<ValidationMessageGroup> &groups)
 {
     for (const FormEntry *e : entries) {
         if (!e->object)
@@ -525,7 +525,7 @@ void runCrossFormChecks(const Context &c)
 
 } // namespace
 
-int checkPersonForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup *> &groups)
+int checkPersonForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup> &groups)
 {
     TaxData_T1New *t1 = person.t1();
     const bool bankrupt = t1 && t1->IsBankrupt();

@@ -30,10 +30,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("DlgValidationMsgs", text);
 }
 
-bool hasMessages(const QList<ValidationMessageGroup *> &list)
+bool hasMessages(const QList<ValidationMessageGroup> &list)
 {
-    for (const ValidationMessageGroup *group : list)
-        if (group && !group->messages.isEmpty())
+    for (const ValidationMessageGroup &group : list)
+        if (!group.messages.isEmpty())
             return true;
     return false;
 }
@@ -122,9 +122,9 @@ void DlgValidationMsgs::retranslateUi()
     ui->tabPeople->setTabText(ui->tabPeople->indexOf(ui->tab_2), tr("Tab 2"));
 }
 
-void DlgValidationMsgs::setMessages(const QString &titleA, const QList<ValidationMessageGroup *> &listA,
+void DlgValidationMsgs::setMessages(const QString &titleA, const QList<ValidationMessageGroup> &listA,
                                     bool both, const QString &titleB,
-                                    const QList<ValidationMessageGroup *> &listB)
+                                    const QList<ValidationMessageGroup> &listB)
 {
     while (ui->tabPeople->count() > 0) {
         QWidget *page = ui->tabPeople->widget(0);
@@ -141,7 +141,7 @@ void DlgValidationMsgs::setMessages(const QString &titleA, const QList<Validatio
 }
 
 // A list whose groups are all empty counts as empty: the no-errors row, not a blank tab.
-void DlgValidationMsgs::addPersonTab(const QString &title, const QList<ValidationMessageGroup *> &list)
+void DlgValidationMsgs::addPersonTab(const QString &title, const QList<ValidationMessageGroup> &list)
 {
     auto *scroll = new QScrollArea(this);
     auto *rows = new QListWidget(scroll);
@@ -156,9 +156,9 @@ void DlgValidationMsgs::addPersonTab(const QString &title, const QList<Validatio
         rows->addItem(tr("There are no validation errors found in this return, Please check spouse's side."));
     } else {
         int sectionKind = KindNone;
-        for (const ValidationMessageGroup *group : list)
-            if (group && !group->messages.isEmpty())
-                addGroupRows(rows, *group, sectionKind);
+        for (const ValidationMessageGroup &group : list)
+            if (!group.messages.isEmpty())
+                addGroupRows(rows, group, sectionKind);
     }
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);

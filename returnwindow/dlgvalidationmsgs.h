@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 // "Validation Result": one tab per person checked, each a list of the messages of
 // the checks grouped by slip or form, then the cross-form and spouse-return ones.
-// Only formats the groups; never changes or frees them.
+// Only formats the groups; never changes them.
 class DlgValidationMsgs : public BaseDialog
 {
     Q_OBJECT
@@ -18,9 +18,9 @@ public:
     explicit DlgValidationMsgs(QWidget *parent);
     ~DlgValidationMsgs() override;
 
-    void setMessages(const QString &titleA, const QList<ValidationMessageGroup *> &listA, bool both,
-                     const QString &titleB, const QList<ValidationMessageGroup *> &listB);
-    void addPersonTab(const QString &title, const QList<ValidationMessageGroup *> &list);
+    void setMessages(const QString &titleA, const QList<ValidationMessageGroup> &listA, bool both,
+                     const QString &titleB, const QList<ValidationMessageGroup> &listB);
+    void addPersonTab(const QString &title, const QList<ValidationMessageGroup> &list);
 
     struct Ui
     {

@@ -27,8 +27,8 @@ NetfileResultRunner &resultRunner()
     return runner;
 }
 
-void runDefaultValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup *> &listA,
-                                bool both, const QString &titleB, const QList<ValidationMessageGroup *> &listB)
+void runDefaultValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup> &listA,
+                                bool both, const QString &titleB, const QList<ValidationMessageGroup> &listB)
 {
     DlgValidationMsgs dlg(parent);
     dlg.setMessages(titleA, listA, both, titleB, listB);
@@ -73,8 +73,8 @@ void setNetfileResultRunner(NetfileResultRunner runner)
     resultRunner() = std::move(runner);
 }
 
-void runValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup *> &listA,
-                         bool both, const QString &titleB, const QList<ValidationMessageGroup *> &listB)
+void runValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup> &listA,
+                         bool both, const QString &titleB, const QList<ValidationMessageGroup> &listB)
 {
     const ValidationDialogRunner &runner = validationRunner();
     if (runner)

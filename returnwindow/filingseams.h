@@ -40,10 +40,10 @@ void setNetfileResultRunner(NetfileResultRunner runner);
 // Shows the validation messages (list A of the current person, list B of the
 // other one when both is set); the lists stay the caller's.
 using ValidationDialogRunner =
-    std::function<void(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup *> &listA, bool both,
-                       const QString &titleB, const QList<ValidationMessageGroup *> &listB)>;
-void runValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup *> &listA,
-                         bool both, const QString &titleB, const QList<ValidationMessageGroup *> &listB);
+    std::function<void(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup> &listA, bool both,
+                       const QString &titleB, const QList<ValidationMessageGroup> &listB)>;
+void runValidationDialog(QWidget *parent, const QString &titleA, const QList<ValidationMessageGroup> &listA,
+                         bool both, const QString &titleB, const QList<ValidationMessageGroup> &listB);
 void setValidationDialogRunner(ValidationDialogRunner runner);
 
 // The report engine as the print command uses it.

@@ -257,7 +257,7 @@ private:
     // ---- online form filings (form_return_onlineforms.cpp)
     // False, after the pre-certified version's message, when the service is off.
     bool onlineFilingAvailable(bool available);
-    void showFormValidation(const QString &title, const QList<ValidationMessageGroup *> &messages);
+    void showFormValidation(const QString &title, const QList<ValidationMessageGroup> &messages);
     // "<run folder>/<return file name><suffix>": a scratch name no filing writes.
     QString scratchFilePath(const char *suffix) const;
     // The current person's name (first, a blank, last) and S.I.N.

@@ -32,16 +32,6 @@ private:
     QString m_path;
 };
 
-// The message groups of one validation; freed with the holder.
-struct MessageGroups
-{
-    QList<ValidationMessageGroup *> list;
-    MessageGroups() = default;
-    MessageGroups(const MessageGroups &) = delete;
-    MessageGroups &operator=(const MessageGroups &) = delete;
-    ~MessageGroups() { qDeleteAll(list); }
-};
-
 QString creationFailed(const char *what, int code)
 {
     return QCoreApplication::translate("Form_Return", "%1 message creation failed, error code=[%2].")
@@ -55,9 +45,9 @@ bool Form_Return::onlineFilingAvailable(bool available)
     return serviceAvailable(available, this);
 }
 
-void Form_Return::showFormValidation(const QString &title, const QList<ValidationMessageGroup *> &messages)
+void Form_Return::showFormValidation(const QString &title, const QList<ValidationMessageGroup> &messages)
 {
-    runValidationDialog(this, title, messages, false, QString(), QList<ValidationMessageGroup *>());
+    runValidationDialog(this, title, messages, false, QString(), QList<ValidationMessageGroup>());
 }
 
 QString Form_Return::scratchFilePath(const char *suffix) const
@@ -116,12 +106,10 @@ void Form_Return::fileT183Pad()
         gMsgInformation(tr("Make sure that you completed form T185 in the return."), nullptr);
         return;
     }
-    {
-        MessageGroups messages;
-        if (m_return->validatePad(1, messages.list) > 0) {
-            showFormValidation(tr("T185 PAD Errors Found"), messages.list);
-            return;
-        }
+    QList<ValidationMessageGroup> padMessages;
+    if (m_return->validatePad(1, padMessages) > 0) {
+        showFormValidation(tr("T185 PAD Errors Found"), padMessages);
+        return;
     }
     ScratchFileGuard scratch(scratchFilePath("_2024_t183pad.xml"));
     CString xml, status;
@@ -195,20 +183,20 @@ void Form_Return::fileT1013Online()
 
 int Form_Return::checkFormValidation(int edition, int formId)
 {
-    MessageGroups messages;
+    QList<ValidationMessageGroup> messages;
     int count = 0;
     QString title;
     if (formId == kT1013) {
-        count = m_return->collectT1013Messages(edition, messages.list);
+        count = m_return->collectT1013Messages(edition, messages);
         title = tr("E-Auth (T1013)");
     } else if (formId == kT1135) {
-        count = m_return->collectT1135Messages(edition, messages.list);
+        count = m_return->collectT1135Messages(edition, messages);
         title = tr("T1135");
     } else {
         return 0;
     }
     if (count <= 0)
         return 0;
-    showFormValidation(title, messages.list);
+    showFormValidation(title, messages);
     return count;
 }

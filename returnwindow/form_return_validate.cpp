@@ -10,16 +10,11 @@
 namespace {
 const int kReFileMark = 2;
 
-// The groups of both lists are freed on every way out.
+// The result lists of both persons, with their names.
 struct GroupLists
 {
-    QList<ValidationMessageGroup *> a, b;
+    QList<ValidationMessageGroup> a, b;
     QString nameA, nameB;
-    ~GroupLists()
-    {
-        qDeleteAll(a);
-        qDeleteAll(b);
-    }
 };
 
 // The kind of group the cross-form checks of one person fill.
@@ -27,14 +22,13 @@ constexpr int kCrossFormGroup = 4;
 
 // Takes the S.I.N. rule's message out of the cross-form groups; a group left
 // empty goes too. Gives the number of groups that went.
-int withoutSinStartingWithZero(QList<ValidationMessageGroup *> &groups)
+int withoutSinStartingWithZero(QList<ValidationMessageGroup> &groups)
 {
     const CString sinMessage(kSinStartsWithZero);
     int dropped = 0;
     for (auto it = groups.begin(); it != groups.end();) {
-        ValidationMessageGroup *g = *it;
-        if (g->kind == kCrossFormGroup && g->messages.removeAll(sinMessage) > 0 && g->messages.isEmpty()) {
-            const std::unique_ptr<ValidationMessageGroup> gone(g);
+        ValidationMessageGroup &g = *it;
+        if (g.kind == kCrossFormGroup && g.messages.removeAll(sinMessage) > 0 && g.messages.isEmpty()) {
             it = groups.erase(it);
             ++dropped;
         } else {

@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a coupled return description is needed\n");
         return 1;
     }
-    QList<ValidationMessageGroup *> self, spouse;
+    QList<ValidationMessageGroup> self, spouse;
     QString selfName, spouseName;
     rf->checkForFiling(kEFile, self, selfName, false, true);
     rf->checkForFiling(kEFile, spouse, spouseName, true, true);
@@ -65,8 +65,6 @@ int main(int argc, char **argv)
         }
         ok = dlg.grab().save(QString::fromLocal8Bit(argv[2]));
     }
-    qDeleteAll(self);
-    qDeleteAll(spouse);
     std::printf("%s %s\n", ok ? "wrote" : "failed", argv[2]);
     return ok ? 0 : 1;
 }

@@ -181,7 +181,7 @@ public:
     void writeBarcodeData(int flag, MyDataStream &ar);
     void skipBarcodeData(MyDataStream &ar);
     bool confirmPersonBeforeFiling(int edition, bool dcnConfirmed);
-    int checkForFiling(int edition, QList<ValidationMessageGroup *> &messages);
+    int checkForFiling(int edition, QList<ValidationMessageGroup> &messages);
     // The checks between the person and the partner of a coupled return: appends its
     // messages and gives the list's size.
     int checkCoupledReturns(int edition, QList<CString> &messages, IndividualTaxData &partner);
@@ -193,13 +193,13 @@ public:
     // of the first part that failed, with nothing appended. Without services, -1.
     int buildNetfileDocument(QString &text, quint8 mode);
     // The T185 PAD agreement: its own checks, its document, the withdrawal sentence.
-    int validatePad(quint8 edition, QList<ValidationMessageGroup *> &groups);
+    int validatePad(quint8 edition, QList<ValidationMessageGroup> &groups);
     int getT185PadXml(CString &document, CString &summary);
     int confirmPadWithdrawal(CString &text);
     // The T1013 and T1135 documents and the forms' own checks (a group of kind 2 when
     // they find anything; 0 without the form). The documents give -100 without the form.
-    int collectT1013Messages(quint8 edition, QList<ValidationMessageGroup *> &groups);
-    int collectT1135Messages(quint8 edition, QList<ValidationMessageGroup *> &groups);
+    int collectT1013Messages(quint8 edition, QList<ValidationMessageGroup> &groups);
+    int collectT1135Messages(quint8 edition, QList<ValidationMessageGroup> &groups);
     int buildT1013Xml(CString &document);
     // Appends the T1135 document; 0, or the first failure with nothing appended.
     int buildT1135Xml(QString &document);
@@ -233,7 +233,7 @@ public:
         // Writes the barcode block of the person; skipBarcodeData must pass over it exactly.
         virtual void writeBarcodeData(IndividualTaxData &person, int flag, MyDataStream &ar) = 0;
         virtual bool confirmPersonBeforeFiling(IndividualTaxData &person, int edition, bool dcnConfirmed) = 0;
-        virtual int checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup *> &messages) = 0;
+        virtual int checkForFiling(IndividualTaxData &person, int edition, QList<ValidationMessageGroup> &messages) = 0;
         virtual int checkCoupledReturns(IndividualTaxData &person, int edition, QList<CString> &messages,
                                         IndividualTaxData &partner) = 0;
         virtual void fillEfileHeaderVars(IndividualTaxData &person, QMap<QString, QString> &vars, int requestKind) = 0;
@@ -250,14 +250,14 @@ public:
         // ---- filing documents (default: no document, -1)
         virtual int buildNetfileDocument(IndividualTaxData &person, QString &text, quint8 mode);
         // ---- the T185 PAD agreement (default: no checks, no document -100, no sentence)
-        virtual int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup *> &groups);
+        virtual int validatePad(IndividualTaxData &person, quint8 edition, QList<ValidationMessageGroup> &groups);
         virtual int getT185PadXml(IndividualTaxData &person, CString &document, CString &summary);
         virtual int confirmPadWithdrawal(IndividualTaxData &person, CString &text);
         // ---- the T1013 and T1135 documents (default: no checks, no document -100)
         virtual int collectT1013Messages(IndividualTaxData &person, quint8 edition,
-                                         QList<ValidationMessageGroup *> &groups);
+                                         QList<ValidationMessageGroup> &groups);
         virtual int collectT1135Messages(IndividualTaxData &person, quint8 edition,
-                                         QList<ValidationMessageGroup *> &groups);
+                                         QList<ValidationMessageGroup> &groups);
         virtual int buildT1013Xml(IndividualTaxData &person, CString &document);
         virtual int buildT1135Xml(IndividualTaxData &person, QString &document);
         // ---- filing eligibility and Re-File rules

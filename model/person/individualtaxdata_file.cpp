@@ -179,7 +179,7 @@ bool IndividualTaxData::confirmPersonBeforeFiling(int edition, bool dcnConfirmed
     return s ? s->confirmPersonBeforeFiling(*this, edition, dcnConfirmed) : true;
 }
 
-int IndividualTaxData::checkForFiling(int edition, QList<ValidationMessageGroup *> &messages)
+int IndividualTaxData::checkForFiling(int edition, QList<ValidationMessageGroup> &messages)
 {
     FilingServices *s = installedServices();
     return s ? s->checkForFiling(*this, edition, messages) : messages.size();

@@ -39,7 +39,7 @@ int IndividualTaxData::buildNetfileDocument(QString &text, quint8 mode)
 
 // ---- the T185 PAD agreement
 
-int IndividualTaxData::FilingServices::validatePad(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &)
+int IndividualTaxData::FilingServices::validatePad(IndividualTaxData &, quint8, QList<ValidationMessageGroup> &)
 {
     return 0;
 }
@@ -54,7 +54,7 @@ int IndividualTaxData::FilingServices::confirmPadWithdrawal(IndividualTaxData &,
     return 0;
 }
 
-int IndividualTaxData::validatePad(quint8 edition, QList<ValidationMessageGroup *> &groups)
+int IndividualTaxData::validatePad(quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     FilingServices *s = filingServices();
     return s ? s->validatePad(*this, edition, groups) : 0;
@@ -75,13 +75,13 @@ int IndividualTaxData::confirmPadWithdrawal(CString &text)
 // ---- the T1013 and T1135 documents
 
 int IndividualTaxData::FilingServices::collectT1013Messages(IndividualTaxData &, quint8,
-                                                           QList<ValidationMessageGroup *> &)
+                                                           QList<ValidationMessageGroup> &)
 {
     return 0;
 }
 
 int IndividualTaxData::FilingServices::collectT1135Messages(IndividualTaxData &, quint8,
-                                                           QList<ValidationMessageGroup *> &)
+                                                           QList<ValidationMessageGroup> &)
 {
     return 0;
 }
@@ -96,13 +96,13 @@ int IndividualTaxData::FilingServices::buildT1135Xml(IndividualTaxData &, QStrin
     return -100;
 }
 
-int IndividualTaxData::collectT1013Messages(quint8 edition, QList<ValidationMessageGroup *> &groups)
+int IndividualTaxData::collectT1013Messages(quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     FilingServices *s = filingServices();
     return s ? s->collectT1013Messages(*this, edition, groups) : 0;
 }
 
-int IndividualTaxData::collectT1135Messages(quint8 edition, QList<ValidationMessageGroup *> &groups)
+int IndividualTaxData::collectT1135Messages(quint8 edition, QList<ValidationMessageGroup> &groups)
 {
     FilingServices *s = filingServices();
     return s ? s->collectT1135Messages(*this, edition, groups) : 0;

@@ -167,13 +167,13 @@ public:
     // failure of the first part that failed. -1 without a current person.
     int buildNetfileDocument(QString &text, int mode);
     // The current person's T185 PAD agreement (0, -100 and 0 without a current person).
-    int validatePad(int edition, QList<ValidationMessageGroup *> &groups);
+    int validatePad(int edition, QList<ValidationMessageGroup> &groups);
     int getT185PadXml(CString &document, CString &summary);
     int confirmPadWithdrawal(CString &text);
     // The current person's T1013 and T1135 checks and documents (0, -100 and -100
     // without a current person).
-    int collectT1013Messages(int edition, QList<ValidationMessageGroup *> &groups);
-    int collectT1135Messages(int edition, QList<ValidationMessageGroup *> &groups);
+    int collectT1013Messages(int edition, QList<ValidationMessageGroup> &groups);
+    int collectT1135Messages(int edition, QList<ValidationMessageGroup> &groups);
     int buildT1013Xml(CString &document);
     int buildT1135Xml(QString &document);
     // The current person's filing outcome, stamped with time (empty: now).
@@ -181,7 +181,7 @@ public:
     int writeSlipSummaryHtml(QTextStream &out);
 
     // ---- checks and confirmations before filing
-    int checkForFiling(int edition, QList<ValidationMessageGroup *> &messages, QString &names, bool spouseSide,
+    int checkForFiling(int edition, QList<ValidationMessageGroup> &messages, QString &names, bool spouseSide,
                        bool withCouple);
     // The couple checks of self against the spouse, or of the spouse against self on the
     // spouse side; 0 when the file is not coupled, else the list's size.

@@ -18,7 +18,7 @@ double workingIncome(const IndividualTaxData &p, const TaxData_T1New &t)
 
 // The spouse-return group is appended even when it holds no message; the result is
 // the number of groups of the person checks plus the number of couple messages.
-int CReturnFile::checkForFiling(int edition, QList<ValidationMessageGroup *> &messages, QString &names,
+int CReturnFile::checkForFiling(int edition, QList<ValidationMessageGroup> &messages, QString &names,
                                 bool spouseSide, bool withCouple)
 {
     const bool coupled = isCoupled();

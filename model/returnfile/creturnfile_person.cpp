@@ -279,7 +279,7 @@ int CReturnFile::buildNetfileDocument(QString &text, int mode)
     return p ? p->buildNetfileDocument(text, quint8(mode & 0xff)) : -1;
 }
 
-int CReturnFile::validatePad(int edition, QList<ValidationMessageGroup *> &groups)
+int CReturnFile::validatePad(int edition, QList<ValidationMessageGroup> &groups)
 {
     IndividualTaxData *p = currentPerson();
     return p ? p->validatePad(quint8(edition), groups) : 0;
@@ -297,13 +297,13 @@ int CReturnFile::confirmPadWithdrawal(CString &text)
     return p ? p->confirmPadWithdrawal(text) : 0;
 }
 
-int CReturnFile::collectT1013Messages(int edition, QList<ValidationMessageGroup *> &groups)
+int CReturnFile::collectT1013Messages(int edition, QList<ValidationMessageGroup> &groups)
 {
     IndividualTaxData *p = currentPerson();
     return p ? p->collectT1013Messages(quint8(edition), groups) : 0;
 }
 
-int CReturnFile::collectT1135Messages(int edition, QList<ValidationMessageGroup *> &groups)
+int CReturnFile::collectT1135Messages(int edition, QList<ValidationMessageGroup> &groups)
 {
     IndividualTaxData *p = currentPerson();
     return p ? p->collectT1135Messages(quint8(edition), groups) : 0;

@@ -15,11 +15,11 @@ public:
     QList<CString> messages;   // in the order added
 };
 
-// Appends the group to a result list (whose holder frees its groups); always, or
-// with onlyWithMessages only when it holds a message.
-inline void appendGroup(QList<ValidationMessageGroup *> &groups, ValidationMessageGroup &&group,
+// Appends the group to a result list; always, or with onlyWithMessages only when
+// it holds a message.
+inline void appendGroup(QList<ValidationMessageGroup> &groups, ValidationMessageGroup &&group,
                         bool onlyWithMessages = false)
 {
     if (!onlyWithMessages || !group.messages.isEmpty())
-        groups.append(new ValidationMessageGroup(std::move(group)));
+        groups.append(group);   // the messages are shared, not copied
 }

@@ -755,14 +755,13 @@ void TestBarcodeData::amountTooLargeForItsItem()
         QVERIFY2(!entry.contains("92233720"), entry.constData());
     if (recordAt >= 0)
         QCOMPARE(w.t1.mid(recordAt, 9), record);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QString name;
     file->checkForFiling(1, groups, name, false, false);
     QStringList messages;
-    for (const ValidationMessageGroup *g : groups)
-        for (const CString &m : g->messages)
+    for (const ValidationMessageGroup &g : groups)
+        for (const CString &m : g.messages)
             messages << m;
-    qDeleteAll(groups);
     QVERIFY2(messages.contains(named), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 

@@ -216,7 +216,7 @@ void TestCoupleChecks::singleReturn()
         "\"Street\":\"12 Birch Ave\",\"City\":\"Ottawa\",\"MailProvince\":\"ON\",\"Postcode\":\"K1A 0B1\"}}]}").object();
     std::unique_ptr<CReturnFile> file = buildFile(description);
     QVERIFY(file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QString name;
     QCOMPARE(file->checkForFiling(kNetfile, groups, name, false, true), 0);
     QVERIFY(groups.isEmpty());
@@ -226,7 +226,6 @@ void TestCoupleChecks::singleReturn()
     const int before = groups.size();
     QCOMPARE(file->checkForFiling(kNetfile, groups, name, true, true), 0);
     QCOMPARE(groups.size(), before);
-    qDeleteAll(groups);
 }
 
 // The spouse-return group closes the list, empty or not; the count adds its messages
@@ -251,25 +250,23 @@ void TestCoupleChecks::coupledGroup()
     QVERIFY(file);
     CReturnFile before;
     before.assign(*file);
-    QList<ValidationMessageGroup *> personOnly;
+    QList<ValidationMessageGroup> personOnly;
     file->self()->checkForFiling(kNetfile, personOnly);
     const int personGroups = personOnly.size();
-    qDeleteAll(personOnly);
 
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QString name = QStringLiteral("stale");
     const int count = file->checkForFiling(kNetfile, groups, name, false, withCouple);
     QCOMPARE(name, QStringLiteral("Avery Lindqvist"));
     QCOMPARE(count, personGroups + messages.size());
     if (withCouple) {
         QCOMPARE(groups.size(), personGroups + 1);
-        QCOMPARE(groups.last()->kind, kSpouseReturn);
-        QCOMPARE(groups.last()->type, 0);
-        QCOMPARE(texts(groups.last()->messages), messages);
+        QCOMPARE(groups.last().kind, kSpouseReturn);
+        QCOMPARE(groups.last().type, 0);
+        QCOMPARE(texts(groups.last().messages), messages);
     } else {
         QCOMPARE(groups.size(), personGroups);
     }
-    qDeleteAll(groups);
     QVERIFY(!file->differsFrom(before));
 }
 
@@ -287,13 +284,12 @@ void TestCoupleChecks::spouseWithoutT1()
     QVERIFY(!file->self()->t1());
     QVERIFY(file->isCoupled());
     for (bool spouseSide : {false, true}) {
-        QList<ValidationMessageGroup *> groups;
+        QList<ValidationMessageGroup> groups;
         QString name;
         file->checkForFiling(kNetfile, groups, name, spouseSide, true);
         QVERIFY(!groups.isEmpty());
-        QCOMPARE(groups.last()->kind, kSpouseReturn);
-        QCOMPARE(texts(groups.last()->messages), QStringList{kT1032});
-        qDeleteAll(groups);
+        QCOMPARE(groups.last().kind, kSpouseReturn);
+        QCOMPARE(texts(groups.last().messages), QStringList{kT1032});
     }
 }
 

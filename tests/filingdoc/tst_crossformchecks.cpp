@@ -49,12 +49,12 @@ QJsonObject personReturn(const QString &members)
     return file;
 }
 
-QStringList crossFormMessages(const QList<ValidationMessageGroup *> &groups)
+QStringList crossFormMessages(const QList<ValidationMessageGroup> &groups)
 {
     QStringList list;
-    for (const ValidationMessageGroup *g : groups)
-        if (g->kind == kCrossForm)
-            for (const CString &m : g->messages)
+    for (const ValidationMessageGroup &g : groups)
+        if (g.kind == kCrossForm)
+            for (const CString &m : g.messages)
                 list << m;
     return list;
 }
@@ -605,11 +605,10 @@ void TestCrossFormChecks::rows()
     QVERIFY2(file, qPrintable(error));
     // the calculation gives the T1 its main tax province
     file->self()->t1()->setMainTaxProvince(file->self()->province());
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     const int count = file->self()->checkForFiling(kNetfile, groups);
     QCOMPARE(count, groups.size());
     const QStringList messages = crossFormMessages(groups);
-    qDeleteAll(groups);
     QCOMPARE(messages, expected);
 }
 
@@ -648,14 +647,13 @@ void TestCrossFormChecks::ownChecks()
     QString error;
     std::unique_ptr<CReturnFile> file(returnbuilder::build(personReturn(members), &error));
     QVERIFY2(file, qPrintable(error));
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     file->self()->checkForFiling(kNetfile, groups);
     QStringList own;
-    for (const ValidationMessageGroup *g : qAsConst(groups))
-        if (g->kind != kCrossForm)
-            for (const CString &m : g->messages)
-                own << QStringLiteral("%1 %2: %3").arg(g->kind).arg(g->type).arg(QString(m));
-    qDeleteAll(groups);
+    for (const ValidationMessageGroup &g : qAsConst(groups))
+        if (g.kind != kCrossForm)
+            for (const CString &m : g.messages)
+                own << QStringLiteral("%1 %2: %3").arg(g.kind).arg(g.type).arg(QString(m));
     QCOMPARE(own, expected);
 }
 
@@ -668,14 +666,13 @@ void TestCrossFormChecks::wrongSinReportedOnce()
         personReturn("\"sin\":\"130692545\",\"forms\":[{\"type\":96},{\"type\":52}]"), &error));
     QVERIFY2(file, qPrintable(error));
     returnbuilder::recalculate(*file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     file->self()->checkForFiling(kNetfile, groups);
     QStringList sinMessages;
-    for (const ValidationMessageGroup *g : qAsConst(groups))
-        for (const CString &m : g->messages)
+    for (const ValidationMessageGroup &g : qAsConst(groups))
+        for (const CString &m : g.messages)
             if (QString(m).contains(QLatin1String("social insurance number"), Qt::CaseInsensitive))
-                sinMessages << QStringLiteral("%1 %2: %3").arg(g->kind).arg(g->type).arg(QString(m));
-    qDeleteAll(groups);
+                sinMessages << QStringLiteral("%1 %2: %3").arg(g.kind).arg(g.type).arg(QString(m));
     QVERIFY2(sinMessages.size() == 1, qPrintable(sinMessages.join(QLatin1Char('\n'))));
     QVERIFY2(sinMessages.first().startsWith(QLatin1String("2 1: ")), qPrintable(sinMessages.first()));
 }
@@ -718,10 +715,9 @@ void TestCrossFormChecks::childCareOfACouple()
     QCOMPARE(file->self()->t1()->amount(TaxData_T1New::F_21400), 0.0);
     QCOMPARE(file->spouse()->t1()->amount(TaxData_T1New::F_21400), 8000.0);
     for (IndividualTaxData *p : {file->self(), file->spouse()}) {
-        QList<ValidationMessageGroup *> groups;
+        QList<ValidationMessageGroup> groups;
         p->checkForFiling(kNetfile, groups);
         const QStringList messages = crossFormMessages(groups);
-        qDeleteAll(groups);
         QVERIFY2(!messages.contains(QString::fromUtf8(kRow34)), qPrintable(messages.join(QLatin1Char('\n'))));
     }
 }
@@ -753,10 +749,9 @@ void TestCrossFormChecks::calculatedIndicators()
     QCOMPARE(t1->flag(TaxData_T1New::F_FishingT4Indicator), fishingT4);
     QCOMPARE(t1->intValue(TaxData_T1New::F_T2121Count), t2121Count);
     QCOMPARE(t1->intValue(TaxData_T1New::F_ContributionIndicator), contributions);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     file->self()->checkForFiling(kNetfile, groups);
     const QStringList messages = crossFormMessages(groups);
-    qDeleteAll(groups);
     QCOMPARE(messages.contains(QString::fromUtf8(kRow109)), fishingT4 && t2121Count == 0);
 }
 
@@ -818,10 +813,9 @@ void TestCrossFormChecks::dependantsAndClergyOffice()
     std::unique_ptr<CReturnFile> file(returnbuilder::build(personReturn(members), &error));
     QVERIFY2(file, qPrintable(error));
     returnbuilder::recalculate(*file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     file->self()->checkForFiling(kNetfile, groups);
     const QStringList messages = crossFormMessages(groups);
-    qDeleteAll(groups);
     if (!expected.isEmpty())
         QVERIFY2(messages.contains(expected), qPrintable(messages.join(QLatin1Char('\n'))));
     if (!absent.isEmpty())

@@ -234,13 +234,12 @@ void TestFiledFigures::prppReceiptPassesScheduleSevenChecks()
 {
     CReturnFile *file = returnOf(QStringLiteral("PRPP"));
     QVERIFY(file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     file->self()->checkForFiling(1, groups);
     QStringList messages;
-    for (const ValidationMessageGroup *g : qAsConst(groups))
-        for (const CString &m : g->messages)
+    for (const ValidationMessageGroup &g : qAsConst(groups))
+        for (const CString &m : g.messages)
             messages << QString(m);
-    qDeleteAll(groups);
     for (const QString &m : qAsConst(messages)) {
         QVERIFY2(!m.contains(QLatin1String("24640")), qPrintable(m));
         QVERIFY2(!m.contains(QLatin1String("spouse RRSP")), qPrintable(m));

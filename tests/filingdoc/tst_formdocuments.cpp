@@ -293,19 +293,18 @@ void TestFormDocuments::t1013Checks()
     QFETCH(QString, message);
     std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1013, fields);
     QVERIFY(file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     const int result = file->collectT1013Messages(kEfile, groups);
     QCOMPARE(groups.size(), message.isEmpty() ? 0 : 1);
-    QCOMPARE(result, message.isEmpty() ? 0 : groups.first()->messages.size());
+    QCOMPARE(result, message.isEmpty() ? 0 : groups.first().messages.size());
     CString doc;
     QCOMPARE(file->buildT1013Xml(doc), message.isEmpty() ? 0 : -1);
     if (!message.isEmpty()) {
-        QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, FormType::T1013);
-        QVERIFY2(groups.first()->messages.first().contains(message), qPrintable(groups.first()->messages.first()));
+        QCOMPARE(groups.first().kind, 2);
+        QCOMPARE(groups.first().type, FormType::T1013);
+        QVERIFY2(groups.first().messages.first().contains(message), qPrintable(groups.first().messages.first()));
         QVERIFY(doc.isEmpty());
     }
-    qDeleteAll(groups);
 }
 
 void TestFormDocuments::t1135Checks_data()
@@ -350,19 +349,18 @@ void TestFormDocuments::t1135Checks()
     QFETCH(QString, message);
     std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, fields, rows);
     QVERIFY(file);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     const int result = file->collectT1135Messages(kEfile, groups);
     QCOMPARE(groups.size(), message.isEmpty() ? 0 : 1);
-    QCOMPARE(result, message.isEmpty() ? 0 : groups.first()->messages.size());
+    QCOMPARE(result, message.isEmpty() ? 0 : groups.first().messages.size());
     QString doc = QStringLiteral("kept");
     QCOMPARE(file->buildT1135Xml(doc), message.isEmpty() ? 0 : -1);
     if (!message.isEmpty()) {
-        QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, FormType::T1135);
-        QVERIFY2(groups.first()->messages.first().contains(message), qPrintable(groups.first()->messages.first()));
+        QCOMPARE(groups.first().kind, 2);
+        QCOMPARE(groups.first().type, FormType::T1135);
+        QVERIFY2(groups.first().messages.first().contains(message), qPrintable(groups.first().messages.first()));
         QCOMPARE(doc, QStringLiteral("kept"));
     }
-    qDeleteAll(groups);
 }
 
 void TestFormDocuments::escapedValuesReadBack()
@@ -396,7 +394,7 @@ void TestFormDocuments::failuresAddNothing()
     std::unique_ptr<CReturnFile> file = personWithForm(FormType::T1135, QString::fromLatin1(kSimplifiedT1135));
     QVERIFY(file);
     CString t1013Doc = CString(QStringLiteral("kept"));
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QCOMPARE(file->collectT1013Messages(kEfile, groups), 0);
     QVERIFY(groups.isEmpty());
     QCOMPARE(file->buildT1013Xml(t1013Doc), int(FormDocumentNoForm));

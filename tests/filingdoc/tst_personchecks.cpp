@@ -85,12 +85,12 @@ QStringList texts(std::initializer_list<const char *> messages)
 }
 
 // The messages of the cross-form group; empty without one.
-QStringList crossFormMessages(const QList<ValidationMessageGroup *> &groups)
+QStringList crossFormMessages(const QList<ValidationMessageGroup> &groups)
 {
     QStringList list;
-    for (const ValidationMessageGroup *g : groups)
-        if (g->kind == kCrossForm)
-            for (const CString &m : g->messages)
+    for (const ValidationMessageGroup &g : groups)
+        if (g.kind == kCrossForm)
+            for (const CString &m : g.messages)
                 list << m;
     return list;
 }
@@ -228,11 +228,10 @@ void TestPersonChecks::crossForm()
     returnbuilder::recalculate(*file);
     if (withoutT183)
         file->self()->removeForm(file->self()->getForm(FormType::T183, 0, false), true, false);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     const int count = file->self()->checkForFiling(edition, groups);
     QCOMPARE(count, groups.size());
     QCOMPARE(crossFormMessages(groups), expected);
-    qDeleteAll(groups);
 }
 
 void TestPersonChecks::withoutT1()
@@ -242,12 +241,11 @@ void TestPersonChecks::withoutT1()
     QVERIFY(file);
     IndividualTaxData &p = *file->self();
     p.removeForm(p.t1(), true, false);
-    QList<ValidationMessageGroup *> groups;
-    groups.append(new ValidationMessageGroup(1, 9));   // a group already there counts
+    QList<ValidationMessageGroup> groups;
+    groups.append(ValidationMessageGroup(1, 9));   // a group already there counts
     const int count = p.checkForFiling(1, groups);
     QCOMPARE(count, groups.size());
     QCOMPARE(crossFormMessages(groups), texts({kCannotCreate}));
-    qDeleteAll(groups);
 }
 
 void TestPersonChecks::checkingChangesNothing_data()
@@ -275,13 +273,12 @@ void TestPersonChecks::checkingChangesNothing()
     CReturnFile before;
     before.assign(*file);
     const int selfForms = file->self()->formCount(0);
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QStringList names;
     QString nameText;
     file->checkForFiling(1, groups, nameText, false, true);
     if (file->isCoupled())
         file->checkForFiling(1, groups, nameText, true, false);
-    qDeleteAll(groups);
     QCOMPARE(file->self()->formCount(0), selfForms);
     QVERIFY(!file->differsFrom(before));
     if (!fixture)

@@ -464,7 +464,7 @@ void TestT1ReturnDocument::padAgreement()
     std::unique_ptr<CReturnFile> file = person(QString());
     QVERIFY(file);
     CString doc, summary, text;
-    QList<ValidationMessageGroup *> groups;
+    QList<ValidationMessageGroup> groups;
     QCOMPARE(file->validatePad(1, groups), 0);
     QCOMPARE(file->getT185PadXml(doc, summary), -100);
     QCOMPARE(file->confirmPadWithdrawal(text), 0);
@@ -481,10 +481,9 @@ void TestT1ReturnDocument::padAgreement()
     QCOMPARE(file->validatePad(1, groups), faults);
     QCOMPARE(groups.size(), faults > 0 ? 1 : 0);   // no group when the check adds nothing
     if (!groups.isEmpty()) {
-        QCOMPARE(groups.first()->kind, 2);
-        QCOMPARE(groups.first()->type, int(FormType::T185));
+        QCOMPARE(groups.first().kind, 2);
+        QCOMPARE(groups.first().type, int(FormType::T185));
     }
-    qDeleteAll(groups);
     const int made = file->getT185PadXml(doc, summary);
     QCOMPARE(made, faults > 0 ? -1 : 0);
     if (made == 0) {

@@ -5,6 +5,7 @@
 #include "taxdata_t1mnew.h"
 #include "taxdata_t1new.h"
 #include "taxdata_taxnote.h"
+#include "validationmessagegroup.h"
 #include "formtypes.h"
 #include <QBuffer>
 
@@ -609,7 +610,7 @@ private slots:
             qint32 after = 0;
             in >> after;
             QCOMPARE(after, 4242);
-            QList<ValidationMessageGroup *> groups;
+            QList<ValidationMessageGroup> groups;
             // NETFILE: the EFILE prerequisites do not apply to this bare T1
             QCOMPARE(p.checkForFiling(2, groups), 0);
             QList<CString> coupleMessages;

@@ -103,7 +103,7 @@ public:
             writeBlock(ar, sfdBlock(*sfd.at(i), i + 1));
     }
     bool confirmPersonBeforeFiling(IndividualTaxData &, int, bool) override { return true; }
-    int checkForFiling(IndividualTaxData &, int, QList<ValidationMessageGroup *> &messages) override
+    int checkForFiling(IndividualTaxData &, int, QList<ValidationMessageGroup> &messages) override
     {
         return messages.size();
     }

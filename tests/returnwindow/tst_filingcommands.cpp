@@ -244,12 +244,12 @@ private slots:
         config().PdfPathSameAsRet = 0;
         QSqlQuery(TabWndApp::instance()->dbManager().connection()).exec(QStringLiteral("DELETE FROM tb_history"));
         setValidationDialogRunner([this](QWidget *, const QString &titleA,
-                                         const QList<ValidationMessageGroup *> &listA, bool both,
-                                         const QString &titleB, const QList<ValidationMessageGroup *> &listB) {
+                                         const QList<ValidationMessageGroup> &listA, bool both,
+                                         const QString &titleB, const QList<ValidationMessageGroup> &listB) {
             QStringList shown{titleA, QString::number(listA.size()), both ? titleB : QString(),
                               QString::number(listB.size())};
-            for (const ValidationMessageGroup *g : listA + listB)
-                for (const CString &m : g->messages)
+            for (const ValidationMessageGroup &g : listA + listB)
+                for (const CString &m : g.messages)
                     shown << m;
             m_validationShown = shown;
         });
@@ -488,11 +488,11 @@ private slots:
         // Validate: the persons whose list names it
         QStringList named;
         setValidationDialogRunner([&named, &text](QWidget *, const QString &titleA,
-                                                  const QList<ValidationMessageGroup *> &listA, bool both,
-                                                  const QString &titleB, const QList<ValidationMessageGroup *> &listB) {
-            const auto collect = [&named, &text](const QString &title, const QList<ValidationMessageGroup *> &list) {
-                for (const ValidationMessageGroup *g : list)
-                    if (g->messages.contains(CString(text)))
+                                                  const QList<ValidationMessageGroup> &listA, bool both,
+                                                  const QString &titleB, const QList<ValidationMessageGroup> &listB) {
+            const auto collect = [&named, &text](const QString &title, const QList<ValidationMessageGroup> &list) {
+                for (const ValidationMessageGroup &g : list)
+                    if (g.messages.contains(CString(text)))
                         named << title;
             };
             collect(titleA, listA);

@@ -31,10 +31,10 @@ QString fixtureText(const char *name)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-int addErrors(int count, int formType, QList<ValidationMessageGroup *> &groups)
+int addErrors(int count, int formType, QList<ValidationMessageGroup> &groups)
 {
     if (count > 0)
-        groups.append(new ValidationMessageGroup(2, formType));
+        groups.append(ValidationMessageGroup(2, formType));
     return count;
 }
 
@@ -42,13 +42,12 @@ int addErrors(int count, int formType, QList<ValidationMessageGroup *> &groups)
 class FixtureServices : public FilingDocServices
 {
 public:
-    int validatePad(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &groups) override
+    int validatePad(IndividualTaxData &, quint8, QList<ValidationMessageGroup> &groups) override
     {
         ++padValidations;
         if (!padErrors)
             return 0;
-        auto *g = new ValidationMessageGroup(2, FormType::T185);
-        groups.append(g);
+        groups.append(ValidationMessageGroup(2, FormType::T185));
         return padErrors;
     }
     int getT185PadXml(IndividualTaxData &, CString &document, CString &summary) override
@@ -60,11 +59,11 @@ public:
         summary = QStringLiteral("Payment of 1,250.00 on 2025-04-30");
         return 0;
     }
-    int collectT1013Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &groups) override
+    int collectT1013Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup> &groups) override
     {
         return addErrors(t1013Errors, FormType::T1013, groups);
     }
-    int collectT1135Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup *> &groups) override
+    int collectT1135Messages(IndividualTaxData &, quint8, QList<ValidationMessageGroup> &groups) override
     {
         return addErrors(t1135Errors, FormType::T1135, groups);
     }

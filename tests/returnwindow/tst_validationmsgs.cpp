@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <memory>
-#include <vector>
 
 namespace {
 enum Kind { SlipGroup = 1, FormGroup = 2, CrossForms = 4, SpouseReturn = 5 };
@@ -47,15 +45,13 @@ public:
             const int kind = f[0].toInt();
             const QByteArray name = f[1].toLatin1();
             const int type = kind == SlipGroup ? slipType(name) : kind == FormGroup ? formType(name) : 0;
-            auto group = std::make_unique<ValidationMessageGroup>(kind, type);
+            ValidationMessageGroup group(kind, type);
             for (int i = 1; i <= f[2].toInt(); ++i)
-                group->messages << CString(QStringLiteral("%1 message %2").arg(f[1].isEmpty() ? f[0] : f[1]).arg(i));
-            list << group.get();
-            owned.push_back(std::move(group));
+                group.messages << CString(QStringLiteral("%1 message %2").arg(f[1].isEmpty() ? f[0] : f[1]).arg(i));
+            list << group;
         }
     }
-    QList<ValidationMessageGroup *> list;
-    std::vector<std::unique_ptr<ValidationMessageGroup>> owned;
+    QList<ValidationMessageGroup> list;
 };
 
 QListWidget *rowsOf(DlgValidationMsgs &dlg, int tab)
@@ -191,8 +187,8 @@ private slots:
                               "------- Spouse-Return Validation -------", " 1 - 5 message 1", ""}));
         QCOMPARE(rowTexts(rowsOf(dlg, 1)), QStringList{kNoErrors});
         QCOMPARE(person.list.size(), 3);
-        QCOMPARE(person.list[0]->messages.size(), 1);
-        QCOMPARE(spouse.list[1]->kind, int(SpouseReturn));
+        QCOMPARE(person.list[0].messages.size(), 1);
+        QCOMPARE(spouse.list[1].kind, int(SpouseReturn));
     }
 };
 
