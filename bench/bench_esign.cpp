@@ -44,7 +44,7 @@ struct Fixture
 };
 Fixture *g = nullptr;
 
-CReturnFile *newReturn()
+std::unique_ptr<CReturnFile> newReturn()
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Ann");
@@ -52,7 +52,7 @@ CReturnFile *newReturn()
     data.fld_TaxPronv = 9;
     data.fld_MaritalStatus = 5;
     data.fld_dob = QDate(1980, 1, 1);
-    auto *r = new CReturnFile(0);
+    auto r = std::make_unique<CReturnFile>(0);
     r->applyNewReturnData(data);
     if (!r->hasForm(96))
         r->addForm(96, 0, true, 0, false);

@@ -15,7 +15,7 @@
 using namespace bqfakes;
 
 namespace {
-CReturnFile *benchReturn()
+std::unique_ptr<CReturnFile> benchReturn()
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Marie");
@@ -24,7 +24,7 @@ CReturnFile *benchReturn()
     data.fld_TaxPronv = 9;
     data.fld_MaritalStatus = 5;
     data.fld_dob = QDate(1980, 1, 1);
-    auto *r = new CReturnFile(0);
+    auto r = std::make_unique<CReturnFile>(0);
     r->applyNewReturnData(data);
     return r;
 }

@@ -74,9 +74,9 @@ private:
     bool m_modified = false;
 };
 
-CReturnFile *benchReturn()
+std::unique_ptr<CReturnFile> benchReturn()
 {
-    auto *rf = new CReturnFile;
+    auto rf = std::make_unique<CReturnFile>();
     makePerson(*rf->self(), QStringLiteral("Anne"));
     makePerson(*rf->spouse(), QStringLiteral("Ben"));
     rf->dependants().AllocData(12);
@@ -298,10 +298,10 @@ void BM_OpenWindow(benchmark::State &state)
     std::unique_ptr<CReturnFile> source(benchReturn());
     for (auto _ : state) {
         state.PauseTiming();
-        auto *copy = new CReturnFile;
+        auto copy = std::make_unique<CReturnFile>();
         copy->assign(*source);
         state.ResumeTiming();
-        auto *window = new Form_Return(nullptr, copy, &host, nullptr, 1, -1, 12);
+        auto *window = new Form_Return(nullptr, std::move(copy), &host, nullptr, 1, -1, 12);
         window->resize(1200, 800);
         window->show();
         QCoreApplication::processEvents();
@@ -345,9 +345,9 @@ void setMailingAddress(CTaxData_Form &t1)
 // on one T778 only, no T1163 (a farm form Ontario does not take) and no T929
 // (no disability amount is claimed), T5013 slips that name their partnership,
 // and a whole mailing address.
-CReturnFile *fileableBenchReturn()
+std::unique_ptr<CReturnFile> fileableBenchReturn()
 {
-    CReturnFile *rf = benchReturn();
+    std::unique_ptr<CReturnFile> rf = benchReturn();
     rf->self()->t1()->setText(TaxData_T1New::F_SIN, QStringLiteral("527123459"));
     for (IndividualTaxData *person : {rf->self(), rf->spouse()}) {
         setMailingAddress(*person->t1());

@@ -78,12 +78,6 @@ ReturnDocument *makeReturnWindow(const QFileInfo *fileInfo, std::unique_ptr<CRet
     return new Form_Return(fileInfo, std::move(returnFile), host, parent, number, mode, fontSize);
 }
 
-Form_Return::Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
-                         int number, int mode, int fontSize)
-    : Form_Return(fileInfo, std::unique_ptr<CReturnFile>(returnFile), host, parent, number, mode, fontSize)
-{
-}
-
 Form_Return::Form_Return(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
                          QWidget *parent, int number, int mode, int fontSize)
     : ReturnDocument(parent), m_fontSize(fontSize), m_number(number), m_mode(mode), m_host(host), ui(new Ui::Form_Return),

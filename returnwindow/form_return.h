@@ -50,9 +50,6 @@ public:
     // The window owns the return file from here on.
     Form_Return(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
                 QWidget *parent, int number, int mode, int fontSize);
-    // The same for a return just made: the window takes it.
-    Form_Return(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
-                int number, int mode, int fontSize);
     ~Form_Return() override;
 
     // The Windows-menu action of this window (parent: the main window).
@@ -97,14 +94,15 @@ public:
 
     // ---- saving and closing
     // Writes the return (first a backup when withBackup, the SaveBackup
-    // preference is on and the file exists). 0 on success; otherwise the
-    // failure code, and the return stays modified. A file changed by another
+    // preference is on and the file exists). Ok on success; otherwise the
+    // failure code and why, and the return stays modified. A file changed by another
     // program since this window read or wrote it is replaced only when the
     // user says so (or the return is saved under another name instead).
-    int saveReturn(QString &path, bool withBackup) override;
+    ReturnFileResult saveReturn(QString &path, bool withBackup) override;
     // The file of the return as it stood when its contents were read (the
     // window's own file name); a later save checks it is still that file.
     void setFileStamp(const FileStamp &stamp);
+    // saveReturn in the older int form (0: saved; else the code's number).
     int save(bool withBackup);
     // True when the window may close; asks whether to save a return never
     // saved or changed since it was saved.
@@ -286,7 +284,7 @@ private:
     // Before path is replaced: MsgButton::Yes to write it, No to save under
     // another name, Cancel to leave it; Yes at once when it is unchanged.
     int askBeforeReplacing(const QString &path);
-    int saveUnderAnotherName(QString &path);
+    ReturnFileResult saveUnderAnotherName(QString &path);
     void tellNotRecorded(const QString &path);
     void removeRecoveryCopy(const QString &returnPath);
     void logKeptChangesSaved(const QString &path);

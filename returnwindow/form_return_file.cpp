@@ -87,7 +87,7 @@ int Form_Return::askBeforeReplacing(const QString &path)
     return answer;
 }
 
-int Form_Return::saveUnderAnotherName(QString &path)
+ReturnFileResult Form_Return::saveUnderAnotherName(QString &path)
 {
     // the name is chosen with the arrow, whatever the save's busy cursor
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
@@ -95,19 +95,19 @@ int Form_Return::saveUnderAnotherName(QString &path)
     QGuiApplication::restoreOverrideCursor();
     path = fullPath();
     if (saved)
-        return 0;
+        return ReturnFileResult(ReturnFileCode::Ok);
     m_lastSaveError = tr("the file was changed by another program and was left as it is; the return was not saved");
-    return kSaveDeclined;
+    return ReturnFileResult(ReturnFileCode::SaveDeclined, m_lastSaveError);
 }
 
-int Form_Return::saveReturn(QString &path, bool withBackup)
+ReturnFileResult Form_Return::saveReturn(QString &path, bool withBackup)
 {
     WaitCursor wait;
     path = fullPath();
     m_lastSaveError.clear();
     if (!m_return || !hasFile()) {
         m_lastSaveError = QStringLiteral("the return has no file name");
-        return 107;
+        return ReturnFileResult(ReturnFileCode::NotOpened, m_lastSaveError);
     }
     const int replace = askBeforeReplacing(path);
     if (replace == MsgButton::No)
@@ -115,7 +115,7 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
     if (replace != MsgButton::Yes) {
         m_lastSaveError = tr("the file was changed by another program and was left as it is; "
                              "the return was not saved");
-        return kSaveDeclined;
+        return ReturnFileResult(ReturnFileCode::SaveDeclined, m_lastSaveError);
     }
     saveSelection();
     saveSplitterSizes();
@@ -137,8 +137,9 @@ int Form_Return::saveReturn(QString &path, bool withBackup)
         if (recordInReturnList() == kNotRecorded)
             tellNotRecorded(path);
         modifiedChanged();
+        return written;
     }
-    return returnFileNumber(written);
+    return ReturnFileResult(written.code, m_lastSaveError);
 }
 
 // The return is saved; the program's own list of it is not.
@@ -156,7 +157,7 @@ void Form_Return::tellNotRecorded(const QString &path)
 int Form_Return::save(bool withBackup)
 {
     QString path;
-    return saveReturn(path, withBackup);
+    return returnFileNumber(saveReturn(path, withBackup));
 }
 
 // A return never saved and a saved return with changes get the same question,
@@ -190,7 +191,7 @@ bool Form_Return::saveBeforeClose(QString &path)
         path = fullPath();
         return saved;
     }
-    if (saveReturn(path, true) == 0)
+    if (saveReturn(path, true).ok())
         return true;
     gMsgInformation(tr("Saving return file %1 failed: %2").arg(QDir::toNativeSeparators(path), m_lastSaveError), this);
     return false;

@@ -176,11 +176,12 @@ int Form_Return::printReturn(int kind, int category, int formType, int formId, i
     }
     // the engine reads the saved file: a print of an older file would show old amounts and barcodes
     QString saved;
-    if (const int status = saveReturn(saved, true)) {
+    const ReturnFileResult status = saveReturn(saved, true);
+    if (!status.ok()) {
         gMsgInformation(tr("Saving return file %1 failed: %2\nNothing was printed.")
-                            .arg(QDir::toNativeSeparators(saved), m_lastSaveError),
+                            .arg(QDir::toNativeSeparators(saved), status.reason),
                         this);
-        return status;
+        return returnFileNumber(status);
     }
     const QString folder = pdfOutputFolder();
     const QDateTime jobStart = QDateTime::currentDateTimeUtc();

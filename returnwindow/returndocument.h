@@ -1,4 +1,5 @@
 #pragma once
+#include "returnfilecode.h"
 #include <QWidget>
 #include <memory>
 
@@ -39,10 +40,11 @@ public:
     virtual bool getTaxpayerText(int kind, CString &text) const = 0;
 
     // ---- saving and closing
-    // saveReturn's result when the user chose not to replace a file that
+    // saveReturn's code when the user chose not to replace a file that
     // another program changed (nothing was written).
-    static constexpr int kSaveDeclined = 120;
-    virtual int saveReturn(QString &path, bool withBackup) = 0;
+    static constexpr int kSaveDeclined = int(ReturnFileCode::SaveDeclined);
+    // Ok when written; otherwise why not in the reason (as lastSaveError).
+    virtual ReturnFileResult saveReturn(QString &path, bool withBackup) = 0;
     virtual const QString &lastSaveError() const = 0;
     virtual bool confirmClose(QString &path) = 0;
 

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 namespace {
 void settle()
@@ -112,10 +113,11 @@ bool shootPensionSplit(Form_Return &window, const QString &folder, const QString
 bool takeShots(const QString &description, const QString &folder, const QString &theme, const QString &color)
 {
     TabWndApp::instance()->config().BKColor = color;
-    CReturnFile *rf = load(description);
-    if (!rf)
+    std::unique_ptr<CReturnFile> loaded(load(description));
+    if (!loaded)
         return false;
-    Form_Return window(nullptr, rf, nullptr, nullptr, 1, -1, 11);
+    CReturnFile *rf = loaded.get();
+    Form_Return window(nullptr, std::move(loaded), nullptr, nullptr, 1, -1, 11);
     // as the main window holds it on a 1280 x 800 screen
     window.resize(1274, 680);
     window.show();

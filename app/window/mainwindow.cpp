@@ -184,7 +184,7 @@ void MainWindow::importPriorYearReturn(const QString &path)
 bool MainWindow::saveReturnUnderNewName(ReturnDocument *page)
 {
     // a cancelled name leaves the page without a file
-    return page && m_returnFiles->saveReturn(page, true) == 0 && !page->hasUnsavedWork();
+    return page && m_returnFiles->saveReturn(page, true).ok() && !page->hasUnsavedWork();
 }
 
 QAction *MainWindow::namedAction(const char *name) const
@@ -311,16 +311,10 @@ bool MainWindow::canOpenAnotherReturn()
     return false;
 }
 
-int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile)
-{
-    return openReturnPage(mode, fileInfo, std::unique_ptr<CReturnFile>(returnFile));
-}
-
 int MainWindow::openReturnPage(int mode, const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile)
 {
     ++m_openReturns;
-    // the window takes the return at once
-    ReturnDocument *page = m_returnFiles->makeWindow(fileInfo, returnFile.release(), this, ui->stackedWidget,
+    ReturnDocument *page = m_returnFiles->makeWindow(fileInfo, std::move(returnFile), this, ui->stackedWidget,
                                                      m_openReturns, mode, m_fontSize);
     ui->stackedWidget->addWidget(page);
     ui->stackedWidget->setCurrentWidget(page);

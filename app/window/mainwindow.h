@@ -37,8 +37,6 @@ public:
     bool canOpenAnotherReturn();
     // Adds a page for a loaded and recalculated return; the page owns the return file.
     int openReturnPage(int mode, const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile);
-    // The same for a return just made (or none): the page takes it.
-    int openReturnPage(int mode, const QFileInfo *fileInfo, CReturnFile *returnFile);
     // The return-file service: the window's own unless another was handed
     // (setReturnFiles with null gives the own one back). The window keeps the
     // handed one's pointer and does not own it.

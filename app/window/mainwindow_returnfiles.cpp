@@ -106,11 +106,11 @@ QString readErrorText(int code)
 
 MainWindowReturnFiles::MainWindowReturnFiles(MainWindow *window, TabWndApp *app) : m_window(window), m_app(app) {}
 
-ReturnDocument *MainWindowReturnFiles::makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile,
+ReturnDocument *MainWindowReturnFiles::makeWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
                                                   ReturnWindowHost *host, QWidget *parent, int number, int mode,
                                                   int fontSize)
 {
-    return makeReturnWindow(fileInfo, std::unique_ptr<CReturnFile>(returnFile), host, parent, number, mode, fontSize);
+    return makeReturnWindow(fileInfo, std::move(returnFile), host, parent, number, mode, fontSize);
 }
 
 // ---- new
@@ -478,7 +478,7 @@ void MainWindowReturnFiles::on_actionSave_Return_As_triggered()
         saveReturn(page, true);
 }
 
-int MainWindowReturnFiles::saveReturn(ReturnDocument *page, bool askName)
+ReturnFileResult MainWindowReturnFiles::saveReturn(ReturnDocument *page, bool askName)
 {
     // the window keeps its file (and its recovery copy) until the new one is written whole
     const bool hadFile = page->hasFile();
@@ -487,23 +487,22 @@ int MainWindowReturnFiles::saveReturn(ReturnDocument *page, bool askName)
     if (askName || !hadFile) {
         QString path;
         if (!askSaveFileName(page->returnFile(), path))
-            return 0;
+            return ReturnFileResult(ReturnFileCode::Ok); // a name not chosen is no failure
         const QFileInfo info(path);
         page->setFileInfo(&info);
         named = true;
     }
-    int status;
     QString path;
-    {
+    const ReturnFileResult status = [&] {
         WaitCursor wait;
         page->returnFile()->recalculate(-1, nullptr);
-        status = page->saveReturn(path, true);
-    }
-    if (status != 0 && named)
+        return page->saveReturn(path, true);
+    }();
+    if (!status.ok() && named)
         page->setFileInfo(hadFile ? &previous : nullptr);
-    if (status == 0) {
+    if (status.ok()) {
         m_window->statusBar()->showMessage(tr("File saved"));
-    } else if (status == ReturnDocument::kSaveDeclined) {
+    } else if (status.is(ReturnFileCode::SaveDeclined)) {
         // the user chose to leave a file another program changed: nothing more to say
         m_window->statusBar()->showMessage(tr("File not saved"));
     } else {

@@ -18,8 +18,8 @@ class MainWindowReturnFiles : public ReturnFiles
 public:
     MainWindowReturnFiles(MainWindow *window, TabWndApp *app);
 
-    ReturnDocument *makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                               QWidget *parent, int number, int mode, int fontSize) override;
+    ReturnDocument *makeWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                               ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize) override;
 
     void actionNewReturn() override;
     void actionOpenReturn() override;
@@ -36,7 +36,7 @@ public:
     void openReturnFile(const QString &path) override;
     void importPriorYearReturn(const QString &path) override;
     // A failed save is reported naming the file, and the return stays modified.
-    int saveReturn(ReturnDocument *page, bool askName) override;
+    ReturnFileResult saveReturn(ReturnDocument *page, bool askName) override;
     // The name the save dialog proposes: the returns folder and the persons'
     // names, made unique when a file of that name exists already.
     QString proposedSaveFileName(const CReturnFile *returnFile) const;

@@ -1,4 +1,7 @@
 #pragma once
+#include "returnfilecode.h"
+#include <memory>
+
 class CReturnFile;
 class QFileInfo;
 class QString;
@@ -19,8 +22,8 @@ public:
     // The window of a loaded and recalculated return; it takes the return file
     // (fileInfo: null for a return without a file yet; number: the count of
     // open returns with this one).
-    virtual ReturnDocument *makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                       QWidget *parent, int number, int mode, int fontSize) = 0;
+    virtual ReturnDocument *makeWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                                       ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize) = 0;
 
     // Start | New Return, Open Return (asks for a file), Import Prior Year's
     // Return (asks for a file), Save Return, Save Return As, Couple Returns
@@ -38,7 +41,7 @@ public:
     virtual void openReturnFile(const QString &path) = 0;
     // Imports one prior-year return file into a new return page.
     virtual void importPriorYearReturn(const QString &path) = 0;
-    // The return window's save result (0 done); 0 also when the user cancels
+    // The return window's save result (Ok: done); Ok also when the user cancels
     // the name asked for (askName, or a return without a file yet).
-    virtual int saveReturn(ReturnDocument *page, bool askName) = 0;
+    virtual ReturnFileResult saveReturn(ReturnDocument *page, bool askName) = 0;
 };

@@ -10,6 +10,7 @@ enum class ReturnFileCode {
     VersionRefused = 111,  // a person block of a version outside the range read
     PasswordRefused = 112, // the password dialog was cancelled or the password is wrong
     ProvinceRefused = 119, // a province above 13: not a file of this version
+    SaveDeclined = 120,    // the user left a file another program changed as it is: nothing written
     NoteNotMade = 251,
     SlipNotMade = 252,
     FormNotMade = 253,

@@ -1,6 +1,7 @@
 // The main window's support upload, Auto-fill entry and information boxes, over
 // the stand-in of the return window and the local stand-in of the upload service.
 #include "bqtest.h"
+#include "creturnfile.h"
 #include "dlgmsgwithlink.h"
 #include "dlgsendfileforhelp.h"
 #include "dlgtddmain.h"

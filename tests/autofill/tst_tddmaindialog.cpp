@@ -144,7 +144,7 @@ class TestTddMainDialog : public QObject
     }
     static QByteArray personXml() { return fileBytes(QStringLiteral(BQ_AUTOFILL_DIR "/fixtures/person-full.xml")); }
 
-    static CReturnFile *newReturn(const char *sin)
+    static std::unique_ptr<CReturnFile> newReturn(const char *sin)
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -153,7 +153,7 @@ class TestTddMainDialog : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         r->recalculate(0, nullptr);
         return r;

@@ -90,7 +90,7 @@ class TestNetfileResultDlg : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static CReturnFile *newReturn()
+    static std::unique_ptr<CReturnFile> newReturn()
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Marie");
@@ -99,7 +99,7 @@ class TestNetfileResultDlg : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         return r;
     }

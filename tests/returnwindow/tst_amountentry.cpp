@@ -53,14 +53,14 @@ bool editable(QWidget *w)
     return w->isEnabled() && !(line && line->isReadOnly());
 }
 
-CReturnFile *sampleReturn()
+std::unique_ptr<CReturnFile> sampleReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Sam", "lastName": "Whitfield", "sin": "046454286", "birthDate": "1980-05-17",
        "province": 9, "maritalStatus": 5,
        "slips": [{"type": 1, "fields": {"Payer": "ACME", "Province": 9, "Box14": 50000, "Box22": 6000}},
                  {"type": 13, "fields": {"Payer": "Partners", "AmountK": 1000}}]}]})";
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object());
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object()));
     if (file)
         returnbuilder::recalculate(*file);
     return file;

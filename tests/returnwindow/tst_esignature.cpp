@@ -82,7 +82,7 @@ class TestESignature : public QObject
     QString m_pdf;
 
     // A return of Ann Smith with a T183, a T1013 and an RC71.
-    static CReturnFile *newReturn()
+    static std::unique_ptr<CReturnFile> newReturn()
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -90,7 +90,7 @@ class TestESignature : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         for (int type : {96, 117, 53})
             if (!r->hasForm(type))
@@ -464,9 +464,9 @@ private slots:
 
     void sendFormMissing()
     {
-        auto *r = newReturn();
+        auto r = newReturn();
         r->removeForm(r->getForm(FormType::T1013, 0, false), false);
-        Form_Return w(nullptr, r, nullptr, nullptr, 1, -1, 12);
+        Form_Return w(nullptr, std::move(r), nullptr, nullptr, 1, -1, 12);
         w.sendFormForESignature(117);
         QCOMPARE(texts().first(), QStringLiteral("Form[T1013] is not in the tax return."));
         QCOMPARE(m_server->requestCount(), 0);

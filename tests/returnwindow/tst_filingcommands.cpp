@@ -137,7 +137,7 @@ class TestFilingCommands : public QObject
 
     static CT1AppConfig &config() { return TabWndApp::instance()->config(); }
 
-    static CReturnFile *newReturn(bool coupled, const char *sin = "527123459", const char *spouseSin = "712345677")
+    static std::unique_ptr<CReturnFile> newReturn(bool coupled, const char *sin = "527123459", const char *spouseSin = "712345677")
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -154,7 +154,7 @@ class TestFilingCommands : public QObject
             data.fld_dobSpouse = QDate(1981, 2, 2);
             data.fld_TaxPronvSpouse = 9;
         }
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         r->recalculate(0, nullptr);
         // the preparer's control number of each return, on its T183, and the
@@ -173,9 +173,9 @@ class TestFilingCommands : public QObject
     }
 
     // A window on a saved return file of the given name in the test folder.
-    Form_Return *savedWindow(const QString &name, CReturnFile *r = nullptr)
+    Form_Return *savedWindow(const QString &name, std::unique_ptr<CReturnFile> r = nullptr)
     {
-        auto *w = new Form_Return(nullptr, r ? r : newReturn(false), nullptr, nullptr, 1, -1, 12);
+        auto *w = new Form_Return(nullptr, r ? std::move(r) : newReturn(false), nullptr, nullptr, 1, -1, 12);
         const QFileInfo info(m_dir.filePath(name));
         w->setFileInfo(&info);
         if (w->save(false) != 0)
@@ -951,12 +951,12 @@ private slots:
         QFETCH(QList<int>, forms);
         QFETCH(int, kind);
         QFETCH(QString, note);
-        CReturnFile *r = newReturn(false, qPrintable(sin));
+        auto r = newReturn(false, qPrintable(sin));
         if (!departure.isEmpty())
             r->self()->t1()->setDate(TaxData_T1New::F_DepartureDate, QDate::fromString(departure, Qt::ISODate));
         for (int type : forms)
             QVERIFY(r->self()->addForm(type, 0, true, 0, true));
-        QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("nobarcode.r24"), r));
+        QScopedPointer<Form_Return> w(savedWindow(QStringLiteral("nobarcode.r24"), std::move(r)));
         QString shown = QStringLiteral("(no dialog)");
         onNextModal(&m_watches, [&shown](QWidget *modal) {
             auto *dlg = qobject_cast<DlgVantrelAfterPrint *>(modal);

@@ -27,7 +27,7 @@ class TestFilingRecord : public QObject
 
     static CT1AppConfig &config() { return TabWndApp::instance()->config(); }
 
-    static CReturnFile *newReturn()
+    static std::unique_ptr<CReturnFile> newReturn()
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Marie");
@@ -36,7 +36,7 @@ class TestFilingRecord : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         r->self()->t1()->setText(TaxData_T1New::F_Phone, QStringLiteral("416-555-0199"));
         return r;

@@ -126,9 +126,9 @@ class TestOnlineForms : public QObject
         return out;
     }
 
-    static CReturnFile *newReturn(bool withT1, QList<int> forms)
+    static std::unique_ptr<CReturnFile> newReturn(bool withT1, QList<int> forms)
     {
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         if (withT1) {
             DataNewReturnBasic data;
             data.fld_FirstName = CString("Marie");
@@ -151,7 +151,7 @@ class TestOnlineForms : public QObject
         const QFileInfo info(m_dir.filePath(name));
         w->setFileInfo(&info);
         QString written;
-        if (w->saveReturn(written, false) != 0)
+        if (!w->saveReturn(written, false).ok())
             return nullptr;
         return w;
     }

@@ -32,7 +32,7 @@ constexpr int kWizardCategory = 2;
 
 // A coupled Ontario family: two children with long family names, self's T4 with
 // dental code 1, medical expenses for both children.
-CReturnFile *familyReturn()
+std::unique_ptr<CReturnFile> familyReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Sam", "lastName": "Whitfield", "sin": "046454286", "birthDate": "1980-05-17",
@@ -63,7 +63,7 @@ CReturnFile *familyReturn()
       {"firstName": "Lucas", "lastName": "Whitfield-Roy", "birthDate": "2004-02-20", "relation": "child",
        "infirm": true, "netIncome": 14200}]})";
     QString error;
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object(), &error));
     if (!file)
         qWarning() << error;
     else

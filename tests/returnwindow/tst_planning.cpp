@@ -61,7 +61,7 @@ void rejectModal(QWidget *w)
     qobject_cast<QDialog *>(w)->reject();
 }
 
-CReturnFile *newReturn(bool coupled, int province = Province::Ontario, int spouseProvince = Province::Ontario)
+std::unique_ptr<CReturnFile> newReturn(bool coupled, int province = Province::Ontario, int spouseProvince = Province::Ontario)
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Ann");
@@ -74,7 +74,7 @@ CReturnFile *newReturn(bool coupled, int province = Province::Ontario, int spous
     data.fld_dobSpouse = QDate(1952, 1, 1);
     data.fld_Coupled = coupled;
     data.fld_TaxPronvSpouse = spouseProvince;
-    auto *r = new CReturnFile(0);
+    auto r = std::make_unique<CReturnFile>(0);
     r->applyNewReturnData(data);
     return r;
 }
@@ -87,9 +87,9 @@ void addSlip(IndividualTaxData *p, int type, int box, double amount)
 }
 
 // A couple with incomes far apart, a pension on self's side and donations.
-CReturnFile *optimisableCouple(bool spouseT1032 = true)
+std::unique_ptr<CReturnFile> optimisableCouple(bool spouseT1032 = true)
 {
-    CReturnFile *r = newReturn(true);
+    auto r = newReturn(true);
     addSlip(r->self(), SlipType::T4, 14, 150000.0);
     addSlip(r->self(), SlipType::T4A, 16, 40000.0);
     addSlip(r->spouse(), SlipType::T4, 14, 12000.0);
@@ -501,10 +501,10 @@ private slots:
     void optimizeRefusals()
     {
         QFETCH(bool, coupled);
-        CReturnFile *r = coupled ? optimisableCouple() : newReturn(false);
+        std::unique_ptr<CReturnFile> r = coupled ? optimisableCouple() : newReturn(false);
         if (coupled)
             r->self()->getForm(FormType::T1032, 0, false)->setIntValue(T1032::F_Role, 1);
-        Form_Return w(nullptr, r, nullptr, nullptr, 1, -1, 12);
+        Form_Return w(nullptr, std::move(r), nullptr, nullptr, 1, -1, 12);
         w.optimizeReturn(); // stops before any wizard: a modal one would hang here
         QTEST(m_messages.texts().value(0), "message");
     }
@@ -642,12 +642,12 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, notShown);
-        CReturnFile *made = optimisableCouple();
+        std::unique_ptr<CReturnFile> made = optimisableCouple();
         if (!t1032)
             for (IndividualTaxData *p : {made->self(), made->spouse()})
                 if (CTaxData_Form *f = p->getForm(FormType::T1032, 0, false))
                     p->removeForm(f, true, false);
-        Form_Return w(nullptr, made, nullptr, nullptr, 1, -1, 12);
+        Form_Return w(nullptr, std::move(made), nullptr, nullptr, 1, -1, 12);
         onModal([&typed](QWidget *wz) {
             for (const QString &entry : typed) {
                 auto *edit = wz->findChild<DoubleLineEdit *>(entry.section(QLatin1Char('='), 0, 0));

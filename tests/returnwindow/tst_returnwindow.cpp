@@ -60,7 +60,7 @@ public:
         const QFileInfo info(m_name);
         page->setFileInfo(&info);
         QString written;
-        return page->saveReturn(written, false) == 0;
+        return page->saveReturn(written, false).ok();
     }
     void openReturnFile(const QString &) override {}
     void importPriorYearReturn(const QString &) override {}
@@ -77,7 +77,7 @@ class TestReturnWindow : public QObject
     ScriptedMessages m_messages;
     QTemporaryDir m_dir;
 
-    static CReturnFile *newReturn(const QString &last = QStringLiteral("Smith"))
+    static std::unique_ptr<CReturnFile> newReturn(const QString &last = QStringLiteral("Smith"))
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -85,7 +85,7 @@ class TestReturnWindow : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         return r;
     }
@@ -123,7 +123,7 @@ class TestReturnWindow : public QObject
         CoupledFormSelected,
         CoupledSharedFormSelected,
     };
-    static CReturnFile *coupledReturn()
+    static std::unique_ptr<CReturnFile> coupledReturn()
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -136,7 +136,7 @@ class TestReturnWindow : public QObject
         data.fld_dobSpouse = QDate(1972, 1, 1);
         data.fld_Coupled = true;
         data.fld_TaxPronvSpouse = Province::Ontario;
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         return r;
     }
@@ -421,13 +421,13 @@ private slots:
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         setFile(w, file);
         QString written;
-        QCOMPARE(w.saveReturn(written, true), 0);
+        QVERIFY(w.saveReturn(written, true).ok());
         QCOMPARE(QFileInfo(written).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
         QVERIFY(QFile::exists(file));
         QVERIFY(!QFile::exists(backup));   // the first save of a new file has nothing to back up
         edit(w);
         QVERIFY(w.isModified());
-        QCOMPARE(w.saveReturn(written, true), 0);
+        QVERIFY(w.saveReturn(written, true).ok());
         QVERIFY(!w.isModified());
         QCOMPARE(QFile::exists(backup), backupOn);
         const QString backups = name.section(QLatin1Char('.'), 0, 0) + QStringLiteral("_backup*");
@@ -498,14 +498,14 @@ private slots:
         int code = -1;
         const QFileInfo info(file);
         SavingHost host(renamed);
-        Form_Return w(&info, CReturnFile::load(file, code), &host, nullptr, 1, -1, 12);
+        Form_Return w(&info, std::unique_ptr<CReturnFile>(CReturnFile::load(file, code)), &host, nullptr, 1, -1, 12);
         QCOMPARE(code, 0);
         edit(w);
         QString p;
         // unchanged on disk: saved without a question, and again after that save
-        QCOMPARE(w.saveReturn(p, false), 0);
+        QVERIFY(w.saveReturn(p, false).ok());
         edit(w);
-        QCOMPARE(w.saveReturn(p, false), 0);
+        QVERIFY(w.saveReturn(p, false).ok());
         QVERIFY(m_messages.shown().isEmpty());
 
         const QByteArray others = readBytes(other);
@@ -523,25 +523,25 @@ private slots:
         const QByteArray onDisk = readBytes(file);
         edit(w);
         m_messages.scriptAnswer(answer);
-        const int status = w.saveReturn(p, false);
+        const ReturnFileResult status = w.saveReturn(p, false);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY(m_messages.texts().first().startsWith(
             QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(file))));
         if (answer == MsgButton::Yes) {
-            QCOMPARE(status, 0);
+            QVERIFY(status.ok());
             std::unique_ptr<CReturnFile> mine(CReturnFile::load(file, code));
             QCOMPARE(mine->self()->slips().count(), 3);
             return;
         }
         QCOMPARE(readBytes(file), onDisk);
         if (answer == MsgButton::No) {
-            QCOMPARE(status, 0);
+            QVERIFY(status.ok());
             QCOMPARE(w.fullPath(), renamed);
             std::unique_ptr<CReturnFile> mine(CReturnFile::load(renamed, code));
             QCOMPARE(mine->self()->slips().count(), 3);
             QVERIFY(!w.isModified());
         } else {
-            QCOMPARE(status, int(Form_Return::kSaveDeclined));
+            QCOMPARE(status.number(), int(Form_Return::kSaveDeclined));
             QVERIFY(w.isModified());
             QVERIFY(!QFile::exists(renamed));
         }
@@ -553,7 +553,7 @@ private slots:
         setFile(w, file);
         edit(w);
         QString p;
-        QVERIFY(w.saveReturn(p, true) != 0);
+        QVERIFY(!w.saveReturn(p, true).ok());
         QVERIFY(!w.lastSaveError().isEmpty());
         QVERIFY(w.isModified());
         // Yes on the close question with a failing save keeps the window open.

@@ -56,7 +56,7 @@
 namespace {
 
 // A coupled Ontario return: self with a T4, the spouse with a T5 shared with self.
-CReturnFile *coupledReturn()
+std::unique_ptr<CReturnFile> coupledReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Sam", "lastName": "Whitfield", "sin": "046454286", "birthDate": "1980-05-17",
@@ -66,7 +66,7 @@ CReturnFile *coupledReturn()
        "province": 9, "maritalStatus": 0,
        "slips": [{"type": 8, "fields": {"Payer": "Bank", "Box13": 5000}}]}]})";
     QString error;
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object(), &error));
     if (!file)
         qWarning() << error;
     else
@@ -75,7 +75,7 @@ CReturnFile *coupledReturn()
 }
 
 // A coupled Ontario return of two seniors: Pat splits part of a T4A pension with Lou.
-CReturnFile *pensionSplitReturn()
+std::unique_ptr<CReturnFile> pensionSplitReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Pat", "lastName": "Okafor", "sin": "046454286", "birthDate": "1955-04-02",
@@ -86,7 +86,7 @@ CReturnFile *pensionSplitReturn()
        "province": 9, "maritalStatus": 0,
        "forms": [{"type": 118, "fields": {"Role": 1}}]}]})";
     QString error;
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object(), &error));
     if (!file)
         qWarning() << error;
     else
@@ -95,7 +95,7 @@ CReturnFile *pensionSplitReturn()
 }
 
 // The Okafors again, Lou with a T4A pension of her own (box 16 6,000).
-CReturnFile *pensionSplitBothPensionsReturn()
+std::unique_ptr<CReturnFile> pensionSplitBothPensionsReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Pat", "lastName": "Okafor", "sin": "046454286", "birthDate": "1955-04-02",
@@ -106,21 +106,21 @@ CReturnFile *pensionSplitBothPensionsReturn()
        "province": 9, "maritalStatus": 0,
        "slips": [{"type": 2, "fields": {"Box16": 6000}}],
        "forms": [{"type": 118, "fields": {"Role": 1}}]}]})";
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object());
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object()));
     if (file)
         returnbuilder::recalculate(*file);
     return file;
 }
 
 // A single Ontario return whose T4 has the given pension plan box: 16 (CPP) or 17 (QPP).
-CReturnFile *singleReturn(int pensionBox)
+std::unique_ptr<CReturnFile> singleReturn(int pensionBox)
 {
     const QString description = QStringLiteral(R"({"persons": [
       {"firstName": "Sam", "lastName": "Whitfield", "sin": "046454286", "birthDate": "1980-05-17",
        "province": 9, "maritalStatus": 5,
        "slips": [{"type": 1, "fields": {"Payer": "ACME", "Province": 9, "Box14": 50000, "Box26": 50000,
                                         "Box%1": 2766.75}}]}]})").arg(pensionBox);
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description.toUtf8()).object());
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description.toUtf8()).object()));
     if (file)
         returnbuilder::recalculate(*file);
     return file;

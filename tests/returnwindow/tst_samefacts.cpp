@@ -57,7 +57,7 @@ QList<int> steps(std::initializer_list<Step> list)
 }
 
 // Slip type 2 is the T4A (box 16 a pension), form 118 the T1032; province 9 Ontario.
-CReturnFile *buildReturn(Facts facts)
+std::unique_ptr<CReturnFile> buildReturn(Facts facts)
 {
     const char *couple = R"({"persons": [
       {"firstName": "Ann", "lastName": "Roy", "sin": "046454286", "birthDate": "1950-01-01",
@@ -71,7 +71,7 @@ CReturnFile *buildReturn(Facts facts)
     const char *person = R"({"persons": [
       {"firstName": "Ann", "lastName": "Lee", "sin": "046454286", "birthDate": "1980-05-17",
        "province": 9, "maritalStatus": 5}]})";
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(facts == Couple ? couple : person).object());
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(facts == Couple ? couple : person).object()));
     if (file)
         returnbuilder::recalculate(*file);
     return file;
@@ -108,9 +108,9 @@ class TestSameFacts : public QObject
     QList<double> m_proposals;
     TDDTaxDataOnePerson m_download{2024};
 
-    void open(CReturnFile *file, const QFileInfo *info = nullptr)
+    void open(std::unique_ptr<CReturnFile> file, const QFileInfo *info = nullptr)
     {
-        m_window.reset(new Form_Return(info, file, nullptr, nullptr, 1, -1, 12));
+        m_window.reset(new Form_Return(info, std::move(file), nullptr, nullptr, 1, -1, 12));
         m_window->resize(1200, 760);
         m_window->show();
         settle();
@@ -148,11 +148,11 @@ class TestSameFacts : public QObject
         QCOMPARE(m_window->save(false), 0);
         m_window.reset();
         int code = -1;
-        CReturnFile *file = CReturnFile::load(path, code);
+        std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
         QVERIFY(file);
         QCOMPARE(code, 0);
         file->recalculate(-1, nullptr);
-        open(file, &info);
+        open(std::move(file), &info);
     }
 
     void typeSplit()

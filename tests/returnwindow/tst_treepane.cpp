@@ -21,7 +21,7 @@
 
 namespace {
 // A coupled Ontario return whose slips carry long payer names, as a real employer's are.
-CReturnFile *longNamesReturn()
+std::unique_ptr<CReturnFile> longNamesReturn()
 {
     const char *description = R"({"persons": [
       {"firstName": "Sam", "lastName": "Whitfield", "sin": "046454286", "birthDate": "1980-05-17",
@@ -33,7 +33,7 @@ CReturnFile *longNamesReturn()
        "province": 9, "maritalStatus": 0,
        "slips": [{"type": 8, "fields": {"Payer": "Bank", "Box13": 5000}}]}]})";
     QString error;
-    CReturnFile *file = returnbuilder::build(QJsonDocument::fromJson(description).object(), &error);
+    std::unique_ptr<CReturnFile> file(returnbuilder::build(QJsonDocument::fromJson(description).object(), &error));
     if (!file)
         qWarning() << error;
     else

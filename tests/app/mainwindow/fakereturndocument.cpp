@@ -1,5 +1,6 @@
 #include "fakereturndocument.h"
 #include "actionshowreturn.h"
+#include "creturnfile.h"
 #include "cstring.h"
 #include "returncommand.h"
 #include "returnwindowhost.h"
@@ -19,9 +20,9 @@ void record(const QString &call)
 }
 } // namespace
 
-FakeReturnDocument::FakeReturnDocument(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                                       QWidget *parent, int number, int mode, int fontSize)
-    : ReturnDocument(parent), m_fontSize(fontSize), m_host(host), m_return(returnFile)
+FakeReturnDocument::FakeReturnDocument(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                                       ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize)
+    : ReturnDocument(parent), m_fontSize(fontSize), m_host(host), m_return(std::move(returnFile))
 {
     m_name = QStringLiteral("Return %1").arg(number);
     setObjectName(m_name);
@@ -83,11 +84,11 @@ bool FakeReturnDocument::confirmClose(QString &path)
         saveReturn(path, true);
     return true;
 }
-int FakeReturnDocument::saveReturn(QString &, bool withBackup)
+ReturnFileResult FakeReturnDocument::saveReturn(QString &, bool withBackup)
 {
     record(QStringLiteral("saveReturn(%1,%2)").arg(m_name).arg(withBackup));
     setProperty("modified", false);
-    return 0;
+    return ReturnFileResult(ReturnFileCode::Ok);
 }
 
 bool FakeReturnDocument::writeRecoveryCopy(QString &, QString &error, QString *)
@@ -119,11 +120,11 @@ void FakeReturnDocument::runCommand(const ReturnCommand &command)
     record(QStringLiteral("runCommand(%1)").arg(QLatin1String(command.name)));
 }
 
-ReturnDocument *FakeReturnFiles::makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile,
+ReturnDocument *FakeReturnFiles::makeWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
                                             ReturnWindowHost *host, QWidget *parent, int number, int mode,
                                             int fontSize)
 {
-    return new FakeReturnDocument(fileInfo, returnFile, host, parent, number, mode, fontSize);
+    return new FakeReturnDocument(fileInfo, std::move(returnFile), host, parent, number, mode, fontSize);
 }
 
 void FakeReturnFiles::actionNewReturn() { record(QStringLiteral("actionNewReturn()")); }
@@ -139,8 +140,8 @@ void FakeReturnFiles::importPriorYearReturn(const QString &path)
 {
     record(QStringLiteral("importPriorYearReturn(%1)").arg(path));
 }
-int FakeReturnFiles::saveReturn(ReturnDocument *page, bool askName)
+ReturnFileResult FakeReturnFiles::saveReturn(ReturnDocument *page, bool askName)
 {
     record(QStringLiteral("saveReturnFile(%1,%2)").arg(page ? page->objectName() : QString()).arg(askName));
-    return 0;
+    return ReturnFileResult(ReturnFileCode::Ok);
 }

@@ -7,6 +7,7 @@
 #include "returndocument.h"
 #include "returnfiles.h"
 #include <QStringList>
+#include <memory>
 
 class ReturnWindowHost;
 
@@ -15,12 +16,12 @@ QStringList &fakeCalls();
 class FakeReturnDocument : public ReturnDocument
 {
 public:
-    FakeReturnDocument(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host, QWidget *parent,
-                       int number, int mode, int fontSize);
+    FakeReturnDocument(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile, ReturnWindowHost *host,
+                       QWidget *parent, int number, int mode, int fontSize);
     ~FakeReturnDocument() override;
 
     ActionShowReturn *showAction() const override { return m_action; }
-    CReturnFile *returnFile() const override { return m_return; }
+    CReturnFile *returnFile() const override { return m_return.get(); }
 
     void commitCurrentPage() override;
     void updateSummary(QString &summary) override;
@@ -31,7 +32,7 @@ public:
     bool hasFile() const override;
     bool hasUnsavedWork() const override;
     bool getTaxpayerText(int kind, CString &text) const override;
-    int saveReturn(QString &path, bool withBackup) override;
+    ReturnFileResult saveReturn(QString &path, bool withBackup) override;
     const QString &lastSaveError() const override { return m_lastSaveError; }
     bool confirmClose(QString &path) override;
     bool writeRecoveryCopy(QString &copy, QString &error, QString *keptApartBecause = nullptr) override;
@@ -49,7 +50,7 @@ private:
     QString m_name;
     int m_fontSize;
     ReturnWindowHost *m_host;
-    CReturnFile *m_return;
+    std::unique_ptr<CReturnFile> m_return;
     ActionShowReturn *m_action = nullptr;
     QString m_lastSaveError;
 };
@@ -58,8 +59,8 @@ private:
 class FakeReturnFiles : public ReturnFiles
 {
 public:
-    ReturnDocument *makeWindow(const QFileInfo *fileInfo, CReturnFile *returnFile, ReturnWindowHost *host,
-                               QWidget *parent, int number, int mode, int fontSize) override;
+    ReturnDocument *makeWindow(const QFileInfo *fileInfo, std::unique_ptr<CReturnFile> returnFile,
+                               ReturnWindowHost *host, QWidget *parent, int number, int mode, int fontSize) override;
     void actionNewReturn() override;
     void actionOpenReturn() override;
     void on_actionImport_Prior_Year_s_Return_triggered() override;
@@ -71,5 +72,5 @@ public:
     void openReturnFile(const QString &path) override;
     void importPriorYearReturn(const QString &path) override;
     // Saves nothing: the page keeps its unsaved work.
-    int saveReturn(ReturnDocument *page, bool askName) override;
+    ReturnFileResult saveReturn(ReturnDocument *page, bool askName) override;
 };

@@ -93,14 +93,14 @@ QAction *action(MainWindow &w, const char *name)
     return w.findChild<QAction *>(QLatin1String(name));
 }
 
-CReturnFile *newReturn()
+std::unique_ptr<CReturnFile> newReturn()
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString("Cy");
     data.fld_LastName = CString("New");
     data.fld_TaxPronv = Province::Ontario;
     data.fld_MaritalStatus = 5;
-    auto *r = new CReturnFile(0);
+    auto r = std::make_unique<CReturnFile>(0);
     r->applyNewReturnData(data);
     r->recalculate(-1, nullptr);
     return r;

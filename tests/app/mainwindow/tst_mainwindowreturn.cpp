@@ -41,7 +41,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
     g_previous(type, context, msg);
 }
 
-CReturnFile *newReturn(const char *first, const char *last, const char *sin = "")
+std::unique_ptr<CReturnFile> newReturn(const char *first, const char *last, const char *sin = "")
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString(first);
@@ -49,7 +49,7 @@ CReturnFile *newReturn(const char *first, const char *last, const char *sin = ""
     data.fld_sin = CString(sin);
     data.fld_TaxPronv = 9;
     data.fld_MaritalStatus = 4;
-    auto *file = new CReturnFile;
+    auto file = std::make_unique<CReturnFile>();
     file->applyNewReturnData(data);
     file->recalculate(0, nullptr);
     return file;
@@ -166,7 +166,7 @@ QString setAsideText(const QString &path, const QString &reason, const QString &
 
 // A return of these persons, each {first name, last name, S.I.N.}; a spouse
 // makes it a coupled return (none: single), in Ontario.
-CReturnFile *returnOf(const QStringList &self, const QStringList &spouse)
+std::unique_ptr<CReturnFile> returnOf(const QStringList &self, const QStringList &spouse)
 {
     DataNewReturnBasic data;
     data.fld_FirstName = CString(self.value(0));
@@ -182,7 +182,7 @@ CReturnFile *returnOf(const QStringList &self, const QStringList &spouse)
         data.fld_sinSpouse = CString(spouse.value(2));
         data.fld_TaxPronvSpouse = 9;
     }
-    auto *file = new CReturnFile;
+    auto file = std::make_unique<CReturnFile>();
     file->applyNewReturnData(data);
     file->recalculate(0, nullptr);
     return file;
@@ -275,7 +275,7 @@ private slots:
         const QFileInfo info(path);
         page->setFileInfo(&info);
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(!page->isModified());
         const QString summary = window->resultLabel()->text();
@@ -449,7 +449,7 @@ private slots:
 
         // saved: the copy has served
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         QVERIFY(!QFileInfo::exists(copy));
         while (window.openReturnCount() > 0)
             window.actionCloseReturn();
@@ -569,7 +569,7 @@ private slots:
         QCOMPARE(page->returnFile()->self()->slips().count(), 2);
         QVERIFY(QFileInfo::exists(copy));
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         QVERIFY(!page->isModified());
         QVERIFY(!QFileInfo::exists(copy));
         int code = -1;
@@ -710,7 +710,7 @@ private slots:
         QVERIFY(!page->isModified());
         QCOMPARE(cityOf(*page->returnFile()), QStringLiteral("Hamilton"));
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         int code = -1;
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
         QCOMPARE(cityOf(*reread), QStringLiteral("Hamilton"));
@@ -771,7 +771,7 @@ private slots:
         QVERIFY(!page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 0);
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         QCOMPARE(t4SlipsIn(path), 0);
         window.actionCloseReturn();
     }
@@ -858,7 +858,7 @@ private slots:
         QVERIFY(!page->isModified());
         QCOMPARE(page->returnFile()->self()->slips().count(), 0);
         QString written;
-        QCOMPARE(page->saveReturn(written, false), 0);
+        QVERIFY(page->saveReturn(written, false).ok());
         int code = -1;
         std::unique_ptr<CReturnFile> reread(CReturnFile::load(path, code));
         QCOMPARE(code, 0);
@@ -922,7 +922,7 @@ private slots:
         m_messages.clear();
         m_messages.scriptAnswer(MsgButton::Cancel);
         QString saved;
-        QCOMPARE(page->saveReturn(saved, false), int(Form_Return::kSaveDeclined));
+        QCOMPARE(page->saveReturn(saved, false).number(), int(Form_Return::kSaveDeclined));
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY(m_messages.texts().first().startsWith(
             QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(path))));
@@ -1135,13 +1135,13 @@ private slots:
             QCOMPARE(savedReturn(QFileInfo(path).fileName(), "Other"), path);
             m_messages.clear();
             m_messages.scriptAnswer(MsgButton::Cancel);
-            QCOMPARE(page->saveReturn(saved, false), int(Form_Return::kSaveDeclined));
+            QCOMPARE(page->saveReturn(saved, false).number(), int(Form_Return::kSaveDeclined));
             QVERIFY(m_messages.texts().value(0).startsWith(
                 QStringLiteral("The return file %1 was changed by another program").arg(QDir::toNativeSeparators(path))));
             QCOMPARE(t4SlipsIn(path), 0);
             m_messages.scriptAnswer(MsgButton::Yes);
         }
-        QCOMPARE(page->saveReturn(saved, false), 0);
+        QVERIFY(page->saveReturn(saved, false).ok());
         QCOMPARE(t4SlipsIn(path), 1);
         QVERIFY(!QFileInfo::exists(copy));
         window.actionCloseReturn();

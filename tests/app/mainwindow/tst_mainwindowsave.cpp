@@ -31,7 +31,7 @@ class TestMainWindowSave : public QObject
     ScriptedMessages m_messages;
     QTemporaryDir m_dir;
 
-    static CReturnFile *newReturn(const QString &last = QStringLiteral("Smith"), const char *sin = "")
+    static std::unique_ptr<CReturnFile> newReturn(const QString &last = QStringLiteral("Smith"), const char *sin = "")
     {
         DataNewReturnBasic data;
         data.fld_FirstName = CString("Ann");
@@ -40,7 +40,7 @@ class TestMainWindowSave : public QObject
         data.fld_TaxPronv = 9;
         data.fld_MaritalStatus = 5;
         data.fld_dob = QDate(1980, 1, 1);
-        auto *r = new CReturnFile(0);
+        auto r = std::make_unique<CReturnFile>(0);
         r->applyNewReturnData(data);
         return r;
     }
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(page);
         // Save on a return without a file asks for a name; the dialog adds ".r24".
         answerFileDialog(path(QStringLiteral("jones")));
-        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
+        QVERIFY(main.returnFiles().saveReturn(page, false).ok());
         QCOMPARE(QFileInfo(page->fullPath()).fileName(), QStringLiteral("jones.r24"));
         QVERIFY(QFile::exists(path(QStringLiteral("jones.r24"))));
         QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("File saved"));
@@ -104,7 +104,7 @@ private slots:
 
         // Save As always asks, and the title follows the new path.
         answerFileDialog(path(QStringLiteral("jones2.r24")));
-        QCOMPARE(main.returnFiles().saveReturn(page, true), 0);
+        QVERIFY(main.returnFiles().saveReturn(page, true).ok());
         QVERIFY(main.windowTitle().endsWith(QDir::toNativeSeparators(path(QStringLiteral("jones2.r24"))) + "[*]"));
 
         // A failed save says so, names the file and keeps the return modified.
@@ -113,7 +113,7 @@ private slots:
         page->setFileInfo(&info);
         edit(*page);
         m_messages.clear();
-        QVERIFY(main.returnFiles().saveReturn(page, false) != 0);
+        QVERIFY(!main.returnFiles().saveReturn(page, false).ok());
         QVERIFY(main.statusBar()->currentMessage() != QStringLiteral("File saved"));
         QVERIFY(m_messages.texts().join("|").contains(QDir::toNativeSeparators(bad)));
         QVERIFY(page->isModified());
@@ -143,7 +143,7 @@ private slots:
             QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             QVERIFY(lock.exec(QStringLiteral("insert into tb_config (name, value) values ('held', '1')")));
             m_messages.clear();
-            int status = -1;
+            ReturnFileResult status(ReturnFileCode::NotDone);
             QStringList waited;
             {
                 LockingStatements statements(QSqlDatabase::database());
@@ -154,7 +154,7 @@ private slots:
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             locker.close();
 
-            QCOMPARE(status, 0);
+            QVERIFY(status.ok());
             QVERIFY2(waited.size() == 1, qPrintable(waited.join(QLatin1Char('|'))));
             QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("File saved"));
             QVERIFY(!page->isModified());
@@ -174,7 +174,7 @@ private slots:
 
         m_messages.clear();
         edit(*page);
-        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
+        QVERIFY(main.returnFiles().saveReturn(page, false).ok());
         QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.texts().join(QLatin1Char('|'))));
         ReturnFileEntriesModel *list = app->reloadReturnList(QStringLiteral("046454286"));
         QCOMPARE(list->rowCount(), 1);
@@ -189,7 +189,7 @@ private slots:
         main.openReturnPage(-1, nullptr, newReturn(QStringLiteral("Mark")));
         Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
         setFile(*page, path(QStringLiteral("mark.r24")));
-        QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
+        QVERIFY(main.returnFiles().saveReturn(page, false).ok());
         QVERIFY(main.windowTitle().contains(QStringLiteral("[*]")));
         QVERIFY(!main.isWindowModified());
 
@@ -233,20 +233,20 @@ private slots:
         const QString original = folder.filePath(QStringLiteral("kept.r24"));
         if (hadFile) {
             setFile(*page, original);
-            QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
+            QVERIFY(main.returnFiles().saveReturn(page, false).ok());
         }
         edit(*page);
         const QString title = page->returnTitle();
         const QString target = folder.filePath(newName);
         m_messages.clear();
         answerFileDialog(target);
-        int status = 0;
+        ReturnFileResult status(ReturnFileCode::NotDone);
         {
             std::unique_ptr<FileSizeLimit> full(fullDisk ? new FileSizeLimit(512) : nullptr);
             QVERIFY(!full || full->ok());
             status = main.returnFiles().saveReturn(page, true);
         }
-        QVERIFY(status != 0);
+        QVERIFY(!status.ok());
         QVERIFY2(m_messages.texts().join("|").contains(QDir::toNativeSeparators(target)),
                  qPrintable(m_messages.texts().join("|")));
         QVERIFY(!QFileInfo::exists(target));
@@ -285,7 +285,7 @@ private slots:
             Form_Return *page = qobject_cast<Form_Return *>(main.currentDocument());
             QVERIFY(page);
             setFile(*page, file);
-            QCOMPARE(main.returnFiles().saveReturn(page, false), 0);
+            QVERIFY(main.returnFiles().saveReturn(page, false).ok());
             edit(*page);
             edited.assign(*page->returnFile());
             main.show();

@@ -1,4 +1,5 @@
 #include "bqtest.h"
+#include "creturnfile.h"
 #include "filingdocservices.h"
 #include "fakereturndocument.h"
 #include "mainwindow.h"
