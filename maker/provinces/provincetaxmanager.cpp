@@ -29,11 +29,8 @@ bool endsWith(const char *text, const char *suffix)
 
 ProvinceTaxManager::ProvinceTaxManager(int province) : CProvincialTaxManager(province) {}
 
-ProvinceTaxManager::~ProvinceTaxManager()
-{
-    // The forms and the record handed out stay their owners'.
-    delete m_worksheet;
-}
+// The forms and the record handed out are released by their owners first.
+ProvinceTaxManager::~ProvinceTaxManager() = default;
 
 bool ProvinceTaxManager::makesForm(int formType) const
 {

@@ -3,6 +3,7 @@
 #include "ctaxdata_form.h"
 #include <QSet>
 #include <QVector>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -15,8 +16,7 @@ namespace tax2024 { struct PerPersonLimit; }
 // It makes its province's forms, the forms every province makes (109, 156, 161)
 // and its tax-wizard record for their owner (the person's entries), knows them
 // until they come back through releaseForm, which deletes them in the plug-in's
-// code, and outlives none of them: what is still out when it goes stays its
-// owner's. It works the province's 2024 tax from the T1 and writes the
+// code; their owner keeps the manager until then. It works the province's 2024 tax from the T1 and writes the
 // provincial tax (line 42800) and credits (line 47900) back.
 class ProvinceTaxManager : public CProvincialTaxManager
 {
@@ -149,7 +149,7 @@ private:
     CTaxData_Form *m_wizard = nullptr;
     double m_unusedTuition = 0.0;
     bool m_hasUnusedTuition = false;
-    TaxData_ProvTax428 *m_worksheet = nullptr; // used when the person holds no 428
+    std::unique_ptr<TaxData_ProvTax428> m_worksheet; // used when the person holds no 428
     const TaxData_ProvTax428 *m_lastForm = nullptr;
     double m_provincialTax = 0.0;
     double m_provincialCredits = 0.0;

@@ -354,8 +354,8 @@ void ProvinceTaxManager::calculateProvince(TaxData_T1New *t1, const ProvStageFor
     TaxData_ProvTax428 *form = ownForm<TaxData_ProvTax428>();
     if (!form) {
         if (!m_worksheet)
-            m_worksheet = new TaxData_ProvTax428(m_provinceId, type);
-        form = m_worksheet;
+            m_worksheet = std::make_unique<TaxData_ProvTax428>(m_provinceId, type);
+        form = m_worksheet.get();
     }
     fillFacts(*form, *t1, forms);
     const double shareCreditRefunds = manitobaShareCreditFacts(*form, forms);

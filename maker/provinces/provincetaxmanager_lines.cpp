@@ -269,7 +269,7 @@ void ProvinceTaxManager::exchangeStage5(CProvincialTaxManager *partner)
         return;
     TaxData_ProvTax428 *form = ownForm<TaxData_ProvTax428>();
     if (!form)
-        form = m_worksheet;
+        form = m_worksheet.get();
     if (form)
         form->setAmount(F428::F_SpouseUnusedReduction, other->lastTaxForm()->amount(F428::F_LowIncomeUnused));
 }

@@ -64,8 +64,8 @@ public:
     virtual int provinceId() const;
     virtual void setUpNewReturn(TaxData_T1New *t1, CTaxData_Form *sch5);
     virtual void reservedSlot1();
-    // A new object for the caller, who owns it; the manager may know it until it comes
-    // back through releaseForm, and never deletes it otherwise (it may outlive the manager).
+    // A new object for the caller, who owns it and hands it back through releaseForm;
+    // the manager may know it until then (the program keeps the manager until then).
     virtual CTaxData_Form *createProvincialForm(int formType, bool insert);
     // The owner is done with an object: true when the manager made it (a form or its
     // wizard record) and deleted it itself; false: the caller deletes it.

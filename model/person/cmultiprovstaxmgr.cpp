@@ -137,14 +137,15 @@ int CMultiProvsTaxMgr::loadAttempts()
 void CMultiProvsTaxMgr::setDependants(DependantInfoStruct *dependants)
 {
     m_dependants = dependants;
-    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
+    for (const std::shared_ptr<CProvincialTaxManager> &m : m_managers)
         if (m)
             m->setDepInfo(dependants);
 }
 
 void CMultiProvsTaxMgr::releaseSlot(int p)
 {
-    // the plug-in itself stays loaded in the registry
+    // the plug-in itself stays loaded in the registry; the manager goes with the
+    // last object it made
     m_managers[size_t(p)].reset();
 }
 
@@ -224,17 +225,22 @@ void CMultiProvsTaxMgr::listLoadedProvinces(QList<int> &list) const
             list.append(p);
 }
 
+const std::shared_ptr<CProvincialTaxManager> &CMultiProvsTaxMgr::firstLoadedSlot() const
+{
+    for (const std::shared_ptr<CProvincialTaxManager> &m : m_managers)
+        if (m)
+            return m;
+    return m_managers[0];   // empty
+}
+
 CProvincialTaxManager *CMultiProvsTaxMgr::firstLoaded() const
 {
-    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
-        if (m)
-            return m.get();
-    return nullptr;
+    return firstLoadedSlot().get();
 }
 
 CProvincialTaxManager *CMultiProvsTaxMgr::currentManager() const
 {
-    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers)
+    for (const std::shared_ptr<CProvincialTaxManager> &m : m_managers)
         if (m && m->provinceId() == m_currentProvince)
             return m.get();
     return nullptr;
@@ -251,7 +257,7 @@ bool CMultiProvsTaxMgr::couplePair(CMultiProvsTaxMgr &partner, CProvincialTaxMan
 }
 
 #define BQ_FOR_EACH_LOADED(m) \
-    for (const std::unique_ptr<CProvincialTaxManager> &m : m_managers) \
+    for (const std::shared_ptr<CProvincialTaxManager> &m : m_managers) \
         if (m)
 
 void CMultiProvsTaxMgr::setTaxFormInfo(TaxData_T1New *t1, CTaxData_Form *sch5)
@@ -264,14 +270,24 @@ void CMultiProvsTaxMgr::setUpNewReturn(TaxData_T1New *t1, CTaxData_Form *sch5)
     BQ_FOR_EACH_LOADED(m) m->setUpNewReturn(t1, sch5);
 }
 
-CTaxData_Form *CMultiProvsTaxMgr::createProvincialForm(int formType, bool insert)
+FormObjectPtr CMultiProvsTaxMgr::createProvincialForm(int formType, bool insert)
 {
     if (m_mode != 0) {
-        CProvincialTaxManager *m = getManager(getFormProv(formType), false);
-        return m ? m->createProvincialForm(formType, insert) : nullptr;
+        const int province = getFormProv(formType);
+        return getManager(province, false) ? createProvincialFormOf(province, formType, insert) : nullptr;
     }
-    CProvincialTaxManager *m = firstLoaded();
-    return m ? m->createProvincialForm(formType, insert) : nullptr;
+    for (int p = 0; p < kSlots; ++p)
+        if (m_managers[size_t(p)])
+            return createProvincialFormOf(p, formType, insert);
+    return nullptr;
+}
+
+FormObjectPtr CMultiProvsTaxMgr::createProvincialFormOf(int province, int formType, bool insert)
+{
+    if (province < Province::None || province >= kSlots || !m_managers[size_t(province)])
+        return nullptr;
+    const std::shared_ptr<CProvincialTaxManager> &m = m_managers[size_t(province)];
+    return FormObjectPtr(m->createProvincialForm(formType, insert), FormObjectDeleter(m));
 }
 
 bool CMultiProvsTaxMgr::releaseForm(CTaxData_Form *form, bool flag)
@@ -290,6 +306,11 @@ CTaxData_Form *CMultiProvsTaxMgr::createWizardData()
 {
     CProvincialTaxManager *m = firstLoaded();
     return m ? m->createWizardData() : nullptr;
+}
+
+FormObjectPtr CMultiProvsTaxMgr::adoptWizardData(CTaxData_Form *record) const
+{
+    return FormObjectPtr(record, FormObjectDeleter(firstLoadedSlot()));
 }
 
 void CMultiProvsTaxMgr::applyWizardData() { BQ_FOR_EACH_LOADED(m) m->applyWizardData(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "cprovincialtaxmanager.h"
+#include "formentry.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@ class DependantInfoStruct;
 
 // Loads the provincial plug-ins of one person and fans requests out to them.
 // Managers are the person's own; the plug-in libraries are shared by the process.
+// A manager leaves its slot on unloading and is deleted once the last object it
+// made (held with it as its releaser) is released.
 class CMultiProvsTaxMgr
 {
 public:
@@ -37,13 +40,21 @@ public:
 
     // Fan-out operations.
     void setUpNewReturn(TaxData_T1New *t1, CTaxData_Form *sch5);
-    // A new object the caller owns (a person's entry); it may outlive the manager
-    // that made it, whose plug-in stays loaded (loadAttempts).
-    CTaxData_Form *createProvincialForm(int formType, bool insert);
-    // True when a loaded manager made the object and deleted it.
+    // A new object the caller owns (a person's entry), released through the manager
+    // that made it; null when no manager makes the type.
+    FormObjectPtr createProvincialForm(int formType, bool insert);
+    // The same from the loaded manager of one province.
+    FormObjectPtr createProvincialFormOf(int province, int formType, bool insert);
+    // True when a loaded manager made the object and deleted it (for an object held
+    // bare, without the releaser it was made with).
     bool releaseForm(CTaxData_Form *form, bool flag);
     int prerequisiteForm(int formType);
+    // The provincial wizard record, the same while it is out; owned once taken with
+    // adoptWizardData.
     CTaxData_Form *createWizardData();
+    // The record createWizardData handed out, owned with the manager that made it as
+    // its releaser.
+    FormObjectPtr adoptWizardData(CTaxData_Form *record) const;
     void applyWizardData();
     void fillWizardData();
     void calculateStagePart1(TaxData_T1New *t1);
@@ -87,11 +98,13 @@ public:
 private:
     void releaseSlot(int province);
     CProvincialTaxManager *firstLoaded() const;
+    const std::shared_ptr<CProvincialTaxManager> &firstLoadedSlot() const;
     CProvincialTaxManager *currentManager() const;
     // Both first loaded managers for a couple operation, or false.
     bool couplePair(CMultiProvsTaxMgr &partner, CProvincialTaxManager *&mine, CProvincialTaxManager *&theirs) const;
 
-    std::array<std::unique_ptr<CProvincialTaxManager>, kSlots> m_managers;
+    // shared with the objects each manager made, which release through it
+    std::array<std::shared_ptr<CProvincialTaxManager>, kSlots> m_managers;
     int m_mode;
     int m_currentProvince = 0;
     DependantInfoStruct *m_dependants;

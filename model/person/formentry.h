@@ -1,19 +1,26 @@
 #pragma once
 #include <memory>
 
-class CMultiProvsTaxMgr;
+class CProvincialTaxManager;
 class CTaxData_Form;
 class TaxData_TaxNote;
 
-// Deletes a form or wizard-record object: an object a provincial plug-in made goes
-// back to it through the person's province manager while the plug-in's manager is
-// loaded; otherwise (and with no manager) a plain delete. An object may outlive the
-// plug-in's manager (a form of no province kept across a change of province): its
-// code stays, as a plug-in library once loaded stays loaded for the whole process.
+// Deletes a form or wizard-record object the way it was made. An object of the
+// program's own factory dies by its destructor. An object a provincial plug-in made
+// goes back to the plug-in's manager that made it (releaseForm), which the object
+// keeps alive: the manager may have left the person's slots (a form of no province
+// kept across a change of province), and its library stays loaded for the whole
+// process. A manager that keeps the base class's releaseForm leaves its objects to
+// their owner, as the plug-in interface says.
 struct FormObjectDeleter
 {
-    CMultiProvsTaxMgr *provinces = nullptr;
+    FormObjectDeleter() = default;
+    // an object of the program's own factory
+    FormObjectDeleter(std::default_delete<CTaxData_Form>) {}
+    explicit FormObjectDeleter(std::shared_ptr<CProvincialTaxManager> madeBy) : maker(std::move(madeBy)) {}
     void operator()(CTaxData_Form *object) const;
+
+    std::shared_ptr<CProvincialTaxManager> maker;   // null: the program's own factory
 };
 using FormObjectPtr = std::unique_ptr<CTaxData_Form, FormObjectDeleter>;
 

@@ -1,4 +1,5 @@
 #include "individualtaxdata.h"
+#include "cprovincialtaxmanager.h"
 #include "ctaxdata_form.h"
 #include "dependantinfostruct.h"
 #include "formtables.h"
@@ -24,14 +25,10 @@ void FormObjectDeleter::operator()(CTaxData_Form *object) const
 {
     if (!object)
         return;
-    // provincial forms are deleted by the plug-in that made them
-    if (!provinces || !provinces->releaseForm(object, true))
-        delete object;
-}
-
-FormObjectPtr IndividualTaxData::ownedForm(CTaxData_Form *object)
-{
-    return FormObjectPtr(object, FormObjectDeleter{&m_provinceManager});
+    // a plug-in's object goes back to the manager that made it
+    if (maker && maker->releaseForm(object, true))
+        return;
+    delete object;
 }
 
 void IndividualTaxData::clear()

@@ -480,8 +480,6 @@ private:
     // The only form of the type as its class (formcast.h); null for none or several.
     template <class F>
     F *singleFormAs(FormType::Type type) const { return formAs<F>(singleForm(type), type); }
-    // The object owned with this person's deleter (provincial forms go back to their plug-in).
-    FormObjectPtr ownedForm(CTaxData_Form *object);
     // A new entry of the type with its object, in no list; null when the form cannot be made.
     std::unique_ptr<FormEntry> makeFormEntry(int type, int id, bool insert, int linkedId);
 

@@ -150,7 +150,7 @@ void IndividualTaxData::carryForwardPriorYear(const ImportPriorYearOptions &opti
         auto entry = std::make_unique<FormEntry>();
         entry->type = object->formType();
         entry->id = nextEntryId();
-        entry->object = ownedForm(object.release());
+        entry->object = std::move(object);
         m_forms.append(std::move(entry));
     }
 

@@ -30,9 +30,11 @@ std::unique_ptr<FormEntry> IndividualTaxData::makeFormEntry(int type, int id, bo
 {
     if (type == FormType::Retired177 || type == FormType::Retired178)
         return nullptr;
-    FormObjectPtr object = ownedForm(type >= 0 ? createForm(unsigned(type)).release() : nullptr);
+    FormObjectPtr object;
+    if (type >= 0)
+        object = createForm(unsigned(type));
     if (!object)
-        object = ownedForm(m_provinceManager.createProvincialForm(type, insert));
+        object = m_provinceManager.createProvincialForm(type, insert);
     if (!object)
         return nullptr;
     object->setCoupledReturn(m_coupled);
@@ -105,8 +107,9 @@ void IndividualTaxData::removeForm(CTaxData_Form *object, bool unlink, bool with
         if (FormEntry *e = m_forms.holding(object)) {
             m_forms.forgetObject(object);
             e->object.reset();
-        } else {
-            ownedForm(object).reset();
+        } else if (!m_provinceManager.releaseForm(object, true)) {
+            // a bare object: a loaded plug-in takes back what it made, the rest is the program's
+            delete object;
         }
         return;
     }
@@ -317,7 +320,8 @@ WizardEntry *IndividualTaxData::addWizardData(int type)
     object->setCoupledReturn(m_coupled);
     auto entry = std::make_unique<WizardEntry>();
     entry->type = type;
-    entry->object = ownedForm(object);
+    // the provincial record goes back to the plug-in that made it
+    entry->object = type == WizardRecord::Provincial ? m_provinceManager.adoptWizardData(object) : FormObjectPtr(object);
     return m_wizardData.append(std::move(entry));
 }
 

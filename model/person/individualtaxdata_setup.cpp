@@ -159,21 +159,20 @@ void IndividualTaxData::addAllForms()
     // The plug-ins go into the person's own manager, one slot per province, without
     // unloading the others: each provincial form is then released through the plug-in
     // that made it when the person is cleared or destroyed, and the plug-ins unloaded.
-    QList<CProvincialTaxManager *> managers;
+    QList<int> provinces;
     for (int province = Province::Alberta; province <= Province::Yukon; ++province)
-        if (IsProvinceSupported(province))
-            if (CProvincialTaxManager *m = m_provinceManager.getManager(province, false))
-                managers.append(m);
+        if (IsProvinceSupported(province) && m_provinceManager.getManager(province, false))
+            provinces.append(province);
 
     for (int type = 1; type < kFormTableSize; ++type) {
         if (IsFormExpired(type, 0))
             continue;
-        CTaxData_Form *object = nullptr;
-        for (CProvincialTaxManager *m : qAsConst(managers))
-            if ((object = m->createProvincialForm(type, true)))
+        FormObjectPtr object;
+        for (int province : qAsConst(provinces))
+            if ((object = m_provinceManager.createProvincialFormOf(province, type, true)))
                 break;
         if (!object)
-            object = createForm(unsigned(type)).release();
+            object = createForm(unsigned(type));
         if (!object)
             continue;
         if (FormUsesDependants(type))
@@ -182,7 +181,7 @@ void IndividualTaxData::addAllForms()
         auto entry = std::make_unique<FormEntry>();
         entry->type = type;
         entry->id = 0;
-        entry->object = ownedForm(object);
+        entry->object = std::move(object);
         m_forms.append(std::move(entry));
     }
 }

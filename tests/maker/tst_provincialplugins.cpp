@@ -303,17 +303,18 @@ private slots:
 
         // the person's own 428 and, with tuition, the provincial S11
         const int taxForm = formOfProvince(province, "428");
-        CTaxData_Form *form428 = taxForm ? mgr.createProvincialForm(taxForm, true) : nullptr;
+        FormObjectPtr form428 = taxForm ? mgr.createProvincialForm(taxForm, true) : nullptr;
         QCOMPARE(form428 != nullptr, province != Province::Quebec);
+        FormObjectPtr s11;
         if (tuition > 0) {
-            CTaxData_Form *s11 = mgr.createProvincialForm(formOfProvince(province, "(S11)"), true);
+            s11 = mgr.createProvincialForm(formOfProvince(province, "(S11)"), true);
             QVERIFY(s11);
             s11->setValueByCode(11001, tuition);
         }
 
         runStages(mgr, return1, &sch9);
 
-        const QString apart = differingLine(expected, return1, form428);
+        const QString apart = differingLine(expected, return1, form428.get());
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
         if (form428) // the 428 and the T1 agree
             QCOMPARE(form428->valueByCode(42800), return1.amount(TaxData_T1New::F_42800));
@@ -465,11 +466,11 @@ private slots:
         TaxData_T1New return1;
         const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
-        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        FormObjectPtr form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
         const QString untyped = typeInto(*form428, typed428);
         QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
-        CTaxData_Form *form479 = nullptr;
+        FormObjectPtr form479;
         if (!typed479.isEmpty()) {
             form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
             QVERIFY(form479);
@@ -479,7 +480,7 @@ private slots:
 
         runStages(mgr, return1, nullptr);
 
-        const QString apart = differingLine(expected, return1, form428, form479);
+        const QString apart = differingLine(expected, return1, form428.get(), form479.get());
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
         if (!expected.contains(QStringLiteral("47900")))
             QCOMPARE(return1.amount(TaxData_T1New::F_47900), 0.0);
@@ -580,12 +581,12 @@ private slots:
         TaxData_T1New return1;
         const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
-        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        FormObjectPtr form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
         const QString untyped = typeInto(*form428, typed428);
         QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         runStages(mgr, return1, nullptr);
-        const QString apart = differingLine(expected, return1, form428);
+        const QString apart = differingLine(expected, return1, form428.get());
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
@@ -627,12 +628,12 @@ private slots:
         const Lines t1 = with(employee(52000, 2400.75, 863.20, 51515), {{"30400", 15705}, {"31800", 31260}});
         const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
-        CTaxData_Form *form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
+        FormObjectPtr form428 = mgr.createProvincialForm(formOfProvince(province, "428"), true);
         QVERIFY(form428);
         const QString untyped = typeInto(*form428, typed428);
         QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         runStages(mgr, return1, nullptr);
-        const QString apart = differingLine(expected, return1, form428);
+        const QString apart = differingLine(expected, return1, form428.get());
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
@@ -704,8 +705,9 @@ private slots:
         t1.setAmount(TaxData_T1New::F_23600, netIncome);
         t1.setAmount(TaxData_T1New::F_26000, netIncome);
         t1.setAmount(TaxData_T1New::F_12500, rdspIncome);
+        FormObjectPtr form479;
         if (withForm)
-            QVERIFY(mgr.createProvincialForm(formOfProvince(province, "479"), true));
+            QVERIFY(form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true));
         runStages(mgr, t1, nullptr);
         QCOMPARE(t1.amount(TaxData_T1New::F_47900), credit);
         double instalment = -1.0;
@@ -768,7 +770,7 @@ private slots:
         double asked = -1.0;
         QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
         QCOMPARE(int(asked), formType);
-        CTaxData_Form *form = formType ? mgr.createProvincialForm(formType, true) : nullptr;
+        FormObjectPtr form = formType ? mgr.createProvincialForm(formType, true) : nullptr;
         mgr.applyWizardData();
         QVERIFY(mgr.getProvincialValue(CProvincialTaxManager::kWizardRecordFormCode, asked));
         QCOMPARE(asked, 0.0);   // made: nothing more to ask for
@@ -940,12 +942,12 @@ private slots:
         TaxData_T1New return1;
         const QString refused = loadProvinceAndT1(mgr, province, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
-        CTaxData_Form *form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
+        FormObjectPtr form479 = mgr.createProvincialForm(formOfProvince(province, "479"), true);
         QVERIFY(form479);
         const QString untyped = typeInto(*form479, typed479);
         QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
         runStages(mgr, return1, nullptr);
-        const QString apart = differingLine(expected, return1, nullptr, form479);
+        const QString apart = differingLine(expected, return1, nullptr, form479.get());
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
@@ -986,7 +988,7 @@ private slots:
                        {"SpouseNetIncome", 60000}, {"DateOfBirth", "1960-03-01"}};
         const QString refused = loadProvinceAndT1(mgr, on, return1, t1);
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
-        CTaxData_Form *s2 = mgr.createProvincialForm(formOfProvince(on, "(S2)"), true);
+        FormObjectPtr s2 = mgr.createProvincialForm(formOfProvince(on, "(S2)"), true);
         QVERIFY(s2);
         const QString untyped = typeInto(*s2, typedS2);
         QVERIFY2(untyped.isEmpty(), qPrintable(untyped));
@@ -1034,7 +1036,7 @@ private slots:
         t1.setIntValue(TaxData_T1New::F_MaritalStatus, 5);   // single
         t1.setAmount(TaxData_T1New::F_23600, netIncome);
         t1.setAmount(TaxData_T1New::F_26000, netIncome);
-        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(bc, "479"), true);
+        FormObjectPtr credits = mgr.createProvincialForm(formOfProvince(bc, "479"), true);
         QVERIFY(credits);
         credits->setValueByKey(QStringLiteral("RentPaid"), QString::number(rent));
         credits->setValueByKey(QStringLiteral("RentMonths"), QString::number(months));
@@ -1092,7 +1094,7 @@ private slots:
         const Lines pay60 = employee(60000, 2796.75, 996.00, 59435);
         for (auto it = pay60.cbegin(); it != pay60.cend(); ++it)
             t1.setValueByKey(it.key(), it.value().toString());
-        CTaxData_Form *credits = mgr.createProvincialForm(formOfProvince(Province::Ontario, "479"), true);
+        FormObjectPtr credits = mgr.createProvincialForm(formOfProvince(Province::Ontario, "479"), true);
         QVERIFY(credits);
         credits->setValueByKey(QStringLiteral("OtherCredits"), QStringLiteral("150"));
 
