@@ -108,8 +108,8 @@ void IndividualTaxData::removeForm(CTaxData_Form *object, bool unlink, bool with
             m_forms.forgetObject(object);
             e->object.reset();
         } else if (!m_provinceManager.releaseForm(object, true)) {
-            // a bare object: a loaded plug-in takes back what it made, the rest is the program's
-            delete object;
+            // a bare object: a loaded plug-in takes back what it made, the rest goes the owner's road
+            FormObjectDeleter{}(object);
         }
         return;
     }
