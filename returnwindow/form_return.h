@@ -103,7 +103,7 @@ public:
     // window's own file name); a later save checks it is still that file.
     void setFileStamp(const FileStamp &stamp);
     // saveReturn in the older int form (0: saved; else the code's number).
-    int save(bool withBackup);
+    ReturnFileResult save(bool withBackup);
     // True when the window may close; asks whether to save a return never
     // saved or changed since it was saved.
     bool confirmClose(QString &path) override;

@@ -154,10 +154,10 @@ void Form_Return::tellNotRecorded(const QString &path)
     QGuiApplication::restoreOverrideCursor();
 }
 
-int Form_Return::save(bool withBackup)
+ReturnFileResult Form_Return::save(bool withBackup)
 {
     QString path;
-    return returnFileNumber(saveReturn(path, withBackup));
+    return saveReturn(path, withBackup);
 }
 
 // A return never saved and a saved return with changes get the same question,

@@ -165,7 +165,7 @@ void Form_Return::recordFilingOutcome(const NetfileOutcome &outcome, int taxpaye
                            "save it now, so that the filing is kept.")
                             .arg(outcome.confirmation),
                         this);
-    else if (save(true) != 0)
+    else if (!save(true).ok())
         gMsgInformation(tr("The return was filed, confirmation number %1, but saving the return file %2 failed: %3\n"
                            "Save the return again before closing it, so that the filing is kept.")
                             .arg(outcome.confirmation, QDir::toNativeSeparators(fullPath()), m_lastSaveError),

@@ -89,7 +89,7 @@ bool Form_Return::runFormFiling(int formId, CString &xml, const QString &statusT
 // told with the confirmation number, which would otherwise be lost.
 void Form_Return::saveAfterFiling(const QString &confirmation)
 {
-    if (save(true) == 0)
+    if (save(true).ok())
         return;
     gMsgInformation(tr("The CRA confirmed the filing (confirmation number %1), but the return file could not be "
                        "saved: %2\nPlease save the return now, so that the confirmation is kept.")

@@ -97,9 +97,9 @@ void Form_Return::switchToReFileCopy(const QString &copy)
     const QFileInfo target(copy);
     setFileInfo(&target);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int status = save(false);
+    const ReturnFileResult written = save(false);
     QGuiApplication::restoreOverrideCursor();
-    if (status != 0) {
+    if (!written.ok()) {
         const QString reason = m_lastSaveError;
         QFile::remove(copy);
         setFileInfo(&original);

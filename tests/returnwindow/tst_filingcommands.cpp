@@ -178,7 +178,7 @@ class TestFilingCommands : public QObject
         auto *w = new Form_Return(nullptr, r ? std::move(r) : newReturn(false), nullptr, nullptr, 1, -1, 12);
         const QFileInfo info(m_dir.filePath(name));
         w->setFileInfo(&info);
-        if (w->save(false) != 0)
+        if (!w->save(false).ok())
             qWarning() << "fixture not saved:" << w->lastSaveError();
         return w;
     }

@@ -140,7 +140,7 @@ class TestPlanning : public QObject
     {
         const QFileInfo info(path(QStringLiteral("before.r24")));
         w.setFileInfo(&info);
-        QCOMPARE(w.save(false), 0);
+        QVERIFY(w.save(false).ok());
         const QByteArray before = savedBytes(*w.returnFile(), path(QStringLiteral("check1.r24")));
         command();
         QVERIFY(!w.isModified());
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(r->self()->getForm(FormType::T1273, 0, false), t1273);
         QCOMPARE(t1273->valueByKey("ParticipantPin"), QStringLiteral("PIN-4471"));
         QVERIFY(w.isModified());
-        QCOMPARE(w.save(false), 0);
+        QVERIFY(w.save(false).ok());
         // the saved snapshot holds the form as the return does
         QVERIFY(!w.isModified());
         int code = -1;

@@ -452,7 +452,7 @@ private slots:
         const QString file = path(QStringLiteral("close.r24"));
         Form_Return w(nullptr, newReturn(), nullptr, nullptr, 1, -1, 12);
         setFile(w, file);
-        QCOMPARE(w.save(false), 0);
+        QVERIFY(w.save(false).ok());
         QString p;
         QVERIFY(w.confirmClose(p));      // saved and unchanged: no question
         QVERIFY(m_messages.shown().isEmpty());

@@ -145,7 +145,7 @@ class TestSameFacts : public QObject
         const QString path = m_dir.filePath(QStringLiteral("return.r24"));
         const QFileInfo info(path);
         m_window->setFileInfo(&info);
-        QCOMPARE(m_window->save(false), 0);
+        QVERIFY(m_window->save(false).ok());
         m_window.reset();
         int code = -1;
         std::unique_ptr<CReturnFile> file(CReturnFile::load(path, code));
